@@ -1,0 +1,66 @@
+#pragma once
+// A connection in the shape the screens use: set the string, mode and time-out,
+// open, execute, close. Over SQLite: the connection string is the database file's
+// path, optionally behind a "...;Data Source=" prefix.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace db {
+
+enum ConnectMode { adModeRead = 1, adModeReadWrite = 3 };
+enum CursorLocation { adUseServer = 2, adUseClient = 3 };
+
+struct Session;  // shared SQLite handle for one file (implementation detail)
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  std::string ConnectionString;
+  int Mode = adModeReadWrite;
+  int ConnectionTimeout = 15;  // seconds to wait for a locked file
+  int CursorLocation = adUseServer;
+
+  // Opens the file named by ConnectionString. A read connection never creates a
+  // missing file; a read-write one does not either (creating is CreateFile's job).
+  void Open();
+  // Runs one statement that returns no rows; every value is a bound parameter ("?").
+  // Returns the number of rows changed.
+  int Execute(const std::string& sql, const std::vector<Value>& params = {});
+  void Close();
+  bool IsOpen() const;
+
+  // Opens (creating when missing) a database file for the program's own set-up.
+  static void CreateFile(const std::string& path);
+  // The file path a connection string names.
+  static std::string PathOf(const std::string& connectionString);
+
+  Session& session();  // for Recordset
+
+ private:
+  std::shared_ptr<Session> session_;
+};
+
+// Makes every connection opened inside it (on any file) share one transaction per
+// file: committed when the outermost scope ends normally, rolled back when it ends
+// by an exception. Nestable; the inner scopes join the outer one.
+class WriteScope {
+ public:
+  WriteScope();
+  ~WriteScope() noexcept(false);
+  WriteScope(const WriteScope&) = delete;
+  WriteScope& operator=(const WriteScope&) = delete;
+
+  static bool Active();
+
+ private:
+  int uncaught_;
+};
+
+}  // namespace db

@@ -1,0 +1,47 @@
+#pragma once
+// An amount of baht, exact to a ten-thousandth, as the stored currency type is.
+// Never converted through floating point.
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Money {
+ public:
+  static constexpr int64_t kScale = 10000;
+
+  constexpr Money() = default;
+  static constexpr Money FromRaw(int64_t tenThousandths) { Money m; m.raw_ = tenThousandths; return m; }
+  static constexpr Money FromBaht(int64_t baht) { return FromRaw(baht * kScale); }
+  // Satang (hundredths), the unit of every amount the user types.
+  static constexpr Money FromSatang(int64_t satang) { return FromRaw(satang * 100); }
+
+  // Reads the texts users and stored rows hold: "1,234.50", "-12", ".50", " 7 ".
+  // Thousands separators are accepted only before the point; more than four
+  // decimals are rounded half away from zero. Empty or malformed text gives nullopt.
+  static std::optional<Money> Parse(const std::string& text);
+
+  constexpr int64_t Raw() const { return raw_; }
+  // Whole baht, truncated toward zero, and the satang left over (0..99, rounded).
+  int64_t WholeBaht() const { return raw_ / kScale; }
+  // Rounded half away from zero to two decimals.
+  Money RoundedToSatang() const;
+
+  // The plain text form of the currency type: no separators, no trailing zeros
+  // ("1234.5", "12", "-0.25", "0").
+  std::string PlainText() const;
+  // Fixed two decimals with thousands separators: "1,234.50", "-12.00", "0.00".
+  std::string Text2() const;
+
+  constexpr bool IsZero() const { return raw_ == 0; }
+  constexpr Money operator-() const { return FromRaw(-raw_); }
+  constexpr Money operator+(Money o) const { return FromRaw(raw_ + o.raw_); }
+  constexpr Money operator-(Money o) const { return FromRaw(raw_ - o.raw_); }
+  constexpr Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
+  constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
+  constexpr Money operator*(int64_t k) const { return FromRaw(raw_ * k); }
+  constexpr auto operator<=>(const Money&) const = default;
+
+ private:
+  int64_t raw_ = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A recordset over one SQL text with bound parameters ("?"), read whole when it is
+// opened, so RecordCount is exact. AddNew/Update/Delete work on recordsets over a
+// single table (SELECT ... FROM <table> ...), writing through to the file at once.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/value.h"
+
+namespace db {
+
+enum CursorType { adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2 };
+enum LockType { adLockReadOnly = 1, adLockOptimistic = 3 };
+
+class Recordset {
+ public:
+  Recordset();
+  ~Recordset();
+  Recordset(const Recordset&) = delete;
+  Recordset& operator=(const Recordset&) = delete;
+
+  void Open(const std::string& sql, Connection& cn, int cursorType = adOpenKeyset,
+            int lockType = adLockReadOnly, const std::vector<Value>& params = {});
+  void Open(const std::string& sql, Connection& cn, const std::vector<Value>& params) {
+    Open(sql, cn, adOpenKeyset, adLockReadOnly, params);
+  }
+
+  bool Eof() const;
+  bool Bof() const;
+  long RecordCount() const;
+  void MoveNext();
+  void MoveFirst();
+
+  // The current row's field by column name (case-insensitive, as the stored
+  // names are matched). Reading a missing column throws db::Error.
+  const Value& operator[](const std::string& column) const;
+  const Value& Field(const std::string& column) const { return (*this)[column]; }
+  // Assignment to the current (or new) row; written by Update.
+  void Set(const std::string& column, Value v);
+
+  void AddNew();
+  void Update();
+  // Deletes the current row from the file; the cursor stays on it until MoveNext.
+  void Delete();
+  void Close();
+  bool IsOpen() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace db

@@ -1,0 +1,20 @@
+#pragma once
+// The Qt side of the program's run: the application object, the driver that
+// shows the forms model in real windows, and the event loop.
+#include <functional>
+#include <string>
+
+namespace qtui {
+
+struct AppOptions {
+  // The program's start-up procedure; shows the first screen.
+  std::function<void()> startUp;
+  // The folder where print jobs go as PDF when the machine has no printer.
+  std::function<std::string()> reportsFolder;
+};
+
+// Creates the QApplication, installs the Qt driver, runs start-up and the event
+// loop until the program ends. Returns the exit code.
+int RunApplication(int argc, char** argv, const AppOptions& opt);
+
+}  // namespace qtui

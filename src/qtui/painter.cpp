@@ -1,0 +1,224 @@
+#include "qtui/painter.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextOption>
+#include <algorithm>
+#include <cctype>
+
+#include "qtui/fonts.h"
+
+namespace qtui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+struct Palette {
+  QColor bgTop, bgBottom, band, bandText, text, chip, chipText, frame;
+};
+
+Palette PaletteOf(PictureStyle s) {
+  // Soft backgrounds, one accent per kind of picture, dark readable text.
+  switch (s) {
+    case PictureStyle::Alert:
+      return {QColor("#fff6f4"), QColor("#fde3de"), QColor("#c0392b"), Qt::white,
+              QColor("#3b1d1a"), QColor("#ffffff"), QColor("#8e2a20"), QColor("#e2a49a")};
+    case PictureStyle::Help:
+      return {QColor("#f7fbff"), QColor("#e4eef9"), QColor("#2f6db5"), Qt::white,
+              QColor("#1d2b3a"), QColor("#ffffff"), QColor("#24548c"), QColor("#b6cbe4")};
+    case PictureStyle::Guidance:
+      return {QColor("#fffdf2"), QColor("#fbf1cf"), QColor("#c98a12"), Qt::white,
+              QColor("#3a2f12"), QColor("#ffffff"), QColor("#8a5d06"), QColor("#e8d391")};
+    case PictureStyle::Badge:
+    case PictureStyle::Marker:
+      return {QColor("#1f8a7a"), QColor("#17695d"), QColor("#17695d"), Qt::white,
+              Qt::white, QColor("#ffffff"), QColor("#17695d"), QColor("#125247")};
+    case PictureStyle::Button:
+      return {QColor("#2e8fd8"), QColor("#1f6fb0"), QColor("#1f6fb0"), Qt::white,
+              Qt::white, QColor("#ffffff"), QColor("#1f6fb0"), QColor("#185a8f")};
+    case PictureStyle::Background:
+    case PictureStyle::Panel:
+      break;
+  }
+  return {QColor("#f5f8fb"), QColor("#e2ebf3"), QColor("#1f6f8b"), Qt::white,
+          QColor("#1c2833"), QColor("#ffffff"), QColor("#1f6f8b"), QColor("#b9cbd8")};
+}
+
+// Largest point size (down to a floor) at which `text` wrapped in `box` fits.
+QFont FitFont(const QString& text, const QRectF& box, double maxPt, double minPt, bool bold,
+              int flags) {
+  QFont f = MakeFont("Tahoma", maxPt, bold);
+  for (double pt = maxPt; pt >= minPt; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text);
+    if (need.width() <= box.width() + 0.5 && need.height() <= box.height() + 0.5) return f;
+  }
+  f.setPointSizeF(minPt);
+  return f;
+}
+
+void PaintPill(QPainter& p, const QRectF& r, const PictureView& pic, const Palette& pal) {
+  const double radius = std::min(r.height() / 2.0, 12.0);
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, pal.bgTop);
+  g.setColorAt(1, pal.bgBottom);
+  QPainterPath path;
+  path.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+  p.fillPath(path, g);
+  p.setPen(QPen(pal.frame, 1));
+  p.drawPath(path);
+  QString label = Q(pic.title.empty() ? pic.text : pic.title);
+  if (label.isEmpty()) return;
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  const QRectF box = r.adjusted(4, 1, -4, -1);
+  p.setFont(FitFont(label, box, std::max(6.0, r.height() * 0.42), 5.0, true, flags));
+  p.setPen(pal.text);
+  p.drawText(box, flags, label);
+}
+
+}  // namespace
+
+PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
+  const std::string s = Lower(style);
+  auto has = [&](const char* w) { return s.find(w) != std::string::npos; };
+  if (has("alert") || has("error") || has("warn")) return PictureStyle::Alert;
+  if (has("help") || has("manual") || has("page")) return PictureStyle::Help;
+  if (has("guid") || has("hint")) return PictureStyle::Guidance;
+  if (has("badge") || has("banner") || has("year")) return PictureStyle::Badge;
+  if (has("marker") || has("mark")) return PictureStyle::Marker;
+  if (has("button") || has("btn")) return PictureStyle::Button;
+  if (has("background") || has("bg")) return PictureStyle::Background;
+  if (has("panel") || has("menu")) return PictureStyle::Panel;
+  if (px.height() > 0 && px.height() < 48 && px.width() < 260) return PictureStyle::Badge;
+  return PictureStyle::Panel;
+}
+
+void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, double zoom) {
+  if (target.width() < 1 || target.height() < 1) return;
+  const PictureStyle style = PictureStyleOf(pic.style, target.size());
+  const Palette pal = PaletteOf(style);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setClipRect(target);
+
+  const bool small = style == PictureStyle::Badge || style == PictureStyle::Marker ||
+                     style == PictureStyle::Button || target.height() < 40;
+  if (small) {
+    PaintPill(p, target, pic, pal);
+    p.restore();
+    return;
+  }
+
+  QLinearGradient g(target.topLeft(), target.bottomLeft());
+  g.setColorAt(0, pal.bgTop);
+  g.setColorAt(1, pal.bgBottom);
+  p.fillRect(target, g);
+  p.setPen(QPen(pal.frame, 1));
+  p.drawRect(target.adjusted(0.5, 0.5, -0.5, -0.5));
+
+  // Title band: a full background keeps it slim so the controls stay in view.
+  const QString title = Q(pic.title);
+  double bandH = 0;
+  if (!title.isEmpty()) {
+    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.22), 22.0,
+                       64.0);
+    const QRectF band(target.left(), target.top(), target.width(), bandH);
+    QLinearGradient bg(band.topLeft(), band.bottomLeft());
+    bg.setColorAt(0, pal.band.lighter(112));
+    bg.setColorAt(1, pal.band);
+    p.fillRect(band, bg);
+    const QRectF tbox = band.adjusted(14, 2, -14, -2);
+    p.setFont(FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true,
+                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap));
+    p.setPen(pal.bandText);
+    p.drawText(tbox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
+  }
+
+  // Guidance text in the body, as large as it fits up to a comfortable size.
+  const QString text = Q(pic.text);
+  if (!text.isEmpty()) {
+    const QRectF body = target.adjusted(18, bandH + 10, -18, -10);
+    if (body.height() > 8 && body.width() > 20) {
+      const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+      p.setFont(FitFont(text, body, 15.0, 6.0, false, flags));
+      p.setPen(pal.text);
+      p.drawText(body, flags, text);
+    }
+  }
+
+  // Captions sit where the screen's controls expect them.
+  for (const auto& c : pic.captions) {
+    const QString ct = Q(c.text);
+    if (ct.isEmpty()) continue;
+    const QPointF at(target.left() + c.left * zoom, target.top() + c.top * zoom);
+    QFont f = MakeFont("Tahoma", std::clamp(11.0 * zoom * 15.0, 7.0, 14.0), true);
+    if (c.width > 0 && c.height > 0) {
+      const QRectF r(at, QSizeF(c.width * zoom, c.height * zoom));
+      const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+      p.setFont(FitFont(ct, r.adjusted(3, 1, -3, -1), std::clamp(r.height() * 0.4, 7.0, 14.0), 5.0,
+                        true, flags));
+      p.setPen(pal.chipText);
+      p.drawText(r.adjusted(3, 1, -3, -1), flags, ct);
+    } else {
+      p.setFont(f);
+      p.setPen(pal.chipText);
+      p.drawText(at + QPointF(0, QFontMetricsF(f).ascent()), ct);
+    }
+  }
+  p.restore();
+}
+
+QPixmap RenderPicture(const PictureView& pic, QSize size, double zoom) {
+  QPixmap pm(size.expandedTo(QSize(1, 1)));
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  PaintPicture(p, QRectF(QPointF(0, 0), QSizeF(pm.size())), pic, zoom);
+  return pm;
+}
+
+void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
+                     const std::string& fontName, double points, double zoom, bool hover,
+                     bool pressed) {
+  if (r.width() < 2 || r.height() < 2) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF face = r.adjusted(1.5, 1.5, -1.5, -1.5);
+  const double radius = std::min(8.0, face.height() / 3.0);
+  QColor top(255, 255, 255, hover ? 235 : 205), bottom(226, 238, 248, hover ? 240 : 215);
+  if (pressed) std::swap(top, bottom);
+  QLinearGradient g(face.topLeft(), face.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  QPainterPath path;
+  path.addRoundedRect(face, radius, radius);
+  p.fillPath(path, g);
+  p.setPen(QPen(hover ? QColor("#1f6fb0") : QColor("#7fa6c6"), hover ? 2.0 : 1.2));
+  p.drawPath(path);
+  const QString text = QString::fromUtf8(caption.c_str()).trimmed();
+  if (!text.isEmpty()) {
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRectF box = face.adjusted(4, 1, -4, -1);
+    QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName, points > 0 ? points : 9.75, true,
+                       false, false, zoom * 15.0);
+    for (int i = 0; i < 20; ++i) {
+      const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text);
+      if ((need.width() <= box.width() && need.height() <= box.height()) || f.pointSizeF() <= 5)
+        break;
+      f.setPointSizeF(f.pointSizeF() * 0.9);
+    }
+    p.setFont(f);
+    p.setPen(QColor("#173b5c"));
+    p.drawText(box, flags, text);
+  }
+  p.restore();
+}
+
+}  // namespace qtui

@@ -1,0 +1,47 @@
+#pragma once
+// One painter draws every picture of the program (backgrounds, panels, badges,
+// guidance, alerts, help pages, grid markers) from its description, so that all
+// screens share one look.
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace qtui {
+
+struct PictureCaption {
+  std::string text;
+  int left = 0, top = 0;       // twips inside the picture
+  int width = 0, height = 0;   // twips; 0 lets the text take its natural size
+};
+
+struct PictureView {
+  std::string id;
+  std::string title;
+  std::string text;  // guidance, may hold line breaks
+  std::vector<PictureCaption> captions;
+  std::string style;  // see PictureStyleOf
+};
+
+enum class PictureStyle { Background, Panel, Badge, Button, Guidance, Alert, Help, Marker };
+
+// The style a description asks for; unknown or empty styles are chosen by size:
+// small pictures are badges, large ones panels.
+PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
+
+// Draws `pic` into `target` (device pixels); `zoom` is pixels per twip.
+void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, double zoom);
+
+// The picture as an image of `size` pixels.
+QPixmap RenderPicture(const PictureView& pic, QSize size, double zoom);
+
+// The face of a transparent label that acts as a button, so that a first-time
+// user sees where to click. `hover` and `pressed` give feedback.
+void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
+                     const std::string& fontName, double points, double zoom, bool hover,
+                     bool pressed);
+
+}  // namespace qtui

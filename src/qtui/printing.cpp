@@ -1,0 +1,159 @@
+#include "qtui/printing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "qtui/fonts.h"
+
+namespace qtui {
+namespace {
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+constexpr int kPdfDpi = 600;
+}  // namespace
+
+bool SystemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+std::string UniquePdfPath(const std::string& folder, const std::string& stem) {
+  const QString base = QDir(Q(folder)).filePath(
+      Q(stem) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+  QString path = base + ".pdf";
+  for (int n = 2; QFileInfo::exists(path); ++n) path = base + "-" + QString::number(n) + ".pdf";
+  return S(path);
+}
+
+QtPrintJob::QtPrintJob(Options opt) : opt_(std::move(opt)) {}
+
+QtPrintJob::~QtPrintJob() {
+  if (painter_) End();
+}
+
+void QtPrintJob::SetLandscape(bool landscape) {
+  opt_.landscape = landscape;
+  // Takes effect from the next page once a page has begun.
+  if (device_)
+    device_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool QtPrintJob::Begin() {
+  if (painter_) return true;
+  if (failed_) return false;
+  const auto orient = opt_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (!opt_.forcePdf && SystemHasPrinter()) {
+    auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer->setDocName(Q(opt_.title));
+    printer->setPageOrientation(orient);
+    printer->setFullPage(false);
+    device_ = std::move(printer);
+    painter_ = std::make_unique<QPainter>();
+    if (painter_->begin(device_.get())) return true;
+    painter_.reset();
+    device_.reset();  // fall through to the PDF
+  }
+  QString folder = Q(opt_.pdfFolder);
+  if (folder.isEmpty()) folder = QDir::home().filePath("Morvantide/reports");
+  if (!QDir().mkpath(folder)) {
+    failed_ = true;
+    error_ = "ไม่สามารถสร้างโฟลเดอร์สำหรับเก็บรายงาน " + S(folder);
+    return false;
+  }
+  pdfPath_ = UniquePdfPath(S(folder), "report");
+  auto pdf = std::make_unique<QPdfWriter>(Q(pdfPath_));
+  pdf->setResolution(kPdfDpi);
+  pdf->setTitle(Q(opt_.title));
+  pdf->setCreator("Morvantide");
+  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(10, 10, 10, 10),
+                                 QPageLayout::Millimeter));
+  device_ = std::move(pdf);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(device_.get())) {
+    painter_.reset();
+    device_.reset();
+    failed_ = true;
+    error_ = "ไม่สามารถสร้างไฟล์รายงาน " + pdfPath_;
+    return false;
+  }
+  toPdf_ = true;
+  return true;
+}
+
+double QtPrintJob::Px(double cm) const {
+  const double dpi = device_ ? device_->logicalDpiX() : 96.0;
+  return cm / 2.54 * dpi;
+}
+
+void QtPrintJob::SetFont(const std::string& name, double points, bool bold) {
+  fontName_ = name;
+  fontPoints_ = points;
+  fontBold_ = bold;
+}
+
+static QFont JobFont(const std::string& name, double points, bool bold) {
+  // Points are physical on a paged device, so no screen correction applies.
+  return MakeFont(name, points, bold);
+}
+
+double QtPrintJob::TextWidthCm(const std::string& text) {
+  if (!Begin()) {
+    QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_));
+    return m.horizontalAdvance(Q(text)) / 96.0 * 2.54;
+  }
+  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), device_.get());
+  return m.horizontalAdvance(Q(text)) / device_->logicalDpiX() * 2.54;
+}
+
+double QtPrintJob::TextHeightCm() {
+  if (!Begin()) return fontPoints_ / 72.0 * 2.54 * 1.2;
+  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), device_.get());
+  return m.height() / device_->logicalDpiY() * 2.54;
+}
+
+void QtPrintJob::DrawText(double xCm, double yCm, const std::string& text) {
+  if (!Begin()) return;
+  QFont f = JobFont(fontName_, fontPoints_, fontBold_);
+  painter_->setFont(f);
+  painter_->setPen(Qt::black);
+  QFontMetricsF m(f, device_.get());
+  painter_->drawText(QPointF(Px(xCm), Px(yCm) + m.ascent()), Q(text));
+}
+
+void QtPrintJob::DrawLine(double x1, double y1, double x2, double y2, int widthPx) {
+  if (!Begin()) return;
+  // Width in printer pixels of a 300 dpi device, whatever this device's dpi.
+  const double w = std::max(1, widthPx) * device_->logicalDpiX() / 300.0;
+  painter_->setPen(QPen(Qt::black, w));
+  painter_->drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
+}
+
+void QtPrintJob::DrawBox(double x1, double y1, double x2, double y2, int widthPx) {
+  if (!Begin()) return;
+  const double w = std::max(1, widthPx) * device_->logicalDpiX() / 300.0;
+  painter_->setPen(QPen(Qt::black, w));
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(QRectF(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2))).normalized());
+}
+
+void QtPrintJob::NewPage() {
+  if (!Begin()) return;
+  device_->setPageOrientation(opt_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  device_->newPage();
+}
+
+bool QtPrintJob::End() {
+  if (!painter_) return !failed_ && error_.empty() ? true : false;
+  const bool ok = painter_->end();
+  painter_.reset();
+  device_.reset();
+  if (!ok && error_.empty()) error_ = "การพิมพ์ไม่สำเร็จ";
+  return ok;
+}
+
+}  // namespace qtui

@@ -1,0 +1,76 @@
+#pragma once
+// Real printing: a job goes to the system's default printer through QPrinter;
+// on a machine without a printer it becomes a PDF file in the "reports" folder
+// beside the database, and the user is told where.
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace qtui {
+
+// A page surface in centimetres from the top left of the printable area.
+class QtPrintJob {
+ public:
+  struct Options {
+    bool landscape = false;
+    std::string title = "Morvantide";
+    // Forces the PDF path (tests, or a printer that failed to start).
+    bool forcePdf = false;
+    // Folder for the PDF when there is no printer.
+    std::string pdfFolder;
+  };
+
+  explicit QtPrintJob(Options opt);
+  ~QtPrintJob();
+  QtPrintJob(const QtPrintJob&) = delete;
+  QtPrintJob& operator=(const QtPrintJob&) = delete;
+
+  // Starts the document lazily, so that orientation set before the first
+  // drawing call still counts.
+  void SetLandscape(bool landscape);
+  bool Landscape() const { return opt_.landscape; }
+
+  void SetFont(const std::string& name, double points, bool bold);
+  double TextWidthCm(const std::string& text);
+  double TextHeightCm();
+  // `yCm` is the top of the text, as the printer object positions it.
+  void DrawText(double xCm, double yCm, const std::string& text);
+  void DrawLine(double x1, double y1, double x2, double y2, int widthPx);
+  void DrawBox(double x1, double y1, double x2, double y2, int widthPx);
+  void NewPage();
+  // Finishes the document. Returns false when nothing could be produced;
+  // Error() then tells why in Thai.
+  bool End();
+
+  bool ToPdf() const { return toPdf_; }
+  const std::string& PdfPath() const { return pdfPath_; }
+  const std::string& Error() const { return error_; }
+  bool Started() const { return painter_ != nullptr; }
+
+ private:
+  bool Begin();
+  double Px(double cm) const;
+
+  Options opt_;
+  std::string fontName_ = "MS Sans Serif";
+  double fontPoints_ = 8.25;
+  bool fontBold_ = false;
+  bool toPdf_ = false;
+  bool failed_ = false;
+  std::string pdfPath_;
+  std::string error_;
+  std::unique_ptr<QPagedPaintDevice> device_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// True when the system has at least one printer.
+bool SystemHasPrinter();
+
+// The file name used for a PDF job: "<folder>/<stem>-yyyyMMdd-hhmmss[-n].pdf",
+// never an existing file.
+std::string UniquePdfPath(const std::string& folder, const std::string& stem);
+
+}  // namespace qtui

@@ -40,8 +40,15 @@ class Connection {
   static void CreateFile(const std::string& path);
   // The file path a connection string names.
   static std::string PathOf(const std::string& connectionString);
+  // Closes the pooled handles that no open connection uses (handles otherwise
+  // stay open between operations; a replaced file is noticed at the next Open).
+  static void ReleaseIdle();
+
+  // True when opened with Mode adModeRead: writes through it throw db::Error.
+  bool ReadOnly() const;
 
   Session& session();  // for Recordset
+  std::shared_ptr<Session> sharedSession();
 
  private:
   std::shared_ptr<Session> session_;

@@ -1,0 +1,382 @@
+#include "platform/db/connection.h"
+
+#include <sys/stat.h>
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <map>
+
+#include "platform/db/session.h"
+
+namespace db {
+
+Session::~Session() {
+  if (handle) sqlite3_close_v2(handle);
+}
+
+namespace detail {
+
+void Fail(Session& s, const std::string& sql) {
+  throw Error(sql, s.handle ? sqlite3_errmsg(s.handle) : "database is not open");
+}
+
+Stmt::Stmt(Session& s, const std::string& sql, const char** tail) : s_(s), sql_(sql) {
+  const char* rest = nullptr;
+  if (sqlite3_prepare_v2(s.handle, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &rest) != SQLITE_OK) {
+    std::string msg = sqlite3_errmsg(s.handle);
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    throw Error(sql, msg);
+  }
+  if (tail) *tail = rest;
+}
+
+void BindOne(sqlite3_stmt* st, int i, const Value& v) {
+  struct B {
+    sqlite3_stmt* st;
+    int i;
+    int operator()(std::monostate) const { return sqlite3_bind_null(st, i); }
+    int operator()(int64_t x) const { return sqlite3_bind_int64(st, i, x); }
+    int operator()(double x) const { return sqlite3_bind_double(st, i, x); }
+    int operator()(Money m) const { return sqlite3_bind_int64(st, i, m.Raw()); }
+    int operator()(const std::string& s) const {
+      return sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+  };
+  int rc = std::visit(B{st, i}, v.storage());
+  if (rc != SQLITE_OK) throw Error(sqlite3_sql(st) ? sqlite3_sql(st) : "", sqlite3_errstr(rc));
+}
+
+void Stmt::Bind(const std::vector<Value>& params) {
+  int want = sqlite3_bind_parameter_count(stmt_);
+  if (want != static_cast<int>(params.size()))
+    throw Error(sql_, "the statement takes " + std::to_string(want) + " parameters, " +
+                          std::to_string(params.size()) + " given");
+  for (int i = 0; i < want; ++i) BindOne(stmt_, i + 1, params[i]);
+}
+
+bool Stmt::Step() {
+  int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  Fail(s_, sql_);
+}
+
+bool IsCurrencyType(const char* declType) {
+  if (!declType) return false;
+  std::string t;
+  for (const char* p = declType; *p; ++p) t += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  return t.rfind("CURRENCY", 0) == 0 || t.rfind("MONEY", 0) == 0;
+}
+
+Value ColumnValue(sqlite3_stmt* st, int col) {
+  bool currency = IsCurrencyType(sqlite3_column_decltype(st, col));
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_NULL:
+      return Value();
+    case SQLITE_INTEGER: {
+      int64_t i = sqlite3_column_int64(st, col);
+      return currency ? Value(Money::FromRaw(i)) : Value(i);
+    }
+    case SQLITE_FLOAT: {
+      double d = sqlite3_column_double(st, col);
+      return currency ? Value(d).Cur() : Value(d);
+    }
+    default: {
+      const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+      std::string s(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, col)));
+      if (currency)
+        if (auto m = Money::Parse(s)) return Value(*m);
+      return Value(std::move(s));
+    }
+  }
+}
+
+void ExecSimple(Session& s, const std::string& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : sqlite3_errmsg(s.handle);
+    sqlite3_free(err);
+    throw Error(sql, msg);
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+// ---- Thai collation ------------------------------------------------------
+
+int CompareThai(void* arg, int n1, const void* p1, int n2, const void* p2) {
+  auto* coll = static_cast<UCollator*>(arg);
+  const char* a = static_cast<const char*>(p1);
+  const char* b = static_cast<const char*>(p2);
+  UErrorCode status = U_ZERO_ERROR;
+  UCollationResult r = ucol_strcollUTF8(coll, a, n1, b, n2, &status);
+  if (U_SUCCESS(status) && r != UCOL_EQUAL) return r == UCOL_LESS ? -1 : 1;
+  // Texts ICU calls equal (or cannot read) still differ when their bytes do, so
+  // two distinct names never compare equal.
+  int c = std::memcmp(a, b, static_cast<size_t>(std::min(n1, n2)));
+  if (c != 0) return c < 0 ? -1 : 1;
+  return n1 < n2 ? -1 : (n1 > n2 ? 1 : 0);
+}
+
+void CloseCollator(void* arg) { ucol_close(static_cast<UCollator*>(arg)); }
+
+void RegisterThai(Session& s) {
+  UErrorCode status = U_ZERO_ERROR;
+  UCollator* coll = ucol_open("th", &status);
+  if (U_FAILURE(status)) throw Error("", std::string("Thai collation unavailable: ") + u_errorName(status));
+  if (sqlite3_create_collation_v2(s.handle, "THAI", SQLITE_UTF8, coll, CompareThai, CloseCollator) != SQLITE_OK) {
+    ucol_close(coll);
+    detail::Fail(s, "");
+  }
+}
+
+// ---- handle pool ---------------------------------------------------------
+
+std::map<std::string, std::shared_ptr<Session>>& Pool() {
+  static std::map<std::string, std::shared_ptr<Session>> pool;
+  return pool;
+}
+
+std::string PoolKey(const std::string& path) {
+  std::error_code ec;
+  auto abs = std::filesystem::absolute(path, ec);
+  if (ec) return path;
+  auto canon = std::filesystem::weakly_canonical(abs, ec);
+  return ec ? abs.lexically_normal().string() : canon.string();
+}
+
+std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
+  auto s = std::make_shared<Session>();
+  s->path = key;
+  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr) != SQLITE_OK)
+    throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key);
+  sqlite3_extended_result_codes(s->handle, 0);
+  // Rollback journal, not WAL: between operations the database file alone is
+  // complete, so the backup (a copy of that one file) never misses committed
+  // rows. FULL sync makes each commit survive a crash or power cut.
+  detail::ExecSimple(*s, "PRAGMA journal_mode=DELETE");
+  detail::ExecSimple(*s, "PRAGMA synchronous=FULL");
+  RegisterThai(*s);
+  struct stat st {};
+  if (::stat(key.c_str(), &st) != 0) throw Error("", "database file not found: " + key);
+  s->dev = st.st_dev;
+  s->ino = st.st_ino;
+  return s;
+}
+
+// One handle per file. A file replaced under the same name (a restore, a test's
+// fresh file) gets a new handle, so nobody keeps working on the unlinked one.
+std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
+  if (path.empty()) throw Error("", "no database file named in the connection string");
+  std::string key = PoolKey(path);
+  struct stat st {};
+  bool exists = ::stat(key.c_str(), &st) == 0;
+  if (!exists && !create) throw Error("", "database file not found: " + path);
+  if (exists && S_ISDIR(st.st_mode)) throw Error("", "not a database file: " + path);
+  auto& pool = Pool();
+  auto it = pool.find(key);
+  if (it != pool.end()) {
+    if (exists && it->second->dev == st.st_dev && it->second->ino == st.st_ino) return it->second;
+    if (it->second->inTransaction)
+      throw Error("", "the database file was replaced during a write: " + path);
+  }
+  auto s = OpenSession(key, create);
+  pool[key] = s;
+  return s;
+}
+
+// ---- write scopes --------------------------------------------------------
+
+struct ScopeState {
+  int depth = 0;
+  std::vector<std::shared_ptr<Session>> joined;
+  std::vector<std::vector<std::shared_ptr<Session>>> savepoints;  // by level
+};
+
+ScopeState& Scopes() {
+  static ScopeState state;
+  return state;
+}
+
+std::string SavepointName(int level) { return "mt_write_scope_" + std::to_string(level); }
+
+}  // namespace
+
+void detail::JoinWriteScope(const std::shared_ptr<Session>& s) {
+  if (s->inTransaction && sqlite3_get_autocommit(s->handle))
+    throw Error("", "the write was abandoned after an earlier failure; nothing of it was saved");
+  ScopeState& sc = Scopes();
+  if (sc.depth == 0) return;
+  if (!s->inTransaction) {
+    ExecSimple(*s, "BEGIN IMMEDIATE");
+    s->inTransaction = true;
+    s->savepointLevel = 1;
+    sc.joined.push_back(s);
+  }
+  while (s->savepointLevel < sc.depth) {
+    int level = s->savepointLevel + 1;
+    ExecSimple(*s, "SAVEPOINT " + SavepointName(level));
+    s->savepointLevel = level;
+    sc.savepoints[level].push_back(s);
+  }
+}
+
+// ---- Connection ----------------------------------------------------------
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+std::string Connection::PathOf(const std::string& connectionString) {
+  static const std::string key = "data source=";
+  std::string lower = connectionString;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string path = connectionString;
+  size_t at = lower.find(key);
+  if (at != std::string::npos) {
+    path = connectionString.substr(at + key.size());
+    size_t semi = path.find(';');
+    if (semi != std::string::npos) path.erase(semi);
+  }
+  size_t b = path.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  size_t e = path.find_last_not_of(" \t");
+  return path.substr(b, e - b + 1);
+}
+
+void Connection::Open() {
+  if (session_) throw Error("", "the connection is already open");
+  auto s = Acquire(PathOf(ConnectionString), false);
+  // ADO's 0 means wait without limit.
+  int ms = ConnectionTimeout <= 0 ? INT_MAX : (ConnectionTimeout > INT_MAX / 1000 ? INT_MAX : ConnectionTimeout * 1000);
+  sqlite3_busy_timeout(s->handle, ms);
+  detail::JoinWriteScope(s);
+  session_ = std::move(s);
+}
+
+bool Connection::IsOpen() const { return session_ != nullptr; }
+
+void Connection::Close() { session_.reset(); }
+
+Session& Connection::session() {
+  if (!session_) throw Error("", "the connection is not open");
+  return *session_;
+}
+
+std::shared_ptr<Session> Connection::sharedSession() {
+  if (!session_) throw Error("", "the connection is not open");
+  return session_;
+}
+
+bool Connection::ReadOnly() const { return (Mode & adModeReadWrite) == adModeRead; }
+
+int Connection::Execute(const std::string& sql, const std::vector<Value>& params) {
+  auto s = sharedSession();
+  detail::JoinWriteScope(s);
+  int changed = 0;
+  const char* rest = sql.c_str();
+  const char* end = rest + sql.size();
+  bool first = true;
+  while (rest < end) {
+    const char* tail = nullptr;
+    std::string piece(rest, end);
+    detail::Stmt st(*s, piece, &tail);
+    rest += (tail ? tail - piece.c_str() : static_cast<std::ptrdiff_t>(piece.size()));
+    if (st.empty()) continue;  // blanks or a lone ";"
+    if (!first && !params.empty()) throw Error(sql, "parameters are bound to a single statement only");
+    if (ReadOnly() && !sqlite3_stmt_readonly(st.get()))
+      throw Error(sql, "the connection is open for reading only");
+    if (first) st.Bind(params);
+    first = false;
+    while (st.Step()) {
+    }
+    changed = sqlite3_changes(s->handle);
+  }
+  return changed;
+}
+
+void Connection::CreateFile(const std::string& path) { Acquire(path, true); }
+
+void Connection::ReleaseIdle() {
+  auto& pool = Pool();
+  for (auto it = pool.begin(); it != pool.end();) {
+    if (it->second.use_count() == 1 && !it->second->inTransaction) it = pool.erase(it);
+    else ++it;
+  }
+}
+
+// ---- WriteScope ----------------------------------------------------------
+
+WriteScope::WriteScope() : uncaught_(std::uncaught_exceptions()) {
+  ScopeState& sc = Scopes();
+  ++sc.depth;
+  if (static_cast<int>(sc.savepoints.size()) <= sc.depth) sc.savepoints.resize(sc.depth + 1);
+}
+
+bool WriteScope::Active() { return Scopes().depth > 0; }
+
+WriteScope::~WriteScope() noexcept(false) {
+  ScopeState& sc = Scopes();
+  const bool failed = std::uncaught_exceptions() > uncaught_;
+  const int level = sc.depth--;
+  std::string error, errorSql;
+  auto note = [&](const Error& e) {
+    if (error.empty()) {
+      error = e.message();
+      errorSql = e.sql();
+    }
+  };
+
+  if (level > 1) {
+    std::string name = SavepointName(level);
+    for (auto& s : sc.savepoints[level]) {
+      try {
+        if (!sqlite3_get_autocommit(s->handle)) {
+          if (failed) detail::ExecSimple(*s, "ROLLBACK TO " + name);
+          detail::ExecSimple(*s, "RELEASE " + name);
+        }
+      } catch (const Error& e) {
+        note(e);
+      }
+      s->savepointLevel = level - 1;
+    }
+    sc.savepoints[level].clear();
+  } else {
+    for (auto& s : sc.joined) {
+      try {
+        if (sqlite3_get_autocommit(s->handle)) {
+          // SQLite already undid the transaction after a failed statement.
+          if (!failed) throw Error("COMMIT", "the write was abandoned after an earlier failure; nothing of it was saved");
+        } else if (failed) {
+          detail::ExecSimple(*s, "ROLLBACK");
+        } else {
+          try {
+            detail::ExecSimple(*s, "COMMIT");
+          } catch (const Error&) {
+            if (!sqlite3_get_autocommit(s->handle)) sqlite3_exec(s->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+          }
+        }
+      } catch (const Error& e) {
+        note(e);
+      }
+      s->inTransaction = false;
+      s->savepointLevel = 0;
+    }
+    sc.joined.clear();
+    for (auto& v : sc.savepoints) v.clear();
+  }
+  // While an exception is already on its way the scope has rolled back; that
+  // exception reports the failure.
+  if (!error.empty() && !failed) throw Error(errorSql, error);
+}
+
+}  // namespace db

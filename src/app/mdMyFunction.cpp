@@ -224,9 +224,11 @@ std::string FormatNumberPattern(Money amount, const std::string& pattern) {
   uint64_t unit = 1;
   for (size_t k = 0; k < kept; ++k) unit *= 10;
   const uint64_t whole = q / unit;
-  std::string frac = std::to_string(q % unit);
-  frac.insert(0, kept - frac.size(), '0');
-  if (kept == 0) frac.clear();
+  std::string frac;
+  if (kept > 0) {
+    frac = std::to_string(q % unit);
+    frac.insert(0, kept - frac.size(), '0');
+  }
   frac.append(decimals - kept, '0');
   while (frac.size() > required && frac.back() == '0') frac.pop_back();
 

@@ -1,0 +1,35 @@
+#pragma once
+// The database file: its tables, and the creation of a new file with the chart.
+#include <string>
+#include <vector>
+
+namespace db { class Connection; }
+
+struct ColumnDef {
+  const char* name;
+  const char* type;  // SQLite declaration: "TEXT", "TEXT COLLATE THAI", "INTEGER", "CURRENCY"
+};
+struct TableDef {
+  const char* name;
+  std::vector<ColumnDef> columns;
+  bool defaults;  // columns a writer leaves out read as "" or 0 (else Null)
+};
+
+// Every table of a new file, in creation order.
+const std::vector<TableDef>& DatabaseTables();
+
+// Creates the folder and the file at path with every table, index and chart row when
+// the file is missing or holds no table yet; leaves any other file untouched.
+// All of it lands in one transaction, so a creation cut short leaves an empty file
+// that the next call completes. Returns true when it created the tables.
+bool EnsureDatabase(const std::string& path);
+// The same at mdMain::DbPath.
+bool EnsureDatabase();
+
+// The data-access idiom's two connection forms, on ConnPrefix + DbPath with a time-out
+// of 20 seconds: read (mode read, client cursor) and write (read-write, server cursor).
+void OpenReadConnection(db::Connection& cn);
+void OpenWriteConnection(db::Connection& cn);
+
+// Adds the chart rows of a new file to FDB and FDBMIX on an open write connection.
+void SeedChart(db::Connection& cn);

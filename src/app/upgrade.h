@@ -1,0 +1,35 @@
+#pragma once
+// Bringing an older database file up to date: missing chart items, current item
+// names and short names, and work codes of old journal rows. Every step checks
+// first, so running the steps again changes nothing.
+#include <string>
+
+// True when FDB (FdbmixIdExists: FDBMIX) has a row with that Id_No.
+bool FdbIdExists(const std::string& idNo);
+bool FdbmixIdExists(const std::string& idNo);
+
+// Each adds its seed row(s) to FDB and to FDBMIX, each table only where it lacks them.
+void AddFdbItem020100();
+void AddFdbItems020116To020118();  // all three, to a table that lacks 020116
+void AddFdbItem020119();
+void AddFdbItem020120();
+void AddFdbItem020121();
+void AddFdbItem020122();
+
+// "Y" when item 02/01/17 still bears its old name; else "".
+std::string CheckOldItemNames();
+// Gives items 16 to 19 their current names in FDB where they bear the old ones.
+void RenameFdbItems16To19();
+
+// "N" when a free-education item still has the old short name; else "".
+std::string CheckOldFreeEduShortName();
+void SetFreeEduShortNames();
+
+// The chart steps in start-up's order. The item seeding runs while either chart
+// table lacks 020122, so a run cut short between the two tables is completed.
+void RunChartUpgradeSteps();
+
+// Journal fix-up when the journal screen loads: "Y" when the current year has
+// "SSDY2" rows; FillOldRowWorkCodes gives those without a work code theirs.
+std::string HasOldSubsidyRows();
+void FillOldRowWorkCodes();

@@ -4,16 +4,24 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTextOption>
 #include <algorithm>
 #include <cctype>
 
+#include "qtui/colors.h"
 #include "qtui/fonts.h"
 
 namespace qtui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString Lines(const forms::Picture& pic) {
+  QStringList out;
+  for (const auto& l : pic.lines) out << Q(l);
+  return out.join('\n');
+}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -64,7 +72,7 @@ QFont FitFont(const QString& text, const QRectF& box, double maxPt, double minPt
   return f;
 }
 
-void PaintPill(QPainter& p, const QRectF& r, const PictureView& pic, const Palette& pal) {
+void PaintPill(QPainter& p, const QRectF& r, const forms::Picture& pic, const Palette& pal) {
   const double radius = std::min(r.height() / 2.0, 12.0);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, pal.bgTop);
@@ -74,7 +82,7 @@ void PaintPill(QPainter& p, const QRectF& r, const PictureView& pic, const Palet
   p.fillPath(path, g);
   p.setPen(QPen(pal.frame, 1));
   p.drawPath(path);
-  QString label = Q(pic.title.empty() ? pic.text : pic.title);
+  QString label = pic.title.empty() ? Lines(pic) : Q(pic.title);
   if (label.isEmpty()) return;
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
   const QRectF box = r.adjusted(4, 1, -4, -1);
@@ -92,7 +100,7 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
   if (has("help") || has("manual") || has("page")) return PictureStyle::Help;
   if (has("guid") || has("hint")) return PictureStyle::Guidance;
   if (has("badge") || has("banner") || has("year")) return PictureStyle::Badge;
-  if (has("marker") || has("mark")) return PictureStyle::Marker;
+  if (has("marker") || has("mark") || has("icon")) return PictureStyle::Marker;
   if (has("button") || has("btn")) return PictureStyle::Button;
   if (has("background") || has("bg")) return PictureStyle::Background;
   if (has("panel") || has("menu")) return PictureStyle::Panel;
@@ -100,10 +108,19 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
   return PictureStyle::Panel;
 }
 
-void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, double zoom) {
+void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom) {
   if (target.width() < 1 || target.height() < 1) return;
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
-  const Palette pal = PaletteOf(style);
+  Palette pal = PaletteOf(style);
+  // A description may fix its own colours; the style gives the rest.
+  if (const QColor b = ToQColor(pic.backColor); b.isValid()) {
+    pal.bgTop = b.lighter(104);
+    pal.bgBottom = b.darker(104);
+  }
+  if (const QColor f = ToQColor(pic.foreColor); f.isValid()) {
+    pal.text = f;
+    pal.chipText = f;
+  }
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -143,7 +160,7 @@ void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, dou
   }
 
   // Guidance text in the body, as large as it fits up to a comfortable size.
-  const QString text = Q(pic.text);
+  const QString text = Lines(pic);
   if (!text.isEmpty()) {
     const QRectF body = target.adjusted(18, bandH + 10, -18, -10);
     if (body.height() > 8 && body.width() > 20) {
@@ -159,24 +176,16 @@ void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, dou
     const QString ct = Q(c.text);
     if (ct.isEmpty()) continue;
     const QPointF at(target.left() + c.left * zoom, target.top() + c.top * zoom);
-    QFont f = MakeFont("Tahoma", std::clamp(11.0 * zoom * 15.0, 7.0, 14.0), true);
-    if (c.width > 0 && c.height > 0) {
-      const QRectF r(at, QSizeF(c.width * zoom, c.height * zoom));
-      const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-      p.setFont(FitFont(ct, r.adjusted(3, 1, -3, -1), std::clamp(r.height() * 0.4, 7.0, 14.0), 5.0,
-                        true, flags));
-      p.setPen(pal.chipText);
-      p.drawText(r.adjusted(3, 1, -3, -1), flags, ct);
-    } else {
-      p.setFont(f);
-      p.setPen(pal.chipText);
-      p.drawText(at + QPointF(0, QFontMetricsF(f).ascent()), ct);
-    }
+    const double pt = c.fontSize > 0 ? c.fontSize : 11.0;
+    QFont f = MakeFont("Tahoma", std::max(5.0, pt * zoom * 15.0), true);
+    p.setFont(f);
+    p.setPen(pal.chipText);
+    p.drawText(at + QPointF(0, QFontMetricsF(f).ascent()), ct);
   }
   p.restore();
 }
 
-QPixmap RenderPicture(const PictureView& pic, QSize size, double zoom) {
+QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom) {
   QPixmap pm(size.expandedTo(QSize(1, 1)));
   pm.fill(Qt::transparent);
   QPainter p(&pm);

@@ -8,23 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/picture.h"
+
 class QPainter;
 
 namespace qtui {
-
-struct PictureCaption {
-  std::string text;
-  int left = 0, top = 0;       // twips inside the picture
-  int width = 0, height = 0;   // twips; 0 lets the text take its natural size
-};
-
-struct PictureView {
-  std::string id;
-  std::string title;
-  std::string text;  // guidance, may hold line breaks
-  std::vector<PictureCaption> captions;
-  std::string style;  // see PictureStyleOf
-};
 
 enum class PictureStyle { Background, Panel, Badge, Button, Guidance, Alert, Help, Marker };
 
@@ -33,10 +21,10 @@ enum class PictureStyle { Background, Panel, Badge, Button, Guidance, Alert, Hel
 PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 
 // Draws `pic` into `target` (device pixels); `zoom` is pixels per twip.
-void PaintPicture(QPainter& p, const QRectF& target, const PictureView& pic, double zoom);
+void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom);
 
 // The picture as an image of `size` pixels.
-QPixmap RenderPicture(const PictureView& pic, QSize size, double zoom);
+QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);
 
 // The face of a transparent label that acts as a button, so that a first-time
 // user sees where to click. `hover` and `pressed` give feedback.

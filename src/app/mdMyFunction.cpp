@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "app/database.h"
 #include "app/mdMain.h"
 #include "app/settings.h"
 #include "platform/db/connection.h"
@@ -286,11 +287,7 @@ std::string SatangText(const std::string& digits) {
 
 Money YearCashFlowTotal() {
   db::Connection cn;
-  cn.ConnectionString = mdMain::ConnectionString();
-  cn.Mode = db::adModeRead;
-  cn.ConnectionTimeout = 20;
-  cn.CursorLocation = db::adUseClient;
-  cn.Open();
+  OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open("SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", cn,
           db::adOpenKeyset, db::adLockReadOnly, {db::Value(mdMain::CurVornYear)});
@@ -303,11 +300,7 @@ Money YearCashFlowTotal() {
 
 std::string FdbShortName(const std::string& code) {
   db::Connection cn;
-  cn.ConnectionString = mdMain::ConnectionString();
-  cn.Mode = db::adModeRead;
-  cn.ConnectionTimeout = 20;
-  cn.CursorLocation = db::adUseClient;
-  cn.Open();
+  OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open("SELECT FDB.sName FROM FDB WHERE FDB.Id_No = ?", cn, db::adOpenKeyset, db::adLockReadOnly,
           {db::Value(code)});

@@ -1,7 +1,8 @@
 #include "app/settings.h"
 
+#include "platform/files/files.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,11 +16,8 @@ namespace {
 
 const char kFileName[] = "morvantide.conf";
 
-std::string DataFolder() {
-  const char* home = std::getenv("HOME");
-  std::string base = (home && *home) ? home : ".";
-  return base + "/Morvantide";
-}
+// The folder of the database file.
+std::string DataFolder() { return files::MapPath("C:\\Morvantide"); }
 
 std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;

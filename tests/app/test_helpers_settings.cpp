@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "app/settings.h"
+#include "platform/files/files.h"
 
 namespace fs = std::filesystem;
 
@@ -17,15 +17,13 @@ namespace {
 class InstallSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("HOME");
-    if (old) oldHome_ = old, hadHome_ = true;
     char tmpl[] = "/tmp/mt_settings_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     home_ = tmpl;
-    setenv("HOME", home_.c_str(), 1);
+    files::SetDrive('C', home_);
   }
   void TearDown() override {
-    if (hadHome_) setenv("HOME", oldHome_.c_str(), 1); else unsetenv("HOME");
+    files::SetDrive('C', "");
     std::error_code ec;
     fs::remove_all(home_, ec);
   }
@@ -35,8 +33,7 @@ class InstallSettings : public ::testing::Test {
     ss << in.rdbuf();
     return ss.str();
   }
-  std::string home_, oldHome_;
-  bool hadHome_ = false;
+  std::string home_;  // drive C: of the test
 };
 
 TEST_F(InstallSettings, MissingFileOrKeyGivesDefault) {
@@ -48,6 +45,7 @@ TEST_F(InstallSettings, MissingFileOrKeyGivesDefault) {
 
 TEST_F(InstallSettings, SetCreatesFolderAndReadsBack) {
   SetInstallSetting("reset_code", "123456");
+  EXPECT_EQ(InstallSettingsPath(), home_ + "/Morvantide/morvantide.conf");
   EXPECT_TRUE(fs::exists(InstallSettingsPath()));
   EXPECT_EQ(fs::path(InstallSettingsPath()).filename(), "morvantide.conf");
   EXPECT_EQ(GetInstallSetting("reset_code", ""), "123456");

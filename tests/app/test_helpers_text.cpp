@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/mdMyFunction.h"
 #include "app/settings.h"
+#include "platform/files/files.h"
 #include "app/textcodec.h"
 
 namespace fs = std::filesystem;
@@ -93,14 +93,13 @@ TEST(TextHelpers, TrimRemovesSpacesOnly) {
 class Scramble : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const char* old = std::getenv("HOME")) oldHome_ = old, hadHome_ = true;
     char tmpl[] = "/tmp/mt_scramble_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     home_ = tmpl;
-    setenv("HOME", home_.c_str(), 1);
+    files::SetDrive('C', home_);
   }
   void TearDown() override {
-    if (hadHome_) setenv("HOME", oldHome_.c_str(), 1); else unsetenv("HOME");
+    files::SetDrive('C', "");
     std::error_code ec;
     fs::remove_all(home_, ec);
   }
@@ -119,8 +118,7 @@ class Scramble : public ::testing::Test {
     }
     return true;
   }
-  std::string home_, oldHome_;
-  bool hadHome_ = false;
+  std::string home_;  // drive C: of the test
 };
 
 TEST_F(Scramble, StoredFormOfTheDefaultKeyIsStable) {

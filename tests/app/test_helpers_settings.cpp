@@ -97,4 +97,18 @@ TEST_F(InstallSettings, UnwritableFolderThrowsAndKeepsTheOldFile) {
   EXPECT_EQ(GetInstallSetting("a", ""), "1");
 }
 
+TEST_F(InstallSettings, AFailedReplaceThrowsAndLeavesNoTempFile) {
+  // A folder where the file should be: the final rename cannot land.
+  const auto conf = fs::path(InstallSettingsPath());
+  fs::create_directories(conf);
+  EXPECT_THROW(SetInstallSetting("a", "1"), std::runtime_error);
+  EXPECT_EQ(GetInstallSetting("a", "none"), "none");
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(conf.parent_path())) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+}
+
 }  // namespace

@@ -30,13 +30,21 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-// The key of a "key=value" line, or empty for blank and comment lines.
+std::string Blankless(const std::string& s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// The key of a "key=value" line, or empty for blank and comment lines. The file
+// may be edited by hand, so blanks around key and value do not count.
 std::string KeyOf(const std::string& line, std::string* value) {
-  if (line.empty() || line[0] == '#') return {};
-  auto eq = line.find('=');
+  const std::string t = Blankless(line);
+  if (t.empty() || t[0] == '#') return {};
+  auto eq = t.find('=');
   if (eq == std::string::npos) return {};
-  if (value) *value = line.substr(eq + 1);
-  return line.substr(0, eq);
+  if (value) *value = Blankless(t.substr(eq + 1));
+  return Blankless(t.substr(0, eq));
 }
 
 void WriteAll(int fd, const std::string& data, const std::string& path) {
@@ -64,7 +72,7 @@ std::string GetInstallSetting(const std::string& key, const std::string& default
 }
 
 void SetInstallSetting(const std::string& key, const std::string& value) {
-  if (key.empty() || key[0] == '#' || key.find_first_of("=\r\n") != std::string::npos)
+  if (key.empty() || key[0] == '#' || key != Blankless(key) || key.find_first_of("=\r\n") != std::string::npos)
     throw std::invalid_argument("invalid setting name: " + key);
   if (value.find_first_of("\r\n") != std::string::npos)
     throw std::invalid_argument("setting value holds a line break: " + key);

@@ -57,6 +57,7 @@ TEST_F(InstallSettings, ReplacesOnlyItsOwnKeyAndKeepsOtherLines) {
     std::ofstream out(InstallSettingsPath());
     out << "# kept comment\r\nalpha=1\r\nbeta=two=2\nalphabet=3\n";
   }
+  EXPECT_EQ(GetInstallSetting("alpha", ""), "1");
   SetInstallSetting("alpha", "9");
   SetInstallSetting("gamma", "");
   EXPECT_EQ(GetInstallSetting("alpha", ""), "9");
@@ -64,6 +65,21 @@ TEST_F(InstallSettings, ReplacesOnlyItsOwnKeyAndKeepsOtherLines) {
   EXPECT_EQ(GetInstallSetting("alphabet", ""), "3");
   EXPECT_EQ(GetInstallSetting("gamma", "unset"), "");  // an empty value is a value
   EXPECT_EQ(ReadFile(), "# kept comment\nalpha=9\nbeta=two=2\nalphabet=3\ngamma=\n");
+}
+
+TEST_F(InstallSettings, HandEditedLinesAreRead) {
+  fs::create_directories(fs::path(InstallSettingsPath()).parent_path());
+  {
+    std::ofstream out(InstallSettingsPath());
+    out << "  scramble_key =  15 \n\t# note=1\nnovalue\n\n reset_code\t=123456\n";
+  }
+  EXPECT_EQ(GetInstallSetting("scramble_key", ""), "15");
+  EXPECT_EQ(GetInstallSetting("reset_code", ""), "123456");
+  EXPECT_EQ(GetInstallSetting("# note", "d"), "d");
+  EXPECT_EQ(GetInstallSetting("novalue", "d"), "d");
+  SetInstallSetting("scramble_key", "20");  // replaces the spaced line, not a second one
+  EXPECT_EQ(GetInstallSetting("scramble_key", ""), "20");
+  EXPECT_EQ(ReadFile(), "scramble_key=20\n\t# note=1\nnovalue\n\n reset_code\t=123456\n");
 }
 
 TEST_F(InstallSettings, FileIsOwnerOnlyAndNoTempFileRemains) {
@@ -81,7 +97,7 @@ TEST_F(InstallSettings, FileIsOwnerOnlyAndNoTempFileRemains) {
 }
 
 TEST_F(InstallSettings, RejectsKeysAndValuesThatWouldCorruptTheFile) {
-  for (std::string bad : {"", "a=b", "a\nb", "#x"})
+  for (std::string bad : {"", "a=b", "a\nb", "#x", " a", "a "})
     EXPECT_THROW(SetInstallSetting(bad, "v"), std::invalid_argument) << bad;
   EXPECT_THROW(SetInstallSetting("k", "line1\nline2"), std::invalid_argument);
   EXPECT_FALSE(fs::exists(InstallSettingsPath()));

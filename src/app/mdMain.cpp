@@ -1,5 +1,7 @@
 #include "app/mdMain.h"
 
+#include "platform/files/files.h"
+
 namespace mdMain {
 
 void ResetSharedState() {
@@ -23,6 +25,15 @@ void ResetSharedState() {
                    &AudBnkTabeanP, &AudBnkReport, &AudSsdyBnk, &AudSsdyBnkDetail})
     *m = Money();
   EditRowData.clear();
+}
+
+}  // namespace mdMain
+
+namespace mdMain {
+
+void SetConnectionValues() {
+  DbPath = files::MapPath(kDbFileDosPath);
+  ConnPrefix = kConnPrefixText;
 }
 
 }  // namespace mdMain

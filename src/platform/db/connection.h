@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/error.h"
 #include "platform/db/value.h"
 
 namespace db {

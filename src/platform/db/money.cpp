@@ -1,10 +1,6 @@
 #include "platform/db/money.h"
 
-#include <limits>
-
 namespace {
-
-constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -51,8 +47,8 @@ std::optional<Money> Money::Parse(const std::string& text) {
       continue;
     }
     if (!IsDigit(c)) return std::nullopt;
-    if (whole > (kMax / kScale - 9) / 10) return std::nullopt;
-    whole = whole * 10 + (c - '0');
+    if (__builtin_mul_overflow(whole, int64_t{10}, &whole) || __builtin_add_overflow(whole, c - '0', &whole))
+      return std::nullopt;
     ++digits;
   }
   // Up to four decimals are kept exactly; the fifth decides the rounding.
@@ -72,7 +68,9 @@ std::optional<Money> Money::Parse(const std::string& text) {
   }
   if (digits == 0) return std::nullopt;
   for (int k = fracDigits; k < 4; ++k) frac *= 10;
-  int64_t raw = whole * kScale + frac + (roundUp ? 1 : 0);
+  int64_t raw = 0;
+  if (__builtin_mul_overflow(whole, kScale, &raw) || __builtin_add_overflow(raw, frac + (roundUp ? 1 : 0), &raw))
+    return std::nullopt;
   return FromRaw(negative ? -raw : raw);
 }
 

@@ -103,7 +103,11 @@ class Control : public Object {
 
   // Called by the form as it loads, before Form_Load (lists fill themselves).
   virtual void FormLoading() {}
+  void SaveDesign() override;
   void RestoreDesign() override;
+  void BeforeChange(PropBase& p) override;
+  // Code changes this control: a form that is not loaded loads first.
+  void Touch();
 
  protected:
   void RequireReachable(const char* action) const;
@@ -195,6 +199,10 @@ class TextBox : public Control {
   // One key: vbKeyReturn, vbKeyBack, vbKeyTab (moves the focus on) or a code
   // point.
   void PressKey(int code);
+  void PropChanged(PropBase& p) override;
+
+ private:
+  int pendingCaret_ = -1;
 };
 
 // Shared by combo and list boxes.
@@ -284,6 +292,7 @@ class ScrollBar : public Control {
 class Timer : public Control {
  public:
   Timer(Form* form, const char* name, int index = -1);
+  ~Timer() override;
   Prop<int> Interval;  // ms; 0 never fires. Switched on by Enabled (off in design).
   std::function<void()> onTimer;
 

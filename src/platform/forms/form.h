@@ -95,6 +95,9 @@ class Form : public Object {
 
   // Where the focus is; nullptr when none of the form's controls has it.
   Control* ActiveControl() const { return active_; }
+  // Moves the focus to `c` (nullptr: nowhere): LostFocus of the old control,
+  // then GotFocus of the new one.
+  void SetActive(Control* c);
   // Moves the focus to the next focusable control in tab order, as the Tab
   // key does (skipping hidden, disabled and locked-frame controls; wraps).
   void FocusNext();
@@ -119,7 +122,9 @@ class Form : public Object {
 
   void SaveDesign() override;
   void RestoreDesign() override;
+  void BeforeChange(PropBase& p) override;
   void PropChanged(PropBase& p) override;
+  bool DesignSaved() const { return designSaved_; }
 
  protected:
   // Used by the placeholder.
@@ -130,7 +135,6 @@ class Form : public Object {
   friend class Runtime;
   void AddControl(Control* c);
   void RemoveControl(Control* c);
-  void SetActive(Control* c);
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Timer>> extraTimers_;
   Control* active_ = nullptr;

@@ -42,6 +42,9 @@ class Object {
   virtual void SaveDesign();
   virtual void RestoreDesign();
 
+  // Called by a property just before it takes a new value (a form that is
+  // not loaded loads itself first, as the platform does when code touches it).
+  virtual void BeforeChange(PropBase& /*p*/) {}
   // Called by a property after its value changed (never when assigned the
   // same value). Subclasses react (events, timers) and must call the base,
   // which tells the observers.
@@ -92,6 +95,7 @@ class Prop : public PropBase {
 
   void Set(const T& v) {
     if (v == v_) return;
+    owner_->BeforeChange(*this);
     v_ = v;
     owner_->PropChanged(*this);
   }

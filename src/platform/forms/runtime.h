@@ -84,6 +84,7 @@ class Runtime {
   void AddObserver(Observer* o);
   void RemoveObserver(Observer* o);
   const std::vector<Observer*>& Observers() const { return observers_; }
+  void Notify(Object& o, std::string_view what);
 
   ScreenInfo& Screen() { return screen_; }
 
@@ -126,7 +127,6 @@ class Runtime {
   friend std::vector<Form*> LoadedForms();
   friend void OverrideForm(const std::string&, FormFactory);
   Runtime() = default;
-  void Notify(Object& o, std::string_view what);
   void ArmChanged();
   void PushModal(Form* f);
   void PopModal(Form* f);

@@ -51,7 +51,7 @@ class RecordingBackend : public Backend {
  public:
   enum class Op { BeginDoc, Text, Line, Box, NewPage, EndDoc, KillDoc };
   struct Call {
-    Op op;
+    Op op = Op::Text;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     std::string text;
     Font font;

@@ -1,0 +1,237 @@
+#include "platform/forms/form.h"
+
+#include <algorithm>
+
+#include "platform/forms/runtime.h"
+
+namespace forms {
+
+Form::Form(std::string name)
+    : Object(std::move(name)),
+      Caption(this, "Caption"),
+      BorderStyle(this, "BorderStyle", vbSizable),
+      WindowState(this, "WindowState", vbNormal),
+      Picture(this, "Picture"),
+      FontName(this, "FontName", "MS Sans Serif"),
+      FontSize(this, "FontSize", 8.25),
+      FontBold(this, "FontBold", false),
+      BackColor(this, "BackColor", vbButtonFace),
+      ForeColor(this, "ForeColor", vbButtonText),
+      Left(this, "Left", 0),
+      Top(this, "Top", 0),
+      Width(this, "Width", 4800),
+      Height(this, "Height", 3600),
+      ShowInTaskbar(this, "ShowInTaskbar", true),
+      ControlBox(this, "ControlBox", true),
+      MinButton(this, "MinButton", true),
+      MaxButton(this, "MaxButton", true),
+      KeyPreview(this, "KeyPreview", false),
+      Enabled(this, "Enabled", true),
+      Tag(this, "Tag"),
+      Visible(this, "Visible", false) {}
+
+Form::~Form() {
+  Runtime& rt = Runtime::Get();
+  if (modal_) rt.PopModal(this);
+  if (loaded_) rt.FormUnloaded(this);
+}
+
+void Form::AddControl(Control* c) { controls_.push_back(c); }
+
+void Form::RemoveControl(Control* c) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+  if (active_ == c) active_ = nullptr;
+}
+
+Control* Form::ControlNamed(const std::string& name, int index) const {
+  for (Control* c : controls_)
+    if (c->Name() == name && c->Index() == index) return c;
+  return nullptr;
+}
+
+Timer& Form::TimerNamed(const std::string& name) {
+  for (Control* c : controls_)
+    if (c->kind() == Kind::Timer && c->Name() == name && c->Index() < 0) return *static_cast<Timer*>(c);
+  if (!placeholder_) throw std::logic_error(Name() + " has no timer " + name);
+  extraTimers_.push_back(std::make_unique<Timer>(this, name.c_str(), -1));
+  return *extraTimers_.back();
+}
+
+void Form::SetActive(Control* c) {
+  if (c == active_) return;
+  Control* old = active_;
+  active_ = c;
+  if (old && old->onLostFocus) old->onLostFocus();
+  if (active_ != c) return;  // the LostFocus handler moved the focus itself
+  Notify("Focus");
+  if (c && c->onGotFocus) c->onGotFocus();
+}
+
+void Form::FocusNext() {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->Focusable() && c->TabStop.get() && c->EffectivelyVisible() && c->EffectivelyEnabled())
+      order.push_back(c);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->TabIndex.get() < b->TabIndex.get(); });
+  auto it = std::find(order.begin(), order.end(), active_);
+  Control* next = nullptr;
+  if (it == order.end()) {
+    // From a control outside the order, the next one by tab index.
+    int from = active_ ? active_->TabIndex.get() : -1;
+    for (Control* c : order)
+      if (c->TabIndex.get() > from) { next = c; break; }
+    if (!next) next = order.front();
+  } else {
+    ++it;
+    next = it == order.end() ? order.front() : *it;
+  }
+  SetActive(next);
+}
+
+void Form::RemoveCloseCommand() {
+  if (closeRemoved_) return;
+  closeRemoved_ = true;
+  Notify("CloseBox");
+}
+
+void Form::SaveDesign() {
+  Object::SaveDesign();
+  for (Control* c : controls_) c->SaveDesign();
+  designSaved_ = true;
+}
+
+void Form::RestoreDesign() {
+  Object::RestoreDesign();
+  for (Control* c : controls_) c->RestoreDesign();
+  closeRemoved_ = false;
+}
+
+void Form::BeforeChange(PropBase& p) {
+  if (&p == &Visible) return;  // Show and Hide load as they need
+  if (!loaded_ && designSaved_ && !unloading_) Load();
+}
+
+void Form::PropChanged(PropBase& p) {
+  Object::PropChanged(p);
+  if (&p != &Visible) return;
+  Runtime& rt = Runtime::Get();
+  if (Visible.get()) {
+    if (!loaded_) Load();
+    Notify("Shown");
+  } else {
+    if (modal_) {
+      modal_ = false;
+      rt.PopModal(this);
+      if (rt.GetDriver()) rt.GetDriver()->ModalEnded(*this);
+    }
+    Notify("Hidden");
+  }
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  if (!designSaved_) SaveDesign();
+  loaded_ = true;
+  Runtime::Get().FormLoaded(this);
+  for (Control* c : std::vector<Control*>(controls_)) c->FormLoading();
+  Form_Load();
+}
+
+void Form::Show(int modal) {
+  Load();
+  if (!loaded_) return;  // unloaded itself while loading
+  if (!Visible.get()) Visible = true;
+  if (!loaded_) return;
+  Form_Activate();
+  if (modal != vbModal || !loaded_ || !Visible.get()) return;
+  if (modal_) return;  // already shown modally further out
+  Runtime& rt = Runtime::Get();
+  Driver* d = rt.GetDriver();
+  if (!d) throw std::logic_error("modal show of " + Name() + " without an event loop");
+  modal_ = true;
+  rt.PushModal(this);
+  struct Guard {
+    Form* f;
+    ~Guard() {
+      if (f->modal_) {
+        f->modal_ = false;
+        Runtime::Get().PopModal(f);
+      }
+    }
+  } guard{this};
+  d->RunModal(*this);
+}
+
+void Form::Hide() { Visible = false; }
+
+void Form::Unload() {
+  if (!loaded_ || unloading_) return;
+  unloading_ = true;
+  struct Reset {
+    bool& b;
+    ~Reset() { b = false; }
+  } reset{unloading_};
+  int cancel = 0;
+  Form_QueryUnload(cancel, 1);
+  if (cancel) return;
+  Form_Unload(cancel);
+  if (cancel) return;
+  for (Control* c : controls_)
+    if (c->kind() == Kind::Timer) c->Enabled = false;
+  if (Visible.get()) Visible = false;  // ends a modal show
+  loaded_ = false;
+  active_ = nullptr;
+  RestoreDesign();
+  extraTimers_.clear();
+  Runtime::Get().FormUnloaded(this);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+  Left = left;
+  if (top >= 0) Top = top;
+  if (width >= 0) Width = width;
+  if (height >= 0) Height = height;
+}
+
+void Form::ZOrder(int position) { SetAttr("ZOrder", std::to_string(position)); }
+
+void Form::SetFocus() {}
+
+void Form::RequestClose() {
+  if (!loaded_ || closeRemoved_ || !ControlBox.get()) return;
+  Form* top = Runtime::Get().TopModal();
+  if (top && top != this) return;
+  int cancel = 0;
+  Form_QueryUnload(cancel, 0);
+  if (cancel) return;
+  Unload();
+}
+
+// ---- placeholder -------------------------------------------------------
+
+std::string PlaceholderNotice(const std::string& screenName) {
+  return "ส่วนนี้ยังไม่พร้อมใช้งาน (" + screenName + ")";
+}
+
+PlaceholderForm::PlaceholderForm(const std::string& screenName) : Form(screenName) {
+  MarkPlaceholder();
+  Caption = screenName;
+  BorderStyle = vbFixedDialog;
+  Width = 6000;
+  Height = 2200;
+  ShowInTaskbar = false;
+  lblNotice.Move(240, 240, 5400, 600);
+  lblNotice.Caption = PlaceholderNotice(screenName);
+  lblNotice.Alignment = vbCenter;
+  lblOK.Move(2400, 1080, 1200, 375);
+  lblOK.Caption = "ตกลง";
+  lblOK.ButtonFace = "ตกลง";
+  lblOK.BackStyle = 0;
+  lblOK.onClick = [this] { lblOK_Click(); };
+}
+
+void PlaceholderForm::lblOK_Click() { Unload(); }
+
+}  // namespace forms

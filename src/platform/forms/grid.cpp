@@ -1,0 +1,253 @@
+#include "platform/forms/grid.h"
+
+#include <algorithm>
+
+#include "platform/forms/form.h"
+
+namespace forms {
+
+FlexGrid::FlexGrid(Form* form, const char* name, int index)
+    : Control(form, name, Kind::FlexGrid, index),
+      Rows(this, "Rows", 2),
+      Cols(this, "Cols", 2),
+      FixedRows(this, "FixedRows", 1),
+      FixedCols(this, "FixedCols", 1),
+      Row(this, "Row", 1),
+      Col(this, "Col", 1),
+      TopRow(this, "TopRow", 1),
+      LeftCol(this, "LeftCol", 1),
+      MergeCells(this, "MergeCells", 0),
+      Redraw(this, "Redraw", true),
+      MouseRow(this, "MouseRow", 0),
+      MouseCol(this, "MouseCol", 0) {
+  Resize();
+}
+
+void FlexGrid::Resize() {
+  int nr = std::max(0, Rows.get()), nc = std::max(0, Cols.get());
+  std::vector<Cell> cells(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+  for (int r = 0; r < std::min(nr, rows_); ++r)
+    for (int c = 0; c < std::min(nc, cols_); ++c)
+      cells[static_cast<size_t>(r * nc + c)] = std::move(s_.cells[static_cast<size_t>(r * cols_ + c)]);
+  s_.cells = std::move(cells);
+  s_.colWidth.resize(static_cast<size_t>(nc), -1);
+  s_.colAlign.resize(static_cast<size_t>(nc), -1);
+  s_.mergeCol.resize(static_cast<size_t>(nc), false);
+  s_.rowHeight.resize(static_cast<size_t>(nr), -1);
+  rows_ = nr;
+  cols_ = nc;
+  // The current cell stays inside the grid.
+  if (Row.get() >= nr) Row.SetQuiet(std::max(0, nr - 1));
+  if (Col.get() >= nc) Col.SetQuiet(std::max(0, nc - 1));
+  if (TopRow.get() >= nr) TopRow.SetQuiet(std::max(0, nr - 1));
+}
+
+void FlexGrid::CheckCell(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+    throw GridError(Name() + ": no cell (" + std::to_string(row) + ", " + std::to_string(col) +
+                    ") in a grid of " + std::to_string(rows_) + " x " + std::to_string(cols_));
+}
+
+std::string FlexGrid::TextMatrix(int row, int col) const {
+  CheckCell(row, col);
+  return s_.cells[static_cast<size_t>(row * cols_ + col)].text;
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+  Touch();
+  CheckCell(row, col);
+  auto& cell = s_.cells[static_cast<size_t>(row * cols_ + col)];
+  if (cell.text == text) return;
+  cell.text = text;
+  Notify("Cells");
+}
+
+ValueRef<std::string> FlexGrid::TextMatrix(int row, int col) {
+  CheckCell(row, col);
+  return ValueRef<std::string>([this, row, col] { return std::as_const(*this).TextMatrix(row, col); },
+                               [this, row, col](const std::string& v) { SetTextMatrix(row, col, v); });
+}
+
+int FlexGrid::ColWidth(int col) const {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  int w = s_.colWidth[static_cast<size_t>(col)];
+  return w < 0 ? kDefaultColWidth : w;
+}
+
+ValueRef<int> FlexGrid::ColWidth(int col) {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  return ValueRef<int>([this, col] { return std::as_const(*this).ColWidth(col); },
+                       [this, col](const int& v) {
+                         Touch();
+                         s_.colWidth[static_cast<size_t>(col)] = v;
+                         Notify("ColWidth");
+                       });
+}
+
+int FlexGrid::RowHeight(int row) const {
+  if (row < 0 || row >= rows_) throw GridError(Name() + ": no row " + std::to_string(row));
+  int h = s_.rowHeight[static_cast<size_t>(row)];
+  return h < 0 ? 240 : h;
+}
+
+ValueRef<int> FlexGrid::RowHeight(int row) {
+  if (row < 0 || row >= rows_) throw GridError(Name() + ": no row " + std::to_string(row));
+  return ValueRef<int>([this, row] { return std::as_const(*this).RowHeight(row); },
+                       [this, row](const int& v) {
+                         Touch();
+                         s_.rowHeight[static_cast<size_t>(row)] = v;
+                         Notify("RowHeight");
+                       });
+}
+
+int FlexGrid::ColAlignment(int col) const {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  return s_.colAlign[static_cast<size_t>(col)];
+}
+
+ValueRef<int> FlexGrid::ColAlignment(int col) {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  return ValueRef<int>([this, col] { return std::as_const(*this).ColAlignment(col); },
+                       [this, col](const int& v) {
+                         Touch();
+                         s_.colAlign[static_cast<size_t>(col)] = v;
+                         Notify("ColAlignment");
+                       });
+}
+
+bool FlexGrid::MergeCol(int col) const {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  return s_.mergeCol[static_cast<size_t>(col)];
+}
+
+ValueRef<bool> FlexGrid::MergeCol(int col) {
+  if (col < 0 || col >= cols_) throw GridError(Name() + ": no column " + std::to_string(col));
+  return ValueRef<bool>([this, col] { return std::as_const(*this).MergeCol(col); },
+                        [this, col](const bool& v) {
+                          Touch();
+                          s_.mergeCol[static_cast<size_t>(col)] = v;
+                          Notify("MergeCol");
+                        });
+}
+
+const CellFormat& FlexGrid::Format(int row, int col) const {
+  CheckCell(row, col);
+  return s_.cells[static_cast<size_t>(row * cols_ + col)].format;
+}
+
+template <class T>
+void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
+  Touch();
+  CheckCell(Row.get(), Col.get());
+  auto& f = s_.cells[static_cast<size_t>(Row.get() * cols_ + Col.get())].format;
+  if (f.*field == v) return;
+  f.*field = v;
+  Notify("Cells");
+}
+
+template void FlexGrid::SetCellField<Color>(Color CellFormat::*, const Color&);
+template void FlexGrid::SetCellField<bool>(bool CellFormat::*, const bool&);
+template void FlexGrid::SetCellField<double>(double CellFormat::*, const double&);
+template void FlexGrid::SetCellField<int>(int CellFormat::*, const int&);
+template void FlexGrid::SetCellField<Picture>(Picture CellFormat::*, const Picture&);
+
+void FlexGrid::Clear() {
+  Touch();
+  for (auto& c : s_.cells) c = Cell{};
+  Notify("Cells");
+}
+
+void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
+  Touch();
+  int at = index < 0 ? rows_ : index;
+  if (at > rows_) throw GridError(Name() + ".AddItem: row " + std::to_string(at));
+  Rows.SetQuiet(rows_ + 1);
+  Resize();
+  for (int r = rows_ - 1; r > at; --r)
+    for (int c = 0; c < cols_; ++c)
+      s_.cells[static_cast<size_t>(r * cols_ + c)] = s_.cells[static_cast<size_t>((r - 1) * cols_ + c)];
+  for (int c = 0; c < cols_; ++c) s_.cells[static_cast<size_t>(at * cols_ + c)] = Cell{};
+  size_t start = 0;
+  for (int c = 0; c < cols_; ++c) {
+    size_t tab = tabSeparated.find('\t', start);
+    s_.cells[static_cast<size_t>(at * cols_ + c)].text = tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  Notify("Rows");
+  Notify("Cells");
+}
+
+void FlexGrid::RemoveItem(int index) {
+  Touch();
+  if (index < 0 || index >= rows_) throw GridError(Name() + ".RemoveItem: row " + std::to_string(index));
+  for (int r = index; r < rows_ - 1; ++r)
+    for (int c = 0; c < cols_; ++c)
+      s_.cells[static_cast<size_t>(r * cols_ + c)] = s_.cells[static_cast<size_t>((r + 1) * cols_ + c)];
+  Rows.SetQuiet(rows_ - 1);
+  Resize();
+  Notify("Rows");
+  Notify("Cells");
+}
+
+void FlexGrid::ClickCell(int row, int col) {
+  RequireReachable("ClickCell");
+  CheckCell(row, col);
+  Parent().SetActive(this);
+  MouseRow = row;
+  MouseCol = col;
+  Row = row;
+  Col = col;
+  if (onClick) onClick();
+}
+
+void FlexGrid::DblClickCell(int row, int col) {
+  RequireReachable("DblClickCell");
+  CheckCell(row, col);
+  MouseRow = row;
+  MouseCol = col;
+  Row = row;
+  Col = col;
+  if (onDblClick) onDblClick();
+}
+
+void FlexGrid::PropChanged(PropBase& p) {
+  if (&p == &Rows || &p == &Cols) {
+    if (Rows.get() < 0 || Cols.get() < 0) {
+      Rows.SetQuiet(rows_);
+      Cols.SetQuiet(cols_);
+      throw GridError(Name() + ": a grid cannot have fewer than 0 rows or columns");
+    }
+    Resize();
+  } else if (&p == &Row) {
+    if (Row.get() < 0 || Row.get() >= rows_) {
+      int bad = Row.get();
+      Row.SetQuiet(std::clamp(bad, 0, std::max(0, rows_ - 1)));
+      throw GridError(Name() + ": invalid Row value " + std::to_string(bad));
+    }
+  } else if (&p == &Col) {
+    if (Col.get() < 0 || Col.get() >= cols_) {
+      int bad = Col.get();
+      Col.SetQuiet(std::clamp(bad, 0, std::max(0, cols_ - 1)));
+      throw GridError(Name() + ": invalid Col value " + std::to_string(bad));
+    }
+  } else if (&p == &TopRow) {
+    TopRow.SetQuiet(std::clamp(TopRow.get(), 0, std::max(0, rows_ - 1)));
+  }
+  Control::PropChanged(p);
+}
+
+void FlexGrid::SaveDesign() {
+  Control::SaveDesign();
+  design_ = s_;
+}
+
+void FlexGrid::RestoreDesign() {
+  Control::RestoreDesign();
+  s_ = design_;
+  rows_ = Rows.get();
+  cols_ = Cols.get();
+  Notify("Cells");
+}
+
+}  // namespace forms

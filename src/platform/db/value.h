@@ -2,6 +2,7 @@
 // One field value as a recordset hands it out: Null is kept apart from "" and 0.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "platform/db/money.h"
@@ -19,6 +20,11 @@ class Value {
   Value(Null) {}
   Value(int v) : v_(int64_t{v}) {}
   Value(int64_t v) : v_(v) {}
+  // Any other integer type (short, unsigned, size_t, long long) without ambiguity.
+  template <typename T, typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                                    !std::is_same_v<T, char> && !std::is_same_v<T, int> &&
+                                                    !std::is_same_v<T, int64_t>>>
+  Value(T v) : v_(static_cast<int64_t>(v)) {}
   Value(double v) : v_(v) {}
   Value(Money v) : v_(v) {}
   Value(std::string v) : v_(std::move(v)) {}

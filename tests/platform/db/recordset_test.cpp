@@ -161,6 +161,31 @@ TEST_F(RecordsetTest, UpdateChangesOnlyTheCurrentRowAmongEqualOnes) {
   EXPECT_EQ(Count("Name = 'same'"), 2);
 }
 
+TEST_F(RecordsetTest, AssignmentsAreNeverDroppedUnnoticed) {
+  for (int i = 1; i <= 2; ++i) Exec("INSERT INTO Book (Id_No, Rem) VALUES (?, 'old')", {Value(i)});
+  Connection cn;
+  OpenWrite(cn);
+  {
+    // Moving on writes the row, as the assignments' owner expects.
+    Recordset rs;
+    rs.Open("SELECT * FROM Book ORDER BY Id_No", cn, db::adOpenDynamic, db::adLockOptimistic);
+    rs.Set("Rem", "walked");
+    rs.MoveNext();
+    EXPECT_EQ(rs["Id_No"].Int(), 2);
+    rs.Close();
+  }
+  EXPECT_EQ(Count("Rem = 'walked'"), 1);
+  {
+    // Closing with assignments that no Update wrote is a fault of the caller.
+    Recordset rs;
+    rs.Open("SELECT * FROM Book WHERE Id_No = 2", cn, db::adOpenDynamic, db::adLockOptimistic);
+    rs.Set("Rem", "lost");
+    EXPECT_THROW(rs.Close(), db::Error);
+    EXPECT_FALSE(rs.IsOpen());
+  }
+  EXPECT_EQ(Count("Rem = 'lost'"), 0);
+}
+
 TEST_F(RecordsetTest, DeleteWhileWalkingRemovesExactlyTheVisitedRows) {
   for (int i = 1; i <= 6; ++i) Exec("INSERT INTO Book (Id_No, FYear) VALUES (?, ?)", {Value(i), Value(i % 2 ? "2563" : "2564")});
   Connection cn;

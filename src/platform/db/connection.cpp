@@ -278,6 +278,23 @@ std::shared_ptr<Session> Connection::sharedSession() {
 
 bool Connection::ReadOnly() const { return (Mode & adModeReadWrite) == adModeRead; }
 
+namespace {
+
+// Whether the text holds one more statement (not just blanks, ";" or comments).
+bool HasStatement(Session& s, const char* from, const char* end) {
+  while (from < end) {
+    std::string piece(from, end);
+    const char* tail = nullptr;
+    detail::Stmt st(s, piece, &tail);
+    if (!st.empty()) return true;
+    if (!tail || tail == piece.c_str()) return false;
+    from += tail - piece.c_str();
+  }
+  return false;
+}
+
+}  // namespace
+
 int Connection::Execute(const std::string& sql, const std::vector<Value>& params) {
   auto s = sharedSession();
   detail::JoinWriteScope(s);
@@ -291,7 +308,8 @@ int Connection::Execute(const std::string& sql, const std::vector<Value>& params
     detail::Stmt st(*s, piece, &tail);
     rest += (tail ? tail - piece.c_str() : static_cast<std::ptrdiff_t>(piece.size()));
     if (st.empty()) continue;  // blanks or a lone ";"
-    if (!first && !params.empty()) throw Error(sql, "parameters are bound to a single statement only");
+    if (first && !params.empty() && HasStatement(*s, rest, end))
+      throw Error(sql, "parameters are bound to a single statement only");
     if (ReadOnly() && !sqlite3_stmt_readonly(st.get()))
       throw Error(sql, "the connection is open for reading only");
     if (first) st.Bind(params);

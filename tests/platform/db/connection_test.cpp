@@ -208,6 +208,41 @@ TEST_F(ConnectionTest, AFailedStatementCaughtInsideAScopeKeepsTheRest) {
   EXPECT_EQ(Count(), 2);
 }
 
+TEST_F(ConnectionTest, AScopeWhoseTransactionWasUndoneLandsNothingMore) {
+  // SQLite undoes a whole transaction after some failures (a full disk, an I/O
+  // error); simulated here by undoing it under the scope's feet.
+  bool refused = false;
+  auto run = [&] {
+    WriteScope scope;
+    AddRow(1);
+    Exec("ROLLBACK");
+    try {
+      AddRow(2);  // would otherwise land on its own
+    } catch (const db::Error&) {
+      refused = true;
+    }
+  };
+  EXPECT_THROW(run(), db::Error);  // the scope's end reports that nothing was saved
+  EXPECT_TRUE(refused);
+  EXPECT_FALSE(WriteScope::Active());
+  EXPECT_EQ(Count(), 0);
+  AddRow(3);  // the next operation works as usual
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(ConnectionTest, ExecuteRunsEachStatementOfAScript) {
+  Connection cn;
+  OpenWrite(cn);
+  cn.Execute("CREATE TABLE A (x INTEGER); CREATE TABLE B (y TEXT);\n INSERT INTO A VALUES (1), (2);");
+  EXPECT_EQ(cn.Execute("UPDATE A SET x = x + 1"), 2);
+  // Parameters belong to one statement: a script with them runs nothing at all.
+  EXPECT_THROW(cn.Execute("INSERT INTO A VALUES (?); INSERT INTO B VALUES ('b')", {Value(7)}), db::Error);
+  Recordset rs;
+  rs.Open("SELECT * FROM A WHERE x = 7", cn);
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_EQ(cn.Execute("INSERT INTO A VALUES (?);  ", {Value(7)}), 1);
+}
+
 TEST_F(ConnectionTest, RecordsetOpenedBeforeAScopeStillWritesInsideIt) {
   Connection cn;
   OpenWrite(cn);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/lookups.h"
 #include "platform/db/money.h"
@@ -45,6 +46,10 @@ enum class FollowUp {
 int StageOf(FollowUp kind);
 
 struct StepAction {
+  StepAction() = default;
+  StepAction(std::string dateText, std::string voucher, Money amount)
+      : DateText(std::move(dateText)), Voucher(std::move(voucher)), Amount(amount) {}
+
   std::string DateText;  // display date of the action
   std::string Voucher;
   Money Amount;

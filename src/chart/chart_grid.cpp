@@ -1,0 +1,116 @@
+#include "chart/chart_grid.h"
+
+#include "app/database.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "chart/chart_codes.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace chart {
+
+void SetupChartGrid(forms::FlexGrid& grid) {
+  grid.Clear();
+  grid.FixedRows = 0;
+  grid.FixedCols = 0;
+  grid.Cols = 13;
+  const int widths[13] = {0, 0, 0, 4020, 7240, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (int c = 0; c < 13; ++c) grid.ColWidth(c) = widths[c];
+}
+
+std::string CategoryOfWord(const std::string& word) { return word == "ACT" ? "ACTV" : word; }
+
+void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDonationRow) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM FDB WHERE FDB.CATR = ? ORDER BY FDB.Id_No", cn,
+          {CategoryOfWord(word)});
+  const int count = static_cast<int>(rs.RecordCount());
+  std::optional<NewCode> next;
+  if (newDonationRow && word == "INCM") next = FindFreeItemCode("03");
+  grid.Clear();
+  grid.Rows = count + (next ? 1 : 0);
+  std::string prevSub;
+  auto text = [&rs](const char* col) { return TrimStoredText(rs[col].Text()); };
+  for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
+    const std::string sub = text("SubGrp");
+    if (sub != prevSub) grid.TextMatrix(r, 3) = text("FinType");
+    prevSub = sub;
+    grid.TextMatrix(r, 0) = text("MainGrp");
+    grid.TextMatrix(r, 1) = sub;
+    grid.TextMatrix(r, 2) = text("ItemCode");
+    const std::string id = text("Id_No");
+    std::string name = text("Name");
+    forms::Color color = forms::vbBlack;
+    if (id == "020109") {
+      color = kNameBlue;
+      name += kLunchViaLocalGov;
+    } else if (id == "020110") {
+      color = kNameGreen;
+    } else if (id == "020201") {
+      color = kNamePurple;
+    } else if (id == "020115") {
+      color = kNameBlue;
+    }
+    grid.Row = r;
+    grid.Col = 4;
+    grid.CellForeColor = color;
+    grid.TextMatrix(r, 4) = name;
+    if (id == "020115") {
+      grid.Col = 12;
+      grid.CellFontSize = 10;
+      grid.CellForeColor = kNameDarkRed;
+      grid.TextMatrix(r, 12) = SumLunchInterest();
+    }
+    grid.TextMatrix(r, 5) = text("FinGrp");
+    grid.TextMatrix(r, 6) = text("FinType");
+    grid.TextMatrix(r, 7) = id;
+    grid.TextMatrix(r, 8) = text("FName");
+    grid.TextMatrix(r, 9) = text("CATR");
+    grid.TextMatrix(r, 10) = text("SBCATR");
+    grid.TextMatrix(r, 11) = text("RKN");
+  }
+  rs.Close();
+  cn.Close();
+  if (next) {
+    const int r = count;
+    grid.TextMatrix(r, 0) = "02";
+    grid.TextMatrix(r, 1) = "03";
+    grid.TextMatrix(r, 2) = next->itemCode;
+    grid.Row = r;
+    grid.Col = 4;
+    grid.CellFontSize = 11;
+    grid.CellFontBold = true;
+    grid.CellForeColor = kNameDarkRed;
+    grid.TextMatrix(r, 4) = kNewDonationRowName;
+    grid.TextMatrix(r, 5) = kOffBudget;
+    grid.TextMatrix(r, 6) = kSchoolIncome;
+    grid.TextMatrix(r, 7) = next->idNo;
+    grid.TextMatrix(r, 9) = "INCM";
+    grid.TextMatrix(r, 10) = "INCM";
+    grid.TextMatrix(r, 11) = "NEW";
+  }
+  if (grid.Rows > 0) {
+    grid.Row = 0;
+    grid.Col = 4;
+  }
+}
+
+void CopyGridRowToChoice(forms::FlexGrid& grid, int row) {
+  using namespace mdMain;
+  auto cell = [&](int c) { return TrimStoredText(grid.TextMatrix(row, c).get()); };
+  SelMainGrp = cell(0);
+  SelSubGrp = cell(1);
+  SelItemCode = cell(2);
+  SelName = cell(4);
+  SelFinGrp = cell(5);
+  SelFinType = cell(6);
+  SelFID = cell(7);
+  SelFName = cell(8);
+  SelCATR = cell(9);
+  SelSBCATR = cell(10);
+  SelRKN = cell(11);
+}
+
+}  // namespace chart

@@ -173,6 +173,26 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   return s;
 }
 
+// Closes idle handles of files that are gone or replaced, and keeps the number of
+// idle handles small, so that many short-lived files (tests, restores) never run
+// the process out of file descriptors.
+void SweepPool(const std::string& keep) {
+  constexpr size_t kMaxIdle = 8;
+  auto& pool = Pool();
+  auto idle = [](const std::shared_ptr<Session>& s) { return s.use_count() == 1 && !s->inTransaction; };
+  for (auto it = pool.begin(); it != pool.end();) {
+    struct stat st {};
+    bool current = ::stat(it->first.c_str(), &st) == 0 && st.st_dev == it->second->dev && st.st_ino == it->second->ino;
+    if (it->first != keep && idle(it->second) && !current) it = pool.erase(it);
+    else ++it;
+  }
+  if (pool.size() < kMaxIdle) return;
+  for (auto it = pool.begin(); it != pool.end();) {
+    if (it->first != keep && idle(it->second)) it = pool.erase(it);
+    else ++it;
+  }
+}
+
 // One handle per file. A file replaced under the same name (a restore, a test's
 // fresh file) gets a new handle, so nobody keeps working on the unlinked one.
 std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
@@ -189,6 +209,7 @@ std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
     if (it->second->inTransaction)
       throw Error("", "the database file was replaced during a write: " + path);
   }
+  SweepPool(key);
   auto s = OpenSession(key, create);
   pool[key] = s;
   return s;

@@ -107,6 +107,29 @@ TEST_F(ConnectionTest, AFileReplacedUnderTheSameNameIsReadAfresh) {
   EXPECT_EQ(Count("Id_No = 7"), 1);
 }
 
+TEST_F(ConnectionTest, ManyShortLivedFilesDoNotExhaustFileDescriptors) {
+  auto openFiles = [] {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+      (void)e;
+      ++n;
+    }
+    return n;
+  };
+  const int before = openFiles();
+  for (int i = 0; i < 50; ++i) {
+    const std::string file = dir_ + "/t" + std::to_string(i) + ".mdb";
+    Connection::CreateFile(file);
+    Connection cn;
+    cn.ConnectionString = file;
+    cn.Open();
+    cn.Execute("CREATE TABLE T (x INTEGER)");
+    cn.Close();
+    std::filesystem::remove(file);
+  }
+  EXPECT_LT(openFiles(), before + 10);
+}
+
 TEST_F(ConnectionTest, AWriteScopeEndedByAnExceptionLeavesNoRow) {
   AddRow(1);
   try {

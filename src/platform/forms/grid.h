@@ -112,7 +112,7 @@ class FlexGrid : public Control {
     std::vector<bool> mergeCol;
   };
   State s_, design_;
-  int rows_ = 2, cols_ = 2;  // shape of s_.cells
+  int rows_ = 0, cols_ = 0;  // shape of s_.cells
 };
 
 class GridError : public std::out_of_range {

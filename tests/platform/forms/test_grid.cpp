@@ -1,0 +1,116 @@
+// The flex grid as the journal and list screens use it.
+#include <gtest/gtest.h>
+
+#include "platform/forms/form.h"
+#include "support/headless_test.h"
+
+namespace {
+
+class frmGrid : public forms::Form {
+ public:
+  frmGrid() : Form("frmGrid") { mfg.onClick = [this] { clicked.emplace_back(mfg.Row, mfg.Col); }; }
+  forms::FlexGrid mfg{this, "mfg"};
+  std::vector<std::pair<int, int>> clicked;
+};
+MT_SCREEN(frmGrid)
+MT_SCREEN_INSTANCE(frmGrid)
+
+class GridTest : public testsupport::HeadlessTest {
+ protected:
+  forms::FlexGrid& g() { return frmGrid().mfg; }
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    frmGrid().Show();
+    g().FixedRows = 0;
+    g().FixedCols = 0;
+    g().Cols = 52;
+    g().Rows = 3;
+  }
+};
+
+TEST_F(GridTest, ClearEmptiesTextsAndCellFormatsAndKeepsTheShapeAndWidths) {
+  g().ColWidth(0) = 0;
+  g().ColWidth(3) = 5080;
+  g().TextMatrix(2, 48) = "x";
+  g().Row = 2;
+  g().Col = 48;
+  g().CellBackColor = 0xC0FFFF;
+  g().CellFontBold = true;
+  forms::Picture marker;
+  marker.id = "marker-follow-up";
+  g().CellPicture = marker;
+  g().Clear();
+  EXPECT_EQ(g().Rows, 3);
+  EXPECT_EQ(g().Cols, 52);
+  EXPECT_EQ(g().ColWidth(0), 0);
+  EXPECT_EQ(g().ColWidth(3), 5080);
+  EXPECT_EQ(g().TextMatrix(2, 48).get(), "");
+  EXPECT_EQ(g().Format(2, 48), forms::CellFormat{});
+}
+
+TEST_F(GridTest, HiddenColumnsHoldTheirTextsForClickHandlers) {
+  g().ColWidth(6) = 0;  // Id_No, hidden
+  g().TextMatrix(1, 6) = "115";
+  g().TextMatrix(1, 3) = "ค่าอาหารกลางวัน";
+  g().ClickCell(1, 3);
+  EXPECT_EQ(frmGrid().clicked, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_EQ(g().TextMatrix(g().Row, 6).get(), "115");
+  EXPECT_EQ(g().ColWidth(5), forms::kDefaultColWidth) << "a column never sized keeps the default";
+}
+
+TEST_F(GridTest, ResizingKeepsTheCellsThatStay) {
+  g().TextMatrix(0, 0) = "a";
+  g().TextMatrix(2, 51) = "z";
+  g().Rows = 40;
+  EXPECT_EQ(g().TextMatrix(0, 0).get(), "a");
+  EXPECT_EQ(g().TextMatrix(2, 51).get(), "z");
+  g().Cols = 2;
+  g().Rows = 1;
+  EXPECT_EQ(g().TextMatrix(0, 0).get(), "a");
+  EXPECT_THROW(g().TextMatrix(2, 1), forms::GridError);
+}
+
+TEST_F(GridTest, CellFormatsBelongToTheCurrentCellOnly) {
+  g().Row = 1;
+  g().Col = 4;
+  g().CellForeColor = forms::vbRed;
+  g().CellAlignment = forms::vbRightJustify;
+  EXPECT_EQ(g().Format(1, 4).foreColor, forms::vbRed);
+  EXPECT_EQ(g().Format(1, 4).alignment, forms::vbRightJustify);
+  EXPECT_EQ(g().Format(1, 3).foreColor, -1);
+  EXPECT_EQ(g().Format(0, 4).alignment, -1);
+  g().Text = "1,250.00";
+  EXPECT_EQ(g().TextMatrix(1, 4).get(), "1,250.00");
+}
+
+TEST_F(GridTest, TheCurrentCellCannotLeaveTheGrid) {
+  struct Case {
+    int row, col;
+  };
+  for (Case c : {Case{3, 0}, Case{-1, 0}, Case{0, 52}, Case{0, -1}}) {
+    EXPECT_THROW({
+      g().Row = c.row;
+      g().Col = c.col;
+    }, forms::GridError) << c.row << "," << c.col;
+  }
+  // Shrinking the grid pulls the current cell in.
+  g().Row = 2;
+  g().Rows = 1;
+  EXPECT_EQ(g().Row, 0);
+}
+
+TEST_F(GridTest, UnloadBringsBackTheDesignShape) {
+  frmGrid().Unload();
+  EXPECT_EQ(g().Rows, 2);
+  EXPECT_EQ(g().Cols, 2);
+  EXPECT_EQ(g().FixedRows, 1);
+}
+
+TEST_F(GridTest, MergeColumnsAreReadable) {
+  g().MergeCells = 2;
+  g().MergeCol(1) = true;
+  EXPECT_TRUE(g().MergeCol(1));
+  EXPECT_FALSE(g().MergeCol(2));
+}
+
+}  // namespace

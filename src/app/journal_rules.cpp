@@ -62,8 +62,7 @@ int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601) {
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(
-      "SELECT Max(VORN02.Odr) AS MaxOfOdr FROM VORN02 GROUP BY VORN02.FYear, VORN02.D8601"
-      " HAVING VORN02.FYear = ? AND VORN02.D8601 = ?",
+      "SELECT Max(VORN02.Odr) AS MaxOfOdr FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.D8601 = ?",
       cn, {fiscalYear, d8601});
   int64_t next = 1;
   if (!(rs.Bof() && rs.Eof()) && !rs["MaxOfOdr"].IsNull()) next = rs["MaxOfOdr"].Int() + 1;

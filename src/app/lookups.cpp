@@ -33,8 +33,9 @@ int64_t NextIdOf(const char* table) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(std::string("SELECT Max(") + table + ".Id_No) AS MaxOfId_No FROM " + table +
-              " GROUP BY " + table + ".FYear HAVING " + table + ".FYear = ?",
+  // WHERE rather than GROUP BY ... HAVING: the same answer, read through the year's index.
+  rs.Open(std::string("SELECT Max(") + table + ".Id_No) AS MaxOfId_No FROM " + table + " WHERE " +
+              table + ".FYear = ?",
           cn, {mdMain::CurVornYear});
   int64_t next = 1;
   if (!(rs.Bof() && rs.Eof()) && !rs["MaxOfId_No"].IsNull()) next = rs["MaxOfId_No"].Int() + 1;
@@ -96,8 +97,7 @@ Money GetBookBankBalance(const std::string& bbId) {
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(
-      "SELECT Sum(VORN02.BNK) AS SumOfBNK FROM VORN02 GROUP BY VORN02.FYear, VORN02.BB_Id"
-      " HAVING VORN02.FYear = ? AND VORN02.BB_Id = ?",
+      "SELECT Sum(VORN02.BNK) AS SumOfBNK FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.BB_Id = ?",
       cn, {mdMain::CurVornYear, bbId});
   Money sum;
   if (!(rs.Bof() && rs.Eof()) && !rs["SumOfBNK"].IsNull()) sum = rs["SumOfBNK"].Cur();

@@ -282,6 +282,9 @@ TEST_F(DatabaseFile, JournalLookupsOfAYearUseAnIndex) {
       "SELECT * FROM VORN02 WHERE FYear = '2563' AND Id_No = 5",
       "SELECT * FROM VORN02 WHERE FYear = '2563' AND Mnth = '10' ORDER BY D8601, Id_No",
       "SELECT Sum(HNDBal) FROM VORN02 WHERE FYear = '2563' AND D8601 <= 20191015",
+      "SELECT Max(Id_No) FROM VORN02 WHERE FYear = '2563'",
+      "SELECT Sum(BNK) FROM VORN02 WHERE FYear = '2563' AND BB_Id = '123'",
+      "SELECT * FROM VORN02 WHERE FYear = '2563' AND WG = 4",
   };
   db::Connection cn;
   OpenReadConnection(cn);

@@ -44,7 +44,9 @@ TEST(MoneyParse, ReadsTypedAndStoredTexts) {
     SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
     auto m = Money::Parse(c.text);
     ASSERT_EQ(m.has_value(), c.raw.has_value());
-    if (m) EXPECT_EQ(m->Raw(), *c.raw);
+    if (m) {
+      EXPECT_EQ(m->Raw(), *c.raw);
+    }
   }
 }
 

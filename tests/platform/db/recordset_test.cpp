@@ -34,7 +34,9 @@ TEST_F(RecordsetTest, NullIsKeptApartFromEmptyTextAndZero) {
     EXPECT_EQ(rs["Amt"].IsNull(), c.amtNull);
     EXPECT_EQ(rs["Name"].Text(), c.nameText);
     EXPECT_EQ(rs["Amt"].Cur().Raw(), c.amtRaw);
-    if (!c.amtNull) EXPECT_TRUE(rs["Amt"].IsMoney());
+    if (!c.amtNull) {
+      EXPECT_TRUE(rs["Amt"].IsMoney());
+    }
     EXPECT_EQ(rs["Rem"].IsNull(), c.nameNull);
   }
   // A Null aggregate is Null, not 0: callers test it before reading.

@@ -1,0 +1,135 @@
+#include "app/frmBackupAfterWork.h"
+
+#include <ctime>
+#include <exception>
+
+#include "app/mdMain.h"
+#include "platform/files/files.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmBackupAfterWork)
+
+namespace {
+
+forms::Picture Background(int n, std::string title, std::vector<std::string> lines) {
+  forms::Picture p;
+  p.id = "frmBackupAfterWork.bg" + std::to_string(n);
+  p.style = "background";
+  p.title = std::move(title);
+  p.lines = std::move(lines);
+  return p;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '\\') return folder + name;
+  return folder + "\\" + name;
+}
+
+}  // namespace
+
+frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
+  Caption = "Morvantide";
+  BorderStyle = forms::vbBSNone;
+  ControlBox = false;
+  ShowInTaskbar = false;
+  imgListBG.Add(Background(
+      1, "สำรองข้อมูล",
+      {"โปรดเลือกไดรฟ์ที่จะเก็บข้อมูลสำรอง",
+       "ควรสำรองข้อมูลหลังเลิกงานทุกครั้งเท่าที่ทำได้ เพราะหากเกิดเหตุไม่คาดคิด เช่น ไฟกระชาก ไฟดับ",
+       "ไวรัส หรือเครื่องคอมพิวเตอร์เสียหาย จะนำข้อมูลกลับมาได้ตามที่สำรองไว้ครั้งล่าสุด"}));
+  imgListBG.Add(Background(2, "สำรองข้อมูล", {"เลือกที่เก็บแล้ว คลิก \"เริ่มสำรองข้อมูล\" ได้เลย"}));
+  imgListBG.Add(Background(3, "สำรองข้อมูล", {}));
+  imgListBG.Add(Background(4, "กำลังสำรองข้อมูล...", {"กำลังคัดลอกไฟล์ข้อมูลไปยังที่เก็บที่เลือก"}));
+  Picture = imgListBG.ListImages(1).Picture;
+
+  Drive1.Move(7500, 4200, 4500, 315);
+  Drive1.onChange = [this] { Drive1_Change(); };
+  Dir1.Visible = false;
+  auto button = [](forms::Image& img, const char* id, const char* face, int left, int top) {
+    forms::Picture p;
+    p.id = id;
+    p.style = "button";
+    p.title = face;
+    img.Picture = p;
+    img.ButtonFace = face;
+    img.Move(left, top, 2400, 495);
+  };
+  button(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100);
+  imgBtnStartBackUP.Visible = false;
+  imgBtnStartBackUP.onClick = [this] { imgBtnStartBackUP_Click(); };
+  button(ingBtnNotYet, "frmBackupAfterWork.notYet", "ยังไม่สำรอง ออกจากโปรแกรม", 12600, 5000);
+  ingBtnNotYet.onClick = [this] { ingBtnNotYet_Click(); };
+}
+
+std::string frmBackupAfterWork::BackupFolderName(int day, int month, int gregorianYear) {
+  int be2 = (gregorianYear + 543) % 100;
+  char yy[3];
+  std::snprintf(yy, sizeof yy, "%02d", be2);
+  return "Morvantide-Data " + std::to_string(day) + "-" + std::to_string(month) + "-" + yy;
+}
+
+std::string frmBackupAfterWork::TodayFolderName() {
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  return BackupFolderName(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+}
+
+void frmBackupAfterWork::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }
+
+void frmBackupAfterWork::Form_Load() {
+  Move(0, 2220, 20670, 9320);
+  RemoveCloseCommand();
+  backupRoot_.clear();
+}
+
+void frmBackupAfterWork::Drive1_Change() {
+  Dir1.Path = Drive1.Drive.get();
+  backupRoot_ = Dir1.Path;
+  ShowBackground(2);
+  imgBtnStartBackUP.Visible = true;
+}
+
+void frmBackupAfterWork::imgBtnStartBackUP_Click() {
+  Drive1.Visible = false;
+  imgBtnStartBackUP.Visible = false;
+  ingBtnNotYet.Visible = false;
+  forms::DoEvents();
+  ShowBackground(3);
+  int answer = forms::MsgBox("ท่านต้องการสำรองข้อมูลลงแหล่งจัดเก็บที่ระบุนี้ ใช่หรือไม่ ?",
+                             forms::vbYesNo + forms::vbQuestion, "ระบบแจ้งการทำงาน");
+  if (answer != forms::vbYes) {
+    Drive1.Visible = true;
+    ingBtnNotYet.Visible = true;
+    ShowBackground(1);
+    return;
+  }
+  ShowBackground(4);
+  forms::DoEvents();
+
+  const std::string folder = JoinPath(backupRoot_, TodayFolderName());
+  const std::string file = JoinPath(folder, "myVorn.mdb");
+  try {
+    if (!files::FileExists(file) && !files::FolderExists(folder)) files::MakeFolder(folder);
+    files::CopyFile(mdMain::DbPath, file);
+  } catch (const std::exception& e) {
+    // The drive may be full, write-protected or gone: say so and let the user choose again.
+    ShowBackground(2);
+    forms::MsgBox(std::string("สำรองข้อมูลไม่สำเร็จ... ไม่สามารถคัดลอกไฟล์ข้อมูลไปยังที่เก็บที่เลือกได้") +
+                      forms::vbCrLf + "โปรดตรวจสอบไดรฟ์ (พื้นที่ว่าง การป้องกันการเขียน) แล้วลองใหม่อีกครั้ง" +
+                      forms::vbCrLf + forms::vbCrLf + e.what(),
+                  forms::vbOKOnly + forms::vbCritical, "ระบบการสำรองข้อมูล");
+    Drive1.Visible = true;
+    ingBtnNotYet.Visible = true;
+    imgBtnStartBackUP.Visible = true;
+    return;
+  }
+  ShowBackground(3);
+  forms::MsgBox("การสำรองข้อมูลเสร็จเรียบร้อย.....", forms::vbOKOnly + forms::vbInformation,
+                "ระบบการสำรองข้อมูล");
+  Drive1.Visible = true;
+  ShowBackground(1);
+  forms::End();
+}
+
+void frmBackupAfterWork::ingBtnNotYet_Click() { forms::End(); }

@@ -1,0 +1,136 @@
+#include "app/frmSetVornYear.h"
+
+#include <cstring>
+
+#include "app/database.h"
+#include "app/frmMAIN.h"
+#include "app/mdMain.h"
+#include "app/textcodec.h"
+#include "app/startup.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmSetVornYear)
+
+namespace {
+
+constexpr const char* kBillQuery = "SELECT * FROM BILL WHERE BILL.FYear = ?";
+
+// A year is stored and compared as four digits; "25.6" or "256" would file the
+// year's rows under a year no screen can find again.
+bool IsFourDigitYear(const std::string& t) {
+  if (t.size() != 4) return false;
+  for (char c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
+  Caption = "Morvantide";
+  BorderStyle = forms::vbFixedSingle;
+  MinButton = false;
+  MaxButton = false;
+  Width = 9080;
+  Height = 5420;
+  {
+    forms::Picture p;
+    p.id = "frmSetVornYear.background";
+    p.style = "background";
+    p.title = "ตั้งปีงบประมาณปัจจุบัน";
+    p.lines = {"ป้อนปีงบประมาณ (พ.ศ. 4 หลัก) และเลขที่เล่มใบเสร็จรับเงิน แล้วคลิก \"บันทึก\""};
+    p.captions = {{600, 1800, "ปีงบประมาณปัจจุบัน", 0},
+                  {600, 2900, "เลขที่เล่มใบเสร็จรับเงินที่โรงเรียนใช้ในปีงบประมาณนี้", 0}};
+    Picture = p;
+  }
+
+  txtStandBy.Move(-2000, -2000, 100, 100);  // holds the focus out of sight
+  txtStandBy.TabIndex = 0;
+  txtFYear.Move(4800, 1700, 1500, 450);
+  txtFYear.MaxLength = 4;
+  txtFYear.ForeColor = 0x000080;
+  txtFYear.FontBold = true;
+  txtFYear.FontName = "Tahoma";
+  txtFYear.FontSize = 15.75;
+  txtFYear.TabIndex = 1;
+  txtFYear.onKeyPress = [this](int& k) { txtFYear_KeyPress(k); };
+  txtBill.Move(4800, 3300, 1500, 375);
+  txtBill.ForeColor = 0x000080;
+  txtBill.FontBold = true;
+  txtBill.FontName = "Tahoma";
+  txtBill.FontSize = 11.25;
+  txtBill.TabIndex = 2;
+  txtBill.onKeyPress = [this](int& k) { txtBill_KeyPress(k); };
+
+  forms::Picture save;
+  save.id = "frmSetVornYear.save";
+  save.style = "button";
+  save.title = "บันทึก";
+  imgBtnRecdFYear.Picture = save;
+  imgBtnRecdFYear.ButtonFace = "บันทึก";
+  imgBtnRecdFYear.Move(6900, 4200, 1635, 450);
+  imgBtnRecdFYear.Visible = false;
+  imgBtnRecdFYear.onClick = [this] { imgBtnRecdFYear_Click(); };
+}
+
+void frmSetVornYear::Form_Load() {
+  const auto& screen = forms::Screen();
+  Move((screen.Width - 9080) / 2, (screen.Height - 5420) / 2, 9080, 5420);
+  txtFYear.Text = mdMain::CurVornYear;
+
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(kBillQuery, cn, {mdMain::CurVornYear});
+  if (!rs.Eof()) txtBill.Text = rs["LOT"].Text();
+  rs.Close();
+  cn.Close();
+  txtStandBy.SetFocus();
+}
+
+void frmSetVornYear::txtFYear_KeyPress(int& KeyAscii) {
+  if (KeyAscii > 26 && !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii)))
+    KeyAscii = 0;
+  imgBtnRecdFYear.Visible = true;
+}
+
+void frmSetVornYear::txtBill_KeyPress(int&) { imgBtnRecdFYear.Visible = true; }
+
+void frmSetVornYear::imgBtnRecdFYear_Click() {
+  const std::string year = Trim(txtFYear.Text);
+  if (!IsFourDigitYear(year)) {
+    forms::MsgBox("ตั้งปีงบประมาณ ไม่คบ  4  หลัก...  โปรดตรวจสอบและแก้ไข... ", forms::vbOKOnly,
+                  "ตั้งปีงบประมาณปัจจุบัน");
+    return;
+  }
+  const std::string lot = Trim(txtBill.Text);
+  {
+    db::WriteScope scope;  // the year and its book number land together
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
+    if (rs.Bof() && rs.Eof()) rs.AddNew();
+    rs.Set("VornYear", year);
+    rs.Update();
+    rs.Close();
+    if (!lot.empty()) {
+      db::Recordset bill;
+      bill.Open(kBillQuery, cn, db::adOpenDynamic, db::adLockOptimistic, {year});
+      if (bill.Eof()) bill.AddNew();
+      bill.Set("FYear", year);
+      bill.Set("LOT", lot);
+      bill.Update();
+      bill.Close();
+    }
+    cn.Close();
+  }
+  mdMain::CurVornYear = year;
+  mdMain::YearStartD8601 = YearStartOf(year);
+
+  imgBtnRecdFYear.Visible = false;
+  frmMAIN().tmrFYear.Enabled = true;
+  Unload();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The current fiscal year of the installation and the receipt-book number of that
+// year.
+#include "platform/forms/form.h"
+
+class frmSetVornYear : public forms::Form {
+ public:
+  frmSetVornYear();
+
+  forms::TextBox txtStandBy{this, "txtStandBy"};
+  forms::TextBox txtFYear{this, "txtFYear"};
+  forms::TextBox txtBill{this, "txtBill"};
+  forms::Image imgBtnRecdFYear{this, "imgBtnRecdFYear"};
+
+  void Form_Load() override;
+  void txtFYear_KeyPress(int& KeyAscii);
+  void txtBill_KeyPress(int& KeyAscii);
+  void imgBtnRecdFYear_Click();
+};
+MT_SCREEN(frmSetVornYear)

@@ -1,0 +1,128 @@
+#include "app/startup.h"
+
+#include <memory>
+
+#include "app/database.h"
+#include "app/frmFirstRun.h"
+#include "app/frmMAIN.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "app/mdMyFunction.h"
+#include "app/textcodec.h"
+#include "app/upgrade.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/files/files.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace {
+
+// The drive, folder and file lists over the drive map ("e:\Morvantide-Data 5-3-64").
+class DriveMapView : public forms::FileSystemView {
+ public:
+  std::vector<std::string> Drives() override {
+    std::vector<std::string> out;
+    for (const auto& d : files::Drives()) out.push_back(d.label);
+    return out;
+  }
+  std::vector<std::string> Folders(const std::string& path) override {
+    return Mapped(path, [](const std::string& p) { return files::SubFolders(p); });
+  }
+  std::vector<std::string> Files(const std::string& path) override {
+    return Mapped(path, [](const std::string& p) { return files::FilesMatching(p, "*"); });
+  }
+
+ private:
+  template <class F>
+  static std::vector<std::string> Mapped(const std::string& path, F list) {
+    try {
+      return list(files::MapPath(path));
+    } catch (const files::Error&) {
+      return {};  // a drive that went away lists nothing
+    }
+  }
+};
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+std::string DistrictWithoutPrefix(const std::string& district) {
+  // Both prefixes are whole characters of UTF-8, so a byte comparison is exact.
+  if (StartsWith(district, "ก.")) return Trim(district.substr(std::string("ก.").size()));
+  if (StartsWith(district, "กิ่ง")) return Trim(district.substr(std::string("กิ่ง").size()));
+  return district;
+}
+
+int64_t YearStartOf(const std::string& vornYear) {
+  // The year's leading digits, as the numeric value of a text is read.
+  std::string t = Trim(vornYear);
+  int64_t year = 0;
+  size_t i = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && i < 9; ++i) year = year * 10 + (t[i] - '0');
+  if (i == 0) return 0;
+  return (year - 544) * 10000 + (year >= 544 ? 1001 : -1001);
+}
+
+bool SchoolRecordMissing() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM UsrDat", cn, db::adOpenForwardOnly, db::adLockReadOnly);
+  bool missing = rs.Eof() || Trim(UnscrambleText(rs["SchoolName"].Text())).empty();
+  rs.Close();
+  cn.Close();
+  return missing;
+}
+
+bool LoadSchoolRecord() {
+  using namespace mdMain;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM UsrDat", cn, db::adOpenForwardOnly, db::adLockReadOnly);
+  if (rs.Bof() && rs.Eof()) {
+    rs.Close();
+    cn.Close();
+    return false;
+  }
+  auto has = [&](const char* column) { return !rs[column].IsNull(); };
+  if (has("EdZone")) CurEdZoneText = "สำนักงานเขตพื้นที่การศึกษา" + Trim(rs["EdZone"].Text());
+  if (has("SchoolName")) CurSchoolName = UnscrambleText(rs["SchoolName"].Text());
+  if (has("LevService")) SchoolLevel = rs["LevService"].Text();
+  if (has("VornYear")) {
+    CurVornYear = rs["VornYear"].Text();
+    YearStartD8601 = YearStartOf(CurVornYear);
+  }
+  if (has("Addr_Amphr")) CurAddrAmphr = DistrictWithoutPrefix(UnscrambleText(rs["Addr_Amphr"].Text()));
+  if (has("Addr_Chw")) CurAddrChw = UnscrambleText(rs["Addr_Chw"].Text());
+  // People: the stored (scrambled) text is trimmed, the result of unscrambling is not.
+  if (has("AdmNm")) CurAdmNm = UnscrambleText(Trim(rs["AdmNm"].Text()));
+  if (has("VornOfficer")) CurVornOfficer = UnscrambleText(Trim(rs["VornOfficer"].Text()));
+  if (has("FoodOfficer")) CurFoodOfficer = UnscrambleText(Trim(rs["FoodOfficer"].Text()));
+  if (has("Commt1")) CurCommt1 = UnscrambleText(Trim(rs["Commt1"].Text()));
+  if (has("Commt2")) CurCommt2 = UnscrambleText(Trim(rs["Commt2"].Text()));
+  if (has("Commt3")) CurCommt3 = UnscrambleText(Trim(rs["Commt3"].Text()));
+  rs.Close();
+  cn.Close();
+  return true;
+}
+
+void InstallDriveListView() { forms::SetFileSystemView(std::make_shared<DriveMapView>()); }
+
+void StartUp() {
+  mdMain::SetConnectionValues();
+  InstallDriveListView();
+  EnsureDatabase();
+  if (SchoolRecordMissing()) {
+    // Nothing can work without the school's record: it is taken first.
+    frmFirstRun().Show();
+    return;
+  }
+  RunChartUpgradeSteps();
+  LoadSchoolRecord();
+  frmMAIN().Show();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The program's entry: where the database file lies, bringing it up to date, the
+// school's record in the shared state, then the first screen.
+#include <cstdint>
+#include <string>
+
+// Runs once before the event loop. Creates a missing database file, runs the chart
+// upgrade steps, loads the school's record and shows the main menu; with no school
+// record yet it shows the first-run screen instead.
+void StartUp();
+
+// Copies the UsrDat row into the shared state as start-up does. Returns false (and
+// changes nothing) when the table has no row.
+bool LoadSchoolRecord();
+
+// True when the school's record still has to be written: no UsrDat row, or a row
+// without a school name.
+bool SchoolRecordMissing();
+
+// The district as the main menu shows it: a leading "ก." or "กิ่ง" is cut and the
+// rest trimmed; any other text is kept as it is.
+std::string DistrictWithoutPrefix(const std::string& district);
+
+// 1 October that opens a Buddhist-era fiscal year, as yyyymmdd: "2564" -> 20201001.
+int64_t YearStartOf(const std::string& vornYear);
+
+// Lets the drive, folder and file lists of the screens read the drive map.
+void InstallDriveListView();

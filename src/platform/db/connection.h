@@ -32,7 +32,10 @@ class Connection {
   // missing file; a read-write one does not either (creating is CreateFile's job).
   void Open();
   // Runs one statement that returns no rows; every value is a bound parameter ("?").
-  // Returns the number of rows changed.
+  // Returns the number of rows changed. Without parameters the text may hold
+  // several statements (a set-up script), run in order. Money binds as its
+  // ten-thousandths, so compare currency columns with Money parameters, never
+  // with literal numbers other than 0.
   int Execute(const std::string& sql, const std::vector<Value>& params = {});
   void Close();
   bool IsOpen() const;

@@ -38,13 +38,18 @@ class Recordset {
   // names are matched). Reading a missing column throws db::Error.
   const Value& operator[](const std::string& column) const;
   const Value& Field(const std::string& column) const { return (*this)[column]; }
-  // Assignment to the current (or new) row; written by Update.
+  // Assignment to the current (or new) row; written by Update (or by MoveNext,
+  // MoveFirst and AddNew, which write pending assignments first, as ADO does).
+  // The column must exist in the table (else db::Error). A currency column keeps
+  // the amount's meaning: Money as is, a plain number as baht (5 -> 5.0000), an
+  // amount text parsed ("1,234.50"); other texts throw.
   void Set(const std::string& column, Value v);
 
   void AddNew();
   void Update();
   // Deletes the current row from the file; the cursor stays on it until MoveNext.
   void Delete();
+  // Throws db::Error (and still closes) when assignments were never written.
   void Close();
   bool IsOpen() const;
 

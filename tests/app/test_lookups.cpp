@@ -1,7 +1,9 @@
 // Shared lookups: numbering, receipt book, account balance, chart columns, search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>

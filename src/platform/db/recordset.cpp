@@ -90,6 +90,7 @@ struct Shape {
   std::string selectList;  // text between SELECT and FROM
   std::string fromPart;    // "FROM table [alias]"
   size_t listBegin = 0;    // where the select list starts in the SQL
+  size_t fromBegin = 0;    // where its FROM starts
 };
 
 bool IsWord(const Token& t, const char* w) { return t.word && Lower(t.text) == w; }
@@ -138,6 +139,7 @@ Shape ShapeOf(const std::string& sql) {
       return sh;
   }
   sh.listBegin = toks[0].end;
+  sh.fromBegin = toks[from].begin;
   sh.selectList = sql.substr(sh.listBegin, toks[from].begin - sh.listBegin);
   static const std::regex aggregate(R"((^|[^A-Za-z0-9_])(count|sum|max|min|avg|total|group_concat)\s*\()",
                                     std::regex::icase);
@@ -230,7 +232,7 @@ struct Recordset::Impl {
 
   // The row as the file now holds it, through the recordset's own column list.
   std::optional<std::vector<Value>> Reread(int64_t rowid) {
-    std::string q = "SELECT rowid AS " + std::string(kRowid) + "," + shape.selectList + " " + shape.fromPart +
+    std::string q = "SELECT " + shape.selectList + ", rowid AS " + std::string(kRowid) + " " + shape.fromPart +
                     " WHERE rowid = :mt_rowid";
     detail::Stmt st(*session, q);
     int idx = sqlite3_bind_parameter_index(st.get(), ":mt_rowid");
@@ -238,7 +240,7 @@ struct Recordset::Impl {
     if (!st.Step()) return std::nullopt;
     std::vector<Value> row;
     int n = sqlite3_column_count(st.get());
-    for (int i = 1; i < n; ++i) row.push_back(detail::ColumnValue(st.get(), i));
+    for (int i = 0; i + 1 < n; ++i) row.push_back(detail::ColumnValue(st.get(), i));
     return row;
   }
 
@@ -262,8 +264,9 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
 
   std::unique_ptr<detail::Stmt> st;
   if (d->shape.updatable) {
-    std::string rewritten =
-        sql.substr(0, d->shape.listBegin) + " rowid AS " + kRowid + "," + sql.substr(d->shape.listBegin);
+    // The rowid goes last, so that ORDER BY 1 and the like keep their meaning.
+    std::string rewritten = sql.substr(0, d->shape.fromBegin) + ", rowid AS " + kRowid + " " +
+                            sql.substr(d->shape.fromBegin);
     try {
       st = std::make_unique<detail::Stmt>(*d->session, rewritten);
       d->hasRowid = true;
@@ -282,18 +285,18 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
   }
 
   int n = sqlite3_column_count(st->get());
-  int first = d->hasRowid ? 1 : 0;
-  for (int i = first; i < n; ++i) {
+  int last = d->hasRowid ? n - 1 : n;  // columns the caller asked for
+  for (int i = 0; i < last; ++i) {
     d->names.push_back(sqlite3_column_name(st->get(), i));
     d->lowerNames.push_back(Lower(d->names.back()));
   }
   try {
     while (st->Step()) {
       std::vector<Value> row;
-      row.reserve(n - first);
-      for (int i = first; i < n; ++i) row.push_back(detail::ColumnValue(st->get(), i));
+      row.reserve(last);
+      for (int i = 0; i < last; ++i) row.push_back(detail::ColumnValue(st->get(), i));
       d->rows.push_back(std::move(row));
-      d->rowids.push_back(d->hasRowid ? sqlite3_column_int64(st->get(), 0) : 0);
+      d->rowids.push_back(d->hasRowid ? sqlite3_column_int64(st->get(), last) : 0);
     }
   } catch (const Error& e) {
     throw Error(sql, e.message());

@@ -163,6 +163,22 @@ TEST_F(RecordsetTest, UpdateChangesOnlyTheCurrentRowAmongEqualOnes) {
   EXPECT_EQ(Count("Name = 'same'"), 2);
 }
 
+TEST_F(RecordsetTest, ColumnNumbersInTheSqlKeepTheirMeaning) {
+  for (const char* n : {"ค", "ก", "ข"}) Exec("INSERT INTO Book (Name, Id_No) VALUES (?, 1)", {Value(n)});
+  Connection cn;
+  OpenWrite(cn);
+  Recordset rs;
+  rs.Open("SELECT Name, Id_No FROM Book ORDER BY 1", cn, db::adOpenDynamic, db::adLockOptimistic);
+  std::vector<std::string> got;
+  for (; !rs.Eof(); rs.MoveNext()) got.push_back(rs["Name"].Text());
+  EXPECT_EQ(got, (std::vector<std::string>{"ก", "ข", "ค"}));
+  rs.MoveFirst();
+  rs.Set("Name", "ง");
+  rs.Update();
+  EXPECT_EQ(rs["Name"].Text(), "ง");
+  EXPECT_EQ(Count("Name = 'ก'"), 0);
+}
+
 TEST_F(RecordsetTest, AssignmentsAreNeverDroppedUnnoticed) {
   for (int i = 1; i <= 2; ++i) Exec("INSERT INTO Book (Id_No, Rem) VALUES (?, 'old')", {Value(i)});
   Connection cn;

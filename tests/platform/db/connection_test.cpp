@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -71,6 +74,27 @@ TEST_F(ConnectionTest, CommitsSurviveACrashThroughTheFileAlone) {
   // Nothing waits in a side file: a copy of the one file holds the row.
   EXPECT_FALSE(std::filesystem::exists(path_ + "-wal"));
   EXPECT_FALSE(std::filesystem::exists(path_ + "-journal"));
+}
+
+TEST_F(ConnectionTest, AProcessDyingMidWriteLosesOnlyTheUnfinishedWrite) {
+  Connection::ReleaseIdle();  // the child must not share this process's handles
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    AddRow(1);
+    WriteScope scope;
+    AddRow(2);
+    AddRow(3);
+    _exit(0);  // dies without ending the scope, as in a crash
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_TRUE(std::filesystem::exists(path_ + "-journal"));  // the unfinished write's undo record
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Count("Id_No = 1"), 1);
+  AddRow(4);
+  EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(ConnectionTest, EachOperationSeesThePreviousOnesChanges) {

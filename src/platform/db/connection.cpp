@@ -160,6 +160,7 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   if (sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr) != SQLITE_OK)
     throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key);
   sqlite3_extended_result_codes(s->handle, 0);
+  sqlite3_busy_timeout(s->handle, 15000);  // until a connection sets its own
   // Rollback journal, not WAL: between operations the database file alone is
   // complete, so the backup (a copy of that one file) never misses committed
   // rows. FULL sync makes each commit survive a crash or power cut.

@@ -1,0 +1,874 @@
+#include "journal/frmMain_RubJai.h"
+
+#include <ctime>
+
+#include "app/database.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "app/mdMyFunction.h"
+#include "app/upgrade.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmMain_RubJai)
+
+namespace {
+
+using forms::Picture;
+using forms::PictureCaption;
+
+constexpr int kFirstBadgeYear = 2563;
+constexpr int kLastBadgeYear = 2574;
+
+Picture Pic(const std::string& id, const std::string& style, const std::string& title,
+            std::vector<std::string> lines = {}, std::vector<PictureCaption> captions = {}) {
+  Picture p;
+  p.id = id;
+  p.style = style;
+  p.title = title;
+  p.lines = std::move(lines);
+  p.captions = std::move(captions);
+  return p;
+}
+
+const char* const kMonthAbbr[12] = {"ต.ค.", "พ.ย.", "ธ.ค.", "ม.ค.", "ก.พ.", "มี.ค.",
+                                    "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.", "ส.ค.", "ก.ย."};
+const char* const kMonthName[12] = {"ตุลาคม", "พฤศจิกายน", "ธันวาคม", "มกราคม",
+                                    "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม",
+                                    "มิถุนายน", "กรกฎาคม", "สิงหาคม", "กันยายน"};
+constexpr int kStripStep = 840;
+
+const char* const kWorkGroupFaces[7] = {
+    "รับเงิน", "ฝาก/ถอนเงินธนาคาร", "จ่ายเงิน", "ภาษีหัก ณ ที่จ่าย",
+    "เงินรายได้แผ่นดิน", "เงินประกันสัญญา", "ยืมเงินและส่งใช้เงินยืม",
+};
+const char* const kWorkGroupExamples[7] = {
+    "รับเงินสด เช็ค หรือเงินโอนเข้าบัญชี แล้วออกใบเสร็จรับเงิน",
+    "นำเงินสดหรือเช็คฝากธนาคาร ถอนเงินจากบัญชี หรือโอนเงินระหว่างบัญชี",
+    "จ่ายเงินจากเงินสดในมือของแต่ละประเภทเงิน พร้อมเลขที่ใบสำคัญจ่าย",
+    "รับภาษีที่หักไว้ และนำส่งภาษีหัก ณ ที่จ่าย",
+    "รับเงินรายได้แผ่นดิน และนำส่งคลัง",
+    "รับเงินประกันสัญญา นำฝากเขตพื้นที่ และคืนเงินประกัน",
+    "ให้ยืมเงินตามสัญญายืม และรับคืนเงินยืมด้วยเงินสดหรือใบสำคัญ",
+};
+const char* const kTabeanFaces[8] = {
+    "ทะเบียนคุมใบสำคัญคู่จ่าย", "ทะเบียนคุมเงินนอกงบประมาณ",
+    "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน", "ทะเบียนคุมเอกสารแทนตัวเงิน",
+    "ทะเบียนคุมเงินประกันสัญญา", "สมุดคู่ฝาก", "รายงานเงินคงเหลือประจำวัน", "สมุดเงินสด",
+};
+const char* const kTabeanScreens[8] = {
+    "frmTB_KooJai", "frmTB_NBG_List", "frmTB_PUB",    "frmTB_TanMoney",
+    "frmTB_Fahk",   "frmTB_SamudFak", "frmRP_Select", "frmTB_CashBook",
+};
+const char* const kHelpFaces[8] = {
+    "วิธีรับเงิน", "วิธีฝาก/ถอนเงินธนาคาร", "วิธีจ่ายเงิน", "วิธีภาษีหัก ณ ที่จ่าย",
+    "วิธีเงินรายได้แผ่นดิน", "วิธีเงินประกันสัญญา", "วิธียืมเงินและส่งใช้", "กลุ่มเงินและประเภทเงิน",
+};
+const char* const kHelpScreens[8] = {
+    "frmManualRUB", "frmManualBANK", "frmManualJAI",       "frmManualTAX",
+    "frmManualPUB", "frmManualPraKun", "frmManualYuumKuun", "frmShowVornGrp",
+};
+
+void AsButton(forms::Label& l, int left, int top, int width, int height, const std::string& face) {
+  l.Move(left, top, width, height);
+  l.BackStyle = 0;
+  l.ButtonFace = face;
+}
+
+void AsButton(forms::Image& img, int left, int top, int width, int height, const std::string& face) {
+  img.Move(left, top, width, height);
+  img.ButtonFace = face;
+  img.Picture = Pic("frmMain_RubJai.button:" + img.Name(), "button", face);
+}
+
+// Shows the screen by name; a screen not built yet is a placeholder that closes
+// at once, and then `fallback` (when given) brings the journal back to idle.
+void OpenModal(const std::string& name, forms::Timer* fallback) {
+  forms::Form& f = forms::FormByName(name);
+  f.Show(forms::vbModal);
+  if (fallback && f.IsPlaceholder()) fallback->Enabled = true;
+}
+
+int64_t TodayD8601() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return int64_t{tm.tm_year + 1900} * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+int VornYearNumber() {
+  try {
+    return std::stoi(mdMain::CurVornYear);
+  } catch (...) {
+    return 0;
+  }
+}
+
+Picture MonthStripPicture(int marked) {
+  std::vector<PictureCaption> caps;
+  for (int i = 0; i < 12; ++i) {
+    std::string t = kMonthAbbr[i];
+    if (i == marked) t = "[" + t + "]";
+    caps.push_back({i * kStripStep + 120, 20, t, 0});
+  }
+  std::string id = "frmMain_RubJai.strip:" + std::to_string(marked + 1);
+  return Pic(id, "panel", "", {}, caps);
+}
+
+}  // namespace
+
+frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
+  Caption = "บันทึกรายการรับ-จ่ายเงิน";
+  BorderStyle = forms::vbBSNone;
+  ControlBox = false;
+  MinButton = false;
+  MaxButton = false;
+  WindowState = forms::vbMaximized;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = 20490;
+  Height = 11520;
+  Picture = Pic("frmMain_RubJai.design", "background", "บันทึกรายการรับ-จ่ายเงิน",
+                {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
+
+  // Backgrounds by state: working, idle, edit mode, delete mode.
+  imgListBG.Add(Pic("frmMain_RubJai.bg:1", "background", "บันทึกรายการรับ-จ่ายเงิน",
+                    {"ทำรายการตามขั้นตอนบนแผงที่เปิดอยู่"}));
+  imgListBG.Add(Pic("frmMain_RubJai.bg:2", "background", "บันทึกรายการรับ-จ่ายเงิน",
+                    {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น",
+                     "คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไปของเงินนั้น"}));
+  imgListBG.Add(Pic("frmMain_RubJai.bg:3", "background", "แก้ไขรายการ",
+                    {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
+  imgListBG.Add(Pic("frmMain_RubJai.bg:4", "background", "ลบรายการ",
+                    {"คลิกรายการในตารางที่ต้องการลบ", "กดย้อนกลับเมื่อไม่ต้องการลบ"}));
+  for (int y = kFirstBadgeYear; y <= kLastBadgeYear; ++y)
+    imgListVornYear.Add(Pic("vornyear:" + std::to_string(y), "badge", "ปีงบประมาณ " + std::to_string(y)));
+  // Picture 1 serves both the first two years.
+  for (int k = 1; k <= kLastBadgeYear - kFirstBadgeYear; ++k) {
+    std::string years = k == 1 ? "2563 - 2564" : std::to_string(kFirstBadgeYear + k);
+    imgListWorkYr.Add(Pic("workyear:" + std::to_string(k), "badge", "ปีที่ทำงาน " + years));
+  }
+  for (int k = 1; k <= 13; ++k)
+    imgListBEYr.Add(Pic("beyear:" + std::to_string(2561 + k), "badge", std::to_string(2561 + k)));
+  for (int k = 0; k < 13; ++k) imgListMonth.Add(MonthStripPicture(k));
+  imglistSelectMnth.Add(Pic("frmMain_RubJai.monthpanel:chosen", "panel", "เลือกเดือน",
+                            {"กดยืนยันเพื่อเปิดรายการของเดือนที่เลือก"}));
+  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:1", "button", "เลือกเลขที่ใบสำคัญ"));
+  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:2", "button", "กำลังเลือกเลขที่ใบสำคัญ"));
+
+  picVornYear.Move(180, 120, 1800, 900);
+  imgWorkYear.Move(2100, 120, 2400, 900);
+  lblDate2Day.Move(180, 2520, 6000, 330);
+  lblDate2Day.FontName = "Tahoma";
+  lblDate2Day.FontSize = 9.75;
+  lblDate2Day.BackStyle = 0;
+  imgHightWay.Move(9000, 2480, 3300, 380);
+  imgHightWay.Picture = Pic("frmMain_RubJai.highway", "guide", "มีรายการรอดำเนินการต่อ",
+                            {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
+  imgHightWay.Visible = false;
+
+  // Month panel.
+  picSelectMonth.Move(0, 0, 14730, 3825);
+  picSelectMonth.BorderStyle = 0;
+  picSelectMonth.Picture = Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน",
+                               {"คลิกชื่อเดือน แล้วกดยืนยัน"});
+  picSelectMonth.Visible = false;
+  for (int i = 0; i < 12; ++i) {
+    int left = i < 3 ? 1700 + i * 1560 : 300 + (i - 3) * 1560;
+    int top = i < 3 ? 900 : 2300;
+    lblSelectMnth[i].SetContainer(picSelectMonth);
+    AsButton(lblSelectMnth[i], left, top, 1300, 700, kMonthName[i]);
+    lblSelectMnth[i].onClick = [this, i] { MonthPanelClick(i); };
+    lblBoxSelectMnth[i].SetContainer(picSelectMonth);
+    lblBoxSelectMnth[i].Move(left - 300, top + 220, 270, 255);
+    lblBoxSelectMnth[i].BorderStyle = 1;
+  }
+  imgSelectMnth.SetContainer(picSelectMonth);
+  imgSelectMnth.Move(0, 0, 225, 210);
+  imgSelectMnth.Picture = Pic("frmMain_RubJai.checkmark", "icon", "✓");
+  imgSelectMnth.Visible = false;
+  picBEYear[1].SetContainer(picSelectMonth);
+  picBEYear[1].Move(300, 400, 1200, 400);
+  picBEYear[2].SetContainer(picSelectMonth);
+  picBEYear[2].Move(300, 1850, 1200, 400);
+  picBEYear[0].Visible = false;
+  imgBtnConfirm.SetContainer(picSelectMonth);
+  AsButton(imgBtnConfirm, 11500, 3250, 1400, 480, "ยืนยัน");
+  imgBtnConfirm.Visible = false;
+  imgBtnConfirm.onClick = [this] { imgBtnConfirm_Click(); };
+  imgBtnCancel.SetContainer(picSelectMonth);
+  AsButton(imgBtnCancel, 13050, 3250, 1400, 480, "ยกเลิก");
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+
+  // Month strip.
+  picSelectMonth2.Move(5400, 120, 10005, 270);
+  picSelectMonth2.BorderStyle = 0;
+  picSelectMonth2.Picture = MonthStripPicture(12);
+  for (int i = 0; i < 12; ++i) {
+    lblOfMnth[i].SetContainer(picSelectMonth2);
+    AsButton(lblOfMnth[i], i * kStripStep, 0, 660, 420, kMonthAbbr[i]);
+    lblOfMnth[i].onClick = [this, i] { MonthStripClick(i); };
+  }
+
+  // Grids.
+  for (forms::FlexGrid* g : {&mfgVornTrans, &mfgSubsidyVorn, &mfgSchoolICM, &mfgCashOnHand,
+                             &mfgShowRecordID, &mfgCashDetail}) {
+    g->Rows = 0;
+    g->Cols = 2;
+    g->FontName = "Tahoma";
+    g->FontSize = 9.75;
+  }
+  mfgVornTrans.Move(180, 2895, journal::kGridWidthFew, 6000);
+  mfgSubsidyVorn.Visible = false;
+  mfgSchoolICM.Visible = false;
+  mfgCashOnHand.Visible = false;
+  mfgShowRecordID.Visible = false;
+  mfgCashDetail.Visible = false;
+  for (journal::MarkerKind k : {journal::MarkerKind::SAVCHQ, journal::MarkerKind::WDW,
+                                journal::MarkerKind::NumSongTAX, journal::MarkerKind::NumSongPUB,
+                                journal::MarkerKind::NumFakZn, journal::MarkerKind::RubKuunZn,
+                                journal::MarkerKind::Kuun}) {
+    forms::PictureBox& box = *MarkerBox(k);
+    box.Move(0, 0, 645, 270);
+    box.Visible = false;
+    static const std::pair<journal::MarkerKind, const char*> faces[] = {
+        {journal::MarkerKind::SAVCHQ, "ฝากเช็ค"},      {journal::MarkerKind::WDW, "ถอนเงิน"},
+        {journal::MarkerKind::NumSongTAX, "ส่งภาษี"},   {journal::MarkerKind::NumSongPUB, "ส่งคลัง"},
+        {journal::MarkerKind::NumFakZn, "ฝากเขต"},     {journal::MarkerKind::RubKuunZn, "รับคืน"},
+        {journal::MarkerKind::Kuun, "ส่งใช้"},
+    };
+    std::string face;
+    for (const auto& [kind, text] : faces)
+      if (kind == k) face = text;
+    forms::Picture p = Pic(journal::MarkerPictureId(k), "marker", face);
+    p.width = 645;
+    p.height = 270;
+    box.Picture = p;
+  }
+
+  // Journal buttons.
+  AsButton(imgSelectOherMonth, 180, 1200, 1600, 500, "เลือกเดือนอื่น");
+  AsButton(imgBtnAddNewRub, 1900, 1200, 1600, 500, "เพิ่มรายการ");
+  AsButton(imgBtnEditRub, 3620, 1200, 1600, 500, "แก้ไขรายการ");
+  AsButton(imgBtnDelRub, 5340, 1200, 1600, 500, "ลบรายการ");
+  AsButton(imgBtnRecdRub, 7060, 1200, 1600, 500, "บันทึกรับเงิน");
+  AsButton(imgBtnRecdJai, 7060, 1200, 1600, 500, "บันทึกจ่ายเงิน");
+  AsButton(imgBtnAudit, 8780, 1200, 1600, 500, "ตรวจสอบตนเอง");
+  AsButton(imgManual, 10500, 1200, 1600, 500, "คู่มือ");
+  AsButton(imgBtnExit, 18600, 120, 1600, 500, "ออก");
+  AsButton(imgBackFirstStep[0], 180, 1200, 1600, 500, "ย้อนกลับ");
+  for (forms::Image* b : {&imgSelectOherMonth, &imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub,
+                          &imgBtnRecdRub, &imgBtnRecdJai, &imgManual, &imgBackFirstStep[0]})
+    b->Visible = false;
+  imgSelectOherMonth.onClick = [this] { imgSelectOherMonth_Click(); };
+  imgBtnAddNewRub.onClick = [this] { imgBtnAddNewRub_Click(); };
+  imgBtnEditRub.onClick = [this] { imgBtnEditRub_Click(); };
+  imgBtnDelRub.onClick = [this] { imgBtnDelRub_Click(); };
+  imgBtnAudit.onClick = [this] { imgBtnAudit_Click(); };
+  imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
+  imgManual.onClick = [this] { imgManual_Click(); };
+  imgBackFirstStep[0].onClick = [this] { imgBackFirstStep_Click(0); };
+  txtStandBy.Move(-2000, -2000, 100, 100);
+  txtStandBy.TabIndex = 0;
+
+  // Help menu.
+  picMicroMenu.Move(0, 0, 4200, 8 * 450 + 900);
+  picMicroMenu.Picture = Pic("frmMain_RubJai.helpmenu", "panel", "คู่มือการใช้งาน");
+  picMicroMenu.Visible = false;
+  for (int i = 0; i < 8; ++i) {
+    lblMicorMenu[i].SetContainer(picMicroMenu);
+    AsButton(lblMicorMenu[i], 150, 450 + i * 450, 3900, 400, kHelpFaces[i]);
+    lblMicorMenu[i].onClick = [this, i] { lblMicorMenu_Click(i); };
+  }
+  imgMicroManualClose.SetContainer(picMicroMenu);
+  AsButton(imgMicroManualClose, 3700, 60, 400, 350, "ปิด");
+  imgMicroManualClose.onClick = [this] { imgMicroManualClose_Click(); };
+
+  // Registers menu: labels over the background picture.
+  for (int i = 0; i < 8; ++i) {
+    AsButton(lblTabean[i], 180 + i * 2500, 11120, 2400, 330, kTabeanFaces[i]);
+    lblTabean[i].onClick = [this, i] { lblTabean_Click(i); };
+  }
+
+  // Work-group menu.
+  picWorkGroup.Move(0, 0, 16290, 7590);
+  picWorkGroup.Picture = Pic("frmMain_RubJai.workgroup", "panel", "เลือกกลุ่มงานที่จะบันทึก",
+                             {"เลื่อนเมาส์ผ่านหัวข้อเพื่อดูตัวอย่าง แล้วคลิกเลือก"});
+  picWorkGroup.Visible = false;
+  picWorkGroup.onMouseMove = [this](int, int, int, int) { picWorkGroup_MouseMove(); };
+  for (int i = 0; i < 7; ++i) {
+    int top = 700 + i * 900;
+    lblMenu[i].SetContainer(picWorkGroup);
+    AsButton(lblMenu[i], 600, top, 5000, 600, kWorkGroupFaces[i]);
+    lblMenu[i].onClick = [this, i] { lblMenu_Click(i); };
+    lblMenu[i].onMouseMove = [this, i](int, int, int, int) { lblMenu_MouseMove(i); };
+    lineMenu[i].SetContainer(picWorkGroup);
+    lineMenu[i].X1 = 600;
+    lineMenu[i].X2 = 5600;
+    lineMenu[i].Y1 = top + 620;
+    lineMenu[i].Y2 = top + 620;
+    lineMenu[i].Visible = false;
+    imgHL_Topic[i].SetContainer(picWorkGroup);
+    imgHL_Topic[i].Move(300, top, 300, 600);
+    imgHL_Topic[i].Picture = Pic("frmMain_RubJai.highlight", "icon", "▶");
+    imgHL_Topic[i].Visible = false;
+    imgExample[i].SetContainer(picWorkGroup);
+    imgExample[i].Move(11040, 3720, 4800, 3600);
+    imgExample[i].Picture = Pic("frmMain_RubJai.example:" + std::to_string(i), "guide",
+                                kWorkGroupFaces[i], {kWorkGroupExamples[i]});
+    imgExample[i].Visible = false;
+  }
+  imgBack2ClickCMD.SetContainer(picWorkGroup);
+  AsButton(imgBack2ClickCMD, 600, 7000, 1600, 450, "ย้อนกลับ");
+  imgBack2ClickCMD.onClick = [this] { imgBack2ClickCMD_Click(); };
+
+  // Entry panels and their parts; the entry screens' code fills them.
+  for (forms::PictureBox* p : {&picDataEntryRub, &picDataEntryJai, &picListRaiKanJai, &picGuidRub,
+                               &picGuidJai, &picSelectRefRub, &picSelectRefJai, &picCashDetail,
+                               &picEditHiderRub, &picEditHiderJai, &picPLAN, &picSelectItem,
+                               &picHND_Other, &picMyCalendar[0], &picMyCalendar[1]})
+    p->Visible = false;
+  picDataEntryRub.Picture = Pic("frmMain_RubJai.panel:rub", "panel", "รับเงิน");
+  picDataEntryJai.Picture = Pic("frmMain_RubJai.panel:jai", "panel", "จ่ายเงิน");
+  picDataEntryRub.Move(12000, 840, 8200, 9900);
+  picDataEntryJai.Move(12000, 840, 8200, 9900);
+  for (int i = 0; i < 10; ++i) {
+    txtDataEntryRub[i].SetContainer(picDataEntryRub);
+    txtDataEntryRub[i].Move(2100, 600 + i * 480, 5000, 360);
+    txtDataEntryJai[i].SetContainer(picDataEntryJai);
+    txtDataEntryJai[i].Move(2100, 600 + i * 480, 5000, 360);
+  }
+  for (int i = 1; i <= 14; ++i) {
+    imgListGuidRub.Add(Pic("frmMain_RubJai.guidrub:" + std::to_string(i), "guide", "รับเงิน"));
+    imgListGuidJai.Add(Pic("frmMain_RubJai.guidjai:" + std::to_string(i), "guide", "จ่ายเงิน"));
+  }
+  for (int i = 1; i <= 7; ++i)
+    imgListRubRefType.Add(Pic("frmMain_RubJai.rubref:" + std::to_string(i), "button", "เลขที่ใบเสร็จ"));
+  picPlanProject.SetContainer(picPLAN);
+  fraJaiJak.SetContainer(picDataEntryJai);
+  imgBtnRecdRub.onClick = [] {};
+  imgBtnCancelRub.SetContainer(picDataEntryRub);
+  AsButton(imgBtnCancelRub, 6400, 240, 1400, 450, "ยกเลิก");
+  imgBtnCancelJai.SetContainer(picDataEntryJai);
+  AsButton(imgBtnCancelJai, 6400, 240, 1400, 450, "ยกเลิก");
+  for (forms::ComboBox* c : {&myCboYear[0], &myCboYear[1], &myCboMonth[0], &myCboMonth[1]}) c->Style = 0;
+  for (forms::TextBox* t : {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtPlanCode,
+                            &txtProjCode, &txtActCode})
+    t->Visible = false;
+
+  // Notifications and the screen's own deferred steps.
+  struct T {
+    forms::Timer& t;
+    int ms;
+    void (frmMain_RubJai::*h)();
+  };
+  const T timers[] = {
+      {tmrRefreshRaiKan, 800, &frmMain_RubJai::tmrRefreshRaiKan_Timer},
+      {tmrBackFromTabean, 1000, &frmMain_RubJai::tmrBackFromTabean_Timer},
+      {tmrPrepairDataRub, 800, &frmMain_RubJai::tmrPrepairDataRub_Timer},
+      {tmrSubMenuSelect, 800, &frmMain_RubJai::tmrSubMenuSelect_Timer},
+      {tmrYuumKuunSelect, 800, &frmMain_RubJai::tmrYuumKuunSelect_Timer},
+      {tmrJaiChodCheuy, 300, &frmMain_RubJai::tmrJaiChodCheuy_Timer},
+      {tmrBillRubNo, 300, &frmMain_RubJai::tmrBillRubNo_Timer},
+      {tmrBillJaiNo, 500, &frmMain_RubJai::tmrBillJaiNo_Timer},
+      {tmrNoRefJaiNo, 300, &frmMain_RubJai::tmrNoRefJaiNo_Timer},
+      {tmrTrans2BNK, 600, &frmMain_RubJai::tmrTrans2BNK_Timer},
+      {tmrRef4Bank, 800, &frmMain_RubJai::tmrRef4Bank_Timer},
+      {tmrBankTransf, 800, &frmMain_RubJai::tmrBankTransf_Timer},
+      {tmrBankTrans, 600, &frmMain_RubJai::tmrBankTrans_Timer},
+      {tmrNoActionRub, 800, &frmMain_RubJai::tmrNoActionRub_Timer},
+      {tmrNoActionJai, 800, &frmMain_RubJai::tmrNoActionJai_Timer},
+      {tmrSelectVornItemRub, 1000, &frmMain_RubJai::tmrSelectVornItemRub_Timer},
+      {tmrSelectVornItemJai, 1000, &frmMain_RubJai::tmrSelectVornItemJai_Timer},
+      {tmrCHQNo, 200, &frmMain_RubJai::tmrCHQNo_Timer},
+      {tmrShwBurronRecJai, 800, &frmMain_RubJai::tmrShwBurronRecJai_Timer},
+      {tmrOther, 500, &frmMain_RubJai::tmrOther_Timer},
+      {tmrStartRub, 400, &frmMain_RubJai::tmrStartRub_Timer},
+      {tmrStartJai, 400, &frmMain_RubJai::tmrStartJai_Timer},
+  };
+  for (const T& t : timers) {
+    t.t.Interval = t.ms;
+    t.t.Enabled = false;
+    auto h = t.h;
+    t.t.onTimer = [this, h] { (this->*h)(); };
+  }
+}
+
+forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
+  using M = journal::MarkerKind;
+  switch (k) {
+    case M::SAVCHQ: return &picSAVCHQ;
+    case M::WDW: return &picWDW;
+    case M::NumSongTAX: return &picNumSongTAX;
+    case M::NumSongPUB: return &picNumSongPUB;
+    case M::NumFakZn: return &picNumFakZn;
+    case M::RubKuunZn: return &picRubKuunZn;
+    case M::Kuun: return &picKuun;
+    case M::None: break;
+  }
+  return nullptr;
+}
+
+journal::MarkerKind frmMain_RubJai::MarkerOfRow(int row) const {
+  if (row < 0 || row >= static_cast<int>(rowMarkers_.size())) return journal::MarkerKind::None;
+  return rowMarkers_[static_cast<size_t>(row)];
+}
+
+void frmMain_RubJai::SetBackground(int image) {
+  background_ = image;
+  Picture = imgListBG.ListImages(image).Picture;
+}
+
+void frmMain_RubJai::SetGuidRub(int image) { picGuidRub.Picture = imgListGuidRub.ListImages(image).Picture; }
+void frmMain_RubJai::SetGuidJai(int image) { picGuidJai.Picture = imgListGuidJai.ListImages(image).Picture; }
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void frmMain_RubJai::Form_Load() {
+  JournalMode.clear();
+  JournalMonth.clear();
+  JournalMonthAbbr.clear();
+  RubMoneyFlowOption.clear();
+  RubMoneyForm.clear();
+  JaiMoneyFlowOption.clear();
+  JaiMoneyForm.clear();
+  JaiMoneyFlowFlag.clear();
+  CalendarMode.clear();
+  OwnTextFlag.clear();
+  background_ = 0;
+  rowMarkers_.clear();
+
+  const forms::ScreenInfo& scr = forms::Screen();
+  Move(0, 0, scr.Width, scr.Height);
+  mfgVornTrans.Height = journal::kGridHeight;
+  picSelectMonth.Move((scr.Width - 14730) / 2, (scr.Height - 3825) / 2, 14730, 3825);
+  picWorkGroup.Move((scr.Width - 16290) / 2, (scr.Height - 7590) / 2, 16290, 7590);
+
+  picMyCalendar[0].Move(900, 470);
+  picMyCalendar[1].Move(900, 470);
+  txtDataEntryJai[3].Width = 5460;
+  fraJaiJak.Move(2100, 3820);
+  picMicroMenu.Move(0, 0);
+  picDataEntryRub.Move(12000, 840);
+  picDataEntryJai.Move(12000, 840);
+  picListRaiKanJai.Move(20, 4660);
+  picListRaiKanJai.Height = 6800;
+  picGuidRub.Move(3840, 640);
+  picGuidJai.Move(3840, 640);
+  fraSetBill.Move(4800, 120);
+  picSelectRefRub.Move(100, 3020);
+  picSelectRefJai.Move(120, 3020);
+  picCashDetail.Move(0, 8280);
+  picEditHiderRub.Move(110, 3820);
+  picEditHiderJai.Move(110, 3820);
+  picPLAN.Move(0, 6620);
+  picPlanProject.Move(0, 0);
+  imgBtnCancelRub.Top = 240;
+  lblTabean[7].Top = 11120;
+  picSelectItem.Move(0, 0);
+  picHND_Other.Move(17570, 7830);
+  for (int i = 0; i < 7; ++i) imgExample[i].Move(11040, 3720);
+  for (int i = 0; i < 4; ++i) lblMoneyFlowJai[i].Left = 2100;
+
+  EntryD8601 = TodayD8601();
+
+  for (int i = 0; i < 7; ++i) lblMenu[i].BackStyle = 0;
+  for (int i = 0; i < 12; ++i) lblOfMnth[i].BackStyle = 0;
+  for (int i = 0; i < 8; ++i) lblTabean[i].BackStyle = 0;
+  for (int i = 0; i < 6; ++i) {
+    lblBankAccNm[i].BackStyle = 0;
+    lblBankYodBAL[i].BackStyle = 0;
+    lblBankAccNm[i].Caption = "";
+    lblBankYodBAL[i].Caption = "";
+  }
+  lblBankName.Caption = "";
+
+  ShowYearPictures();
+
+  cboPLAN.Clear();
+  cboPROJ.Clear();
+  cboACT.Clear();
+  FillPlanProjectActivity("1");
+  FillPlanProjectActivity("2");
+  FillPlanProjectActivity("3");
+
+  // The month strip can fill the grid before any month is confirmed, so the grid
+  // gets its columns now.
+  SetupJournalGrids();
+
+  picSelectMonth.Visible = true;
+
+  if (HasOldSubsidyRows() == "Y") FillOldRowWorkCodes();
+}
+
+void frmMain_RubJai::ShowYearPictures() {
+  const int y = VornYearNumber();
+  if (y < kFirstBadgeYear || y > kLastBadgeYear) return;
+  picVornYear.Picture = imgListVornYear.ListImages(y - 2562).Picture;
+  imgWorkYear.Picture = imgListWorkYr.ListImages(y == 2563 ? 1 : y - 2563).Picture;
+  picBEYear[1].Picture = imgListBEYr.ListImages(y - 2562).Picture;
+  picBEYear[2].Picture = imgListBEYr.ListImages(y - 2561).Picture;
+}
+
+void frmMain_RubJai::FillPlanProjectActivity(const std::string& type) {
+  forms::ComboBox& cbo = type == "1" ? cboPLAN : type == "2" ? cboPROJ : cboACT;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM PPROJ WHERE FYear = ? AND Type = ? ORDER BY Id_No", cn,
+          {mdMain::CurVornYear, type});
+  for (; !rs.Eof(); rs.MoveNext())
+    cbo.AddItem(rs["Id_No"].Text() + "   :   " + TrimStoredText(rs["Name"].Text()));
+  rs.Close();
+  cn.Close();
+}
+
+// ---------------------------------------------------------------------------
+// Month load
+
+std::string frmMain_RubJai::LastEntryDateText() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Max(D8601) AS MaxD8601 FROM VORN02 WHERE FYear = ?", cn, {mdMain::CurVornYear});
+  db::Value v = rs.Eof() ? db::Value() : rs["MaxD8601"];
+  rs.Close();
+  cn.Close();
+  if (v.IsNull()) return "";
+  const int64_t d = v.Int();
+  const int64_t yyyy = d / 10000, mm = (d / 100) % 100, dd = d % 100;
+  return "ณ " + std::to_string(dd) + " " + MonthNameOfNumber(static_cast<int>(mm)) + " " +
+         std::to_string(yyyy + 543);
+}
+
+void frmMain_RubJai::LoadWorkingMonth() {
+  lblDate2Day.Caption = LastEntryDateText();
+  picSelectMonth2.Picture = imgListMonth.ListImages(journal::FiscalPosition(mdMain::PickedMonth) + 1).Picture;
+  JournalMonth = mdMain::PickedMonth;
+  SetupJournalGrids();
+
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  const int currentBE = tm.tm_year + 1900 + 543;
+  const int vorn = VornYearNumber();
+  for (int k = 0; k < 2; ++k) {
+    forms::ComboBox& cbo = myCboYear[k];
+    cbo.Clear();
+    if (currentBE <= vorn) {
+      for (int d = -2; d <= 1; ++d) cbo.AddItem(std::to_string(currentBE + d));
+    } else {
+      for (int d = -2; d <= 0; ++d) cbo.AddItem(std::to_string(vorn + d));
+    }
+  }
+  ShowCalendarsForMonth();
+
+  mdMain::CallerTag = "RubJai";
+  mdMain::WorkingMonth = JournalMonth;
+
+  RefreshBalancesPanel();
+  LoadSubsidySummary();
+  LoadIncomeSummary();
+  LoadJournalMonth(JournalMonth);
+
+  ShowIdleButtons();
+  imgBtnRecdRub.Visible = false;
+  SetBackground(2);
+}
+
+// The month and year lists and the day grids of both calendars for JournalMonth.
+void frmMain_RubJai::ShowCalendarsForMonth() {
+  const int vorn = VornYearNumber();
+  const bool autumn = JournalMonth == "10" || JournalMonth == "11" || JournalMonth == "12";
+  const std::string year = std::to_string(autumn ? vorn - 1 : vorn);
+  int month = 0;
+  try {
+    month = std::stoi(JournalMonth);
+  } catch (...) {
+  }
+  for (int k = 0; k < 2; ++k) {
+    myCboMonth[k].Text = MonthNameOf("Stng", JournalMonth);
+    myCboYear[k].Text = year;
+    FillMonthCalendar(k, vorn - (autumn ? 544 : 543), month);
+  }
+}
+
+void frmMain_RubJai::ShowIdleButtons() {
+  const bool rows = mfgVornTrans.Rows.get() > 0;
+  imgSelectOherMonth.Visible = true;
+  imgBtnAddNewRub.Visible = true;
+  imgBtnEditRub.Visible = rows;
+  imgBtnDelRub.Visible = rows;
+}
+
+void frmMain_RubJai::SetWorkMenusEnabled(bool enabled) {
+  for (int i = 0; i < 8; ++i) lblTabean[i].Enabled = enabled;
+  picSelectMonth2.Enabled = enabled;
+}
+
+// ---------------------------------------------------------------------------
+// States
+
+void frmMain_RubJai::ResetJournalIdle() {
+  imgBtnExit.Visible = true;
+  imgSelectOherMonth.Visible = true;
+  imgBtnAddNewRub.Visible = true;
+  const bool rows = mfgVornTrans.Rows.get() > 0;
+  imgBtnEditRub.Visible = rows;
+  imgBtnDelRub.Visible = rows;
+  imgBtnRecdRub.Visible = false;
+  imgBtnRecdJai.Visible = false;
+  imgBtnCancelJai.Visible = true;
+  imgBackFirstStep[0].Visible = false;
+  txtSave2Bank.Text = "";
+  picDataEntryRub.Visible = false;
+  JournalMode.clear();
+  mdMain::RubBankMode.clear();
+  JaiMoneyFlowOption.clear();
+  JaiMoneyFlowFlag.clear();
+  CalendarMode.clear();
+  lblBankName.Caption = "";
+  SetWorkMenusEnabled(true);
+  SetBackground(2);
+}
+
+void frmMain_RubJai::HideJournalButtons() {
+  imgSelectOherMonth.Visible = false;
+  imgBtnAddNewRub.Visible = false;
+  imgBtnEditRub.Visible = false;
+  imgBtnDelRub.Visible = false;
+  imgBtnRecdRub.Visible = false;
+}
+
+void frmMain_RubJai::imgBtnConfirm_Click() {
+  imgManual.Visible = true;
+  imgBtnConfirm.Visible = false;
+  picSelectMonth.Visible = false;
+  imgSelectMnth.Visible = false;
+  forms::DoEvents();
+  LoadWorkingMonth();
+}
+
+void frmMain_RubJai::imgBtnCancel_Click() {
+  picSelectMonth.Visible = false;
+  Unload();
+}
+
+void frmMain_RubJai::imgSelectOherMonth_Click() {
+  imgSelectOherMonth.Visible = false;
+  imgBtnAddNewRub.Visible = false;
+  imgBtnEditRub.Visible = false;
+  imgBtnDelRub.Visible = false;
+  imgBtnRecdRub.Visible = false;
+  imgHightWay.Visible = false;
+  picWorkGroup.Visible = false;
+  picSelectMonth.Visible = true;
+  SetBackground(1);
+}
+
+void frmMain_RubJai::imgBtnAddNewRub_Click() {
+  JournalMode = "AddNew";
+  mdMain::CallerTag = "RubJai";
+  mdMain::SubMenuCode = "Rub";
+  mdMain::SelWRKCode.clear();
+  mdMain::SelectedCBQID = 0;
+  for (std::string* s : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode,
+                         &mdMain::SelFinGrp, &mdMain::SelFinType, &mdMain::SelName, &mdMain::SelFID,
+                         &mdMain::SelShortName, &mdMain::SelFName, &mdMain::SelItemText,
+                         &mdMain::PresetMainGrp, &mdMain::PresetSubGrp})
+    s->clear();
+  RubMoneyFlowOption.clear();
+  RubMoneyForm.clear();
+  JaiMoneyFlowOption.clear();
+  JaiMoneyForm.clear();
+  JaiMoneyFlowFlag.clear();
+  CalendarMode.clear();
+  OwnTextFlag.clear();
+  HideJournalButtons();
+  imgBtnRecdJai.Visible = false;
+  imgBtnExit.Visible = false;
+  imgBackFirstStep[0].Visible = false;
+  SetWorkMenusEnabled(false);
+  SetBackground(1);
+  picWorkGroup.Visible = true;
+}
+
+void frmMain_RubJai::imgBtnEditRub_Click() {
+  JournalMode = "Edit";
+  mdMain::SelWRKCode.clear();
+  imgHightWay.Visible = false;
+  HideJournalButtons();
+  picMyCalendar[0].Visible = false;
+  picMyCalendar[1].Visible = false;
+  imgBtnExit.Visible = false;
+  imgBackFirstStep[0].Visible = true;
+  SetWorkMenusEnabled(false);
+  SetBackground(3);
+  txtStandBy.SetFocus();
+}
+
+void frmMain_RubJai::imgBtnDelRub_Click() {
+  JournalMode = "Del";
+  imgHightWay.Visible = false;
+  HideJournalButtons();
+  imgBtnExit.Visible = false;
+  imgBackFirstStep[0].Visible = true;
+  SetWorkMenusEnabled(false);
+  SetBackground(4);
+  txtStandBy.SetFocus();
+}
+
+void frmMain_RubJai::imgBack2ClickCMD_Click() {
+  ShowIdleButtons();
+  imgBtnRecdRub.Visible = false;
+  SetWorkMenusEnabled(true);
+  imgBtnExit.Visible = true;
+  picWorkGroup.Visible = false;
+  SetBackground(2);
+}
+
+void frmMain_RubJai::imgBackFirstStep_Click(int index) {
+  imgBackFirstStep[index].Visible = false;
+  ShowIdleButtons();
+  imgBtnRecdRub.Visible = false;
+  SetWorkMenusEnabled(true);
+  imgBtnExit.Visible = true;
+  JournalMode.clear();
+  SetBackground(2);
+}
+
+// ---------------------------------------------------------------------------
+// Menus
+
+void frmMain_RubJai::lblMenu_MouseMove(int index) {
+  lineMenu[index].Visible = true;
+  imgHL_Topic[index].Visible = true;
+  for (int i = 0; i < 7; ++i) imgExample[i].Visible = false;
+  imgExample[index].Visible = true;
+}
+
+void frmMain_RubJai::picWorkGroup_MouseMove() {
+  for (int i = 0; i < 7; ++i) {
+    lineMenu[i].Visible = false;
+    imgHL_Topic[i].Visible = false;
+    imgExample[i].Visible = false;
+  }
+}
+
+void frmMain_RubJai::lblMenu_Click(int index) {
+  picWorkGroup.Visible = false;
+  mdMain::CashOnHandTotal = YearCashFlowTotal();
+  SetBackground(1);
+  picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
+  switch (index) {
+    case 0:
+      OpenModal("frmListRaiKanRub", &tmrRefreshRaiKan);
+      break;
+    case 1:
+      mdMain::WorkingMonth = JournalMonth;
+      mdMain::PraKunMode.clear();
+      OpenModal("frmBank_SubMenu", &tmrRefreshRaiKan);
+      break;
+    case 2:
+      txtDataEntryJai[5].Visible = false;
+      txtDataEntryJai[6].Visible = false;
+      txtDataEntryJai[7].Text = "";
+      txtDataEntryJai[7].Visible = false;
+      txtBerkFromBank.Text = "";
+      txtSendTAXReady.Text = "";
+      CalendarMode.clear();
+      JaiMoneyFlowFlag.clear();
+      txtPlanCode.Text = "";
+      txtProjCode.Text = "";
+      txtActCode.Text = "";
+      picDataEntryJai.Visible = true;
+      tmrStartJai.Enabled = true;
+      break;
+    case 3:
+      mdMain::SubMenuCode.clear();
+      OpenModal("frmTAXSelect", &tmrRefreshRaiKan);
+      break;
+    case 4:
+      OpenModal("frmPUBSelect", &tmrRefreshRaiKan);
+      break;
+    case 5:
+      OpenModal("frmPraKun", &tmrRefreshRaiKan);
+      break;
+    case 6:
+      mdMain::SubMenuCode.clear();
+      OpenModal("frmtYKuunSelect", &tmrRefreshRaiKan);
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMain_RubJai::lblTabean_Click(int index) {
+  imgSelectOherMonth.Visible = false;
+  imgBtnAddNewRub.Visible = false;
+  imgBtnEditRub.Visible = false;
+  imgBtnDelRub.Visible = false;
+  imgBtnRecdRub.Visible = false;
+  imgBtnExit.Visible = false;
+  SetBackground(1);
+  mdMain::CallerTag = "RubJai";
+  OpenModal(kTabeanScreens[index], &tmrBackFromTabean);
+}
+
+void frmMain_RubJai::imgManual_Click() { picMicroMenu.Visible = true; }
+void frmMain_RubJai::imgMicroManualClose_Click() { picMicroMenu.Visible = false; }
+
+void frmMain_RubJai::lblMicorMenu_Click(int index) {
+  picMicroMenu.Visible = false;
+  OpenModal(kHelpScreens[index], nullptr);
+}
+
+void frmMain_RubJai::imgBtnAudit_Click() {
+  const std::string& lev = mdMain::SchoolLevel;
+  if (lev == "P") OpenModal("frmAudit03", &tmrBackFromTabean);
+  else if (lev == "E" || lev == "M") OpenModal("frmAudit04", &tmrBackFromTabean);
+}
+
+void frmMain_RubJai::imgBtnExit_Click() { Unload(); }
+
+// ---------------------------------------------------------------------------
+// Month picker
+
+void frmMain_RubJai::MonthPanelClick(int index) {
+  imgSelectMnth.Move(lblBoxSelectMnth[index].Left + 20, lblBoxSelectMnth[index].Top + 20);
+  imgSelectMnth.Visible = true;
+  picSelectMonth2.Picture = imgListMonth.ListImages(index + 1).Picture;
+  JournalMonth = journal::MonthOfPosition(index);
+  mdMain::PickedMonth = JournalMonth;
+  imgBtnConfirm.Visible = true;
+  picSelectMonth.Picture = imglistSelectMnth.ListImages(1).Picture;
+}
+
+void frmMain_RubJai::MonthStripClick(int index) {
+  picSelectMonth2.Picture = imgListMonth.ListImages(index + 1).Picture;
+  imgHightWay.Visible = false;
+  JournalMonth = journal::MonthOfPosition(index);
+  mdMain::PickedMonth = JournalMonth;
+  JournalMonthAbbr = MonthAbbrOfCode(JournalMonth);
+  ShowCalendarsForMonth();
+  LoadJournalMonth(JournalMonth);
+  RefreshBalancesPanel();
+  mdMain::WorkingMonth = JournalMonth;
+  ShowIdleButtons();
+  imgBtnRecdRub.Visible = false;
+  SetBackground(2);
+}
+
+// ---------------------------------------------------------------------------
+// Hooks of the balances panel, the calendar and the entry panels.
+
+void frmMain_RubJai::RefreshBalancesPanel() {}
+void frmMain_RubJai::LoadSubsidySummary() {}
+void frmMain_RubJai::LoadIncomeSummary() {}
+void frmMain_RubJai::LoadFundCashInHand() {}
+void frmMain_RubJai::FillMonthCalendar(int /*calendar*/, int /*gregorianYear*/, int /*month*/) {}
+void frmMain_RubJai::tmrStartRub_Timer() { tmrStartRub.Enabled = false; }
+void frmMain_RubJai::tmrStartJai_Timer() { tmrStartJai.Enabled = false; }

@@ -1,0 +1,242 @@
+#pragma once
+// The journal screen: the hub of daily work. It asks for a month, lists that
+// month's journal rows, offers the work-group, registers and help menus, and
+// receives the one-shot notifications of the screens it opens.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "journal/journal_grid.h"
+#include "platform/forms/form.h"
+
+class frmMain_RubJai : public forms::Form {
+ public:
+  frmMain_RubJai();
+
+  // --- Form variables -------------------------------------------------------
+  std::string JournalMode;   // "", "AddNew", "Edit", "Del"
+  std::string JournalMonth;  // "01".."12"
+  int64_t EntryD8601 = 0;    // date a new journal row gets
+  std::string JournalMonthAbbr;
+  // The entry panels' working values (cleared by ResetJournalIdle).
+  std::string RubMoneyFlowOption, RubMoneyForm;
+  std::string JaiMoneyFlowOption, JaiMoneyForm, JaiMoneyFlowFlag, CalendarMode, OwnTextFlag;
+
+  // --- Pictures -------------------------------------------------------------
+  forms::ImageList imgListBG{this, "imgListBG"};
+  forms::ImageList imgListVornYear{this, "imgListVornYear"};
+  forms::ImageList imgListWorkYr{this, "imgListWorkYr"};
+  forms::ImageList imgListBEYr{this, "imgListBEYr"};
+  forms::ImageList imgListMonth{this, "imgListMonth"};
+  forms::ImageList imglistSelectMnth{this, "imglistSelectMnth"};
+  forms::ImageList imgListSelectDocRef{this, "imgListSelectDocRef"};
+
+  forms::PictureBox picVornYear{this, "picVornYear"};
+  forms::Image imgWorkYear{this, "imgWorkYear"};
+  forms::Label lblDate2Day{this, "lblDate2Day"};
+  forms::Image imgHightWay{this, "imgHightWay"};
+
+  // --- Month panel and strip ------------------------------------------------
+  forms::PictureBox picSelectMonth{this, "picSelectMonth"};
+  forms::ControlArray<forms::Label> lblSelectMnth{this, "lblSelectMnth", 12};
+  forms::ControlArray<forms::Label> lblBoxSelectMnth{this, "lblBoxSelectMnth", 12};
+  forms::Image imgSelectMnth{this, "imgSelectMnth"};
+  forms::Image imgBtnConfirm{this, "imgBtnConfirm"};
+  forms::Image imgBtnCancel{this, "imgBtnCancel"};
+  // Indices 1 (October to December) and 2 (January to September) are used.
+  forms::ControlArray<forms::PictureBox> picBEYear{this, "picBEYear", 3};
+  forms::PictureBox picSelectMonth2{this, "picSelectMonth2"};
+  forms::ControlArray<forms::Label> lblOfMnth{this, "lblOfMnth", 12};
+
+  // --- Grids ----------------------------------------------------------------
+  forms::FlexGrid mfgVornTrans{this, "mfgVornTrans"};
+  forms::FlexGrid mfgSubsidyVorn{this, "mfgSubsidyVorn"};
+  forms::FlexGrid mfgSchoolICM{this, "mfgSchoolICM"};
+  forms::FlexGrid mfgCashOnHand{this, "mfgCashOnHand"};
+  forms::FlexGrid mfgShowRecordID{this, "mfgShowRecordID"};
+  forms::FlexGrid mfgCashDetail{this, "mfgCashDetail"};
+  // Follow-up marker pictures, hidden; the grid copies their pictures.
+  forms::PictureBox picSAVCHQ{this, "picSAVCHQ"};
+  forms::PictureBox picWDW{this, "picWDW"};
+  forms::PictureBox picNumSongTAX{this, "picNumSongTAX"};
+  forms::PictureBox picNumSongPUB{this, "picNumSongPUB"};
+  forms::PictureBox picNumFakZn{this, "picNumFakZn"};
+  forms::PictureBox picRubKuunZn{this, "picRubKuunZn"};
+  forms::PictureBox picKuun{this, "picKuun"};
+
+  // --- Journal buttons ------------------------------------------------------
+  forms::Image imgSelectOherMonth{this, "imgSelectOherMonth"};
+  forms::Image imgBtnAddNewRub{this, "imgBtnAddNewRub"};
+  forms::Image imgBtnEditRub{this, "imgBtnEditRub"};
+  forms::Image imgBtnDelRub{this, "imgBtnDelRub"};
+  forms::Image imgBtnRecdRub{this, "imgBtnRecdRub"};
+  forms::Image imgBtnRecdJai{this, "imgBtnRecdJai"};
+  forms::Image imgBtnExit{this, "imgBtnExit"};
+  forms::ControlArray<forms::Image> imgBackFirstStep{this, "imgBackFirstStep", 1};
+  forms::Image imgBtnAudit{this, "imgBtnAudit"};
+  forms::TextBox txtStandBy{this, "txtStandBy"};
+
+  // --- Menus ----------------------------------------------------------------
+  forms::Image imgManual{this, "imgManual"};
+  forms::PictureBox picMicroMenu{this, "picMicroMenu"};
+  forms::ControlArray<forms::Label> lblMicorMenu{this, "lblMicorMenu", 8};
+  forms::Image imgMicroManualClose{this, "imgMicroManualClose"};
+  forms::ControlArray<forms::Label> lblTabean{this, "lblTabean", 8};
+  forms::PictureBox picWorkGroup{this, "picWorkGroup"};
+  forms::ControlArray<forms::Label> lblMenu{this, "lblMenu", 7};
+  forms::ControlArray<forms::Line> lineMenu{this, "lineMenu", 7};
+  forms::ControlArray<forms::Image> imgHL_Topic{this, "imgHL_Topic", 7};
+  forms::ControlArray<forms::Image> imgExample{this, "imgExample", 7};
+  forms::Image imgBack2ClickCMD{this, "imgBack2ClickCMD"};
+
+  // --- Entry panels (filled by the receipt and payment entry) ----------------
+  forms::PictureBox picDataEntryRub{this, "picDataEntryRub"};
+  forms::PictureBox picDataEntryJai{this, "picDataEntryJai"};
+  forms::ControlArray<forms::TextBox> txtDataEntryRub{this, "txtDataEntryRub", 10};
+  forms::ControlArray<forms::TextBox> txtDataEntryJai{this, "txtDataEntryJai", 10};
+  forms::Frame fraJaiJak{this, "fraJaiJak"};
+  forms::PictureBox picListRaiKanJai{this, "picListRaiKanJai"};
+  forms::PictureBox picGuidRub{this, "picGuidRub"};
+  forms::PictureBox picGuidJai{this, "picGuidJai"};
+  forms::ImageList imgListGuidRub{this, "imgListGuidRub"};
+  forms::ImageList imgListGuidJai{this, "imgListGuidJai"};
+  forms::Frame fraSetBill{this, "fraSetBill"};
+  forms::PictureBox picSelectRefRub{this, "picSelectRefRub"};
+  forms::PictureBox picSelectRefJai{this, "picSelectRefJai"};
+  forms::ImageList imgListRubRefType{this, "imgListRubRefType"};
+  forms::Image imgCheckBillType{this, "imgCheckBillType"};
+  forms::PictureBox picCashDetail{this, "picCashDetail"};
+  forms::PictureBox picEditHiderRub{this, "picEditHiderRub"};
+  forms::PictureBox picEditHiderJai{this, "picEditHiderJai"};
+  forms::PictureBox picPLAN{this, "picPLAN"};
+  forms::PictureBox picPlanProject{this, "picPlanProject"};
+  forms::Image imgBtnCancelRub{this, "imgBtnCancelRub"};
+  forms::Image imgBtnCancelJai{this, "imgBtnCancelJai"};
+  forms::PictureBox picSelectItem{this, "picSelectItem"};
+  forms::PictureBox picHND_Other{this, "picHND_Other"};
+  forms::ControlArray<forms::Label> lblMoneyFlowJai{this, "lblMoneyFlowJai", 4};
+  forms::Label lblBankName{this, "lblBankName"};
+  forms::ControlArray<forms::Label> lblBankAccNm{this, "lblBankAccNm", 6};
+  forms::ControlArray<forms::Label> lblBankYodBAL{this, "lblBankYodBAL", 6};
+  forms::Label lblTransferFrom{this, "lblTransferFrom"};
+  forms::ComboBox cboPLAN{this, "cboPLAN"};
+  forms::ComboBox cboPROJ{this, "cboPROJ"};
+  forms::ComboBox cboACT{this, "cboACT"};
+  forms::TextBox txtPlanCode{this, "txtPlanCode"};
+  forms::TextBox txtProjCode{this, "txtProjCode"};
+  forms::TextBox txtActCode{this, "txtActCode"};
+  forms::TextBox txtSave2Bank{this, "txtSave2Bank"};
+  forms::TextBox txtBerkFromBank{this, "txtBerkFromBank"};
+  forms::TextBox txtSendTAXReady{this, "txtSendTAXReady"};
+
+  // --- Calendars (the day grids are filled by the calendar date picker) -------
+  forms::ControlArray<forms::PictureBox> picMyCalendar{this, "picMyCalendar", 2};
+  forms::ControlArray<forms::ComboBox> myCboYear{this, "myCboYear", 2};
+  forms::ControlArray<forms::ComboBox> myCboMonth{this, "myCboMonth", 2};
+
+  // --- Notifications (switched on by other screens) ---------------------------
+  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
+  forms::Timer tmrBackFromTabean{this, "tmrBackFromTabean"};
+  forms::Timer tmrPrepairDataRub{this, "tmrPrepairDataRub"};
+  forms::Timer tmrSubMenuSelect{this, "tmrSubMenuSelect"};
+  forms::Timer tmrYuumKuunSelect{this, "tmrYuumKuunSelect"};
+  forms::Timer tmrJaiChodCheuy{this, "tmrJaiChodCheuy"};
+  forms::Timer tmrBillRubNo{this, "tmrBillRubNo"};
+  forms::Timer tmrBillJaiNo{this, "tmrBillJaiNo"};
+  forms::Timer tmrNoRefJaiNo{this, "tmrNoRefJaiNo"};
+  forms::Timer tmrTrans2BNK{this, "tmrTrans2BNK"};
+  forms::Timer tmrRef4Bank{this, "tmrRef4Bank"};
+  forms::Timer tmrBankTransf{this, "tmrBankTransf"};
+  forms::Timer tmrBankTrans{this, "tmrBankTrans"};
+  forms::Timer tmrNoActionRub{this, "tmrNoActionRub"};
+  forms::Timer tmrNoActionJai{this, "tmrNoActionJai"};
+  forms::Timer tmrSelectVornItemRub{this, "tmrSelectVornItemRub"};
+  forms::Timer tmrSelectVornItemJai{this, "tmrSelectVornItemJai"};
+  // Switched on by the screen itself.
+  forms::Timer tmrCHQNo{this, "tmrCHQNo"};
+  forms::Timer tmrShwBurronRecJai{this, "tmrShwBurronRecJai"};
+  forms::Timer tmrOther{this, "tmrOther"};
+  forms::Timer tmrStartRub{this, "tmrStartRub"};
+  forms::Timer tmrStartJai{this, "tmrStartJai"};
+
+  // --- Operations -----------------------------------------------------------
+  void Form_Load() override;
+  void LoadWorkingMonth();
+  static std::string LastEntryDateText();
+  void ResetJournalIdle();
+  void HideJournalButtons();
+  void SetupJournalGrids();
+  void LoadJournalMonth(const std::string& month);
+  void FillPlanProjectActivity(const std::string& type);
+
+  // The marker kind of a grid row as the last fill drew it.
+  journal::MarkerKind MarkerOfRow(int row) const;
+  // Picture number of imgListBG now shown; 0 for the design picture.
+  int BackgroundImage() const { return background_; }
+
+  // --- Handlers -------------------------------------------------------------
+  void imgBtnConfirm_Click();
+  void imgBtnCancel_Click();
+  void imgSelectOherMonth_Click();
+  void imgBtnAddNewRub_Click();
+  void imgBtnEditRub_Click();
+  void imgBtnDelRub_Click();
+  void imgBack2ClickCMD_Click();
+  void imgBackFirstStep_Click(int index);
+  void lblMenu_Click(int index);
+  void lblMenu_MouseMove(int index);
+  void picWorkGroup_MouseMove();
+  void lblTabean_Click(int index);
+  void imgManual_Click();
+  void imgMicroManualClose_Click();
+  void lblMicorMenu_Click(int index);
+  void imgBtnAudit_Click();
+  void imgBtnExit_Click();
+  void MonthPanelClick(int index);
+  void MonthStripClick(int index);
+
+  void tmrRefreshRaiKan_Timer();
+  void tmrBackFromTabean_Timer();
+  void tmrPrepairDataRub_Timer();
+  void tmrSubMenuSelect_Timer();
+  void tmrYuumKuunSelect_Timer();
+  void tmrJaiChodCheuy_Timer();
+  void tmrBillRubNo_Timer();
+  void tmrBillJaiNo_Timer();
+  void tmrNoRefJaiNo_Timer();
+  void tmrTrans2BNK_Timer();
+  void tmrRef4Bank_Timer();
+  void tmrBankTransf_Timer();
+  void tmrBankTrans_Timer();
+  void tmrNoActionRub_Timer();
+  void tmrNoActionJai_Timer();
+  void tmrSelectVornItemRub_Timer();
+  void tmrSelectVornItemJai_Timer();
+  void tmrCHQNo_Timer();
+  void tmrShwBurronRecJai_Timer();
+  void tmrOther_Timer();
+
+ private:
+  void SetBackground(int image);
+  void ShowYearPictures();
+  void ShowIdleButtons();
+  void SetWorkMenusEnabled(bool enabled);
+  void ShowCalendarsForMonth();
+  forms::PictureBox* MarkerBox(journal::MarkerKind k);
+  void SetGuidRub(int image);
+  void SetGuidJai(int image);
+
+  // Hooks of the balances panel, the fund summaries, the calendar and the entry
+  // panels; the journal screen calls them where those belong in its steps.
+  void RefreshBalancesPanel();
+  void LoadSubsidySummary();
+  void LoadIncomeSummary();
+  void LoadFundCashInHand();
+  void FillMonthCalendar(int calendar, int gregorianYear, int month);
+  void tmrStartRub_Timer();
+  void tmrStartJai_Timer();
+
+  int background_ = 0;
+  std::vector<journal::MarkerKind> rowMarkers_;
+};
+MT_SCREEN(frmMain_RubJai)

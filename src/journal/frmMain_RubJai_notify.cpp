@@ -1,0 +1,187 @@
+// The one-shot notifications through which the screens that the journal opens
+// report back, and the steps the journal defers to its own timers.
+#include "app/mdMain.h"
+#include "app/textcodec.h"
+#include "journal/frmMain_RubJai.h"
+#include "platform/forms/runtime.h"
+
+void frmMain_RubJai::tmrRefreshRaiKan_Timer() {
+  LoadJournalMonth(JournalMonth);
+  RefreshBalancesPanel();
+  LoadSubsidySummary();
+  LoadIncomeSummary();
+  ResetJournalIdle();
+  tmrRefreshRaiKan.Enabled = false;
+}
+
+void frmMain_RubJai::tmrBackFromTabean_Timer() {
+  ShowIdleButtons();
+  imgBtnRecdRub.Visible = false;
+  SetBackground(2);
+  imgBtnExit.Visible = true;
+  tmrBackFromTabean.Enabled = false;
+}
+
+void frmMain_RubJai::tmrPrepairDataRub_Timer() {
+  if (mdMain::SelSubGrp.empty() && mdMain::SelMainGrp.empty() && mdMain::SelItemCode.empty()) {
+    tmrPrepairDataRub.Enabled = false;
+    ResetJournalIdle();
+    return;
+  }
+  mdMain::SelFID = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
+  txtDataEntryRub[2].Text = mdMain::SelItemText;
+  txtDataEntryRub[3].Text = mdMain::SelName;
+  picDataEntryRub.Visible = true;
+  tmrPrepairDataRub.Enabled = false;
+  SetBackground(1);
+  tmrStartRub.Enabled = true;
+}
+
+void frmMain_RubJai::tmrSubMenuSelect_Timer() {
+  if (mdMain::SubMenuCode == "Rub") {
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "07";
+    mdMain::SelItemCode = "01";
+    mdMain::SelFinGrp = "เงินนอกงบประมาณ";
+    mdMain::SelFinType = "เงินหักภาษี ณ ที่จ่าย";
+    mdMain::SelName = "ภาษีเงินได้หัก ณ ที่จ่าย";
+    mdMain::SelItemText = "หักภาษี ณ ที่จ่าย";
+    mdMain::SelFID = "020701";
+    txtDataEntryRub[2].Text = mdMain::SelItemText;
+    txtDataEntryRub[3].Text = mdMain::SelName;
+    picDataEntryRub.Visible = true;
+    SetBackground(1);
+    tmrStartRub.Enabled = true;
+  } else if (mdMain::SubMenuCode == "PUBR") {
+    forms::Form& list = forms::FormByName("frmListRaiKanRub");
+    list.Show(forms::vbModal);
+    // A list not built yet reports nothing; its close would have.
+    if (list.IsPlaceholder()) tmrPrepairDataRub.Enabled = true;
+  }
+  tmrSubMenuSelect.Enabled = false;
+}
+
+void frmMain_RubJai::tmrYuumKuunSelect_Timer() {
+  ResetJournalIdle();
+  tmrYuumKuunSelect.Enabled = false;
+}
+
+void frmMain_RubJai::tmrJaiChodCheuy_Timer() {
+  picDataEntryJai.Visible = true;
+  tmrStartJai.Enabled = true;
+  tmrJaiChodCheuy.Enabled = false;
+}
+
+void frmMain_RubJai::tmrBillRubNo_Timer() {
+  txtDataEntryRub[1].Text = mdMain::SelRef;
+  if (imgListRubRefType.Count() >= 6) picSelectRefRub.Picture = imgListRubRefType.ListImages(6).Picture;
+  txtDataEntryRub[4].SetFocus();
+  tmrBillRubNo.Enabled = false;
+}
+
+void frmMain_RubJai::tmrBillJaiNo_Timer() {
+  picSelectRefJai.Visible = false;
+  imgCheckBillType.Visible = false;
+  forms::DoEvents();
+  txtDataEntryJai[1].Text = mdMain::SelRef;
+  if (mdMain::SubMenuCode != "BerkChodChery") {
+    picPLAN.Visible = true;
+    txtDataEntryJai[2].SetFocus();
+  } else {
+    txtDataEntryJai[2].Text = "จ่ายเงินชดเชยค่าอาหารกลางวัน ให้ " + mdMain::CurFoodOfficer;
+    LoadFundCashInHand();
+    SetGuidJai(2);
+    picCashDetail.Move(5190, 4660);
+    picCashDetail.Visible = true;
+    imgBtnCancelJai.Visible = false;
+    txtStandBy.SetFocus();
+  }
+  tmrBillJaiNo.Enabled = false;
+}
+
+void frmMain_RubJai::tmrNoRefJaiNo_Timer() {
+  txtDataEntryJai[1].SetFocus();
+  picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
+  picSelectRefJai.Visible = true;
+  tmrNoRefJaiNo.Enabled = false;
+}
+
+void frmMain_RubJai::tmrTrans2BNK_Timer() {
+  lblBankName.Caption = "";
+  if (mdMain::RubBankMode == "1") {
+    std::string bank = mdMain::SelBank;
+    if (Utf8Left(bank, 6) == "ธนาคาร") bank = Utf8Mid(bank, 7);
+    lblBankName.Caption = bank + " " + mdMain::SelAcc + " " + mdMain::SelBB_Id;
+    txtDataEntryRub[7].Text = mdMain::SelBank;
+    txtDataEntryRub[8].Text = mdMain::SelBB_Id;
+  } else if (mdMain::RubBankMode == "IntRev") {
+    txtDataEntryRub[1].Text = "บ/ช " + mdMain::SelBB_Id;
+    txtDataEntryRub[4].SetFocus();
+  }
+  SetGuidRub(8);
+  imgBtnRecdRub.Visible = true;
+  tmrTrans2BNK.Enabled = false;
+}
+
+void frmMain_RubJai::tmrRef4Bank_Timer() {
+  txtDataEntryRub[1].Text = "บช." + mdMain::SelBB_Id;
+  if (JournalMode != "Edit") {
+    txtDataEntryRub[2].SetFocus();
+  } else {
+    SetGuidRub(8);
+    imgBtnRecdRub.Visible = true;
+  }
+  tmrRef4Bank.Enabled = false;
+}
+
+void frmMain_RubJai::tmrBankTransf_Timer() {
+  lblTransferFrom.Caption = mdMain::SelBB_Nm + " เลขที่ " + mdMain::SelBB_Id;
+  txtDataEntryJai[7].Visible = true;
+  txtDataEntryJai[7].SetFocus();
+  tmrBankTransf.Enabled = false;
+}
+
+void frmMain_RubJai::tmrBankTrans_Timer() {
+  mdMain::PraKunMode.clear();
+  LoadJournalMonth(JournalMonth);
+  RefreshBalancesPanel();
+  LoadSubsidySummary();
+  LoadIncomeSummary();
+  ResetJournalIdle();
+  tmrBankTrans.Enabled = false;
+}
+
+void frmMain_RubJai::tmrNoActionRub_Timer() {
+  SetGuidRub(5);
+  tmrNoActionRub.Enabled = false;
+}
+
+void frmMain_RubJai::tmrNoActionJai_Timer() {
+  imgBtnCancelJai.Visible = true;
+  tmrNoActionJai.Enabled = false;
+}
+
+// The receipt and payment panels continue the entry from here; until they do,
+// the chosen name is taken and the timer is done.
+void frmMain_RubJai::tmrSelectVornItemRub_Timer() {
+  txtDataEntryRub[3].Text = mdMain::SelName;
+  tmrSelectVornItemRub.Enabled = false;
+}
+
+void frmMain_RubJai::tmrSelectVornItemJai_Timer() {
+  txtDataEntryJai[3].Text = mdMain::SelName;
+  tmrSelectVornItemJai.Enabled = false;
+}
+
+void frmMain_RubJai::tmrCHQNo_Timer() {
+  txtDataEntryRub[5].SetFocus();
+  tmrCHQNo.Enabled = false;
+}
+
+void frmMain_RubJai::tmrShwBurronRecJai_Timer() {
+  imgBtnRecdJai.Visible = true;
+  SetGuidJai(13);
+  tmrShwBurronRecJai.Enabled = false;
+}
+
+void frmMain_RubJai::tmrOther_Timer() { tmrOther.Enabled = false; }

@@ -1,0 +1,200 @@
+#include "journal/journal_grid.h"
+
+#include <algorithm>
+
+#include "app/textcodec.h"
+
+namespace journal {
+
+namespace {
+
+bool Is(const Field& f, const char* v) { return f && *f == v; }
+bool Waiting(const RowState& r) { return Is(r.Status, "ROR"); }
+
+bool ExtraHolds(Extra e, const RowState& r) {
+  switch (e) {
+    case Extra::None: return true;
+    case Extra::FTranNotJ: return r.FTran && *r.FTran != "J";
+    case Extra::CatrPKN: return Is(r.CATR, "PKN");
+    case Extra::CatrNotPKN: return r.CATR && *r.CATR != "PKN";
+  }
+  return false;
+}
+
+bool Matches(const TagRule& rule, const RowState& r) {
+  if (!Is(r.SPAP, rule.spap)) return false;
+  if (rule.sit && !Is(r.SIT, rule.sit)) return false;
+  if (rule.waiting && !Waiting(r)) return false;
+  if (!rule.workCodes.empty() &&
+      std::none_of(rule.workCodes.begin(), rule.workCodes.end(),
+                   [&](const char* w) { return Is(r.WRKCode, w); }))
+    return false;
+  return ExtraHolds(rule.extra, r);
+}
+
+}  // namespace
+
+const char* MarkerName(MarkerKind k) {
+  switch (k) {
+    case MarkerKind::None: return "";
+    case MarkerKind::SAVCHQ: return "SAVCHQ";
+    case MarkerKind::WDW: return "WDW";
+    case MarkerKind::NumSongTAX: return "NumSongTAX";
+    case MarkerKind::NumSongPUB: return "NumSongPUB";
+    case MarkerKind::NumFakZn: return "NumFakZn";
+    case MarkerKind::RubKuunZn: return "RubKuunZn";
+    case MarkerKind::Kuun: return "Kuun";
+  }
+  return "";
+}
+
+std::string MarkerPictureId(MarkerKind k) {
+  return k == MarkerKind::None ? std::string() : std::string("marker:") + MarkerName(k);
+}
+
+std::string MarkerBoxName(MarkerKind k) {
+  return k == MarkerKind::None ? std::string() : std::string("pic") + MarkerName(k);
+}
+
+const std::vector<TagRule>& TagRules() {
+  using M = MarkerKind;
+  using P = MarkerPick;
+  static const std::vector<TagRule> rules = {
+      // cash
+      {"CSH", "HND", false, {}, Extra::FTranNotJ, " ง/ส", P::None, M::None},
+      {"CSH", "HND", true, {"PUBR"}, Extra::None, nullptr, P::Always, M::NumSongPUB},
+      {"CSH", "HND", true, {"TAXR"}, Extra::None, nullptr, P::Always, M::NumSongTAX},
+      {"CSH", "HND", true, {"RB1", "RB2"}, Extra::None, nullptr, P::Always, M::NumFakZn},
+      {"CSH", "HND", true, {"WDW"}, Extra::None, nullptr, P::CashWithdrawal, M::None},
+      {"CSH", "DBT", true, {"YMM"}, Extra::None, " ล/น", P::Always, M::Kuun},
+      {"CSH", "FZN", true, {"FK1", "FK2"}, Extra::None, " ฝาก", P::Always, M::RubKuunZn},
+      // guarantee letters
+      {"GRT", nullptr, true, {"RB1", "RB2"}, Extra::None, nullptr, P::Always, M::NumFakZn},
+      {"GRT", nullptr, true, {"FK1", "FK2"}, Extra::None, " ฝาก", P::Always, M::RubKuunZn},
+      // cheques
+      {"CHQ", "CHQ", false, {}, Extra::CatrPKN, nullptr, P::Always, M::NumFakZn},
+      {"CHQ", "CHQ", false, {}, Extra::CatrNotPKN, " เช็ค", P::WhenWaiting, M::SAVCHQ},
+      {"CHQ", "BNK", false, {}, Extra::None, " ง/ฝ", P::WhenWaiting, M::WDW},
+      {"CHQ", "FZN", true, {"FK1", "FK2"}, Extra::None, " ฝาก", P::Always, M::RubKuunZn},
+      // bank money
+      {"BNK", "BNK", false, {}, Extra::None, " ง/ฝ", P::None, M::None},
+      {"BNK", nullptr, true, {}, Extra::None, nullptr, P::BankMoney, M::None},
+      // interest
+      {"INT", "BNK", false, {}, Extra::None, " ง/ฝ", P::WhenWaiting, M::WDW},
+  };
+  return rules;
+}
+
+TagAndMarker StateTagAndMarker(const RowState& r) {
+  TagAndMarker out;
+  for (const TagRule& rule : TagRules()) {
+    if (!Matches(rule, r)) continue;
+    if (rule.tag) out.tag = rule.tag;
+    switch (rule.pick) {
+      case MarkerPick::None:
+        break;
+      case MarkerPick::Always:
+        out.marker = rule.marker;
+        out.hint = true;
+        break;
+      case MarkerPick::WhenWaiting:
+        if (Waiting(r)) {
+          out.marker = rule.marker;
+          out.hint = true;
+        }
+        break;
+      case MarkerPick::CashWithdrawal:
+        if (Is(r.FID, "020701")) out.marker = MarkerKind::NumSongTAX;
+        else if (Is(r.MainGrp, "03")) out.marker = MarkerKind::NumSongPUB;
+        out.hint = true;
+        break;
+      case MarkerPick::BankMoney:
+        out.marker = Is(r.FID, "020701") ? MarkerKind::NumSongTAX : MarkerKind::WDW;
+        out.hint = true;
+        break;
+    }
+  }
+  return out;
+}
+
+std::string RemarkText(const RowState& r) {
+  const std::string chq = r.CHQ_No ? Trim(*r.CHQ_No) : std::string();
+  if (!r.Rem) return r.CHQ_No ? "เลขที่ " + chq : std::string();
+  const std::string rem = Trim(*r.Rem);
+  if (Is(r.Status, "ROR")) {
+    if (!r.CHQ_No) return rem;
+    return chq.empty() ? std::string() : "เลขที่ " + chq;
+  }
+  if (Is(r.Status, "-") || Is(r.Status, "CUT"))
+    return Is(r.WRKCode, "KNN") && Is(r.KNNBY, "DAC") ? rem : std::string();
+  static const std::string kLongBank = "บ/ช ธนาคาร";
+  if (Utf8Left(rem, 10) == kLongBank) return "บ/ช ธ." + Utf8Mid(rem, 11);
+  return rem;
+}
+
+bool IsTintedRow(const RowState& r) {
+  static const char* const kinds[] = {"R", "W", "S", "D", "J", "F", "K"};
+  if (!Waiting(r) || !r.FTran) return false;
+  return std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return *r.FTran == k; });
+}
+
+const std::vector<FieldColumn>& JournalFieldColumns() {
+  using C = Conv;
+  static const std::vector<FieldColumn> cols = {
+      {0, "D8601", C::Trimmed},    {2, "Ref", C::SpacePlusTrimmed}, {3, "Item", C::Text},
+      {6, "Id_No", C::Trimmed},    {7, "Mnth", C::Trimmed},         {8, "MainGrp", C::Trimmed},
+      {9, "SubGrp", C::Trimmed},   {10, "ItemCode", C::Trimmed},    {11, "TrnIN", C::Trimmed},
+      {13, "Ref2", C::Trimmed},    {14, "FTran", C::Text},          {15, "SIT", C::Text},
+      {16, "CHQ_No", C::Trimmed},  {17, "BB_Nm", C::Text},          {18, "BB_Id", C::Text},
+      {19, "OPRT8601", C::Text},   {20, "OPRTDate", C::Trimmed},    {21, "FID", C::Trimmed},
+      {22, "TrnDate", C::Trimmed}, {23, "WRKGrp", C::Trimmed},      {24, "LinkID", C::Trimmed},
+      {25, "KNNRef", C::Trimmed},  {26, "KNNDate", C::Trimmed},     {27, "TrnIN", C::Trimmed},
+      {28, "Status", C::Trimmed},  {29, "SIT", C::Trimmed},         {30, "TrnOUT", C::Trimmed},
+      {31, "SPAP", C::Trimmed},    {32, "RKN", C::Trimmed},         {33, "CSHT", C::Trimmed},
+      {34, "YM", C::Trimmed},      {35, "CSH", C::Trimmed},         {36, "BSK", C::Trimmed},
+      {37, "CATR", C::Trimmed},    {38, "SBCATR", C::Trimmed},      {39, "WRKCode", C::Trimmed},
+      {41, "JBLev", C::Trimmed},   {42, "BNK_Trnf2", C::Trimmed},   {43, "WG", C::Text},
+      {44, "STEP", C::Text},       {45, "STEPCODE", C::Text},       {49, "CBQID", C::Text},
+      {50, "HUGX", C::Text},       {51, "SUBTRN", C::Text},
+  };
+  return cols;
+}
+
+const std::vector<GridLayout>& ScreenGridLayouts() {
+  static const std::vector<GridLayout> layouts = [] {
+    std::vector<int> journal(kJournalCols, 0);
+    journal[1] = 1100;
+    journal[2] = 1500;
+    journal[3] = 5080;
+    journal[4] = 1270;
+    journal[46] = 570;
+    journal[47] = 2070;
+    journal[48] = 670;
+    const std::vector<int> summary = {3240, 1030, 1010, 1230, 1110, -1, 0};
+    return std::vector<GridLayout>{
+        {"mfgVornTrans", kJournalCols, journal},
+        {"mfgSubsidyVorn", 7, summary},
+        {"mfgSchoolICM", 7, summary},
+        {"mfgCashOnHand", 2, {3300, 1080}},
+        {"mfgShowRecordID", 12, {0, 0, 0, 1020, 5400, 1000, 0, 0, 0, 0, 0, 0}},
+        {"mfgCashDetail", 11, {4120, 1130, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+  }();
+  return layouts;
+}
+
+int FiscalPosition(const std::string& month) {
+  static const char* const order[12] = {"10", "11", "12", "01", "02", "03",
+                                        "04", "05", "06", "07", "08", "09"};
+  for (int i = 0; i < 12; ++i)
+    if (month == order[i]) return i;
+  return 0;
+}
+
+std::string MonthOfPosition(int position) {
+  static const char* const order[12] = {"10", "11", "12", "01", "02", "03",
+                                        "04", "05", "06", "07", "08", "09"};
+  return position >= 0 && position < 12 ? order[position] : "";
+}
+
+}  // namespace journal

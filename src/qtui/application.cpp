@@ -2,18 +2,59 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
+#include <memory>
 
+#include "platform/forms/runtime.h"
+#include "platform/print/printer.h"
+#include "qtui/driver.h"
 #include "qtui/fonts.h"
+#include "qtui/msgbox.h"
+#include "qtui/printbackend.h"
 
 namespace qtui {
+
+std::shared_ptr<QtPrintBackend> MakePrintBackend(std::function<std::string()> folder) {
+  QtPrintBackend::Options o;
+  o.pdfFolder = std::move(folder);
+  o.onPdfWritten = [](const std::string& path) {
+    ShowMessageBox(forms::MsgBoxRequest{PdfWrittenMessage(path), forms::vbOKOnly | forms::vbInformation,
+                                        "พิมพ์รายงาน"});
+  };
+  o.onFailure = [](const std::string& error) {
+    ShowMessageBox(forms::MsgBoxRequest{error, forms::vbOKOnly | forms::vbExclamation, "พิมพ์รายงาน"});
+  };
+  return std::make_shared<QtPrintBackend>(std::move(o));
+}
 
 int RunApplication(int argc, char** argv, const AppOptions& opt) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Morvantide");
   QApplication::setApplicationDisplayName("Morvantide");
+  QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the program ends
   app.setFont(MakeFont("Tahoma", 9.75));
-  if (opt.startUp) opt.startUp();
-  return app.exec();
+
+  QtDriver driver;
+  driver.Install();
+  print::SetBackend(MakePrintBackend(opt.reportsFolder));
+
+  driver.Guard([&] {
+    if (opt.startUp) {
+      opt.startUp();
+    } else {
+      forms::MsgBox("ส่วนเริ่มต้นโปรแกรมยังไม่พร้อมใช้งาน", forms::vbOKOnly, "Morvantide");
+      forms::End();
+    }
+  });
+  int code = driver.ExitCode();
+  if (!driver.Ending()) {
+    // Start-up showed nothing: nothing to wait for.
+    if (forms::LoadedForms().empty()) return code;
+    code = app.exec();
+  }
+  print::SetBackend(nullptr);
+  driver.Uninstall();
+  return code != 0 ? code : driver.ExitCode();
 }
 
 }  // namespace qtui

@@ -1,0 +1,1078 @@
+#include "qtui/formwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/grid.h"
+#include "qtui/colors.h"
+#include "qtui/driver.h"
+#include "qtui/fonts.h"
+#include "qtui/painter.h"
+
+namespace qtui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+bool IsGraphical(forms::Kind k) {
+  using K = forms::Kind;
+  return k == K::Label || k == K::Image || k == K::Line || k == K::Shape;
+}
+
+bool IsContainerKind(forms::Kind k) {
+  return k == forms::Kind::PictureBox || k == forms::Kind::Frame;
+}
+
+Qt::Alignment TextAlign(int a) {
+  switch (a) {
+    case forms::vbRightJustify: return Qt::AlignRight;
+    case forms::vbCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+// Guards the Qt widgets' own signals while the model is being copied in.
+struct Hold {
+  explicit Hold(int& n) : n_(n) { ++n_; }
+  ~Hold() { --n_; }
+  int& n_;
+};
+
+// Grid cells: the program's numbers (amounts, counts) stand right, texts left,
+// unless the cell or its column asks otherwise.
+bool LooksNumeric(const std::string& s) {
+  if (s.empty()) return false;
+  bool digit = false;
+  for (char ch : s) {
+    if (ch >= '0' && ch <= '9') digit = true;
+    else if (ch != ',' && ch != '.' && ch != '-' && ch != ' ' && ch != '(' && ch != ')') return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- ControlView
+
+ControlView::ControlView(FormWindow& win, forms::Control& c)
+    : QWidget(win.Canvas()), win_(win), c_(c) {
+  setObjectName(Q(c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "")));
+  setFocusPolicy(Qt::NoFocus);
+  MakeInner();
+}
+
+int ControlView::Px(int twips) const { return static_cast<int>(std::lround(twips * win_.Zoom())); }
+int ControlView::Twips(double px) const { return static_cast<int>(std::lround(px / win_.Zoom())); }
+
+QFont ControlView::ControlFont() const {
+  std::string name = c_.FontName.get();
+  if (name.empty()) name = win_.form().FontName.get();
+  double size = c_.FontSize.get();
+  if (size <= 0) size = win_.form().FontSize.get();
+  if (size <= 0) size = 8.25;
+  return MakeFont(name.empty() ? "MS Sans Serif" : name, size, c_.FontBold.get(), false, false,
+                  win_.Zoom() * 15.0, logicalDpiY());
+}
+
+bool ControlView::ShowsButtonFace() const {
+  if (auto* l = dynamic_cast<const forms::Label*>(&c_)) return l->ActsAsButton();
+  if (auto* i = dynamic_cast<const forms::Image*>(&c_)) return i->ActsAsButton() && i->Picture->empty();
+  return false;
+}
+
+bool ControlView::Interactive() const {
+  if (IsContainerKind(c_.kind())) return true;  // a panel takes the clicks meant for it
+  if (c_.kind() == forms::Kind::Line || c_.kind() == forms::Kind::Shape) return false;
+  return static_cast<bool>(c_.onClick) || static_cast<bool>(c_.onDblClick) ||
+         static_cast<bool>(c_.onMouseDown) || static_cast<bool>(c_.onMouseUp) ||
+         static_cast<bool>(c_.onMouseMove);
+}
+
+void ControlView::MakeInner() {
+  using K = forms::Kind;
+  auto& d = win_.driver();
+  switch (c_.kind()) {
+    case K::TextBox: {
+      auto* le = new QLineEdit(this);
+      le->setContextMenuPolicy(Qt::NoContextMenu);
+      le->setDragEnabled(false);
+      le->setAcceptDrops(false);
+      // Every key goes through the model's filters; anything that edits the
+      // box another way (a middle-click paste) is put back.
+      connect(le, &QLineEdit::textEdited, this, [this, le](const QString&) {
+        if (syncing_) return;
+        Hold h(syncing_);
+        le->setText(Q(static_cast<forms::TextBox&>(c_).Text.get()));
+      });
+      inner_ = le;
+      break;
+    }
+    case K::ComboBox:
+    case K::DriveListBox: {
+      auto* cb = new QComboBox(this);
+      connect(cb, &QComboBox::activated, this, [this, &d](int i) {
+        if (syncing_) return;
+        d.Guard([&] {
+          if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) lc->Choose(i);
+          else if (auto* dl = dynamic_cast<forms::DriveListBox*>(&c_)) dl->Choose(i);
+        });
+        Sync();
+      });
+      inner_ = cb;
+      break;
+    }
+    case K::ListBox:
+    case K::DirListBox:
+    case K::FileListBox: {
+      auto* lw = new QListWidget(this);
+      connect(lw, &QListWidget::itemClicked, this, [this, lw, &d](QListWidgetItem* it) {
+        if (syncing_) return;
+        const int r = lw->row(it);
+        d.Guard([&] {
+          if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) lc->Choose(r);
+          else if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) { if (r > 0) dl->ClickItem(r - 1); }
+          else if (auto* fl = dynamic_cast<forms::FileListBox*>(&c_)) fl->ClickItem(r);
+        });
+        Sync();
+      });
+      connect(lw, &QListWidget::itemDoubleClicked, this, [this, lw, &d](QListWidgetItem* it) {
+        if (syncing_) return;
+        const int r = lw->row(it);
+        d.Guard([&] {
+          if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) { if (r > 0) dl->OpenItem(r - 1); }
+          else c_.DblClick();
+        });
+      });
+      inner_ = lw;
+      break;
+    }
+    case K::CheckBox: {
+      auto* cb = new QCheckBox(this);
+      connect(cb, &QCheckBox::clicked, this, [this, &d] {
+        if (syncing_) return;
+        d.Guard([&] { c_.Click(); });
+        Sync();
+      });
+      inner_ = cb;
+      break;
+    }
+    case K::OptionButton: {
+      auto* rb = new QRadioButton(this);
+      rb->setAutoExclusive(false);
+      connect(rb, &QRadioButton::clicked, this, [this, &d] {
+        if (syncing_) return;
+        d.Guard([&] { c_.Click(); });
+        Sync();
+      });
+      inner_ = rb;
+      break;
+    }
+    case K::ScrollBar: {
+      auto* sb = new QScrollBar(this);
+      connect(sb, &QScrollBar::valueChanged, this, [this, &d](int v) {
+        if (syncing_) return;
+        d.Guard([&] { static_cast<forms::ScrollBar&>(c_).ScrollTo(v); });
+        Sync();
+      });
+      inner_ = sb;
+      break;
+    }
+    case K::FlexGrid:
+      inner_ = new GridView(win_, static_cast<forms::FlexGrid&>(c_), this);
+      break;
+    default:
+      break;
+  }
+  if (inner_) {
+    inner_->installEventFilter(this);
+    inner_->setFocusPolicy(Qt::StrongFocus);
+    if (auto* cb = qobject_cast<QComboBox*>(inner_)) cb->setFocusPolicy(Qt::StrongFocus);
+  }
+}
+
+void ControlView::Sync() {
+  Hold h(syncing_);
+  // Parent: the container the control sits in, else the form.
+  QWidget* want = win_.Canvas();
+  if (forms::Container* ct = c_.GetContainer())
+    if (ControlView* cv = win_.ViewOf(ct)) want = cv;
+  if (parentWidget() != want) setParent(want);
+
+  QRect r(Px(c_.Left), Px(c_.Top), Px(c_.Width), Px(c_.Height));
+  if (auto* ln = dynamic_cast<forms::Line*>(&c_)) {
+    const int pad = std::max(1, Px(ln->BorderWidth.get() * 15)) + 1;
+    r = QRect(QPoint(Px(std::min(ln->X1, ln->X2)), Px(std::min(ln->Y1, ln->Y2))),
+              QPoint(Px(std::max(ln->X1, ln->X2)), Px(std::max(ln->Y1, ln->Y2))))
+            .adjusted(-pad, -pad, pad, pad);
+  } else if (auto* im = dynamic_cast<forms::Image*>(&c_)) {
+    const forms::Picture& p = im->Picture.get();
+    if (!im->Stretch.get() && !p.empty() && p.width > 0 && p.height > 0)
+      r.setSize(QSize(Px(p.width), Px(p.height)));
+  } else if (auto* lb = dynamic_cast<forms::Label*>(&c_)) {
+    if (lb->AutoSize.get() && !lb->ActsAsButton()) {
+      QFontMetricsF m(ControlFont());
+      const QString t = Q(lb->Caption.get());
+      QRectF need = lb->WordWrap.get()
+                        ? m.boundingRect(QRectF(0, 0, std::max(r.width(), 1), 100000),
+                                         Qt::TextWordWrap, t)
+                        : m.boundingRect(QRectF(0, 0, 100000, 100000), 0, t);
+      r.setSize(QSize(static_cast<int>(std::ceil(need.width())) + 2,
+                      static_cast<int>(std::ceil(need.height())) + 1));
+    }
+  }
+  setGeometry(r.normalized());
+  setEnabled(c_.Enabled.get());
+  setToolTip(Q(c_.ToolTipText.get()));
+  if (!inner_) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !Interactive());
+    setMouseTracking(static_cast<bool>(c_.onMouseMove));
+    if (ShowsButtonFace() || static_cast<bool>(c_.onClick)) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
+  }
+  SyncInner();
+  setVisible(c_.Visible.get() && c_.kind() != forms::Kind::Timer);
+  update();
+}
+
+void ControlView::resizeEvent(QResizeEvent*) {
+  if (inner_) inner_->setGeometry(rect());
+}
+
+void ControlView::SyncInner() {
+  if (!inner_) return;
+  Hold h(syncing_);
+  inner_->setGeometry(rect());
+  const QFont f = ControlFont();
+  inner_->setFont(f);
+  QPalette pal = inner_->palette();
+  if (QColor b = ToQColor(c_.BackColor.get()); b.isValid()) {
+    pal.setColor(QPalette::Base, b);
+    pal.setColor(QPalette::Button, b);
+    pal.setColor(QPalette::Window, b);
+  }
+  if (QColor fg = ToQColor(c_.ForeColor.get()); fg.isValid()) {
+    pal.setColor(QPalette::Text, fg);
+    pal.setColor(QPalette::WindowText, fg);
+    pal.setColor(QPalette::ButtonText, fg);
+  }
+  inner_->setPalette(pal);
+
+  if (auto* tb = dynamic_cast<forms::TextBox*>(&c_)) {
+    auto* le = static_cast<QLineEdit*>(inner_);
+    const QString text = Q(tb->Text.get());
+    if (le->text() != text) le->setText(text);
+    const bool secret = !tb->PasswordChar->empty();
+    le->setEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    le->setAlignment(TextAlign(tb->Alignment.get()) | Qt::AlignVCenter);
+    le->setFrame(tb->BorderStyle.get() != 0);
+    le->setReadOnly(tb->Locked.get());
+    // The model's keyboard switch: US English is asked for in the boxes that
+    // take amounts, dates and passwords, so offer digits there.
+    Qt::InputMethodHints hints = Qt::ImhNone;
+    if (tb->InputLayout.get() == "00000409")
+      hints |= Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+    if (secret)
+      hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
+               Qt::ImhNoPredictiveText | Qt::ImhPreferNumbers;
+    le->setInputMethodHints(hints);
+    const int len = static_cast<int>(le->text().size());
+    const int start = std::clamp(tb->SelStart.get(), 0, len);
+    const int sel = std::clamp(tb->SelLength.get(), 0, len - start);
+    if (sel > 0) le->setSelection(start, sel);
+    else le->setCursorPosition(start);
+  } else if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) {
+    QStringList items;
+    for (const auto& s : lc->Items()) items << Q(s);
+    if (auto* cb = qobject_cast<QComboBox*>(inner_)) {
+      QStringList have;
+      for (int i = 0; i < cb->count(); ++i) have << cb->itemText(i);
+      if (have != items) {
+        cb->clear();
+        cb->addItems(items);
+      }
+      const bool editable = lc->Style.get() == 0;
+      if (cb->isEditable() != editable) {
+        cb->setEditable(editable);
+        if (editable && cb->lineEdit()) {
+          auto& d = win_.driver();
+          connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, &d](const QString& t) {
+            if (syncing_) return;
+            d.Guard([&] { static_cast<forms::ComboBox&>(c_).Type(t.toUtf8().toStdString()); });
+          });
+          cb->lineEdit()->installEventFilter(this);
+        }
+      }
+      cb->setCurrentIndex(std::clamp(lc->ListIndex.get(), -1, cb->count() - 1));
+      if (editable && cb->lineEdit() && cb->lineEdit()->text() != Q(lc->Text.get()))
+        cb->lineEdit()->setText(Q(lc->Text.get()));
+      cb->setEnabled(c_.Enabled.get() && !lc->Locked.get());
+    } else if (auto* lw = qobject_cast<QListWidget*>(inner_)) {
+      QStringList have;
+      for (int i = 0; i < lw->count(); ++i) have << lw->item(i)->text();
+      if (have != items) {
+        lw->clear();
+        lw->addItems(items);
+      }
+      lw->setCurrentRow(lc->ListIndex.get());
+    }
+  } else if (auto* dl = dynamic_cast<forms::DriveListBox*>(&c_)) {
+    auto* cb = static_cast<QComboBox*>(inner_);
+    QStringList items;
+    for (int i = 0; i < dl->ListCount(); ++i) items << Q(dl->List(i));
+    QStringList have;
+    for (int i = 0; i < cb->count(); ++i) have << cb->itemText(i);
+    if (have != items) {
+      cb->clear();
+      cb->addItems(items);
+    }
+    cb->setCurrentIndex(std::clamp(dl->ListIndex.get(), -1, cb->count() - 1));
+  } else if (auto* dir = dynamic_cast<forms::DirListBox*>(&c_)) {
+    auto* lw = static_cast<QListWidget*>(inner_);
+    lw->clear();
+    auto* top = new QListWidgetItem(Q(dir->Path.get()), lw);
+    QFont bf = lw->font();
+    bf.setBold(true);
+    top->setFont(bf);
+    for (int i = 0; i < dir->ListCount(); ++i) {
+      QString full = Q(dir->List(i));
+      const int cut = std::max(full.lastIndexOf('\\'), full.lastIndexOf('/'));
+      new QListWidgetItem(QStringLiteral("    ") + (cut >= 0 ? full.mid(cut + 1) : full), lw);
+    }
+    lw->setCurrentRow(dir->ListIndex.get() + 1);
+  } else if (auto* fl = dynamic_cast<forms::FileListBox*>(&c_)) {
+    auto* lw = static_cast<QListWidget*>(inner_);
+    QStringList items;
+    for (int i = 0; i < fl->ListCount(); ++i) items << Q(fl->List(i));
+    QStringList have;
+    for (int i = 0; i < lw->count(); ++i) have << lw->item(i)->text();
+    if (have != items) {
+      lw->clear();
+      lw->addItems(items);
+    }
+    lw->setCurrentRow(fl->ListIndex.get());
+  } else if (auto* ck = dynamic_cast<forms::CheckBox*>(&c_)) {
+    auto* cb = static_cast<QCheckBox*>(inner_);
+    cb->setText(Q(ck->Caption.get()));
+    cb->setTristate(ck->Value.get() == 2);
+    cb->setCheckState(ck->Value.get() == 1 ? Qt::Checked
+                      : ck->Value.get() == 2 ? Qt::PartiallyChecked
+                                             : Qt::Unchecked);
+  } else if (auto* ob = dynamic_cast<forms::OptionButton*>(&c_)) {
+    auto* rb = static_cast<QRadioButton*>(inner_);
+    rb->setText(Q(ob->Caption.get()));
+    rb->setChecked(ob->Value.get());
+  } else if (auto* sc = dynamic_cast<forms::ScrollBar*>(&c_)) {
+    auto* sb = static_cast<QScrollBar*>(inner_);
+    sb->setOrientation(sc->Horizontal.get() ? Qt::Horizontal : Qt::Vertical);
+    sb->setRange(std::min(sc->Min.get(), sc->Max.get()), std::max(sc->Min.get(), sc->Max.get()));
+    sb->setSingleStep(std::max(1, sc->SmallChange.get()));
+    sb->setPageStep(std::max(1, sc->LargeChange.get()));
+    sb->setValue(sc->Value.get());
+  } else if (auto* gv = qobject_cast<GridView*>(inner_)) {
+    gv->SyncFromModel();
+  }
+}
+
+void ControlView::paintEvent(QPaintEvent*) {
+  if (inner_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QRectF r = rect();
+  const double zoom = win_.Zoom();
+  if (auto* lb = dynamic_cast<forms::Label*>(&c_)) {
+    if (lb->BackStyle.get() == 1)
+      if (QColor b = ToQColor(lb->BackColor.get()); b.isValid()) p.fillRect(r, b);
+    if (lb->ActsAsButton()) {
+      std::string face = lb->ButtonFace.get();
+      if (face.empty()) face = lb->Caption.get();
+      if (face.empty()) face = lb->Tag.get();
+      if (face.empty()) face = lb->ToolTipText.get();
+      PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0,
+                      hover_ && isEnabled(), pressed_);
+    } else {
+      p.setFont(ControlFont());
+      QColor fg = ToQColor(lb->ForeColor.get());
+      if (!fg.isValid()) fg = Qt::black;
+      if (!isEnabled()) fg = QColor(0x8a, 0x8a, 0x8a);
+      p.setPen(fg);
+      p.drawText(r, TextAlign(lb->Alignment.get()) | Qt::AlignTop | Qt::TextWordWrap,
+                 Q(lb->Caption.get()));
+    }
+    if (lb->BorderStyle.get() == 1) {
+      p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+      p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+  } else if (auto* im = dynamic_cast<forms::Image*>(&c_)) {
+    const forms::Picture& pic = im->Picture.get();
+    if (!pic.empty()) {
+      PaintPicture(p, r, pic, zoom);
+      if (im->ActsAsButton() && hover_) {
+        p.setPen(QPen(QColor(0x1f, 0x6f, 0xb0), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+      }
+    } else if (im->ActsAsButton()) {
+      std::string face = im->ButtonFace.get();
+      if (face.empty()) face = im->ToolTipText.get();
+      PaintButtonFace(p, r, face, im->FontName.get(), im->FontSize.get(), zoom * 15.0,
+                      hover_ && isEnabled(), pressed_);
+    }
+    if (im->BorderStyle.get() == 1) {
+      p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+      p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+  } else if (auto* pb = dynamic_cast<forms::PictureBox*>(&c_)) {
+    QColor b = ToQColor(pb->BackColor.get());
+    if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
+    p.fillRect(r, b);
+    if (!pb->Picture->empty()) PaintPicture(p, r, pb->Picture.get(), zoom);
+    if (pb->BorderStyle.get() != 0) {
+      p.setPen(QPen(QColor(0x9a, 0xa8, 0xb5), 1));
+      p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+  } else if (auto* fr = dynamic_cast<forms::Frame*>(&c_)) {
+    if (QColor b = ToQColor(fr->BackColor.get()); b.isValid()) p.fillRect(r, b);
+    const QFont f = ControlFont();
+    p.setFont(f);
+    const double th = QFontMetricsF(f).height();
+    const QString cap = Q(fr->Caption.get());
+    if (fr->BorderStyle.get() != 0 || fr->BorderStyle.get() == fr->BorderStyle.Design()) {
+      p.setPen(QPen(QColor(0xa8, 0xb4, 0xc0), 1));
+      p.drawRoundedRect(r.adjusted(0.5, th / 2, -0.5, -0.5), 4, 4);
+    }
+    if (!cap.isEmpty()) {
+      const double w = QFontMetricsF(f).horizontalAdvance(cap) + 8;
+      QColor b = ToQColor(fr->BackColor.get());
+      if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
+      p.fillRect(QRectF(8, 0, w, th), b);
+      QColor fg = ToQColor(fr->ForeColor.get());
+      p.setPen(fg.isValid() ? fg : QColor(Qt::black));
+      p.drawText(QRectF(12, 0, w, th), Qt::AlignVCenter | Qt::AlignLeft, cap);
+    }
+  } else if (auto* sh = dynamic_cast<forms::Shape*>(&c_)) {
+    QColor border = ToQColor(sh->BorderColor.get());
+    p.setPen(QPen(border.isValid() ? border : QColor(Qt::black),
+                  std::max(1.0, sh->BorderWidth.get() * 15.0 * zoom)));
+    QBrush brush = Qt::NoBrush;
+    if (sh->FillStyle.get() == 0) brush = QBrush(ToQColor(sh->FillColor.get()));
+    else if (sh->BackStyle.get() == 1) brush = QBrush(ToQColor(sh->BackColor.get()));
+    p.setBrush(brush);
+    QRectF s = r.adjusted(1, 1, -1, -1);
+    const int kind = sh->ShapeKind.get();
+    if (kind == 1 || kind == 3 || kind == 5) {
+      const double side = std::min(s.width(), s.height());
+      s = QRectF(s.center().x() - side / 2, s.center().y() - side / 2, side, side);
+    }
+    if (kind == 2 || kind == 3) p.drawEllipse(s);
+    else if (kind == 4 || kind == 5) p.drawRoundedRect(s, s.width() / 8, s.height() / 8);
+    else p.drawRect(s);
+  } else if (auto* ln = dynamic_cast<forms::Line*>(&c_)) {
+    QColor col = ToQColor(ln->BorderColor.get());
+    p.setPen(QPen(col.isValid() ? col : QColor(Qt::black),
+                  std::max(1.0, ln->BorderWidth.get() * 15.0 * zoom)));
+    const QPoint o = geometry().topLeft();
+    p.drawLine(QPointF(ln->X1.get() * zoom - o.x(), ln->Y1.get() * zoom - o.y()),
+               QPointF(ln->X2.get() * zoom - o.x(), ln->Y2.get() * zoom - o.y()));
+  }
+}
+
+namespace {
+int ButtonOf(Qt::MouseButton b) {
+  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+}
+int ShiftOf(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+void ControlView::mousePressEvent(QMouseEvent* e) {
+  pressed_ = e->button() == Qt::LeftButton;
+  update();
+  if (c_.onMouseDown) {
+    const int x = Twips(e->position().x()), y = Twips(e->position().y());
+    const int b = ButtonOf(e->button()), s = ShiftOf(e->modifiers());
+    win_.driver().Guard([&] {
+      if (c_.Reachable()) c_.onMouseDown(b, s, x, y);
+    });
+  }
+}
+
+void ControlView::mouseReleaseEvent(QMouseEvent* e) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  update();
+  QPointer<ControlView> self(this);
+  if (c_.onMouseUp) {
+    const int x = Twips(e->position().x()), y = Twips(e->position().y());
+    const int b = ButtonOf(e->button()), s = ShiftOf(e->modifiers());
+    win_.driver().Guard([&] {
+      if (c_.Reachable()) c_.onMouseUp(b, s, x, y);
+    });
+  }
+  if (self && wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    win_.driver().Guard([&] { c_.Click(); });
+}
+
+void ControlView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  if (c_.onDblClick) win_.driver().Guard([&] { c_.DblClick(); });
+  else mousePressEvent(e);  // a quick second click is a click of its own
+}
+
+void ControlView::mouseMoveEvent(QMouseEvent* e) {
+  if (!c_.onMouseMove) return;
+  const int x = Twips(e->position().x()), y = Twips(e->position().y());
+  const int b = ButtonOf(Qt::MouseButton(static_cast<int>(e->buttons() & Qt::LeftButton)));
+  const int s = ShiftOf(e->modifiers());
+  win_.driver().Guard([&] {
+    if (c_.Reachable()) c_.MouseMove(x, y, b, s);
+  });
+}
+
+void ControlView::enterEvent(QEnterEvent*) {
+  hover_ = true;
+  update();
+}
+
+void ControlView::leaveEvent(QEvent*) {
+  hover_ = false;
+  pressed_ = false;
+  update();
+}
+
+void ControlView::SyncCaretToModel() {
+  auto* tb = dynamic_cast<forms::TextBox*>(&c_);
+  auto* le = qobject_cast<QLineEdit*>(inner_);
+  if (!tb || !le) return;
+  Hold h(syncing_);
+  const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+  const int len = le->hasSelectedText() ? static_cast<int>(le->selectedText().toUcs4().size()) : 0;
+  tb->SelStart = start;
+  tb->SelLength = len;
+}
+
+bool ControlView::TextKey(QKeyEvent* k) {
+  auto& tb = static_cast<forms::TextBox&>(c_);
+  auto* le = static_cast<QLineEdit*>(inner_);
+  auto& d = win_.driver();
+  QPointer<ControlView> self(this);
+  auto press = [&](int code) {
+    SyncCaretToModel();
+    d.Guard([&] { tb.PressKey(code); });
+  };
+  switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A box whose screen does not handle Enter passes the focus on, as Tab.
+      if (!tb.onKeyPress && !tb.onKeyDown && !tb.MultiLine.get()) {
+        d.Guard([&] { tb.PressKey(forms::vbKeyTab); });
+        if (self) win_.SyncFocus();
+      } else {
+        press(forms::vbKeyReturn);
+      }
+      return true;
+    case Qt::Key_Backspace:
+      press(forms::vbKeyBack);
+      if (self) Sync();
+      return true;
+    case Qt::Key_Delete:
+      SyncCaretToModel();
+      d.Guard([&] {
+        if (tb.SelLength.get() == 0) {
+          if (static_cast<size_t>(tb.SelStart.get()) >= forms::CharCount(tb.Text.get())) return;
+          tb.SelLength = 1;
+        }
+        tb.SetSelText("");
+      });
+      if (self) Sync();
+      return true;
+    default:
+      break;
+  }
+  if (k->matches(QKeySequence::Paste)) {
+    QString clip = QApplication::clipboard()->text();
+    clip.replace('\r', ' ').replace('\n', ' ');
+    SyncCaretToModel();
+    d.Guard([&] { tb.Type(clip.toUtf8().toStdString()); });
+    if (self) Sync();
+    return true;
+  }
+  if (k->matches(QKeySequence::Cut)) {
+    if (le->hasSelectedText() && le->echoMode() == QLineEdit::Normal) {
+      QApplication::clipboard()->setText(le->selectedText());
+      SyncCaretToModel();
+      d.Guard([&] { tb.SetSelText(""); });
+      if (self) Sync();
+    }
+    return true;
+  }
+  if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) return true;
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = k->text();
+  if (text.isEmpty()) return false;  // caret keys: the line edit moves the caret
+  for (char32_t cp : text.toUcs4()) {
+    if (cp < 32 || cp == 127) continue;
+    if (!self) break;
+    press(static_cast<int>(cp));
+  }
+  if (self) Sync();
+  return true;
+}
+
+bool ControlView::eventFilter(QObject* obj, QEvent* ev) {
+  if (ev->type() == QEvent::FocusIn && !syncing_ && !win_.InSync()) {
+    auto* fe = static_cast<QFocusEvent*>(ev);
+    if (fe->reason() != Qt::OtherFocusReason && !c_.HasFocus())
+      win_.driver().Guard([&] { c_.Focus(); });
+  } else if (ev->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(ev);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      if (auto* tb = dynamic_cast<forms::TextBox*>(&c_))
+        win_.driver().Guard([&] { tb->PressKey(forms::vbKeyTab); });
+      else
+        win_.driver().Guard([&] { c_.Parent().FocusNext(); });
+      win_.SyncFocus();
+      return true;
+    }
+    if (c_.kind() == forms::Kind::TextBox) return TextKey(k);
+    if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) {
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        win_.driver().Guard([&] {
+          if (lc->onKeyPress) {
+            int key = forms::vbKeyReturn;
+            lc->onKeyPress(key);
+          } else {
+            c_.Parent().FocusNext();
+          }
+        });
+        win_.SyncFocus();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(obj, ev);
+}
+
+// ------------------------------------------------------------------- GridView
+
+GridView::GridView(FormWindow& win, forms::FlexGrid& g, QWidget* parent)
+    : QAbstractScrollArea(parent), win_(win), g_(g) {
+  setFrameShape(QFrame::StyledPanel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAutoFillBackground(true);
+  verticalScrollBar()->setSingleStep(1);
+}
+
+int GridView::ColPx(int col) const {
+  int w = g_.ColWidth(col);
+  if (w < 0) w = forms::kDefaultColWidth;
+  return static_cast<int>(std::lround(w * win_.Zoom()));
+}
+
+int GridView::RowPx(int row) const {
+  const int h = g_.RowHeight(row);
+  if (h > 0) return std::max(1, static_cast<int>(std::lround(h * win_.Zoom())));
+  return static_cast<int>(QFontMetricsF(font()).height()) + 4;
+}
+
+int GridView::ContentWidth() const {
+  int w = 0;
+  for (int c = 0; c < g_.Cols.get(); ++c) w += std::max(0, ColPx(c));
+  return w;
+}
+
+int GridView::VisibleRows(int fromRow) const {
+  int y = 0, n = 0;
+  for (int r = fromRow; r < g_.Rows.get(); ++r) {
+    y += RowPx(r);
+    if (y > viewport()->height()) break;
+    ++n;
+  }
+  return n;
+}
+
+void GridView::UpdateBars() {
+  Hold h(syncing_);
+  const int rows = g_.Rows.get();
+  // Last top row that still fills the view from the bottom.
+  int fit = 0, y = 0;
+  for (int r = rows - 1; r >= 0; --r) {
+    y += RowPx(r);
+    if (y > viewport()->height()) break;
+    ++fit;
+  }
+  const int maxTop = std::max(0, rows - fit);
+  verticalScrollBar()->setRange(0, maxTop);
+  verticalScrollBar()->setPageStep(std::max(1, VisibleRows(g_.TopRow.get())));
+  verticalScrollBar()->setValue(std::clamp(g_.TopRow.get(), 0, maxTop));
+  const int cw = ContentWidth();
+  horizontalScrollBar()->setRange(0, std::max(0, cw - viewport()->width()));
+  horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
+}
+
+void GridView::SyncFromModel() {
+  std::string name = g_.FontName.get();
+  if (name.empty()) name = win_.form().FontName.get();
+  double size = g_.FontSize.get();
+  if (size <= 0) size = win_.form().FontSize.get();
+  setFont(MakeFont(name.empty() ? "MS Sans Serif" : name, size > 0 ? size : 8.25,
+                   g_.FontBold.get(), false, false, win_.Zoom() * 15.0, logicalDpiY()));
+  QColor b = ToQColor(g_.BackColor.get());
+  QPalette pal = viewport()->palette();
+  pal.setColor(QPalette::Window, b.isValid() ? b : QColor(Qt::white));
+  viewport()->setPalette(pal);
+  UpdateBars();
+  viewport()->update();
+}
+
+void GridView::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  UpdateBars();
+}
+
+void GridView::scrollContentsBy(int, int) {
+  if (!syncing_) {
+    const int v = std::clamp(verticalScrollBar()->value(), 0, std::max(0, g_.Rows.get() - 1));
+    if (v != g_.TopRow.get()) win_.driver().Guard([&] { g_.TopRow = v; });
+  }
+  viewport()->update();
+}
+
+bool GridView::CellAt(QPoint p, int& row, int& col) const {
+  int y = 0;
+  row = -1;
+  for (int r = std::max(0, g_.TopRow.get()); r < g_.Rows.get(); ++r) {
+    const int h = RowPx(r);
+    if (p.y() >= y && p.y() < y + h) { row = r; break; }
+    y += h;
+    if (y > viewport()->height()) break;
+  }
+  int x = -horizontalScrollBar()->value();
+  col = -1;
+  for (int c = 0; c < g_.Cols.get(); ++c) {
+    const int w = ColPx(c);
+    if (w <= 0) continue;
+    if (p.x() >= x && p.x() < x + w) { col = c; break; }
+    x += w;
+  }
+  return row >= 0 && col >= 0;
+}
+
+void GridView::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  const int rows = g_.Rows.get(), cols = g_.Cols.get();
+  const int top = std::clamp(g_.TopRow.get(), 0, std::max(0, rows - 1));
+  const int vw = viewport()->width(), vh = viewport()->height();
+  const QColor gridLine(0xd3, 0xdb, 0xe3);
+  QColor base = ToQColor(g_.BackColor.get());
+  if (!base.isValid()) base = Qt::white;
+  QColor fore = ToQColor(g_.ForeColor.get());
+  if (!fore.isValid()) fore = Qt::black;
+  const QColor fixedBack = ToQColor(forms::vbButtonFace);
+  const int merge = g_.MergeCells.get();
+
+  // A cell that repeats the text above it in a merge column joins that cell.
+  std::function<bool(int, int)> sameAbove = [&](int r, int c) -> bool {
+    if (merge == 0 || r <= 0 || !g_.MergeCol(c)) return false;
+    const std::string t = g_.TextMatrix(r, c);
+    if (t.empty() || t != g_.TextMatrix(r - 1, c)) return false;
+    if (merge == 3)
+      for (int l = c - 1; l >= 0; --l)
+        if (g_.MergeCol(l)) return sameAbove(r, l);
+    return true;
+  };
+
+  std::vector<int> rowY;
+  int y = 0;
+  int last = top;
+  for (int r = top; r < rows && y < vh; ++r) {
+    rowY.push_back(y);
+    y += RowPx(r);
+    last = r;
+  }
+  rowY.push_back(y);
+
+  int x = -horizontalScrollBar()->value();
+  for (int c = 0; c < cols; ++c) {
+    const int w = ColPx(c);
+    if (w <= 0) continue;
+    if (x + w <= 0 || x >= vw) { x += w; continue; }
+    for (int r = top; r <= last && r < rows; ++r) {
+      if (r > top && sameAbove(r, c)) continue;
+      int end = r;
+      while (end + 1 <= last && sameAbove(end + 1, c)) ++end;
+      const QRect cell(x, rowY[r - top], w, rowY[end - top + 1] - rowY[r - top]);
+      const forms::CellFormat& fmt = g_.Format(r, c);
+      QColor back = fmt.backColor >= 0 ? ToQColor(fmt.backColor)
+                    : (r < g_.FixedRows.get() || c < g_.FixedCols.get()) ? fixedBack
+                                                                          : base;
+      p.fillRect(cell, back);
+      p.setPen(gridLine);
+      p.drawLine(cell.topRight(), cell.bottomRight());
+      p.drawLine(cell.bottomLeft(), cell.bottomRight());
+      if (!fmt.picture.empty()) {
+        const forms::Picture& pic = fmt.picture;
+        QSizeF ps = pic.width > 0 && pic.height > 0
+                        ? QSizeF(pic.width * win_.Zoom(), pic.height * win_.Zoom())
+                        : QSizeF(cell.size()) - QSizeF(4, 4);
+        ps = ps.boundedTo(QSizeF(cell.size()) - QSizeF(2, 2));
+        const QRectF pr(cell.center().x() - ps.width() / 2 + 0.5,
+                        cell.center().y() - ps.height() / 2 + 0.5, ps.width(), ps.height());
+        PaintPicture(p, pr, pic, win_.Zoom());
+      }
+      const std::string text = g_.TextMatrix(r, c);
+      if (!text.empty()) {
+        QFont f = font();
+        if (fmt.fontBold) f.setBold(true);
+        if (fmt.fontSize > 0) f.setPointSizeF(f.pointSizeF() * fmt.fontSize /
+                                              std::max(1.0, g_.FontSize.get() > 0 ? g_.FontSize.get() : 8.25));
+        p.setFont(f);
+        p.setPen(fmt.foreColor >= 0 ? ToQColor(fmt.foreColor) : fore);
+        int a = fmt.alignment >= 0 ? fmt.alignment : g_.ColAlignment(c);
+        Qt::Alignment al;
+        if (a == forms::vbRightJustify || (a >= 6 && a <= 8)) al = Qt::AlignRight;
+        else if (a == forms::vbCenter || (a >= 3 && a <= 5)) al = Qt::AlignHCenter;
+        else if (a == forms::vbLeftJustify) al = Qt::AlignLeft;
+        else al = LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
+        p.drawText(cell.adjusted(3, 0, -3, 0), al | Qt::AlignVCenter | Qt::TextSingleLine,
+                   Q(text));
+      }
+    }
+    x += w;
+  }
+}
+
+void GridView::mousePressEvent(QMouseEvent* e) {
+  int r, c;
+  if (e->button() != Qt::LeftButton || !CellAt(e->position().toPoint(), r, c)) return;
+  win_.driver().Guard([&] { g_.ClickCell(r, c); });
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e) {
+  int r, c;
+  if (e->button() != Qt::LeftButton || !CellAt(e->position().toPoint(), r, c)) return;
+  win_.driver().Guard([&] { g_.DblClickCell(r, c); });
+}
+
+// ----------------------------------------------------------------- FormWindow
+
+FormWindow::FormWindow(QtDriver& driver, forms::Form& form)
+    : QWidget(nullptr), driver_(driver), form_(form) {
+  setObjectName(Q(form.Name()));
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName("canvas");
+  BuildControls();
+  SyncForm();
+}
+
+FormWindow::~FormWindow() = default;
+
+ControlView* FormWindow::ViewOf(const forms::Object* c) const {
+  auto it = views_.find(c);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+void FormWindow::BuildControls() {
+  std::vector<forms::Control*> order;
+  for (forms::Control* c : form_.Controls())
+    if (c->kind() != forms::Kind::Timer && IsGraphical(c->kind())) order.push_back(c);
+  for (forms::Control* c : form_.Controls())
+    if (c->kind() != forms::Kind::Timer && !IsGraphical(c->kind())) order.push_back(c);
+  for (forms::Control* c : order) views_[c] = new ControlView(*this, *c);
+  // Containers first exist, then every control finds its parent.
+  Hold h(syncing_);
+  for (forms::Control* c : order) views_[c]->Sync();
+}
+
+QSize FormWindow::ClientTwips() const {
+  const int w = form_.Width.get(), h = form_.Height.get();
+  const int bs = form_.BorderStyle.get();
+  if (bs == forms::vbBSNone) return QSize(std::max(15, w), std::max(15, h));
+  const bool tool = bs == forms::vbFixedToolWindow || bs == forms::vbSizableToolWindow;
+  // The window frame and title bar of the design's platform, in twips.
+  const int frame = 4 * 15, caption = (tool ? 17 : 23) * 15;
+  return QSize(std::max(15, w - 2 * frame), std::max(15, h - caption - 2 * frame));
+}
+
+void FormWindow::ApplyFlags() {
+  const int bs = form_.BorderStyle.get();
+  Qt::WindowFlags f;
+  if (bs == forms::vbBSNone) {
+    f = Qt::Window | Qt::FramelessWindowHint;
+  } else {
+    f = (bs == forms::vbFixedSingle || bs == forms::vbSizable ? Qt::Window : Qt::Dialog) |
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_.ControlBox.get() && !form_.CloseCommandRemoved())
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form_.ControlBox.get() && form_.MinButton.get()) f |= Qt::WindowMinimizeButtonHint;
+    if (form_.ControlBox.get() && form_.MaxButton.get()) f |= Qt::WindowMaximizeButtonHint;
+  }
+  if (f != flags_) {
+    const bool vis = isVisible();
+    flags_ = f;
+    setWindowFlags(f);
+    if (vis) show();
+  }
+}
+
+void FormWindow::Layout() {
+  const QSize tw = ClientTwips();
+  QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1366, 768);
+  const double g = driver_.GlobalZoom();
+  const bool maximized = form_.WindowState.get() == forms::vbMaximized;
+  const int nc = form_.BorderStyle.get() == forms::vbBSNone ? 0 : 31;
+  double fit = 1.0;
+  if (tw.width() * g > avail.width()) fit = std::min(fit, avail.width() / (tw.width() * g));
+  if (tw.height() * g + nc > avail.height())
+    fit = std::min(fit, (avail.height() - nc) / (tw.height() * g));
+  const double zoom = g * std::max(0.2, fit);
+  const bool rezoom = std::abs(zoom - zoom_) > 1e-9;
+  zoom_ = zoom;
+  const QSize px(static_cast<int>(std::lround(tw.width() * zoom_)),
+                 static_cast<int>(std::lround(tw.height() * zoom_)));
+  if (maximized) {
+    if (form_.BorderStyle.get() == forms::vbBSNone) setGeometry(avail);
+    else if (!isMaximized() && isVisible()) showMaximized();
+    // The design area stands in the middle of a larger screen.
+    const QSize win = form_.BorderStyle.get() == forms::vbBSNone ? avail.size() : size();
+    canvas_->setGeometry(std::max(0, (win.width() - px.width()) / 2),
+                         std::max(0, (win.height() - px.height()) / 2), px.width(), px.height());
+  } else {
+    setFixedSize(px);
+    canvas_->setGeometry(0, 0, px.width(), px.height());
+    int x = static_cast<int>(std::lround(form_.Left.get() * g));
+    int y = static_cast<int>(std::lround(form_.Top.get() * g));
+    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() - px.width()));
+    y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() - px.height() - nc));
+    move(x, y);
+  }
+  if (rezoom)
+    for (auto& [c, v] : views_) v->Sync();
+}
+
+void FormWindow::SyncForm() {
+  Hold h(syncing_);
+  setWindowTitle(form_.Caption->empty() ? QStringLiteral("Morvantide") : Q(form_.Caption.get()));
+  ApplyFlags();
+  setFont(MakeFont(form_.FontName->empty() ? "MS Sans Serif" : form_.FontName.get(),
+                   form_.FontSize.get() > 0 ? form_.FontSize.get() : 8.25, form_.FontBold.get(),
+                   false, false, zoom_ * 15.0, logicalDpiY()));
+  Layout();
+  setEnabled(form_.Enabled.get());
+  update();
+}
+
+void FormWindow::SyncControl(forms::Control& c, std::string_view what) {
+  if (c.kind() == forms::Kind::Timer) return;
+  ControlView* v = ViewOf(&c);
+  if (!v) {
+    v = views_[&c] = new ControlView(*this, c);
+  }
+  if (what == "Focus") {
+    SyncFocus();
+    return;
+  }
+  // A grid fill changes thousands of cells; the window catches up once.
+  if (std::find(pending_.begin(), pending_.end(), &c) == pending_.end()) pending_.push_back(&c);
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { Flush(); });
+  }
+}
+
+void FormWindow::Flush() {
+  flushQueued_ = false;
+  std::vector<forms::Control*> todo;
+  todo.swap(pending_);
+  Hold h(syncing_);
+  for (forms::Control* c : todo)
+    if (ControlView* v = ViewOf(c)) v->Sync();
+}
+
+void FormWindow::SyncAll() {
+  pending_.clear();
+  Hold h(syncing_);
+  SyncForm();
+  for (auto& [c, v] : views_) v->Sync();
+}
+
+void FormWindow::SyncFocus() {
+  Hold h(syncing_);
+  forms::Control* a = form_.ActiveControl();
+  if (!a) return;
+  if (ControlView* v = ViewOf(a))
+    if (v->FocusWidget()->isVisible()) v->FocusWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::ShowForm() {
+  SyncAll();
+  if (form_.ShownModally()) setWindowModality(Qt::ApplicationModal);
+  if (form_.WindowState.get() == forms::vbMaximized && form_.BorderStyle.get() != forms::vbBSNone)
+    showMaximized();
+  else
+    show();
+  raise();
+  activateWindow();
+  Layout();
+  SyncFocus();
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QColor b = ToQColor(form_.BackColor.get());
+  if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
+  p.fillRect(rect(), b);
+  if (!form_.Picture->empty()) {
+    // The picture fills the window; on a larger screen it runs to the edges
+    // around the design area.
+    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_);
+  }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (form_.WindowState.get() == forms::vbMaximized) {
+    const QSize px = canvas_->size();
+    canvas_->move(std::max(0, (width() - px.width()) / 2), std::max(0, (height() - px.height()) / 2));
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  if (driver_.Ending()) {
+    e->accept();
+    return;
+  }
+  // The title bar's close and Alt+F4 go through the model, which refuses
+  // them on a window whose Close command was removed.
+  driver_.Guard([&] { form_.RequestClose(); });
+  if (form_.Loaded() && form_.Visible.get()) e->ignore();
+  else e->accept();
+}
+
+QImage FormWindow::Grab() {
+  Flush();
+  return grab().toImage();
+}
+
+}  // namespace qtui

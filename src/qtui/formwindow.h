@@ -1,0 +1,137 @@
+#pragma once
+// A form of the model as a real window: its controls at their twip positions,
+// scaled as a whole, kept in step with the model's properties.
+#include <QAbstractScrollArea>
+#include <QWidget>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/forms/form.h"
+
+namespace qtui {
+
+class QtDriver;
+class FormWindow;
+
+// One control of the model. Pictures, labels, lines and shapes paint
+// themselves; input controls host the matching Qt widget.
+class ControlView : public QWidget {
+  Q_OBJECT
+ public:
+  ControlView(FormWindow& win, forms::Control& c);
+  forms::Control& control() const { return c_; }
+  // Brings position, size, visibility, font and content in line with the model.
+  void Sync();
+  // The widget that takes the keyboard focus.
+  QWidget* FocusWidget() const { return inner_ ? inner_ : const_cast<ControlView*>(this); }
+  // Whether the user sees a button here (tests look at this).
+  bool ShowsButtonFace() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* obj, QEvent* ev) override;
+
+ private:
+  void MakeInner();
+  void SyncInner();
+  bool Interactive() const;
+  bool TextKey(QKeyEvent* k);
+  void SyncCaretToModel();
+  int Px(int twips) const;
+  int Twips(double px) const;
+  QFont ControlFont() const;
+
+  FormWindow& win_;
+  forms::Control& c_;
+  QWidget* inner_ = nullptr;
+  bool hover_ = false, pressed_ = false;
+  int syncing_ = 0;
+};
+
+// The flex grid: column widths (0 hides a column), row heights, cell colours
+// and pictures, merged equal cells in the columns marked for merging.
+class GridView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  GridView(FormWindow& win, forms::FlexGrid& g, QWidget* parent);
+  void SyncFromModel();
+  // The cell under a point of the viewport; false outside the cells.
+  bool CellAt(QPoint p, int& row, int& col) const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  int ColPx(int col) const;
+  int RowPx(int row) const;
+  int ContentWidth() const;
+  int VisibleRows(int fromRow) const;
+  void UpdateBars();
+
+  FormWindow& win_;
+  forms::FlexGrid& g_;
+  int syncing_ = 0;
+};
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(QtDriver& driver, forms::Form& form);
+  ~FormWindow() override;
+
+  forms::Form& form() const { return form_; }
+  QtDriver& driver() const { return driver_; }
+  // Pixels per twip for this window.
+  double Zoom() const { return zoom_; }
+  QWidget* Canvas() const { return canvas_; }
+
+  void SyncForm();
+  void SyncControl(forms::Control& c, std::string_view what);
+  void SyncAll();
+  // Gives the Qt focus to the model's active control.
+  void SyncFocus();
+  void ShowForm();
+  ControlView* ViewOf(const forms::Object* c) const;
+  // The design size of the client area in twips.
+  QSize ClientTwips() const;
+  // Renders the whole window content (for screenshots and tests).
+  QImage Grab();
+  bool InSync() const { return syncing_ > 0; }
+  // Brings the controls changed since the last time in line (changes are
+  // gathered and applied once the event loop runs; this applies them now).
+  void Flush();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void BuildControls();
+  void ApplyFlags();
+  void Layout();
+
+  QtDriver& driver_;
+  forms::Form& form_;
+  QWidget* canvas_;
+  std::unordered_map<const forms::Object*, ControlView*> views_;
+  double zoom_ = 1.0 / 15.0;
+  int syncing_ = 0;
+  Qt::WindowFlags flags_;
+  std::vector<forms::Control*> pending_;
+  bool flushQueued_ = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,109 @@
+#include "qtui/printbackend.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "qtui/fonts.h"
+
+namespace qtui {
+
+QtPrintBackend::QtPrintBackend(Options opt) : opt_(std::move(opt)) {}
+QtPrintBackend::~QtPrintBackend() = default;
+
+int QtPrintBackend::PrinterCount() {
+  const int real = opt_.forcePdf ? 0 : static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+  return real > 0 ? real : 1;
+}
+
+QtPrintJob& QtPrintBackend::Job() {
+  if (!job_) {
+    QtPrintJob::Options o;
+    o.landscape = orientation_ == print::vbPRORLandscape;
+    o.forcePdf = opt_.forcePdf;
+    if (opt_.pdfFolder) o.pdfFolder = opt_.pdfFolder();
+    job_ = std::make_unique<QtPrintJob>(o);
+  }
+  return *job_;
+}
+
+void QtPrintBackend::BeginDoc(int orientation) {
+  orientation_ = orientation;
+  Job().SetLandscape(orientation == print::vbPRORLandscape);
+}
+
+void QtPrintBackend::Text(double x, double y, const std::string& text, const print::Font& font) {
+  auto& j = Job();
+  j.SetFont(font.name, font.size, font.bold);
+  j.DrawText(x, y, text);
+}
+
+void QtPrintBackend::Line(double x1, double y1, double x2, double y2, int drawWidth) {
+  Job().DrawLine(x1, y1, x2, y2, drawWidth);
+}
+
+void QtPrintBackend::Box(double x1, double y1, double x2, double y2, int drawWidth) {
+  Job().DrawBox(x1, y1, x2, y2, drawWidth);
+}
+
+void QtPrintBackend::NewPage() { Job().NewPage(); }
+
+void QtPrintBackend::EndDoc() {
+  if (!job_) return;
+  const bool ok = job_->End();
+  const bool pdf = job_->ToPdf();
+  const std::string path = job_->PdfPath();
+  const std::string error = job_->Error();
+  job_.reset();
+  lastPdf_ = pdf && ok ? path : std::string();
+  if (!ok) {
+    if (opt_.onFailure) opt_.onFailure(error.empty() ? "การพิมพ์ไม่สำเร็จ" : error);
+  } else if (pdf && opt_.onPdfWritten) {
+    opt_.onPdfWritten(path);
+  }
+}
+
+void QtPrintBackend::KillDoc() { job_.reset(); }
+
+double QtPrintBackend::TextWidthCm(const std::string& text, const print::Font& font) {
+  auto& j = Job();
+  j.SetFont(font.name, font.size, font.bold);
+  return j.TextWidthCm(text);
+}
+
+double QtPrintBackend::TextHeightCm(const print::Font& font) {
+  auto& j = Job();
+  j.SetFont(font.name, font.size, font.bold);
+  return j.TextHeightCm();
+}
+
+namespace {
+QSizeF PrintableCm(int orientation, bool forcePdf) {
+  const auto o = orientation == print::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (!forcePdf && !QPrinterInfo::availablePrinterNames().isEmpty()) {
+    QPrinter p(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    p.setPageOrientation(o);
+    const QRectF r = p.pageLayout().paintRect(QPageLayout::Millimeter);
+    return r.size() / 10.0;
+  }
+  // The PDF page: A4 with 1 cm margins.
+  QPageLayout l(QPageSize(QPageSize::A4), o, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  return l.paintRect(QPageLayout::Millimeter).size() / 10.0;
+}
+}  // namespace
+
+double QtPrintBackend::PageWidthCm(int orientation) {
+  return PrintableCm(orientation, opt_.forcePdf).width();
+}
+double QtPrintBackend::PageHeightCm(int orientation) {
+  return PrintableCm(orientation, opt_.forcePdf).height();
+}
+
+std::string PdfWrittenMessage(const std::string& pdfPath) {
+  return "ไม่พบเครื่องพิมพ์ในเครื่องนี้ รายงานจึงถูกบันทึกเป็นไฟล์ PDF ไว้ที่\n" + pdfPath;
+}
+
+}  // namespace qtui

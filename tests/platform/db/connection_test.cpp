@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -95,6 +96,40 @@ TEST_F(ConnectionTest, AProcessDyingMidWriteLosesOnlyTheUnfinishedWrite) {
   EXPECT_EQ(Count("Id_No = 1"), 1);
   AddRow(4);
   EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(ConnectionTest, ALockedFileIsWaitedForUpToTheTimeOut) {
+  Connection::ReleaseIdle();
+  int toChild[2], toParent[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(toParent), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // another program holding the file for a write
+    {
+      WriteScope scope;
+      AddRow(1);
+      char c = 'x';
+      if (write(toParent[1], &c, 1) != 1 || read(toChild[0], &c, 1) != 1) _exit(1);
+    }
+    _exit(0);
+  }
+  char c;
+  ASSERT_EQ(read(toParent[0], &c, 1), 1);
+  Connection cn;
+  cn.ConnectionString = ConnString();
+  cn.ConnectionTimeout = 1;
+  cn.Open();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(cn.Execute("INSERT INTO Book (Id_No) VALUES (2)"), db::Error);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  ASSERT_EQ(write(toChild[1], &c, 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(cn.Execute("INSERT INTO Book (Id_No) VALUES (2)"), 1);
+  EXPECT_EQ(Count(), 2);
+  for (int fd : {toChild[0], toChild[1], toParent[0], toParent[1]}) close(fd);
 }
 
 TEST_F(ConnectionTest, EachOperationSeesThePreviousOnesChanges) {

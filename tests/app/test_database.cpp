@@ -13,6 +13,7 @@
 #include "app/database.h"
 #include "app/mdMain.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +95,16 @@ TEST_F(DatabaseFile, CompletesAFileLeftEmptyByAnInterruptedCreation) {
   std::ofstream(path_).close();  // zero bytes, no table
   ASSERT_TRUE(EnsureDatabase());
   EXPECT_EQ(Count("SELECT * FROM FDBMIX"), static_cast<long>(BaseChartItems().size()));
+}
+
+TEST_F(DatabaseFile, NeverWritesOverAFileThatIsNoDatabase) {
+  fs::create_directories(fs::path(path_).parent_path());
+  const std::string content = "not a database, but the user's own file\n";
+  std::ofstream(path_) << content;
+  EXPECT_THROW(EnsureDatabase(), db::Error);
+  std::ifstream in(path_);
+  std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(back, content);
 }
 
 TEST_F(DatabaseFile, HasEveryTableAndColumnWithItsType) {

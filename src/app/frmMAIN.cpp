@@ -316,6 +316,8 @@ void frmMAIN::lblStepOneMenu_Click(int index) {
 void frmMAIN::lblManual_Click() { frmManual().Show(forms::vbModal); }
 
 void frmMAIN::lblEndJob_Click() {
+  // Nobody has proved to be the user yet: no copy of the data is offered.
+  if (picCheckYouPWD.Visible) forms::End();
   if (CountYearJournalRows() > 0) {
     picDisableExit.Visible = true;
     frmBackupAfterWork().Show(forms::vbModal);

@@ -177,7 +177,6 @@ Value Storable(const Value& v, const std::string& declType, const std::string& c
 }  // namespace
 
 struct Recordset::Impl {
-  Connection* cn = nullptr;
   std::shared_ptr<Session> session;
   bool readOnly = false;
   std::string sql;
@@ -255,7 +254,6 @@ Recordset::~Recordset() = default;
 void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std::vector<Value>& params) {
   if (d_) throw Error(sql, "the recordset is already open");
   auto d = std::make_unique<Impl>();
-  d->cn = &cn;
   d->session = cn.sharedSession();
   d->readOnly = cn.ReadOnly();
   d->sql = sql;

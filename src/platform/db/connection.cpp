@@ -305,12 +305,12 @@ namespace {
 // Whether the text holds one more statement (not just blanks, ";" or comments).
 bool HasStatement(Session& s, const char* from, const char* end) {
   while (from < end) {
-    std::string piece(from, end);
+    std::string chunk(from, end);
     const char* tail = nullptr;
-    detail::Stmt st(s, piece, &tail);
+    detail::Stmt st(s, chunk, &tail);
     if (!st.empty()) return true;
-    if (!tail || tail == piece.c_str()) return false;
-    from += tail - piece.c_str();
+    if (!tail || tail == chunk.c_str()) return false;
+    from += tail - chunk.c_str();
   }
   return false;
 }
@@ -326,9 +326,9 @@ int Connection::Execute(const std::string& sql, const std::vector<Value>& params
   bool first = true;
   while (rest < end) {
     const char* tail = nullptr;
-    std::string piece(rest, end);
-    detail::Stmt st(*s, piece, &tail);
-    rest += (tail ? tail - piece.c_str() : static_cast<std::ptrdiff_t>(piece.size()));
+    std::string chunk(rest, end);
+    detail::Stmt st(*s, chunk, &tail);
+    rest += (tail ? tail - chunk.c_str() : static_cast<std::ptrdiff_t>(chunk.size()));
     if (st.empty()) continue;  // blanks or a lone ";"
     if (first && !params.empty() && HasStatement(*s, rest, end))
       throw Error(sql, "parameters are bound to a single statement only");

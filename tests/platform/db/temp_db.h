@@ -13,8 +13,8 @@
 class TempDb : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/mt_db_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mt_db_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     path_ = dir_ + "/myVorn.mdb";
     db::Connection::CreateFile(path_);

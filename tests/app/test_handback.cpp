@@ -11,6 +11,9 @@
 #include "app/mdMain.h"
 #include "platform/forms/forms.h"
 #include "support/headless_test.h"
+#include "support/program_test.h"
+#include "app/frmMAIN.h"
+#include "platform/files/files.h"
 
 namespace {
 
@@ -134,6 +137,25 @@ TEST_F(HandBackTest, AReloadIsLostWhenTheJournalClosesBeforeItFires) {
   journal->Unload();
   h.RunUntilIdle();
   EXPECT_TRUE(gLog.empty());
+}
+
+// The whole program on a temporary drive C:, as screen tests start it.
+class ProgramStartTest : public testsupport::ProgramTest {};
+
+TEST_F(ProgramStartTest, StartsOnTheTemporaryDriveWithAFreshDatabaseAndTheSchoolsRecord) {
+  EXPECT_EQ(files::DriveFolder('C'), driveC);
+  EXPECT_EQ(dbFile.rfind(driveC, 0), 0u) << dbFile;
+  EXPECT_TRUE(files::FileExists(dbFile));
+  EXPECT_GT(CountRows("FDB"), 0) << "a new file holds the chart";
+  EXPECT_EQ(CountRows("VORN02"), 0);
+  SetSchool("บ้านหนองบัว", "");
+  StartProgram();
+  EXPECT_EQ(mdMain::CurSchoolName, "บ้านหนองบัว");
+  EXPECT_TRUE(frmMAIN().Visible);
+  // With no fiscal year the step menu refuses; the box is answered by itself.
+  frmMAIN().lblStepOneMenu[5].Click();
+  EXPECT_EQ(LastBox().prompt, "ผิดขั้นตอน... ท่านต้องตั้งปีงบประมาณปัจจุบันก่อนค่ะ.........");
+  EXPECT_EQ(LastBox().title, "");
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "chart/frmGetNewVornName.h"
+
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "chart/chart_codes.h"
+#include "chart/pictures.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmGetNewVornName)
+
+frmGetNewVornName::frmGetNewVornName() : forms::Form("frmGetNewVornName") {
+  BorderStyle = forms::vbFixedToolWindow;
+  ControlBox = true;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  Caption = "เพิ่มรายการเงินบริจาค";
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = 8060;
+  Height = 4260;
+  Picture = chart::Pic("chart.newname", "เพิ่มรายการเงินบริจาค ที่ระบุชื่อผู้มอบ",
+                       {"ชื่อรายการ", "ชื่อย่อ"});
+  textBoriJakNm.Move(2160, 1890, 5415, 375);
+  textBoriJakNm.TabIndex = 0;
+  txtShortNm.Move(2160, 2280, 2175, 375);
+  txtShortNm.TabIndex = 1;
+  imgBtnCancel.Move(4240, 2880, 1635, 345);
+  imgBtnCancel.ButtonFace = "ยกเลิก";
+  imgBtnConf.Move(5930, 2880, 1635, 345);
+  imgBtnConf.ButtonFace = "ตกลง";
+  imgBtnConf.Visible = false;
+
+  textBoriJakNm.onChange = [this] { textBoriJakNm_Change(); };
+  textBoriJakNm.onKeyPress = [this](int& k) { textBoriJakNm_KeyPress(k); };
+  textBoriJakNm.onGotFocus = [] { forms::LoadKeyboardLayout("0000041e"); };
+  txtShortNm.onGotFocus = [] { forms::LoadKeyboardLayout("0000041e"); };
+  imgBtnConf.onClick = [this] { imgBtnConf_Click(); };
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+}
+
+void frmGetNewVornName::Form_Load() {
+  created_ = false;
+  const auto& screen = forms::Screen();
+  Move((screen.Width - 8060) / 2, (screen.Height - 4260) / 2, 8060, 4260);
+}
+
+void frmGetNewVornName::textBoriJakNm_Change() {
+  imgBtnConf.Visible = forms::CharCount(TrimStoredText(textBoriJakNm.Text.get())) > 2;
+}
+
+void frmGetNewVornName::textBoriJakNm_KeyPress(int& KeyAscii) {
+  if (KeyAscii == forms::vbKeyReturn) {
+    KeyAscii = 0;
+    FocusNext();
+  }
+}
+
+void frmGetNewVornName::imgBtnConf_Click() {
+  const std::string name = TrimStoredText(textBoriJakNm.Text.get());
+  const std::string shortName = TrimStoredText(txtShortNm.Text.get());
+  std::string idNo;
+  chart::ChartWrite result =
+      chart::AddChartItem(chart::CodeKind::New, name, true, shortName, true, &idNo);
+  if (result != chart::ChartWrite::Done) {
+    forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation,
+                  "เพิ่มรายการ");
+    imgBtnCancel_Click();
+    return;
+  }
+  chart::SetChosenAfterSave(chart::CodeKind::New, true, name);
+  // The item made may not be the row the picker proposed: hand back its own code.
+  mdMain::SelItemCode = idNo.substr(4, 2);
+  mdMain::SelFID = idNo;
+  mdMain::SelName = name;
+  mdMain::SelShortName = shortName;
+  created_ = true;
+  forms::LoadKeyboardLayout("00000409");
+  Unload();
+}
+
+void frmGetNewVornName::imgBtnCancel_Click() {
+  mdMain::SelName.clear();
+  mdMain::SelShortName.clear();
+  forms::LoadKeyboardLayout("00000409");
+  Unload();
+}
+
+void frmGetNewVornName::Form_Unload(int& /*Cancel*/) { forms::LoadKeyboardLayout("00000409"); }

@@ -49,7 +49,6 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
                "ปีงบประมาณเปลี่ยนได้ภายหลังที่เมนู \"ตั้งปีงบประมาณ\""};
     Picture = p;
   }
-  RemoveCloseCommand();  // leaving goes through the exit button, which ends the program
 
   const int captionLeft = 600, boxLeft = 4200, top0 = 1500, step = 720;
   lblCaption.ForEach([&](forms::Label& l, int i) {
@@ -92,6 +91,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
 void frmFirstRun::Form_Load() {
   const auto& screen = forms::Screen();
   Move((screen.Width - Width) / 2, (screen.Height - Height) / 2);
+  RemoveCloseCommand();  // leaving goes through the exit button, which ends the program
 }
 
 void frmFirstRun::txtData_GotFocus() { forms::LoadKeyboardLayout("0000041e"); }

@@ -87,8 +87,9 @@ void frmSetVornYear::Form_Load() {
   if (!rs.Eof()) txtBill.Text = rs["LOT"].Text();
   rs.Close();
   cn.Close();
-  txtStandBy.SetFocus();
 }
+
+void frmSetVornYear::Form_Activate() { txtStandBy.SetFocus(); }
 
 void frmSetVornYear::txtFYear_KeyPress(int& KeyAscii) {
   if (KeyAscii > 26 && !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii)))

@@ -13,6 +13,7 @@ class frmSetVornYear : public forms::Form {
   forms::Image imgBtnRecdFYear{this, "imgBtnRecdFYear"};
 
   void Form_Load() override;
+  void Form_Activate() override;  // the focus waits out of sight
   void txtFYear_KeyPress(int& KeyAscii);
   void txtBill_KeyPress(int& KeyAscii);
   void imgBtnRecdFYear_Click();

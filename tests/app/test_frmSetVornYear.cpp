@@ -1,0 +1,162 @@
+// The fiscal-year screen: the year (exactly four digits) and its receipt-book number.
+#include <gtest/gtest.h>
+
+#include "app/frmMAIN.h"
+#include "app/frmSetVornYear.h"
+#include "app/mdMyFunction.h"
+#include "platform/forms/runtime.h"
+#include "test_startup_fixture.h"
+
+namespace {
+
+constexpr const char* kShort = "ตั้งปีงบประมาณ ไม่คบ  4  หลัก...  โปรดตรวจสอบและแก้ไข... ";
+
+class SetVornYear : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    CreateDatabase();
+  }
+  // Opens the screen (modal), runs `user` in it.
+  void Open(const std::function<void(class frmSetVornYear&)>& user) {
+    h.OnModal("frmSetVornYear", [&](forms::Form&) { user(frmSetVornYear()); });
+    frmSetVornYear().Show(forms::vbModal);
+  }
+  std::string BillLot(const std::string& year) {
+    return One("SELECT LOT AS v FROM BILL WHERE FYear = ?", {year}).Text();
+  }
+};
+
+TEST_F(SetVornYear, OpensWithTheCurrentYearAndItsBookNumber) {
+  Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2563', '7'), ('2564', '12')");
+  mdMain::CurVornYear = "2564";
+  Open([](class frmSetVornYear& f) {
+    EXPECT_EQ(f.txtFYear.Text.get(), "2564");
+    EXPECT_EQ(f.txtBill.Text.get(), "12");
+    EXPECT_FALSE(f.imgBtnRecdFYear.Visible.get());
+    EXPECT_TRUE(f.txtStandBy.HasFocus());
+    f.Unload();
+  });
+}
+
+TEST_F(SetVornYear, WithNoYearBothBoxesAreEmpty) {
+  Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2564', '12')");
+  Open([](class frmSetVornYear& f) {
+    EXPECT_EQ(f.txtFYear.Text.get(), "");
+    EXPECT_EQ(f.txtBill.Text.get(), "");
+    f.Unload();
+  });
+}
+
+TEST_F(SetVornYear, AYearThatIsNotFourDigitsIsRefused) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2563"}});
+  mdMain::CurVornYear = "2563";
+  for (const char* typed : {"256", "25.6", "....", ""}) {
+    h.ClearBoxes();
+    Open([&](class frmSetVornYear& f) {
+      f.txtFYear.Text = "";
+      f.txtFYear.Type(typed);
+      f.txtBill.Type("9");
+      f.imgBtnRecdFYear.Click();
+      ASSERT_EQ(h.Boxes().size(), 1u) << typed;
+      EXPECT_EQ(h.Boxes()[0].prompt, kShort);
+      EXPECT_EQ(h.Boxes()[0].title, "ตั้งปีงบประมาณปัจจุบัน");
+      EXPECT_TRUE(f.Loaded());
+      EXPECT_EQ(f.txtFYear.Text.get(), typed);
+      EXPECT_EQ(f.txtBill.Text.get(), "9");
+      f.Unload();
+    });
+  }
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
+  EXPECT_EQ(Count("BILL"), 0);
+  EXPECT_EQ(mdMain::CurVornYear, "2563");
+}
+
+TEST_F(SetVornYear, SavingAYearSetsItEverywhereAndRedrawsTheBadge) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2563"}});
+  Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2563', '7')");
+  LoadSchoolRecord();
+  frmMAIN().Show();
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Text = "";
+    f.txtFYear.Type("2564");
+    f.txtBill.Text = "";
+    f.imgBtnRecdFYear.Click();
+  });
+  EXPECT_FALSE(frmSetVornYear().Loaded());
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2564");
+  EXPECT_EQ(mdMain::CurVornYear, "2564");
+  EXPECT_EQ(mdMain::YearStartD8601, 20201001);
+  EXPECT_EQ(Count("BILL"), 1);  // an empty book number leaves BILL alone
+  auto& m = frmMAIN();
+  EXPECT_TRUE(m.tmrFYear.Enabled.get());
+  h.Advance(800);
+  EXPECT_EQ(m.imgVornYear.Picture.get(), m.imgListVornYear.ListImages(2).Picture);
+}
+
+TEST_F(SetVornYear, AnEmptySchoolTableGetsARowWithTheYearAlone) {
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Type("2565");
+    f.imgBtnRecdFYear.Click();
+  });
+  EXPECT_EQ(Count("UsrDat"), 1);
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2565");
+  for (const char* column : {"SchoolName", "EdZone", "LevService", "AdmNm", "UNAP"})
+    EXPECT_TRUE(UsrDat(column).IsNull()) << column;
+}
+
+TEST_F(SetVornYear, BookNumberIsAddedThenReplacedForTheSameYear) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}});
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Type("2564");
+    f.txtBill.Type(" 3 ");
+    f.imgBtnRecdFYear.Click();
+  });
+  EXPECT_EQ(BillLot("2564"), "3");
+  Open([](class frmSetVornYear& f) {
+    EXPECT_EQ(f.txtBill.Text.get(), "3");
+    f.txtBill.Text = "";
+    f.txtBill.Type("ก4");
+    f.imgBtnRecdFYear.Click();
+  });
+  EXPECT_EQ(Count("BILL"), 1);
+  EXPECT_EQ(BillLot("2564"), "ก4");  // the book box takes any character
+}
+
+TEST_F(SetVornYear, AChangedYearTakesTheBookNumberShownAlong) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
+  Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2564', '12')");
+  mdMain::CurVornYear = "2564";
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Text = "";
+    f.txtFYear.Type("2565");
+    f.imgBtnRecdFYear.Click();
+  });
+  EXPECT_EQ(BillLot("2564"), "12");
+  EXPECT_EQ(BillLot("2565"), "12");
+}
+
+TEST_F(SetVornYear, LettersInTheYearBoxAreDroppedYetShowTheSaveButton) {
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Type("x");
+    EXPECT_EQ(f.txtFYear.Text.get(), "");
+    EXPECT_TRUE(f.imgBtnRecdFYear.Visible.get());
+    f.txtFYear.Type("25a64999");
+    EXPECT_EQ(f.txtFYear.Text.get(), "2564");
+    f.Unload();
+  });
+}
+
+TEST_F(SetVornYear, ClosingWithoutSavingChangesNothing) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
+  mdMain::CurVornYear = "2564";
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Text = "";
+    f.txtFYear.Type("2570");
+    f.RequestClose();
+  });
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2564");
+  EXPECT_EQ(mdMain::CurVornYear, "2564");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
@@ -28,11 +29,11 @@ QtDriver::~QtDriver() {
 void QtDriver::Install() {
   if (installed_) return;
   installed_ = true;
-  // The screens are designed for 1366 x 768; a smaller screen shows them
-  // smaller as a whole, a larger one at their own size.
+  // The screens are designed for 1366 x 768; another screen shows them
+  // smaller or larger as a whole, so the menus fill it as designed.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect g = s->geometry();
-    zoom_ = std::min({1.0, g.width() / 1366.0, g.height() / 768.0});
+    zoom_ = std::clamp(std::min(g.width() / 1366.0, g.height() / 768.0), 0.4, 2.0);
     forms::ScreenInfo& si = forms::Runtime::Get().Screen();
     si.TwipsPerPixelX = 15;
     si.TwipsPerPixelY = 15;
@@ -179,7 +180,17 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
   if (ending_) return;
   if (auto* form = dynamic_cast<forms::Form*>(&obj)) {
     if (what == "Shown") {
-      WindowFor(*form).ShowForm();
+      FormWindow& w = WindowFor(*form);
+      w.ShowForm();
+      // Debugging aid: MORVANTIDE_SHOTS=<folder> saves each shown screen.
+      static const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS");
+      if (!shots.isEmpty()) {
+        QPointer<FormWindow> pw(&w);
+        QTimer::singleShot(1500, this, [pw] {
+          if (pw && pw->isVisible())
+            pw->Grab().save(shots + "/" + pw->objectName() + ".png");
+        });
+      }
     } else if (what == "Hidden") {
       if (FormWindow* w = ExistingWindow(*form)) w->hide();
     } else if (what == "Unloaded") {

@@ -1046,7 +1046,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
   if (!form_.Picture->empty()) {
     // The picture fills the window; on a larger screen it runs to the edges
     // around the design area.
-    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_);
+    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()));
   }
 }
 

@@ -84,9 +84,16 @@ void PaintPill(QPainter& p, const QRectF& r, const forms::Picture& pic, const Pa
   p.drawPath(path);
   QString label = pic.title.empty() ? Lines(pic) : Q(pic.title);
   if (label.isEmpty()) return;
-  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  // One line reads best on a badge; wrap only when one line cannot fit.
+  int flags = Qt::AlignCenter;
   const QRectF box = r.adjusted(4, 1, -4, -1);
-  p.setFont(FitFont(label, box, std::max(6.0, r.height() * 0.42), 5.0, true, flags));
+  const double top = std::max(6.0, r.height() * 0.5);
+  QFont f = FitFont(label, box, top, 6.0, true, flags);
+  if (QFontMetricsF(f).horizontalAdvance(label) > box.width()) {
+    flags |= Qt::TextWordWrap;
+    f = FitFont(label, box, top, 5.0, true, flags);
+  }
+  p.setFont(f);
   p.setPen(pal.text);
   p.drawText(box, flags, label);
 }
@@ -108,7 +115,8 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
   return PictureStyle::Panel;
 }
 
-void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom) {
+void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
+                  std::optional<QPointF> origin) {
   if (target.width() < 1 || target.height() < 1) return;
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
   Palette pal = PaletteOf(style);
@@ -152,11 +160,15 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
     bg.setColorAt(0, pal.band.lighter(112));
     bg.setColorAt(1, pal.band);
     p.fillRect(band, bg);
-    const QRectF tbox = band.adjusted(14, 2, -14, -2);
-    p.setFont(FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true,
-                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap));
+    // A window's background keeps its corners free for the controls there.
+    const QRectF tbox = style == PictureStyle::Background
+                            ? band.adjusted(band.width() * 0.2, 2, -band.width() * 0.2, -2)
+                            : band.adjusted(14, 2, -14, -2);
+    const int tflags = (style == PictureStyle::Background ? Qt::AlignHCenter : Qt::AlignLeft) |
+                       Qt::AlignVCenter | Qt::TextWordWrap;
+    p.setFont(FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true, tflags));
     p.setPen(pal.bandText);
-    p.drawText(tbox, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, title);
+    p.drawText(tbox, tflags, title);
   }
 
   // Guidance text in the body, as large as it fits up to a comfortable size.
@@ -175,7 +187,8 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   for (const auto& c : pic.captions) {
     const QString ct = Q(c.text);
     if (ct.isEmpty()) continue;
-    const QPointF at(target.left() + c.left * zoom, target.top() + c.top * zoom);
+    const QPointF o = origin.value_or(target.topLeft());
+    const QPointF at(o.x() + c.left * zoom, o.y() + c.top * zoom);
     const double pt = c.fontSize > 0 ? c.fontSize : 11.0;
     QFont f = MakeFont("Tahoma", std::max(5.0, pt * zoom * 15.0), true);
     p.setFont(f);
@@ -194,7 +207,7 @@ QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom) {
 }
 
 void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
-                     const std::string& fontName, double points, double zoom, bool hover,
+                     const std::string& fontName, double points, double scale, bool hover,
                      bool pressed) {
   if (r.width() < 2 || r.height() < 2) return;
   p.save();
@@ -215,13 +228,16 @@ void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
   if (!text.isEmpty()) {
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     const QRectF box = face.adjusted(4, 1, -4, -1);
-    QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName, points > 0 ? points : 9.75, true,
-                       false, false, zoom * 15.0);
-    for (int i = 0; i < 20; ++i) {
-      const QRectF need = QFontMetricsF(f).boundingRect(box, flags, text);
-      if ((need.width() <= box.width() && need.height() <= box.height()) || f.pointSizeF() <= 5)
+    // Big faces get big text; the loop below shrinks what does not fit.
+    QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName,
+                       std::max(points > 0 ? points : 9.75, 12.0), true, false, false, scale);
+    // Long Thai captions on small buttons: shrink until they fit.
+    for (int i = 0; i < 40; ++i) {
+      const QRectF need = QFontMetricsF(f, p.device()).boundingRect(box, flags, text);
+      if ((need.width() <= box.width() && need.height() <= box.height()) ||
+          f.pointSizeF() <= 5.0 * scale)
         break;
-      f.setPointSizeF(f.pointSizeF() * 0.9);
+      f.setPointSizeF(f.pointSizeF() * 0.93);
     }
     p.setFont(f);
     p.setPen(QColor("#173b5c"));

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,19 @@ enum class PictureStyle { Background, Panel, Badge, Button, Guidance, Alert, Hel
 PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 
 // Draws `pic` into `target` (device pixels); `zoom` is pixels per twip.
-void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom);
+// Captions are placed from `origin` (default: the target's top left), so a
+// background stretched over a larger window keeps them over the controls.
+void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
+                  std::optional<QPointF> origin = std::nullopt);
 
 // The picture as an image of `size` pixels.
 QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);
 
 // The face of a transparent label that acts as a button, so that a first-time
-// user sees where to click. `hover` and `pressed` give feedback.
+// user sees where to click. `scale` is the form's scale (1 at 100 %);
+// `hover` and `pressed` give feedback.
 void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
-                     const std::string& fontName, double points, double zoom, bool hover,
+                     const std::string& fontName, double points, double scale, bool hover,
                      bool pressed);
 
 }  // namespace qtui

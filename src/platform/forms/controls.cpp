@@ -147,8 +147,12 @@ void Control::ZOrder(int position) {
 bool Control::HasFocus() const { return form_ && form_->ActiveControl() == this; }
 
 void Control::SetFocus() {
-  if (!Focusable() || !form_ || !form_->Loaded() || !EffectivelyVisible() || !EffectivelyEnabled())
+  if (!Focusable() || !form_ || !form_->Loaded()) return;
+  if (!form_->Visible.get()) {
+    form_->pendingFocus_ = this;  // takes effect when the form is shown
     return;
+  }
+  if (!EffectivelyVisible() || !EffectivelyEnabled()) return;
   form_->SetActive(this);
 }
 

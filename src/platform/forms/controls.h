@@ -84,8 +84,9 @@ class Control : public Object {
   void Move(int left, int top = -1, int width = -1, int height = -1);  // -1: unchanged
   void ZOrder(int position = 0);
   void Refresh() {}
-  // Program call: gives the focus if the control can take it now; a control
-  // that cannot (hidden, disabled, form not shown) is left as it is.
+  // Program call: gives the focus if the control can take it now; on a form
+  // loaded but not shown yet, it takes the focus when the form is shown; a
+  // hidden or disabled control is left as it is.
   void SetFocus();
   bool HasFocus() const;
   virtual bool Focusable() const { return false; }

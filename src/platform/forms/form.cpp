@@ -41,6 +41,7 @@ void Form::AddControl(Control* c) { controls_.push_back(c); }
 void Form::RemoveControl(Control* c) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
   if (active_ == c) active_ = nullptr;
+  if (pendingFocus_ == c) pendingFocus_ = nullptr;
 }
 
 Control* Form::ControlNamed(const std::string& name, int index) const {
@@ -142,7 +143,16 @@ void Form::Load() {
 void Form::Show(int modal) {
   Load();
   if (!loaded_) return;  // unloaded itself while loading
-  if (!Visible.get()) Visible = true;
+  if (!Visible.get()) {
+    Visible = true;
+    if (!loaded_) return;
+    // A shown form gives the focus to the control its code asked for while
+    // loading. (Where the focus goes otherwise is the front end's to report.)
+    Control* want = pendingFocus_;
+    pendingFocus_ = nullptr;
+    if (want && want->Focusable() && want->EffectivelyVisible() && want->EffectivelyEnabled())
+      SetActive(want);
+  }
   if (!loaded_) return;
   Form_Activate();
   if (modal != vbModal || !loaded_ || !Visible.get()) return;
@@ -183,6 +193,7 @@ void Form::Unload() {
   if (Visible.get()) Visible = false;  // ends a modal show
   loaded_ = false;
   active_ = nullptr;
+  pendingFocus_ = nullptr;
   RestoreDesign();
   extraTimers_.clear();
   Runtime::Get().FormUnloaded(this);

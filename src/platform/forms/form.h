@@ -78,7 +78,8 @@ class Form : public Object {
 
   // Loads the form (runs Form_Load) unless it is loaded.
   void Load();
-  // Loads if needed and shows. vbModal runs a nested event loop and returns
+  // Loads if needed and shows; a form that becomes visible gives the focus to
+  // the control SetFocus asked for while it loaded. vbModal runs a nested event loop and returns
   // once the form is hidden or unloaded; the timers of other forms keep firing.
   void Show(int modal = vbModeless);
   void Hide();
@@ -138,6 +139,7 @@ class Form : public Object {
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<Timer>> extraTimers_;
   Control* active_ = nullptr;
+  Control* pendingFocus_ = nullptr;  // asked for before the form was shown
   bool loaded_ = false, modal_ = false, designSaved_ = false;
   bool closeRemoved_ = false, placeholder_ = false, unloading_ = false;
 };

@@ -59,6 +59,10 @@ class frmEntry : public forms::Form {
 
   std::vector<std::string> changes, focusLog;
   int goClicks = 0;
+  bool focusNameOnLoad = false;
+  void Form_Load() override {
+    if (focusNameOnLoad) txtName.SetFocus();
+  }
   int workingValue = 0;  // a form-level working value
 
   void txtAmount_KeyPress(int& KeyAscii) { NumberFilter(KeyAscii); }
@@ -146,6 +150,19 @@ TEST_F(ControlsTest, EnterInAFilledBoxMovesOnInTabOrderSkippingHiddenBoxes) {
   EXPECT_EQ(f().focusLog, (std::vector<std::string>{"name+", "name-"}));
   f().txtAmount.PressKey(forms::vbKeyTab);
   EXPECT_EQ(f().ActiveControl(), &f().txtCode);
+}
+
+TEST_F(ControlsTest, FocusAskedForWhileLoadingIsGivenWhenTheFormIsShown) {
+  f().Unload();
+  f().focusNameOnLoad = true;
+  f().Load();
+  EXPECT_EQ(f().ActiveControl(), nullptr);
+  f().Show();
+  EXPECT_EQ(f().ActiveControl(), &f().txtName);
+  EXPECT_EQ(f().focusLog, std::vector<std::string>{"name+"});
+  // A hidden control cannot take the focus.
+  f().txtHidden.SetFocus();
+  EXPECT_EQ(f().ActiveControl(), &f().txtName);
 }
 
 TEST_F(ControlsTest, ClicksOnControlsTheUserCannotReachAreRefused) {

@@ -82,14 +82,6 @@ void AsButton(forms::Image& img, int left, int top, int width, int height, const
   img.Picture = Pic("frmMain_RubJai.button:" + img.Name(), "button", face);
 }
 
-// Shows the screen by name; a screen not built yet is a placeholder that closes
-// at once, and then `fallback` (when given) brings the journal back to idle.
-void OpenModal(const std::string& name, forms::Timer* fallback) {
-  forms::Form& f = forms::FormByName(name);
-  f.Show(forms::vbModal);
-  if (fallback && f.IsPlaceholder()) fallback->Enabled = true;
-}
-
 int64_t TodayD8601() {
   std::time_t t = std::time(nullptr);
   std::tm tm{};
@@ -414,6 +406,18 @@ forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
 journal::MarkerKind frmMain_RubJai::MarkerOfRow(int row) const {
   if (row < 0 || row >= static_cast<int>(rowMarkers_.size())) return journal::MarkerKind::None;
   return rowMarkers_[static_cast<size_t>(row)];
+}
+
+// A screen not built yet is a placeholder that closes at once and reports nothing;
+// then `fallback` (when given) brings the journal back, so no state is left without
+// its way out.
+void frmMain_RubJai::OpenScreen(const std::string& name, forms::Timer* fallback) {
+  forms::Form& f = forms::FormByName(name);
+  f.Show(forms::vbModal);
+  if (!fallback || !f.IsPlaceholder()) return;
+  for (forms::Control* c : Controls())
+    if (c->kind() == forms::Kind::Timer && static_cast<forms::Timer*>(c)->Armed()) return;
+  fallback->Enabled = true;
 }
 
 void frmMain_RubJai::SetBackground(int image) {
@@ -765,12 +769,12 @@ void frmMain_RubJai::lblMenu_Click(int index) {
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   switch (index) {
     case 0:
-      OpenModal("frmListRaiKanRub", &tmrRefreshRaiKan);
+      OpenScreen("frmListRaiKanRub", &tmrRefreshRaiKan);
       break;
     case 1:
       mdMain::WorkingMonth = JournalMonth;
       mdMain::PraKunMode.clear();
-      OpenModal("frmBank_SubMenu", &tmrRefreshRaiKan);
+      OpenScreen("frmBank_SubMenu", &tmrRefreshRaiKan);
       break;
     case 2:
       txtDataEntryJai[5].Visible = false;
@@ -789,17 +793,17 @@ void frmMain_RubJai::lblMenu_Click(int index) {
       break;
     case 3:
       mdMain::SubMenuCode.clear();
-      OpenModal("frmTAXSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmTAXSelect", &tmrRefreshRaiKan);
       break;
     case 4:
-      OpenModal("frmPUBSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmPUBSelect", &tmrRefreshRaiKan);
       break;
     case 5:
-      OpenModal("frmPraKun", &tmrRefreshRaiKan);
+      OpenScreen("frmPraKun", &tmrRefreshRaiKan);
       break;
     case 6:
       mdMain::SubMenuCode.clear();
-      OpenModal("frmtYKuunSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmtYKuunSelect", &tmrRefreshRaiKan);
       break;
     default:
       break;
@@ -815,7 +819,7 @@ void frmMain_RubJai::lblTabean_Click(int index) {
   imgBtnExit.Visible = false;
   SetBackground(1);
   mdMain::CallerTag = "RubJai";
-  OpenModal(kTabeanScreens[index], &tmrBackFromTabean);
+  OpenScreen(kTabeanScreens[index], &tmrBackFromTabean);
 }
 
 void frmMain_RubJai::imgManual_Click() { picMicroMenu.Visible = true; }
@@ -823,13 +827,13 @@ void frmMain_RubJai::imgMicroManualClose_Click() { picMicroMenu.Visible = false;
 
 void frmMain_RubJai::lblMicorMenu_Click(int index) {
   picMicroMenu.Visible = false;
-  OpenModal(kHelpScreens[index], nullptr);
+  OpenScreen(kHelpScreens[index], nullptr);
 }
 
 void frmMain_RubJai::imgBtnAudit_Click() {
   const std::string& lev = mdMain::SchoolLevel;
-  if (lev == "P") OpenModal("frmAudit03", &tmrBackFromTabean);
-  else if (lev == "E" || lev == "M") OpenModal("frmAudit04", &tmrBackFromTabean);
+  if (lev == "P") OpenScreen("frmAudit03", &tmrBackFromTabean);
+  else if (lev == "E" || lev == "M") OpenScreen("frmAudit04", &tmrBackFromTabean);
 }
 
 void frmMain_RubJai::imgBtnExit_Click() { Unload(); }

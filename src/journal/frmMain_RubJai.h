@@ -217,6 +217,7 @@ class frmMain_RubJai : public forms::Form {
   void tmrOther_Timer();
 
  private:
+  void OpenScreen(const std::string& name, forms::Timer* fallback);
   void SetBackground(int image);
   void ShowYearPictures();
   void ShowIdleButtons();

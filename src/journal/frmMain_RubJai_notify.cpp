@@ -53,10 +53,7 @@ void frmMain_RubJai::tmrSubMenuSelect_Timer() {
     SetBackground(1);
     tmrStartRub.Enabled = true;
   } else if (mdMain::SubMenuCode == "PUBR") {
-    forms::Form& list = forms::FormByName("frmListRaiKanRub");
-    list.Show(forms::vbModal);
-    // A list not built yet reports nothing; its close would have.
-    if (list.IsPlaceholder()) tmrPrepairDataRub.Enabled = true;
+    OpenScreen("frmListRaiKanRub", &tmrPrepairDataRub);
   }
   tmrSubMenuSelect.Enabled = false;
 }

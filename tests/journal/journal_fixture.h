@@ -1,0 +1,100 @@
+#pragma once
+// A journal screen over a fresh database file of fiscal year 2564, driven headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "app/database.h"
+#include "app/mdMain.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/journal_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "support/headless_test.h"
+
+namespace journaltest {
+
+using Row = std::map<std::string, db::Value>;
+
+class JournalScreenTest : public testsupport::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    mdMain::ResetSharedState();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("mt_journal_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    mdMain::ConnPrefix = mdMain::kConnPrefixText;
+    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
+    ASSERT_TRUE(EnsureDatabase());
+    mdMain::CurVornYear = "2564";
+    mdMain::SchoolLevel = "P";
+  }
+  void TearDown() override {
+    HeadlessTest::TearDown();
+    mdMain::ResetSharedState();
+    db::Connection::ReleaseIdle();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Adds a journal row of the year; `fields` override the plain defaults.
+  void AddRow(Row fields) {
+    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FTran", "R"}, {"SPAP", "CSH"},
+             {"SIT", "HND"},    {"Status", "-"},      {"Amt", Money::FromBaht(100)}};
+    for (auto& [k, v] : fields) r[k] = v;
+    if (r.count("D8601") && !r.count("Mnth")) {
+      char mm[3];
+      std::snprintf(mm, sizeof mm, "%02d", static_cast<int>((r["D8601"].Int() / 100) % 100));
+      r["Mnth"] = std::string(mm);
+    }
+    std::string cols, marks;
+    std::vector<db::Value> values;
+    for (auto& [k, v] : r) {
+      cols += (cols.empty() ? "" : ", ") + k;
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(v);
+    }
+    Exec("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")", values);
+  }
+  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    cn.Execute(sql, params);
+    cn.Close();
+  }
+
+  // Opens the screen (the month chooser shows).
+  class frmMain_RubJai& Open() {
+    auto& f = frmMain_RubJai();
+    f.Show();
+    return f;
+  }
+  // Opens the screen and confirms the month at fiscal position `pos`.
+  class frmMain_RubJai& OpenOn(int pos) {
+    auto& f = Open();
+    f.lblSelectMnth[pos].Click();
+    f.imgBtnConfirm.Click();
+    return f;
+  }
+
+  int64_t lastId_ = 0;
+  std::filesystem::path dir_;
+};
+
+// The visible journal buttons of the idle state, as a compact string "OAED" (other
+// month, Add, Edit, Delete; "-" where hidden) + exit "X".
+inline std::string IdleButtons(class frmMain_RubJai& f) {
+  std::string s;
+  s += f.imgSelectOherMonth.Visible.get() ? "O" : "-";
+  s += f.imgBtnAddNewRub.Visible.get() ? "A" : "-";
+  s += f.imgBtnEditRub.Visible.get() ? "E" : "-";
+  s += f.imgBtnDelRub.Visible.get() ? "D" : "-";
+  s += f.imgBtnExit.Visible.get() ? "X" : "-";
+  return s;
+}
+
+}  // namespace journaltest

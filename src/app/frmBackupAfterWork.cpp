@@ -80,10 +80,15 @@ void frmBackupAfterWork::ShowBackground(int index) { Picture = imgListBG.ListIma
 void frmBackupAfterWork::Form_Load() {
   Move(0, 2220, 20670, 9320);
   RemoveCloseCommand();
+  // No drive starts chosen, so that drive C: too is a choice the user makes
+  // (on a computer without a memory stick it is the only one).
+  Drive1.ListIndex = -1;
+  Drive1.Drive = "";
   backupRoot_.clear();
 }
 
 void frmBackupAfterWork::Drive1_Change() {
+  if (Drive1.Drive->empty()) return;
   Dir1.Path = Drive1.Drive.get();
   backupRoot_ = Dir1.Path;
   ShowBackground(2);

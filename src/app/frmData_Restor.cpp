@@ -113,10 +113,15 @@ void frmData_Restor::ShowBackground(int index) { Picture = imgListBG.ListImages(
 void frmData_Restor::Form_Load() {
   Move(0, 2220, 20670, 9320);
   RemoveCloseCommand();
+  // No drive starts chosen, so that drive C: too is a choice the user makes
+  // (on a computer without a memory stick it is the only one).
+  Drive1.ListIndex = -1;
+  Drive1.Drive = "";
   source_.clear();
 }
 
 void frmData_Restor::Drive1_Change() {
+  if (Drive1.Drive->empty()) return;
   ShowBackground(2);
   Dir1.Path = Drive1.Drive.get();
   Dir1.Visible = true;

@@ -52,6 +52,7 @@ TEST_F(Backup, ABackupCopiesTheFileIntoTodaysFolderAndEndsTheProgram) {
     EXPECT_EQ(b.Left.get(), 0);
     EXPECT_EQ(b.Top.get(), 2220);
     EXPECT_TRUE(b.CloseCommandRemoved());
+    EXPECT_EQ(b.Drive1.ListIndex.get(), -1);  // C: too has to be chosen
     b.Drive1.Choose("e");
     EXPECT_TRUE(b.imgBtnStartBackUP.Visible.get());
     EXPECT_TRUE(b.Picture.get() == b.imgListBG.ListImages(2).Picture);

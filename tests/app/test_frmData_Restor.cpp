@@ -1,0 +1,179 @@
+// The restore: only a database of this program replaces the data, the replaced
+// file is kept, and the program ends so that the next start reads the restored file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/frmData_Restor.h"
+#include "app/frmMAIN.h"
+#include "app/mdMyFunction.h"
+#include "platform/forms/runtime.h"
+#include "test_startup_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kFolder = "Morvantide-Data 5-3-64";
+
+class Restore : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    CreateDatabase();
+    WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
+    // The backup: the same school a year on.
+    fs::create_directories(Usb() / kFolder);
+    fs::copy_file(mdMain::DbPath, Usb() / kFolder / "myVorn.mdb");
+    Exec("UPDATE UsrDat SET VornYear = '2563'");
+    mdMain::CurVornYear = "2563";
+    { std::ofstream(Usb() / kFolder / "notes.txt") << "not offered"; }
+  }
+  bool Run(const std::function<void(class frmData_Restor&)>& user) {
+    h.OnModal("frmData_Restor", [&](forms::Form&) { user(frmData_Restor()); });
+    return EndsProgram([] { frmData_Restor().Show(forms::vbModal); });
+  }
+  // Drive E:, the backup folder, then the file named.
+  void PickFile(class frmData_Restor& r, const std::string& file) {
+    r.Drive1.Choose("e");
+    int folder = -1;
+    for (int i = 0; i < r.Dir1.ListCount(); ++i)
+      if (r.Dir1.List(i).ends_with(kFolder)) folder = i;
+    ASSERT_GE(folder, 0);
+    r.Dir1.OpenItem(folder);
+    r.Dir1.ClickItem(-1);
+    int index = -1;
+    for (int i = 0; i < r.File1.ListCount(); ++i)
+      if (r.File1.List(i) == file) index = i;
+    ASSERT_GE(index, 0) << file;
+    r.File1.ClickItem(index);
+  }
+  fs::path Kept() { return frmData_Restor::ReplacedCopyPath(mdMain::DbPath); }
+};
+
+TEST_F(Restore, ARestoreBringsTheBackupBackKeepsTheOldFileAndEndsTheProgram) {
+  auto& m = frmMAIN();
+  m.picDisableExit.Visible = true;
+  bool ended = Run([this](class frmData_Restor& r) {
+    EXPECT_FALSE(r.Dir1.Visible.get());
+    EXPECT_FALSE(r.File1.Visible.get());
+    r.Drive1.Choose("e");
+    EXPECT_TRUE(r.Dir1.Visible.get());
+    EXPECT_TRUE(r.Picture.get() == r.imgListBG.ListImages(2).Picture);
+    PickFile(r, "myVorn.mdb");
+    EXPECT_EQ(r.File1.ListCount(), 1);  // only "*.mdb" is offered
+    EXPECT_TRUE(r.imgBtnStartRestore.Visible.get());
+    EXPECT_TRUE(r.Picture.get() == r.imgListBG.ListImages(4).Picture);
+    h.Answer(forms::vbYes);
+    r.imgBtnStartRestore.Click();
+    ASSERT_EQ(h.Boxes().size(), 2u);
+    EXPECT_EQ(h.Boxes()[0].prompt,
+              "ต้องการนำข้อมูลที่สำรองไว้กลับเข้ามาใช้แทนข้อมูลเดิมที่เสียหาย  ใช่หรือไม่ ?");
+    EXPECT_EQ(h.Boxes()[1].prompt, "การนำข้อมูลกลับมา เสร็จเรียบร้อย.....");
+    EXPECT_EQ(h.Boxes()[1].title, "ระบบการ Restore ข้อมูล");
+    EXPECT_TRUE(r.Loaded());
+    h.Advance(1500);
+  });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(frmData_Restor().Loaded());
+  EXPECT_FALSE(m.picDisableExit.Visible.get());
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2564");
+  EXPECT_EQ(mdMain::CurVornYear, "2563");  // the running program is not reloaded
+  ASSERT_TRUE(fs::exists(Kept()));
+  EXPECT_TRUE(frmData_Restor::IsProgramDatabase(Kept().string()));
+}
+
+TEST_F(Restore, AFileThatIsNotOneOfOurDatabasesReplacesNothing) {
+  { std::ofstream(Usb() / kFolder / "photo.mdb") << "JFIF not a database"; }
+  db::Connection::CreateFile((Usb() / kFolder / "empty.mdb").string());
+  for (const char* file : {"photo.mdb", "empty.mdb"}) {
+    h.ClearBoxes();
+    bool ended = Run([&](class frmData_Restor& r) {
+      PickFile(r, file);
+      h.Answer(forms::vbYes);
+      r.imgBtnStartRestore.Click();
+      ASSERT_EQ(h.Boxes().size(), 2u);
+      EXPECT_EQ(h.Boxes()[1].prompt.rfind("นำข้อมูลกลับมาไม่สำเร็จ...", 0), 0u);
+      EXPECT_FALSE(r.tmr0.Enabled.get());
+      EXPECT_TRUE(r.Drive1.Visible.get());
+      EXPECT_TRUE(r.imgBtnExit.Visible.get());
+      EXPECT_FALSE(r.imgBtnStartRestore.Visible.get());
+      EXPECT_FALSE(r.File1.Visible.get());
+      r.lblExit.Click();
+    });
+    EXPECT_FALSE(ended) << file;
+    EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
+    EXPECT_FALSE(fs::exists(Kept()));
+  }
+}
+
+TEST_F(Restore, TheDatabaseFileItselfIsNotRestoredOverItself) {
+  bool ended = Run([this](class frmData_Restor& r) {
+    r.Drive1.Choose("c");
+    r.Dir1.OpenItem(0);  // C:\Morvantide
+    r.Dir1.ClickItem(-1);
+    int index = -1;
+    for (int i = 0; i < r.File1.ListCount(); ++i)
+      if (r.File1.List(i) == "myVorn.mdb") index = i;
+    ASSERT_GE(index, 0);
+    r.File1.ClickItem(index);
+    h.Answer(forms::vbYes);
+    r.imgBtnStartRestore.Click();
+    EXPECT_EQ(h.Boxes().back().prompt.rfind("นำข้อมูลกลับมาไม่สำเร็จ...", 0), 0u);
+    r.imgBtnExit.Click();
+  });
+  EXPECT_FALSE(ended);
+  EXPECT_FALSE(fs::exists(Kept()));
+}
+
+TEST_F(Restore, IsProgramDatabaseLooksInsideTheFile) {
+  { std::ofstream(Usb() / "text.mdb") << "hello"; }
+  db::Connection::CreateFile((Usb() / "bare.mdb").string());
+  struct Case { fs::path path; bool ours; };
+  const Case cases[] = {
+      {Usb() / kFolder / "myVorn.mdb", true},
+      {mdMain::DbPath, true},
+      {Usb() / "text.mdb", false},
+      {Usb() / "bare.mdb", false},
+      {Usb() / "missing.mdb", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(frmData_Restor::IsProgramDatabase(c.path.string()), c.ours) << c.path;
+  EXPECT_TRUE(frmData_Restor::IsProgramDatabase("E:\\" + std::string(kFolder) + "\\myVorn.mdb"));
+}
+
+TEST_F(Restore, AnsweringNoHidesTheListsAndStartsAgainFromTheDrive) {
+  EXPECT_FALSE(Run([this](class frmData_Restor& r) {
+    PickFile(r, "myVorn.mdb");
+    h.Answer(forms::vbNo);
+    r.imgBtnStartRestore.Click();
+    EXPECT_TRUE(r.imgBtnExit.Visible.get());
+    EXPECT_FALSE(r.imgBtnStartRestore.Visible.get());
+    EXPECT_FALSE(r.Dir1.Visible.get());
+    EXPECT_FALSE(r.File1.Visible.get());
+    EXPECT_TRUE(r.Drive1.Visible.get());
+    EXPECT_TRUE(r.Picture.get() == r.imgListBG.ListImages(1).Picture);
+    r.Drive1.Choose("c");
+    EXPECT_TRUE(r.Dir1.Visible.get());
+    r.imgBtnExit.Click();
+  }));
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
+}
+
+TEST_F(Restore, EitherExitUncoversTheMainMenusExitButton) {
+  WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
+  LoadSchoolRecord();
+  auto& m = frmMAIN();
+  m.Show();
+  h.OnModal("frmData_Restor", [&](forms::Form& f) {
+    EXPECT_TRUE(m.picDisableExit.Visible.get());
+    static_cast<class frmData_Restor&>(f).lblExit.Click();
+  });
+  m.lblStepOneMenu[7].Click();
+  EXPECT_FALSE(m.picDisableExit.Visible.get());
+  h.OnModal("frmData_Restor", [](forms::Form& f) { static_cast<class frmData_Restor&>(f).imgBtnExit.Click(); });
+  m.lblStepOneMenu[7].Click();
+  EXPECT_FALSE(m.picDisableExit.Visible.get());
+  EXPECT_EQ(h.ModalsShown().size(), 2u);
+}
+
+}  // namespace

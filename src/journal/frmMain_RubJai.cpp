@@ -340,13 +340,14 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     imgListRubRefType.Add(Pic("frmMain_RubJai.rubref:" + std::to_string(i), "button", "เลขที่ใบเสร็จ"));
   picPlanProject.SetContainer(picPLAN);
   fraJaiJak.SetContainer(picDataEntryJai);
-  imgBtnRecdRub.onClick = [] {};
   imgBtnCancelRub.SetContainer(picDataEntryRub);
   AsButton(imgBtnCancelRub, 6400, 240, 1400, 450, "ยกเลิก");
+  imgBtnCancelRub.onClick = [this] { imgBtnCancelRub_Click(); };
   imgBtnCancelJai.SetContainer(picDataEntryJai);
   AsButton(imgBtnCancelJai, 6400, 240, 1400, 450, "ยกเลิก");
+  imgBtnCancelJai.onClick = [this] { imgBtnCancelJai_Click(); };
   for (forms::ComboBox* c : {&myCboYear[0], &myCboYear[1], &myCboMonth[0], &myCboMonth[1]}) c->Style = 0;
-  for (forms::TextBox* t : {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtPlanCode,
+  for (forms::TextBox* t : {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtSendZoneReady, &txtPlanCode,
                             &txtProjCode, &txtActCode})
     t->Visible = false;
 
@@ -742,6 +743,55 @@ void frmMain_RubJai::imgBackFirstStep_Click(int index) {
   imgBtnExit.Visible = true;
   JournalMode.clear();
   SetBackground(2);
+}
+
+// The cancels of the entry panels: every work flow has its way back to idle.
+void frmMain_RubJai::imgBtnCancelRub_Click() {
+  picDataEntryRub.Visible = false;
+  picMyCalendar[0].Visible = false;
+  picMyCalendar[1].Visible = false;
+  for (int i = 0; i < 10; ++i) txtDataEntryRub[i].Text = "";
+  JournalMode.clear();
+  mdMain::RubBankMode.clear();
+  RubMoneyFlowOption.clear();
+  RubMoneyForm.clear();
+  CalendarMode.clear();
+  SetWorkMenusEnabled(true);
+  forms::LoadKeyboardLayout("00000409");
+  ResetJournalIdle();
+  imgBtnExit.Visible = true;
+  SetGuidRub(2);
+  picEditHiderRub.Visible = false;
+  picEditHiderJai.Visible = false;
+  SetBackground(1);
+}
+
+void frmMain_RubJai::imgBtnCancelJai_Click() {
+  picListRaiKanJai.Visible = false;
+  picDataEntryJai.Visible = false;
+  picCashDetail.Visible = false;
+  picMyCalendar[1].Visible = false;
+  for (int i = 0; i <= 8; ++i) txtDataEntryJai[i].Text = "";
+  lblHukJaiJak.Caption = "";
+  picSelectMonth2.Enabled = true;
+  forms::LoadKeyboardLayout("00000409");
+  JournalMode.clear();
+  OwnTextFlag.clear();
+  txtBerkFromBank.Text = "";
+  txtSendTAXReady.Text = "";
+  txtSendZoneReady.Text = "";
+  JaiMoneyFlowOption.clear();
+  JaiMoneyFlowFlag.clear();
+  CalendarMode.clear();
+  cboPLAN.Text = "";
+  cboPROJ.Text = "";
+  cboACT.Text = "";
+  txtPlanCode.Text = "";
+  txtProjCode.Text = "";
+  txtActCode.Text = "";
+  picEditHiderRub.Visible = false;
+  picEditHiderJai.Visible = false;
+  ResetJournalIdle();
 }
 
 // ---------------------------------------------------------------------------

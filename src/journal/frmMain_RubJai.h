@@ -128,6 +128,8 @@ class frmMain_RubJai : public forms::Form {
   forms::TextBox txtSave2Bank{this, "txtSave2Bank"};
   forms::TextBox txtBerkFromBank{this, "txtBerkFromBank"};
   forms::TextBox txtSendTAXReady{this, "txtSendTAXReady"};
+  forms::TextBox txtSendZoneReady{this, "txtSendZoneReady"};
+  forms::Label lblHukJaiJak{this, "lblHukJaiJak"};
 
   // --- Calendars (the day grids are filled by the calendar date picker) -------
   forms::ControlArray<forms::PictureBox> picMyCalendar{this, "picMyCalendar", 2};
@@ -192,6 +194,8 @@ class frmMain_RubJai : public forms::Form {
   void lblMicorMenu_Click(int index);
   void imgBtnAudit_Click();
   void imgBtnExit_Click();
+  void imgBtnCancelRub_Click();
+  void imgBtnCancelJai_Click();
   void MonthPanelClick(int index);
   void MonthStripClick(int index);
 

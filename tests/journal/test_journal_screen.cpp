@@ -448,3 +448,47 @@ TEST_F(JournalScreenTest, OpeningGivesOldSubsidyRowsTheirWorkCodes) {
 
 }  // namespace
 }  // namespace journaltest
+
+namespace journaltest {
+namespace {
+
+TEST_F(JournalScreenTest, EntryPanelCancelsGoBackToIdle) {
+  auto& f = OpenOn(0);
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.RunUntilIdle();
+  ASSERT_TRUE(f.picDataEntryJai.Visible.get());
+  f.txtDataEntryJai[4].Text = "500";
+  f.txtPlanCode.Text = "1";
+  f.OwnTextFlag = "Y";
+  f.imgBtnCancelJai.Click();
+  EXPECT_FALSE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
+  EXPECT_EQ(f.txtPlanCode.Text.get(), "");
+  EXPECT_EQ(f.OwnTextFlag, "");
+  EXPECT_EQ(f.JournalMode, "");
+  EXPECT_EQ(IdleButtons(f), "OA--X");
+  EXPECT_EQ(forms::Runtime::Get().KeyboardLayout(), "00000409");
+
+  f.imgBtnAddNewRub.Click();
+  h.OnModal("frmTAXSelect", [](forms::Form& s) {
+    mdMain::SubMenuCode = "Rub";
+    forms::FormByName("frmMain_RubJai").TimerNamed("tmrSubMenuSelect").Enabled = true;
+    s.Unload();
+  });
+  f.lblMenu[3].Click();
+  h.RunUntilIdle();
+  ASSERT_TRUE(f.picDataEntryRub.Visible.get());
+  mdMain::RubBankMode = "1";
+  f.imgBtnCancelRub.Click();
+  EXPECT_FALSE(f.picDataEntryRub.Visible.get());
+  EXPECT_EQ(f.txtDataEntryRub[3].Text.get(), "");
+  EXPECT_EQ(mdMain::RubBankMode, "");
+  EXPECT_EQ(f.JournalMode, "");
+  EXPECT_EQ(IdleButtons(f), "OA--X");
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:2");
+  EXPECT_EQ(f.BackgroundImage(), 1);
+}
+
+}  // namespace
+}  // namespace journaltest

@@ -1,0 +1,225 @@
+#include "journal/balances.h"
+
+#include "app/database.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "app/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace journal {
+
+namespace {
+
+constexpr const char* kTwoDecimals = "#,###,###.00";
+constexpr const char* kOptionalDecimal = "#,###,###.#0";
+constexpr const char* kBankTotal = "###,###,###.00";
+
+std::optional<Money> SumOf(const db::Value& v) {
+  if (v.IsNull()) return std::nullopt;
+  return v.Cur();
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+}  // namespace
+
+std::string MoneyText(Money amount, const std::string& pattern) {
+  return FormatMoneyText(FormatNumberPattern(amount, pattern));
+}
+
+// --- Figures --------------------------------------------------------------------------
+
+std::optional<YearSums> ReadYearSums() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT VORN02.FYear, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, "
+      "Sum(VORN02.BNK) AS SumOfBNK, Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN "
+      "FROM VORN02 WHERE VORN02.FYear = ? GROUP BY VORN02.FYear",
+      cn, {mdMain::CurVornYear});
+  std::optional<YearSums> sums;
+  if (!rs.Eof()) {
+    sums = YearSums{SumOf(rs["SumOfCSH"]), SumOf(rs["SumOfCHQ"]), SumOf(rs["SumOfBNK"]),
+                    SumOf(rs["SumOfDBT"]), SumOf(rs["SumOfFZN"])};
+  }
+  rs.Close();
+  cn.Close();
+  return sums;
+}
+
+std::vector<BankAccEntry> ReadBankAccList() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM BookBank", cn);
+  std::vector<BankAccEntry> list;
+  list.reserve(static_cast<size_t>(rs.RecordCount()));
+  for (; !rs.Eof(); rs.MoveNext()) {
+    BankAccEntry e;
+    if (!rs["BB_Id"].IsNull()) e.BB_Id = TrimStoredText(rs["BB_Id"].Text());
+    if (!rs["BB_Nm"].IsNull()) e.BB_Nm = TrimStoredText(rs["BB_Nm"].Text());
+    list.push_back(std::move(e));
+  }
+  rs.Close();
+  cn.Close();
+  return list;
+}
+
+std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  // The fund's name comes with the sums, so a summary is one statement however
+  // many funds it lists.
+  rs.Open(
+      "SELECT VORN02.FID, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = VORN02.FID LIMIT 1) "
+      "AS FundName, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.BNK) AS SumOfBNK, "
+      "Sum(VORN02.AMTR) AS SumOfAMTR, Sum(VORN02.AMTJ) AS SumOfAMTJ FROM VORN02 "
+      "WHERE VORN02.FYear = ? AND VORN02.CATR = ? GROUP BY VORN02.FID ORDER BY VORN02.FID",
+      cn, {mdMain::CurVornYear, catr});
+  std::vector<FundSummaryRow> rows;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    FundSummaryRow r;
+    if (!rs["FID"].IsNull()) {
+      r.FID = rs["FID"].Text();
+      r.Name = TrimStoredText(rs["FundName"].Text());
+    }
+    r.AMTR = SumOf(rs["SumOfAMTR"]);
+    r.AMTJ = SumOf(rs["SumOfAMTJ"]);
+    r.BNK = SumOf(rs["SumOfBNK"]);
+    r.CSH = SumOf(rs["SumOfCSH"]);
+    rows.push_back(std::move(r));
+  }
+  rs.Close();
+  cn.Close();
+  return rows;
+}
+
+Money SumOfColumnTexts(const forms::FlexGrid& grid, int col) {
+  Money sum;
+  if (col >= grid.Cols.get()) return sum;
+  for (int r = 0; r < grid.Rows.get(); ++r) {
+    const std::string text = grid.TextMatrix(r, col);
+    if (text == kDashText || Trimmed(text).empty()) continue;
+    if (auto m = Money::Parse(text)) sum += *m;
+  }
+  return sum;
+}
+
+// --- The panel --------------------------------------------------------------------------
+
+void BalancesPanel::RefreshBalancesPanel() {
+  for (forms::Label* lbl : {c_.lblCashBAL, c_.lblCHQ, c_.lblDebtBAL, c_.lblFZNBAL})
+    if (lbl) lbl->Caption = "";
+
+  if (auto sums = ReadYearSums()) {
+    if (sums->CHQ && c_.lblCHQ) c_.lblCHQ->Caption = MoneyText(*sums->CHQ, kOptionalDecimal);
+    if (sums->DBT && c_.lblDebtBAL) c_.lblDebtBAL->Caption = MoneyText(*sums->DBT, kOptionalDecimal);
+    if (sums->FZN && c_.lblFZNBAL) c_.lblFZNBAL->Caption = MoneyText(*sums->FZN, kOptionalDecimal);
+  }
+
+  if (LoadFundCashInHand) LoadFundCashInHand();
+
+  LoadBankAccList();
+  Money total;
+  for (int i = 0; i < BankAccCount; ++i) {
+    const BankAccEntry& acc = BankAccTable[static_cast<size_t>(i)];
+    const Money balance = GetBookBankBalance(acc.BB_Id);
+    if (i <= 5) {
+      if (c_.lblBankAccNm) (*c_.lblBankAccNm)[i].Caption = acc.BB_Nm;
+      if (c_.lblBankYodBAL) (*c_.lblBankYodBAL)[i].Caption = MoneyText(balance, kTwoDecimals);
+    }
+    total += balance;
+  }
+  // An account removed since the last refresh must not stay listed.
+  for (int i = BankAccCount; i <= 5; ++i) {
+    if (c_.lblBankAccNm && i < c_.lblBankAccNm->Count()) (*c_.lblBankAccNm)[i].Caption = "";
+    if (c_.lblBankYodBAL && i < c_.lblBankYodBAL->Count()) (*c_.lblBankYodBAL)[i].Caption = "";
+  }
+  if (BankAccCount > 0 && c_.lblAllBankAcc) c_.lblAllBankAcc->Caption = MoneyText(total, kBankTotal);
+}
+
+void BalancesPanel::LoadBankAccList() {
+  BankAccTable = ReadBankAccList();
+  BankAccCount = static_cast<int16_t>(BankAccTable.size());
+}
+
+void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows,
+                                int minRows, bool dashForZeroBank) {
+  const int n = static_cast<int>(rows.size());
+  grid.Clear();
+  if (grid.Cols.get() < 7) grid.Cols = 7;
+  if (n >= minRows) {
+    grid.Rows = n;
+    const int widths[5] = {3240, 1030, 1010, 1230, 840};
+    for (int col = 0; col < 5; ++col) grid.ColWidth(col) = widths[col];
+    grid.ColWidth(6) = 0;
+  } else {
+    grid.Rows = minRows;
+  }
+  for (int r = 0; r < grid.Rows.get(); ++r) {
+    grid.Row = r;
+    for (int col : {3, 4}) {
+      grid.Col = col;
+      grid.CellBackColor = kSummaryCashBackColor;
+    }
+  }
+  grid.MergeCells = 2;
+  grid.MergeCells = 1;
+  grid.MergeCol(5) = true;
+
+  for (int i = 0; i < n; ++i) {
+    const FundSummaryRow& f = rows[static_cast<size_t>(i)];
+    if (f.FID) grid.SetTextMatrix(i, 0, f.Name);
+    if (f.AMTR) grid.SetTextMatrix(i, 1, MoneyText(*f.AMTR, kTwoDecimals));
+    if (f.AMTJ) grid.SetTextMatrix(i, 2, MoneyText(*f.AMTJ, kTwoDecimals));
+    if (f.BNK)
+      grid.SetTextMatrix(i, 3, dashForZeroBank && f.BNK->IsZero() ? kDashText
+                                                                  : MoneyText(*f.BNK, kTwoDecimals));
+    if (f.CSH) grid.SetTextMatrix(i, 4, f.CSH->IsZero() ? kDashText : MoneyText(*f.CSH, kTwoDecimals));
+  }
+}
+
+void BalancesPanel::LoadSubsidySummary() {
+  if (!c_.mfgSubsidyVorn) return;
+  FillSummary(*c_.mfgSubsidyVorn, ReadFundSummary("SSDY"), 8, true);
+}
+
+void BalancesPanel::LoadIncomeSummary() {
+  const auto rows = ReadFundSummary("INCM");
+  const bool many = rows.size() >= 4;
+  if (c_.mfgSchoolICM) FillSummary(*c_.mfgSchoolICM, rows, 4, false);
+  const int width = many ? 780 : 1080;
+  if (c_.lblYodRuamHND) c_.lblYodRuamHND->Move(19300, -1, width);
+  if (c_.lblCshOther) c_.lblCshOther->Move(1740, -1, width);
+  if (c_.picHideYod) c_.picHideYod->Visible = many;
+  if (c_.imgAdjust) c_.imgAdjust->Visible = !many;
+
+  Money bank, cash, onhand;
+  for (forms::FlexGrid* g : {c_.mfgSubsidyVorn, c_.mfgSchoolICM}) {
+    if (!g) continue;
+    bank += SumOfColumnTexts(*g, 3);
+    cash += SumOfColumnTexts(*g, 4);
+  }
+  if (c_.mfgCashOnHand) onhand = SumOfColumnTexts(*c_.mfgCashOnHand, 1);
+
+  if (c_.lblSSDYTot) c_.lblSSDYTot->Caption = MoneyText(bank, kTwoDecimals);
+  if (c_.lblYodRuamHND) c_.lblYodRuamHND->Caption = MoneyText(cash, kTwoDecimals);
+  if (onhand == cash) {
+    if (c_.picHND_Other) c_.picHND_Other->Visible = false;
+  } else {
+    if (c_.lblCshOther) {
+      c_.lblCshOther->Caption = MoneyText(onhand - cash, kTwoDecimals);
+      c_.lblCshOther->Visible = true;
+    }
+    if (c_.picHND_Other) c_.picHND_Other->Visible = true;
+  }
+}
+
+}  // namespace journal

@@ -1,0 +1,116 @@
+#pragma once
+// The journal screen's balances panel and fund summaries: where the school's
+// money stands for the whole current fiscal year (mdMain::CurVornYear). Nothing
+// is stored; every figure is a sum over the year's journal rows, read anew on
+// every refresh.
+//
+// The screen keeps one BalancesPanel, built over its controls (a null control
+// is skipped), and hands it its own cash-on-hand fill:
+//
+//   journal::BalancesPanel balances{{.lblCashBAL = &lblCashBAL, .lblCHQ = &lblCHQ, ...,
+//                                    .mfgSchoolICM = &mfgSchoolICM}};
+//   balances.LoadFundCashInHand = [this] { LoadFundCashInHand(); };
+//   // a whole refresh, in this order (the income summary reads what the other two wrote):
+//   balances.RefreshBalancesPanel();
+//   balances.LoadSubsidySummary();
+//   balances.LoadIncomeSummary();
+//
+// The Read* functions give the figures without any control.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+#include "platform/forms/form.h"
+
+namespace journal {
+
+// What a summary cell shows for a zero sum: fourteen blanks and a hyphen.
+inline constexpr const char* kDashText = "              -";
+inline constexpr forms::Color kSummaryCashBackColor = 0xF0FFF0;
+
+// FormatMoneyText of the amount formatted with the pattern.
+std::string MoneyText(Money amount, const std::string& pattern);
+
+// --- Figures --------------------------------------------------------------------------
+
+// Year sums of the money columns; nullopt when the year has no journal row. A sum
+// stays empty when every value summed is Null.
+struct YearSums {
+  std::optional<Money> CSH, CHQ, BNK, DBT, FZN;
+};
+std::optional<YearSums> ReadYearSums();
+
+// One row of BookBank, in the order the table returns them; trimmed, "" for Null.
+struct BankAccEntry {
+  std::string BB_Id;
+  std::string BB_Nm;
+};
+std::vector<BankAccEntry> ReadBankAccList();
+
+// One fund of a category ("SSDY" subsidy, "INCM" school income) with rows in the
+// year, in FID order. Name is the chart item's trimmed name, "" when none.
+struct FundSummaryRow {
+  std::optional<std::string> FID;
+  std::string Name;
+  std::optional<Money> AMTR, AMTJ, BNK, CSH;
+};
+std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr);
+
+// Sum of the amount texts of one grid column over all its rows: grouping commas
+// and a minus sign allowed; blank texts, the dash text and texts that are no
+// amount are skipped.
+Money SumOfColumnTexts(const forms::FlexGrid& grid, int col);
+
+// --- The panel --------------------------------------------------------------------------
+
+struct BalancesPanelControls {
+  forms::Label* lblCashBAL = nullptr;
+  forms::Label* lblCHQ = nullptr;
+  forms::Label* lblDebtBAL = nullptr;
+  forms::Label* lblFZNBAL = nullptr;
+  forms::ControlArray<forms::Label>* lblBankAccNm = nullptr;   // 6
+  forms::ControlArray<forms::Label>* lblBankYodBAL = nullptr;  // 6
+  forms::Label* lblAllBankAcc = nullptr;
+  forms::FlexGrid* mfgCashOnHand = nullptr;
+  forms::FlexGrid* mfgSubsidyVorn = nullptr;
+  forms::FlexGrid* mfgSchoolICM = nullptr;
+  forms::Label* lblSSDYTot = nullptr;
+  forms::Label* lblYodRuamHND = nullptr;
+  forms::PictureBox* picHideYod = nullptr;
+  forms::PictureBox* picHND_Other = nullptr;
+  forms::Label* lblCshOther = nullptr;
+  forms::Image* imgAdjust = nullptr;
+};
+
+class BalancesPanel {
+ public:
+  explicit BalancesPanel(BalancesPanelControls controls) : c_(controls) {}
+
+  // Fills mfgCashOnHand, lblCashBAL and mdMain::CashOnHandTotal as of the
+  // journal's working date; RefreshBalancesPanel calls it between the year sums
+  // and the bank accounts.
+  std::function<void()> LoadFundCashInHand;
+
+  // Rebuilt by every refresh.
+  std::vector<BankAccEntry> BankAccTable;
+  int16_t BankAccCount = 0;
+
+  // Year sums of cheques, advances and area-office money, the cash on hand, and
+  // the first six bank accounts with the total of all of them.
+  void RefreshBalancesPanel();
+  void LoadBankAccList();
+  void LoadSubsidySummary();
+  // The income summary, then the totals under both summaries and the cash on hand
+  // that neither summary holds.
+  void LoadIncomeSummary();
+
+ private:
+  void FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows, int minRows,
+                   bool dashForZeroBank);
+  BalancesPanelControls c_;
+};
+
+}  // namespace journal

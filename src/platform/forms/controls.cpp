@@ -379,7 +379,10 @@ void TextBox::PropChanged(PropBase& p) {
   if (&p == &Text) {
     // Code that writes the text puts the caret at its start, typing after the
     // character typed.
-    SelStart.SetQuiet(pendingCaret_ >= 0 ? pendingCaret_ : 0);
+    // A Change handler that writes the text again is a program write.
+    int caret = pendingCaret_;
+    pendingCaret_ = -1;
+    SelStart.SetQuiet(caret >= 0 ? caret : 0);
     SelLength.SetQuiet(0);
     Control::PropChanged(p);
     if (onChange) onChange();

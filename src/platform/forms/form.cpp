@@ -31,9 +31,10 @@ Form::Form(std::string name)
       Visible(this, "Visible", false) {}
 
 Form::~Form() {
+  // Quietly: observers must not see a form half destroyed.
   Runtime& rt = Runtime::Get();
-  if (modal_) rt.PopModal(this);
-  if (loaded_) rt.FormUnloaded(this);
+  rt.PopModal(this);
+  rt.loaded_.erase(std::remove(rt.loaded_.begin(), rt.loaded_.end(), this), rt.loaded_.end());
 }
 
 void Form::AddControl(Control* c) { controls_.push_back(c); }
@@ -109,8 +110,7 @@ void Form::RestoreDesign() {
   closeRemoved_ = false;
 }
 
-void Form::BeforeChange(PropBase& p) {
-  if (&p == &Visible) return;  // Show and Hide load as they need
+void Form::BeforeChange(PropBase&) {
   if (!loaded_ && designSaved_ && !unloading_) Load();
 }
 

@@ -43,11 +43,25 @@ class frmEntry : public forms::Form {
     txtHidden.TabIndex = 1;
     txtCode.TabIndex = 3;
     lblGo.SetContainer(picPanel);
+    // Formats the amount while it is typed, as the entry panels do.
+    txtMoney.onChange = [this] {
+      std::string digits;
+      for (char ch : txtMoney.Text.get())
+        if (ch != ',') digits += ch;
+      std::string out;
+      for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+      }
+      txtMoney.Text = out;
+      txtMoney.SelStart = static_cast<int>(out.size());
+    };
   }
   forms::TextBox txtAmount{this, "txtAmount"};
   forms::TextBox txtName{this, "txtName"};
   forms::TextBox txtHidden{this, "txtHidden"};
   forms::TextBox txtCode{this, "txtCode"};
+  forms::TextBox txtMoney{this, "txtMoney"};
   forms::Frame fraKind{this, "fraKind"};
   forms::OptionButton optCash{this, "optCash"};
   forms::OptionButton optBank{this, "optBank"};
@@ -120,6 +134,14 @@ TEST_F(ControlsTest, ChangeFiresOnProgramWritesAndOnEveryTypedKeyButNotOnSameTex
   f().txtAmount.SelStart = 1;
   f().txtAmount.Type("0x");
   EXPECT_EQ(f().changes, (std::vector<std::string>{"5", "50"}));
+}
+
+TEST_F(ControlsTest, AChangeHandlerThatRewritesTheTextKeepsTheCaretItSets) {
+  f().txtMoney.Type("1234567");
+  EXPECT_EQ(f().txtMoney.Text.get(), "1,234,567");
+  EXPECT_EQ(f().txtMoney.SelStart, 9);
+  f().txtMoney.PressKey(forms::vbKeyBack);
+  EXPECT_EQ(f().txtMoney.Text.get(), "123,456");
 }
 
 TEST_F(ControlsTest, MaxLengthCountsThaiCharactersNotBytes) {

@@ -355,6 +355,7 @@ class DriveListBox : public Control {
   void Choose(const std::string& driveLetter);  // "e" or "e:"
   void FormLoading() override;  // fills the list, chooses the first drive
   void PropChanged(PropBase& p) override;
+  void RestoreDesign() override;
 
  private:
   std::vector<std::string> items_;
@@ -374,6 +375,7 @@ class DirListBox : public Control {
   void ClickItem(int index);    // selects; fires onClick
   void OpenItem(int index);     // double click: opens it as Path
   void PropChanged(PropBase& p) override;
+  void RestoreDesign() override;
 
  private:
   void Fill();
@@ -393,6 +395,7 @@ class FileListBox : public Control {
   bool Focusable() const override { return true; }
   void ClickItem(int index);  // selects (FileName) and fires onClick
   void PropChanged(PropBase& p) override;
+  void RestoreDesign() override;
 
  private:
   void Fill();

@@ -279,6 +279,14 @@ void DriveListBox::PropChanged(PropBase& p) {
   Control::PropChanged(p);
 }
 
+// The listed entries go with the design state: the list is read again from
+// the path when one is set.
+void DriveListBox::RestoreDesign() {
+  Control::RestoreDesign();
+  items_.clear();
+  Notify("List");
+}
+
 DirListBox::DirListBox(Form* form, const char* name, int index)
     : Control(form, name, Kind::DirListBox, index), Path(this, "Path"), ListIndex(this, "ListIndex", -1) {}
 
@@ -322,6 +330,12 @@ void DirListBox::PropChanged(PropBase& p) {
     return;
   }
   Control::PropChanged(p);
+}
+
+void DirListBox::RestoreDesign() {
+  Control::RestoreDesign();
+  items_.clear();
+  Notify("List");
 }
 
 FileListBox::FileListBox(Form* form, const char* name, int index)
@@ -369,6 +383,12 @@ void FileListBox::PropChanged(PropBase& p) {
     Fill();
   }
   Control::PropChanged(p);
+}
+
+void FileListBox::RestoreDesign() {
+  Control::RestoreDesign();
+  items_.clear();
+  Notify("List");
 }
 
 }  // namespace forms

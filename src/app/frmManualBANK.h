@@ -1,0 +1,32 @@
+#pragma once
+// Help pages: the bank's five tasks, chosen on a menu picture first.
+#include <string>
+
+#include "platform/forms/form.h"
+
+class frmManualBANK : public forms::Form {
+ public:
+  frmManualBANK();
+
+  forms::ControlArray<forms::Label> lblBankMenu{this, "lblBankMenu", 5};
+  forms::PictureBox picMenuBank{this, "picMenuBank"};
+  forms::Image picSeeOther{this, "picSeeOther"};
+  forms::ScrollBar VScroll1{this, "VScroll1"};
+  forms::ImageList imgListCSHSAV{this, "imgListCSHSAV"};
+  forms::ImageList imgListCHQ{this, "imgListCHQ"};
+  forms::ImageList imgListCSHWDW{this, "imgListCSHWDW"};
+  forms::ImageList imgListINTRUB{this, "imgListINTRUB"};
+  forms::ImageList imgListTRN{this, "imgListTRN"};
+
+  void Form_Load() override;            // ManualFormLoad
+  void lblBankMenu_Click(int index);
+  void picSeeOther_Click();
+  void VScroll1_Change();               // ManualScroll02
+
+  const std::string& TopicCode() const { return topic_; }
+
+ private:
+  forms::ImageList* TopicList();
+  std::string topic_;
+};
+MT_SCREEN(frmManualBANK)

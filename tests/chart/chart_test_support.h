@@ -54,6 +54,10 @@ class ChartTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
+    SetUp_Openers();
+  }
+  // Puts the stand-ins behind the openers' names (again after a run reset).
+  void SetUp_Openers() {
     for (const auto& [name, timers] : OpenerTimers()) {
       auto* log = &fired;
       std::string n = name;

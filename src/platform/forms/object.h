@@ -104,6 +104,12 @@ class Prop : public PropBase {
 
   const T& get() const { return v_; }
   operator const T&() const { return v_; }
+  // So a text property can go straight to a function taking a string_view.
+  operator std::string_view() const
+    requires std::same_as<T, std::string>
+  {
+    return v_;
+  }
   const T* operator->() const { return &v_; }
   const T& Design() const { return design_; }
 

@@ -32,6 +32,13 @@ Picture Pic(const std::string& id, const std::string& style, const std::string& 
   return p;
 }
 
+// Guidance goes beside the grid, where no control covers it.
+Picture Background(const std::string& id, const std::string& title, const std::vector<std::string>& lines) {
+  std::vector<PictureCaption> caps;
+  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 3000 + static_cast<int>(i) * 420, lines[i], 10});
+  return Pic(id, "background", title, {}, caps);
+}
+
 const char* const kMonthAbbr[12] = {"ต.ค.", "พ.ย.", "ธ.ค.", "ม.ค.", "ก.พ.", "มี.ค.",
                                     "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.", "ส.ค.", "ก.ย."};
 const char* const kMonthName[12] = {"ตุลาคม", "พฤศจิกายน", "ธันวาคม", "มกราคม",
@@ -122,19 +129,19 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   FontSize = 9.75;
   Width = 20490;
   Height = 11520;
-  Picture = Pic("frmMain_RubJai.design", "background", "บันทึกรายการรับ-จ่ายเงิน",
-                {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
+  Picture = Background("frmMain_RubJai.design", "บันทึกรายการรับ-จ่ายเงิน",
+                       {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
 
   // Backgrounds by state: working, idle, edit mode, delete mode.
-  imgListBG.Add(Pic("frmMain_RubJai.bg:1", "background", "บันทึกรายการรับ-จ่ายเงิน",
-                    {"ทำรายการตามขั้นตอนบนแผงที่เปิดอยู่"}));
-  imgListBG.Add(Pic("frmMain_RubJai.bg:2", "background", "บันทึกรายการรับ-จ่ายเงิน",
-                    {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น",
-                     "คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไปของเงินนั้น"}));
-  imgListBG.Add(Pic("frmMain_RubJai.bg:3", "background", "แก้ไขรายการ",
-                    {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
-  imgListBG.Add(Pic("frmMain_RubJai.bg:4", "background", "ลบรายการ",
-                    {"คลิกรายการในตารางที่ต้องการลบ", "กดย้อนกลับเมื่อไม่ต้องการลบ"}));
+  imgListBG.Add(Background("frmMain_RubJai.bg:1", "บันทึกรายการรับ-จ่ายเงิน",
+                           {"ทำรายการตามขั้นตอนบนแผงที่เปิดอยู่"}));
+  imgListBG.Add(Background("frmMain_RubJai.bg:2", "บันทึกรายการรับ-จ่ายเงิน",
+                           {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น",
+                            "คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไปของเงินนั้น"}));
+  imgListBG.Add(Background("frmMain_RubJai.bg:3", "แก้ไขรายการ",
+                           {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
+  imgListBG.Add(Background("frmMain_RubJai.bg:4", "ลบรายการ",
+                           {"คลิกรายการในตารางที่ต้องการลบ", "กดย้อนกลับเมื่อไม่ต้องการลบ"}));
   for (int y = kFirstBadgeYear; y <= kLastBadgeYear; ++y)
     imgListVornYear.Add(Pic("vornyear:" + std::to_string(y), "badge", "ปีงบประมาณ " + std::to_string(y)));
   // Picture 1 serves both the first two years.
@@ -150,8 +157,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:1", "button", "เลือกเลขที่ใบสำคัญ"));
   imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:2", "button", "กำลังเลือกเลขที่ใบสำคัญ"));
 
-  picVornYear.Move(180, 120, 1800, 900);
-  imgWorkYear.Move(2100, 120, 2400, 900);
+  picVornYear.Move(180, 60, 1800, 560);
+  imgWorkYear.Move(2100, 60, 2400, 560);
   lblDate2Day.Move(180, 2520, 6000, 330);
   lblDate2Day.FontName = "Tahoma";
   lblDate2Day.FontSize = 9.75;
@@ -195,7 +202,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
 
   // Month strip.
-  picSelectMonth2.Move(5400, 120, 10005, 270);
+  picSelectMonth2.Move(5400, 780, 10005, 270);
   picSelectMonth2.BorderStyle = 0;
   picSelectMonth2.Picture = MonthStripPicture(12);
   for (int i = 0; i < 12; ++i) {
@@ -241,16 +248,16 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   }
 
   // Journal buttons.
-  AsButton(imgSelectOherMonth, 180, 1200, 1600, 500, "เลือกเดือนอื่น");
-  AsButton(imgBtnAddNewRub, 1900, 1200, 1600, 500, "เพิ่มรายการ");
-  AsButton(imgBtnEditRub, 3620, 1200, 1600, 500, "แก้ไขรายการ");
-  AsButton(imgBtnDelRub, 5340, 1200, 1600, 500, "ลบรายการ");
-  AsButton(imgBtnRecdRub, 7060, 1200, 1600, 500, "บันทึกรับเงิน");
-  AsButton(imgBtnRecdJai, 7060, 1200, 1600, 500, "บันทึกจ่ายเงิน");
-  AsButton(imgBtnAudit, 8780, 1200, 1600, 500, "ตรวจสอบตนเอง");
-  AsButton(imgManual, 10500, 1200, 1600, 500, "คู่มือ");
-  AsButton(imgBtnExit, 18600, 120, 1600, 500, "ออก");
-  AsButton(imgBackFirstStep[0], 180, 1200, 1600, 500, "ย้อนกลับ");
+  AsButton(imgSelectOherMonth, 180, 1380, 1600, 500, "เลือกเดือนอื่น");
+  AsButton(imgBtnAddNewRub, 1900, 1380, 1600, 500, "เพิ่มรายการ");
+  AsButton(imgBtnEditRub, 3620, 1380, 1600, 500, "แก้ไขรายการ");
+  AsButton(imgBtnDelRub, 5340, 1380, 1600, 500, "ลบรายการ");
+  AsButton(imgBtnRecdRub, 7060, 1380, 1600, 500, "บันทึกรับเงิน");
+  AsButton(imgBtnRecdJai, 7060, 1380, 1600, 500, "บันทึกจ่ายเงิน");
+  AsButton(imgBtnAudit, 8780, 1380, 1600, 500, "ตรวจสอบตนเอง");
+  AsButton(imgManual, 10500, 1380, 1600, 500, "คู่มือ");
+  AsButton(imgBtnExit, 18600, 90, 1600, 500, "ออก");
+  AsButton(imgBackFirstStep[0], 180, 1380, 1600, 500, "ย้อนกลับ");
   for (forms::Image* b : {&imgSelectOherMonth, &imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub,
                           &imgBtnRecdRub, &imgBtnRecdJai, &imgManual, &imgBackFirstStep[0]})
     b->Visible = false;
@@ -339,6 +346,25 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   for (int i = 1; i <= 7; ++i)
     imgListRubRefType.Add(Pic("frmMain_RubJai.rubref:" + std::to_string(i), "button", "เลขที่ใบเสร็จ"));
   picPlanProject.SetContainer(picPLAN);
+  for (forms::ComboBox* c : {&cboPLAN, &cboPROJ, &cboACT}) c->SetContainer(picPLAN);
+  for (int k = 0; k < 2; ++k) {
+    myCboYear[k].SetContainer(picMyCalendar[k]);
+    myCboMonth[k].SetContainer(picMyCalendar[k]);
+  }
+  lblBankName.SetContainer(picDataEntryRub);
+  fraSetBill.SetContainer(picDataEntryRub);
+  lblTransferFrom.SetContainer(picDataEntryJai);
+  lblHukJaiJak.SetContainer(picDataEntryJai);
+  lblMoneyFlowJai.SetContainer(picDataEntryJai);
+  picListRaiKanJai.SetContainer(picDataEntryJai);
+  picGuidRub.SetContainer(picDataEntryRub);
+  picGuidJai.SetContainer(picDataEntryJai);
+  picSelectRefRub.SetContainer(picDataEntryRub);
+  picSelectRefJai.SetContainer(picDataEntryJai);
+  imgCheckBillType.SetContainer(picSelectRefJai);
+  picEditHiderRub.SetContainer(picDataEntryRub);
+  picEditHiderJai.SetContainer(picDataEntryJai);
+  picPLAN.SetContainer(picDataEntryJai);
   fraJaiJak.SetContainer(picDataEntryJai);
   imgBtnCancelRub.SetContainer(picDataEntryRub);
   AsButton(imgBtnCancelRub, 6400, 240, 1400, 450, "ยกเลิก");

@@ -34,9 +34,12 @@ TEST_F(JournalScreenTest, RefreshReloadsTheMonthOnceAndEndsIdle) {
   AddRow({{"D8601", int64_t{20201010}}});
   auto& f = OpenOn(0);
   f.imgBtnAddNewRub.Click();
-  f.lblMenu[1].Click();  // the bank sub-menu, not built yet, would report on closing
-  h.ClearModal("frmBank_SubMenu");
-  AddRow({{"D8601", int64_t{20201011}}, {"Item", "ฝากเงิน"}});
+  h.OnModal("frmBank_SubMenu", [&](forms::Form& s) {
+    AddRow({{"D8601", int64_t{20201011}}, {"Item", "ฝากเงิน"}});
+    Tmr("tmrRefreshRaiKan").Enabled = true;
+    s.Unload();
+  });
+  f.lblMenu[1].Click();
   h.RunUntilIdle();
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 2);
   EXPECT_EQ(f.mfgVornTrans.TextMatrix(1, 3), "ฝากเงิน");

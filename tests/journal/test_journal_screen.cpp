@@ -399,6 +399,8 @@ TEST_F(JournalScreenTest, WorkGroupMenuHighlightsTheEntryUnderTheMouse) {
 TEST_F(JournalScreenTest, HelpMenuAndAudit) {
   const char* const pages[8] = {"frmManualRUB", "frmManualBANK",   "frmManualJAI",      "frmManualTAX",
                                 "frmManualPUB", "frmManualPraKun", "frmManualYuumKuun", "frmShowVornGrp"};
+  for (const char* name : pages) h.OnModal(name, [](forms::Form& s) { s.Unload(); });
+  for (const char* name : {"frmAudit03", "frmAudit04"}) h.OnModal(name, [](forms::Form& s) { s.Unload(); });
   AddRow({{"D8601", int64_t{20201010}}});
   auto& f = OpenOn(0);
   for (int i = 0; i < 8; ++i) {

@@ -50,7 +50,9 @@ int RunApplication(int argc, char** argv, const AppOptions& opt) {
   if (!driver.Ending()) {
     // Start-up showed nothing: nothing to wait for.
     if (forms::LoadedForms().empty()) return code;
+    driver.SetMainLoopRunning(true);
     code = app.exec();
+    driver.SetMainLoopRunning(false);
   }
   print::SetBackend(nullptr);
   driver.Uninstall();

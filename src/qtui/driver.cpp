@@ -24,6 +24,8 @@ QtDriver::~QtDriver() {
   Uninstall();
   for (auto& [f, w] : windows_) delete w;
   windows_.clear();
+  for (auto& w : dying_) delete w.data();
+  dying_.clear();
 }
 
 void QtDriver::Install() {
@@ -123,7 +125,9 @@ void QtDriver::EndProgram() {
   timer_.stop();
   for (auto& [loopForm, loop] : loops_) loop->quit();
   for (auto& [f, w] : windows_) w->hide();
-  QCoreApplication::exit(exitCode_);
+  // Only the application's loop is told to end: exit() would also refuse
+  // every later loop of this thread.
+  if (mainLoop_) QCoreApplication::exit(exitCode_);
 }
 
 void QtDriver::Fail(const std::string& detail) {
@@ -172,7 +176,7 @@ void QtDriver::CheckLastForm() {
   if (forms::LoadedForms().empty() && loops_.empty()) {
     ending_ = true;
     timer_.stop();
-    QCoreApplication::exit(exitCode_);
+    if (mainLoop_) QCoreApplication::exit(exitCode_);
   }
 }
 
@@ -196,9 +200,14 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
     } else if (what == "Unloaded") {
       auto it = windows_.find(form);
       if (it != windows_.end()) {
-        it->second->hide();
-        it->second->deleteLater();
+        FormWindow* w = it->second;
         windows_.erase(it);
+        w->Detach();
+        w->hide();
+        w->deleteLater();  // may be inside one of its own event handlers
+        dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](auto& p) { return p.isNull(); }),
+                     dying_.end());
+        dying_.emplace_back(w);
       }
       QTimer::singleShot(0, this, [this] { CheckLastForm(); });
     } else if (what == "Focus") {

@@ -4,10 +4,12 @@
 // form kept in step with the model through its observer.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/forms/runtime.h"
 
@@ -57,6 +59,8 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   void Fail(const std::string& detail);
 
   bool Ending() const { return ending_; }
+  // The application's own event loop runs (the program ends it at the end).
+  void SetMainLoopRunning(bool running) { mainLoop_ = running; }
   int ExitCode() const { return exitCode_; }
   // Message boxes are answered by this instead of a dialog (tests).
   void SetMsgBoxHook(std::function<int(const forms::MsgBoxRequest&)> hook) {
@@ -71,10 +75,13 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   QElapsedTimer clock_;
   QTimer timer_;
   double zoom_ = 1.0;
-  bool installed_ = false, ending_ = false;
+  bool installed_ = false, ending_ = false, mainLoop_ = false;
   int exitCode_ = 0;
   int firing_ = 0;
   std::map<const forms::Form*, FormWindow*> windows_;
+  // Windows of unloaded forms waiting for deleteLater; deleted with the
+  // driver at the latest, as their forms may go with it.
+  std::vector<QPointer<FormWindow>> dying_;
   std::map<const forms::Form*, QEventLoop*> loops_;
   std::function<int(const forms::MsgBoxRequest&)> msgBoxHook_;
 };

@@ -207,6 +207,7 @@ void ControlView::MakeInner() {
 }
 
 void ControlView::Sync() {
+  if (win_.Detached()) return;
   Hold h(syncing_);
   // Parent: the container the control sits in, else the form.
   QWidget* want = win_.Canvas();
@@ -390,7 +391,7 @@ void ControlView::SyncInner() {
 }
 
 void ControlView::paintEvent(QPaintEvent*) {
-  if (inner_) return;
+  if (inner_ || win_.Detached()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -577,6 +578,7 @@ bool ControlView::TextKey(QKeyEvent* k) {
   auto press = [&](int code) {
     SyncCaretToModel();
     d.Guard([&] { tb.PressKey(code); });
+    if (self) SyncInner();  // the next character goes after this one
   };
   switch (k->key()) {
     case Qt::Key_Return:
@@ -700,30 +702,41 @@ int GridView::ContentWidth() const {
   return w;
 }
 
-int GridView::VisibleRows(int fromRow) const {
-  int y = 0, n = 0;
-  for (int r = fromRow; r < g_.Rows.get(); ++r) {
+std::vector<std::pair<int, int>> GridView::VisibleRowList() const {
+  // Fixed rows stay at the top; the others scroll from TopRow.
+  std::vector<std::pair<int, int>> out;
+  const int rows = g_.Rows.get();
+  const int fixed = std::clamp(g_.FixedRows.get(), 0, rows);
+  const int vh = viewport()->height();
+  int y = 0;
+  for (int r = 0; r < fixed && y < vh; ++r) {
+    out.emplace_back(r, y);
     y += RowPx(r);
-    if (y > viewport()->height()) break;
-    ++n;
   }
-  return n;
+  for (int r = std::max(g_.TopRow.get(), fixed); r < rows && y < vh; ++r) {
+    out.emplace_back(r, y);
+    y += RowPx(r);
+  }
+  return out;
 }
 
 void GridView::UpdateBars() {
   Hold h(syncing_);
   const int rows = g_.Rows.get();
+  const int fixed = std::clamp(g_.FixedRows.get(), 0, rows);
+  int room = viewport()->height();
+  for (int r = 0; r < fixed; ++r) room -= RowPx(r);
   // Last top row that still fills the view from the bottom.
   int fit = 0, y = 0;
-  for (int r = rows - 1; r >= 0; --r) {
+  for (int r = rows - 1; r >= fixed; --r) {
     y += RowPx(r);
-    if (y > viewport()->height()) break;
+    if (y > room) break;
     ++fit;
   }
-  const int maxTop = std::max(0, rows - fit);
-  verticalScrollBar()->setRange(0, maxTop);
-  verticalScrollBar()->setPageStep(std::max(1, VisibleRows(g_.TopRow.get())));
-  verticalScrollBar()->setValue(std::clamp(g_.TopRow.get(), 0, maxTop));
+  const int maxTop = std::max(fixed, rows - fit);
+  verticalScrollBar()->setRange(fixed, maxTop);
+  verticalScrollBar()->setPageStep(std::max(1, fit));
+  verticalScrollBar()->setValue(std::clamp(g_.TopRow.get(), fixed, maxTop));
   const int cw = ContentWidth();
   horizontalScrollBar()->setRange(0, std::max(0, cw - viewport()->width()));
   horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
@@ -752,20 +765,16 @@ void GridView::resizeEvent(QResizeEvent* e) {
 void GridView::scrollContentsBy(int, int) {
   if (!syncing_) {
     const int v = std::clamp(verticalScrollBar()->value(), 0, std::max(0, g_.Rows.get() - 1));
+    // TopRow counts the scrolling rows; fixed rows never scroll away.
     if (v != g_.TopRow.get()) win_.driver().Guard([&] { g_.TopRow = v; });
   }
   viewport()->update();
 }
 
 bool GridView::CellAt(QPoint p, int& row, int& col) const {
-  int y = 0;
   row = -1;
-  for (int r = std::max(0, g_.TopRow.get()); r < g_.Rows.get(); ++r) {
-    const int h = RowPx(r);
-    if (p.y() >= y && p.y() < y + h) { row = r; break; }
-    y += h;
-    if (y > viewport()->height()) break;
-  }
+  for (const auto& [r, y] : VisibleRowList())
+    if (p.y() >= y && p.y() < y + RowPx(r)) { row = r; break; }
   int x = -horizontalScrollBar()->value();
   col = -1;
   for (int c = 0; c < g_.Cols.get(); ++c) {
@@ -778,11 +787,12 @@ bool GridView::CellAt(QPoint p, int& row, int& col) const {
 }
 
 void GridView::paintEvent(QPaintEvent*) {
+  if (win_.Detached()) return;
   QPainter p(viewport());
   p.setRenderHint(QPainter::TextAntialiasing, true);
   const int rows = g_.Rows.get(), cols = g_.Cols.get();
-  const int top = std::clamp(g_.TopRow.get(), 0, std::max(0, rows - 1));
-  const int vw = viewport()->width(), vh = viewport()->height();
+  (void)rows;
+  const int vw = viewport()->width();
   const QColor gridLine(0xd3, 0xdb, 0xe3);
   QColor base = ToQColor(g_.BackColor.get());
   if (!base.isValid()) base = Qt::white;
@@ -802,26 +812,20 @@ void GridView::paintEvent(QPaintEvent*) {
     return true;
   };
 
-  std::vector<int> rowY;
-  int y = 0;
-  int last = top;
-  for (int r = top; r < rows && y < vh; ++r) {
-    rowY.push_back(y);
-    y += RowPx(r);
-    last = r;
-  }
-  rowY.push_back(y);
+  const std::vector<std::pair<int, int>> vis = VisibleRowList();
 
   int x = -horizontalScrollBar()->value();
   for (int c = 0; c < cols; ++c) {
     const int w = ColPx(c);
     if (w <= 0) continue;
     if (x + w <= 0 || x >= vw) { x += w; continue; }
-    for (int r = top; r <= last && r < rows; ++r) {
-      if (r > top && sameAbove(r, c)) continue;
-      int end = r;
-      while (end + 1 <= last && sameAbove(end + 1, c)) ++end;
-      const QRect cell(x, rowY[r - top], w, rowY[end - top + 1] - rowY[r - top]);
+    for (size_t i = 0; i < vis.size(); ++i) {
+      const int r = vis[i].first;
+      if (i > 0 && vis[i - 1].first == r - 1 && sameAbove(r, c)) continue;
+      size_t e = i;
+      while (e + 1 < vis.size() && vis[e + 1].first == vis[e].first + 1 && sameAbove(vis[e + 1].first, c)) ++e;
+      const int bottom = vis[e].second + RowPx(vis[e].first);
+      const QRect cell(x, vis[i].second, w, bottom - vis[i].second);
       const forms::CellFormat& fmt = g_.Format(r, c);
       QColor back = fmt.backColor >= 0 ? ToQColor(fmt.backColor)
                     : (r < g_.FixedRows.get() || c < g_.FixedCols.get()) ? fixedBack
@@ -984,7 +988,7 @@ void FormWindow::SyncForm() {
 }
 
 void FormWindow::SyncControl(forms::Control& c, std::string_view what) {
-  if (c.kind() == forms::Kind::Timer) return;
+  if (c.kind() == forms::Kind::Timer || detached_) return;
   ControlView* v = ViewOf(&c);
   if (!v) {
     v = views_[&c] = new ControlView(*this, c);
@@ -1003,6 +1007,7 @@ void FormWindow::SyncControl(forms::Control& c, std::string_view what) {
 
 void FormWindow::Flush() {
   flushQueued_ = false;
+  if (detached_) return;
   std::vector<forms::Control*> todo;
   todo.swap(pending_);
   Hold h(syncing_);
@@ -1039,6 +1044,7 @@ void FormWindow::ShowForm() {
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+  if (detached_) return;
   QPainter p(this);
   QColor b = ToQColor(form_.BackColor.get());
   if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
@@ -1059,7 +1065,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
-  if (driver_.Ending()) {
+  if (driver_.Ending() || detached_) {
     e->accept();
     return;
   }

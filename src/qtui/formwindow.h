@@ -77,7 +77,8 @@ class GridView : public QAbstractScrollArea {
   int ColPx(int col) const;
   int RowPx(int row) const;
   int ContentWidth() const;
-  int VisibleRows(int fromRow) const;
+  // (row, y) of the rows in view: fixed rows first, then from TopRow.
+  std::vector<std::pair<int, int>> VisibleRowList() const;
   void UpdateBars();
 
   FormWindow& win_;
@@ -112,6 +113,9 @@ class FormWindow : public QWidget {
   // Brings the controls changed since the last time in line (changes are
   // gathered and applied once the event loop runs; this applies them now).
   void Flush();
+  // The form was unloaded: the window no longer follows it.
+  void Detach() { detached_ = true; pending_.clear(); }
+  bool Detached() const { return detached_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -132,6 +136,7 @@ class FormWindow : public QWidget {
   Qt::WindowFlags flags_;
   std::vector<forms::Control*> pending_;
   bool flushQueued_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace qtui

@@ -25,13 +25,14 @@ QString RunTool(const QString& tool, const QStringList& args) {
 
 // Text extraction from a PDF drops the positional variants of the Thai marks
 // above and below the line (they have no character of their own in the
-// embedded subset), while the page shows them. Compare base letters only.
+// embedded subset, or come out as private-use characters), while the page
+// shows them. Compare base letters only.
 QString BaseLetters(QString s) {
   s.replace(QString::fromUtf8("ำ"), QString::fromUtf8("า"));
   QString out;
   for (QChar c : s) {
     const ushort u = c.unicode();
-    if (c.isSpace() || u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E))
+    if (c.isSpace() || (u >= 0xE000 && u <= 0xF8FF) || u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E))
       continue;
     out += c;
   }

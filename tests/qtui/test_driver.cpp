@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
+#include "qt_env.h"
+#include "qtui/driver.h"
+#include "qtui/formwindow.h"
+#include "qtui/msgbox.h"
+
+namespace {
+
+class TestForm : public forms::Form {
+ public:
+  explicit TestForm(const std::string& name) : forms::Form(name) {
+    Width = 6000;
+    Height = 4000;
+    lblGo.Move(120, 120, 1500, 400);
+    lblGo.BackStyle = 0;
+    lblGo.ButtonFace = "ตกลง";
+    lblGo.onClick = [this] { ++clicks; };
+    txtAmt.Move(120, 700, 2000, 315);
+    txtAmt.TabIndex = 0;
+    txtAmt.onKeyPress = [](int& k) {
+      if (k > 26 && std::string("1234567890.").find(static_cast<char>(k)) == std::string::npos) k = 0;
+    };
+    txtNext.Move(120, 1200, 2000, 315);
+    txtNext.TabIndex = 1;
+    txtPwd.Move(120, 1700, 2000, 315);
+    txtPwd.TabIndex = 2;
+    txtPwd.PasswordChar = "*";
+    mfg.Move(2400, 120, 3000, 2000);
+  }
+  forms::Label lblGo{this, "lblGo"};
+  forms::TextBox txtAmt{this, "txtAmt"};
+  forms::TextBox txtNext{this, "txtNext"};
+  forms::TextBox txtPwd{this, "txtPwd"};
+  forms::FlexGrid mfg{this, "mfg"};
+  forms::Timer tmrA{this, "tmrA"};
+  forms::Timer tmrB{this, "tmrB"};
+  int clicks = 0;
+};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qtest_env::App();
+    forms::Runtime::Get().Reset();
+    driver = std::make_unique<qtui::QtDriver>();
+    driver->Install();
+    driver->SetMsgBoxHook([this](const forms::MsgBoxRequest& r) {
+      boxes.push_back(r);
+      return forms::vbOK;
+    });
+  }
+  void TearDown() override {
+    driver.reset();  // windows go before the forms they show
+    forms::Runtime::Get().Reset();
+  }
+  TestForm& Make(const std::string& name) {
+    forms::OverrideForm(name, [name] { return std::make_unique<TestForm>(name); });
+    return static_cast<TestForm&>(forms::FormByName(name));
+  }
+  qtui::ControlView* ViewOf(TestForm& f, forms::Control& c) {
+    qtui::FormWindow* w = driver->ExistingWindow(f);
+    if (!w) return nullptr;
+    w->Flush();
+    return w->ViewOf(&c);
+  }
+  QLineEdit* Edit(TestForm& f, forms::TextBox& t) {
+    auto* v = ViewOf(f, t);
+    return v ? qobject_cast<QLineEdit*>(v->FocusWidget()) : nullptr;
+  }
+  static void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+  }
+  static void Click(QWidget* w, QPoint at) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+  }
+
+  std::unique_ptr<qtui::QtDriver> driver;
+  std::vector<forms::MsgBoxRequest> boxes;
+};
+
+TEST_F(DriverTest, TimersFireOnQtTimersOnceEachInDueOrder) {
+  TestForm& f = Make("frmTimers");
+  f.Load();
+  std::vector<std::string> fired;
+  f.tmrA.onTimer = [&] { fired.push_back("A"); };
+  f.tmrB.onTimer = [&] { fired.push_back("B"); };
+  f.tmrA.Interval = 60;
+  f.tmrB.Interval = 15;
+  f.tmrA.Enabled = true;
+  f.tmrB.Enabled = true;
+  ASSERT_TRUE(qtest_env::SpinUntil([&] { return fired.size() == 2; }));
+  EXPECT_EQ(fired, (std::vector<std::string>{"B", "A"}));
+  qtest_env::SpinUntil([] { return false; }, 150);
+  EXPECT_EQ(fired.size(), 2u);  // one firing per switch-on
+}
+
+TEST_F(DriverTest, ModalShowRunsNestedLoopWhileOtherFormsTimersFire) {
+  TestForm& other = Make("frmOther");
+  TestForm& modal = Make("frmModal");
+  other.Load();
+  modal.Load();
+  bool sawModalWindow = false;
+  int otherTicks = 0;
+  other.tmrA.Interval = 20;
+  other.tmrA.onTimer = [&] {
+    ++otherTicks;
+    qtui::FormWindow* w = driver->ExistingWindow(modal);
+    sawModalWindow = w && w->isVisible() && w->windowModality() == Qt::ApplicationModal;
+  };
+  modal.tmrA.Interval = 120;
+  modal.tmrA.onTimer = [&] { modal.Unload(); };
+  other.tmrA.Enabled = true;
+  modal.tmrA.Enabled = true;
+  driver->Guard([&] { modal.Show(forms::vbModal); });
+  // Show returned only once the modal form had gone.
+  EXPECT_FALSE(modal.Loaded());
+  EXPECT_EQ(otherTicks, 1);
+  EXPECT_TRUE(sawModalWindow);
+  EXPECT_FALSE(driver->Ending());
+}
+
+TEST_F(DriverTest, EndInsideModalLoopUnwindsEveryLoop) {
+  TestForm& modal = Make("frmModal");
+  modal.Load();
+  modal.tmrA.Interval = 20;
+  bool after = false;
+  modal.tmrA.onTimer = [] { forms::End(); };
+  modal.tmrA.Enabled = true;
+  driver->Guard([&] {
+    modal.Show(forms::vbModal);
+    after = true;  // code after the show must not run once the program ended
+  });
+  EXPECT_FALSE(after);
+  EXPECT_TRUE(driver->Ending());
+  EXPECT_EQ(driver->ExitCode(), 0);
+  EXPECT_FALSE(driver->ExistingWindow(modal) && driver->ExistingWindow(modal)->isVisible());
+}
+
+TEST_F(DriverTest, ErrorEscapingAHandlerIsShownInThaiAndEndsTheProgram) {
+  TestForm& f = Make("frmFails");
+  f.Load();
+  f.tmrA.Interval = 10;
+  f.tmrA.onTimer = [] { throw std::runtime_error("disk I/O error"); };
+  f.tmrA.Enabled = true;
+  ASSERT_TRUE(qtest_env::SpinUntil([&] { return driver->Ending(); }));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "เกิดข้อผิดพลาด");
+  EXPECT_NE(boxes[0].prompt.find("disk I/O error"), std::string::npos);
+  EXPECT_EQ(driver->ExitCode(), 1);
+}
+
+TEST_F(DriverTest, TitleBarCloseAndAltF4GoThroughTheModel) {
+  struct Case {
+    const char* name;
+    bool removeClose;
+    bool controlBox;
+    bool staysOpen;
+  };
+  const Case cases[] = {
+      {"frmCloseRemoved", true, true, true},
+      {"frmNoControlBox", false, false, true},
+      {"frmClosable", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestForm& f = Make(c.name);
+    f.BorderStyle = forms::vbFixedDialog;
+    f.ControlBox = c.controlBox;
+    f.Show();
+    if (c.removeClose) f.RemoveCloseCommand();
+    qtui::FormWindow* w = driver->ExistingWindow(f);
+    ASSERT_NE(w, nullptr);
+    w->close();
+    EXPECT_EQ(f.Loaded(), c.staysOpen);
+    EXPECT_EQ(w->isVisible(), c.staysOpen);
+  }
+}
+
+TEST_F(DriverTest, ClickOnButtonLabelRunsItsHandlerButNotUnderAModal) {
+  TestForm& f = Make("frmMain");
+  f.Show();
+  qtui::ControlView* v = ViewOf(f, f.lblGo);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->ShowsButtonFace());
+  Click(v, v->rect().center());
+  EXPECT_EQ(f.clicks, 1);
+
+  TestForm& modal = Make("frmOnTop");
+  modal.Load();
+  modal.tmrA.Interval = 20;
+  modal.tmrA.onTimer = [&] {
+    Click(v, v->rect().center());  // the form behind cannot be reached
+    modal.Unload();
+  };
+  modal.tmrA.Enabled = true;
+  driver->Guard([&] { modal.Show(forms::vbModal); });
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_FALSE(driver->Ending());
+}
+
+TEST_F(DriverTest, TypingGoesThroughTheModelsKeyFilter) {
+  TestForm& f = Make("frmType");
+  f.Show();
+  QLineEdit* amt = Edit(f, f.txtAmt);
+  ASSERT_NE(amt, nullptr);
+  for (const char* ch : {"1", "2", "a", "ก", ".", "5"}) Key(amt, 0, QString::fromUtf8(ch));
+  EXPECT_EQ(f.txtAmt.Text.get(), "12.5");
+  EXPECT_EQ(amt->text(), "12.5");
+  Key(amt, Qt::Key_Backspace);
+  EXPECT_EQ(f.txtAmt.Text.get(), "12.");
+  // Caret moved by the user: typing lands there.
+  amt->setCursorPosition(0);
+  Key(amt, 0, "9");
+  EXPECT_EQ(f.txtAmt.Text.get(), "912.");
+
+  // A box the screen does not handle Enter in passes the focus on.
+  QLineEdit* next = Edit(f, f.txtNext);
+  f.txtNext.SetFocus();
+  Key(next, Qt::Key_Return);
+  EXPECT_EQ(f.ActiveControl(), &f.txtPwd);
+  // A box with its own key handler gets Enter itself.
+  f.txtAmt.SetFocus();
+  Key(amt, Qt::Key_Return);
+  EXPECT_EQ(f.ActiveControl(), &f.txtAmt);
+  // Thai text goes into a box without a filter.
+  Key(next, 0, QString::fromUtf8("ค่า"));
+  EXPECT_EQ(f.txtNext.Text.get(), "ค่า");
+}
+
+TEST_F(DriverTest, KeyboardLayoutBecomesInputHints) {
+  TestForm& f = Make("frmHints");
+  f.Show();
+  struct Case {
+    forms::TextBox* box;
+    const char* layout;
+    bool digits;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {&f.txtAmt, "00000409", true, false},
+      {&f.txtAmt, "0000041e", false, false},
+      {&f.txtNext, "0000041e", false, false},
+      {&f.txtPwd, "00000409", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box->Name()) + " " + c.layout);
+    c.box->SetFocus();
+    forms::LoadKeyboardLayout(c.layout);
+    QLineEdit* e = Edit(f, *c.box);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(bool(e->inputMethodHints() & Qt::ImhPreferNumbers), c.digits);
+    EXPECT_EQ(bool(e->inputMethodHints() & Qt::ImhHiddenText), c.hidden);
+  }
+}
+
+TEST_F(DriverTest, GridClicksFindTheCellPastHiddenColumns) {
+  TestForm& f = Make("frmGrid");
+  f.mfg.Rows = 4;
+  f.mfg.Cols = 5;
+  const int widths[] = {0, 1500, 0, 1000, 600};
+  for (int c = 0; c < 5; ++c) f.mfg.ColWidth(c) = widths[c];
+  for (int r = 0; r < 4; ++r) f.mfg.RowHeight(r) = 300;
+  std::vector<std::pair<int, int>> clicked;
+  f.mfg.onClick = [&] { clicked.emplace_back(f.mfg.Row.get(), f.mfg.Col.get()); };
+  f.Show();
+  auto* gv = qobject_cast<qtui::GridView*>(ViewOf(f, f.mfg)->FocusWidget());
+  ASSERT_NE(gv, nullptr);
+  const double z = driver->ExistingWindow(f)->Zoom();
+  struct Case {
+    int xTw, yTw, row, col;
+  };
+  const Case cases[] = {{100, 100, 0, 1}, {1600, 100, 0, 3}, {2600, 650, 2, 4}, {1499, 899, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.xTw) + "," + std::to_string(c.yTw));
+    int r = -1, col = -1;
+    const QPoint at(static_cast<int>(c.xTw * z), static_cast<int>(c.yTw * z));
+    ASSERT_TRUE(gv->CellAt(at, r, col));
+    EXPECT_EQ(r, c.row);
+    EXPECT_EQ(col, c.col);
+    clicked.clear();
+    Click(gv->viewport(), at);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0], std::make_pair(c.row, c.col));
+  }
+  int r, col;
+  EXPECT_FALSE(gv->CellAt(QPoint(static_cast<int>(3200 * z), 5), r, col));  // right of the last column
+}
+
+TEST(MessageBox, ThaiButtonsGiveTheAnswers) {
+  qtest_env::App();
+  struct Case {
+    int buttons;
+    std::vector<const char*> labels;
+    const char* press;
+    int answer;
+  };
+  const Case cases[] = {
+      {forms::vbOKOnly, {"ตกลง"}, "ตกลง", forms::vbOK},
+      {forms::vbYesNo | forms::vbQuestion, {"ใช่", "ไม่ใช่"}, "ใช่", forms::vbYes},
+      {forms::vbYesNo, {"ใช่", "ไม่ใช่"}, "ไม่ใช่", forms::vbNo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.press);
+    std::vector<QString> seen;
+    QString title, text;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      title = box->windowTitle();
+      text = box->text();
+      for (QAbstractButton* b : box->buttons()) seen.push_back(b->text());
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == QString::fromUtf8(c.press)) b->click();
+    });
+    const int got = qtui::ShowMessageBox(
+        forms::MsgBoxRequest{"บรรทัดแรก" + forms::vbCrLf + "บรรทัดสอง", c.buttons, "รหัสผ่าน"});
+    EXPECT_EQ(got, c.answer);
+    EXPECT_EQ(title, QString::fromUtf8("รหัสผ่าน"));
+    EXPECT_EQ(text, QString::fromUtf8("บรรทัดแรก\nบรรทัดสอง"));
+    std::vector<QString> want;
+    for (const char* l : c.labels) want.push_back(QString::fromUtf8(l));
+    std::sort(seen.begin(), seen.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(seen, want);
+  }
+}
+
+}  // namespace

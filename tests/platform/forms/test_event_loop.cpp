@@ -205,6 +205,23 @@ TEST_F(EventLoopTest, AHandlerIsNotReenteredWhileAModalItOpenedIsOpen) {
   EXPECT_EQ(maxDepth, 1);
 }
 
+TEST_F(EventLoopTest, AnErrorInAHandlerReachesTheDriverAndLeavesTheTimerUsable) {
+  auto& r = frmReceiver();
+  r.Show();
+  int fired = 0;
+  r.tmrB.onTimer = [&] {
+    ++fired;
+    throw std::runtime_error("database is locked");
+  };
+  r.tmrB.Enabled = true;
+  EXPECT_THROW(h.Advance(200), std::runtime_error);
+  EXPECT_FALSE(r.tmrB.Running());
+  EXPECT_FALSE(r.tmrB.Enabled);
+  r.tmrB.Enabled = true;
+  EXPECT_THROW(h.Advance(200), std::runtime_error);
+  EXPECT_EQ(fired, 2);
+}
+
 TEST_F(EventLoopTest, DoEventsRunsOnlyWhatIsDue) {
   auto& r = frmReceiver();
   r.Show();

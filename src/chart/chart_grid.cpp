@@ -14,6 +14,7 @@ void SetupChartGrid(forms::FlexGrid& grid) {
   grid.FixedRows = 0;
   grid.FixedCols = 0;
   grid.Cols = 13;
+  grid.TopRow = 0;
   const int widths[13] = {0, 0, 0, 4020, 7240, 0, 0, 0, 0, 0, 0, 0, 0};
   for (int c = 0; c < 13; ++c) grid.ColWidth(c) = widths[c];
 }
@@ -95,6 +96,7 @@ void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDo
     grid.Row = 0;
     grid.Col = 4;
   }
+  grid.TopRow = 0;
 }
 
 void CopyGridRowToChoice(forms::FlexGrid& grid, int row) {

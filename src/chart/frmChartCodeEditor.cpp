@@ -141,6 +141,7 @@ void ChartCodeEditor::SetupCodeGrid() {
   mfgFDataName.FixedRows = 0;
   mfgFDataName.FixedCols = 0;
   mfgFDataName.Cols = 13;
+  mfgFDataName.TopRow = 0;
   for (int c = 0; c < 13; ++c) mfgFDataName.ColWidth(c) = c == 4 ? 5865 : 0;
 }
 
@@ -157,6 +158,7 @@ void ChartCodeEditor::FillChartGrid() {
         mfgFDataName.TextMatrix(r, c) = TrimStoredText(rs[kGridFields[c]].Text());
   rs.Close();
   cn.Close();
+  mfgFDataName.TopRow = 0;
 }
 
 void ChartCodeEditor::ChartAddNewButton() {

@@ -116,12 +116,14 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   ShowInTaskbar = false;
   Caption = twin.openingBalance ? "เลือกประเภทเงินยกมา" : "เลือกประเภทเงินที่รับ";
   FontName = "Tahoma";
-  Picture = chart::Pic("chart.kind.start",
-                       twin.openingBalance ? "ประเภทเงินยกมาจากปีก่อน" : "ประเภทเงินที่รับ",
-                       {"คลิกช่องหน้ารายการเพื่อเลือกประเภทเงิน"});
-  for (const auto& bg : kBackgrounds)
-    imgListBG.Add(chart::Pic(bg[0], twin.openingBalance ? "ประเภทเงินยกมาจากปีก่อน" : "ประเภทเงินที่รับ",
-                             {bg[1]}));
+  // The guidance goes under the menu, where no entry stands.
+  auto background = [&twin](const std::string& id, const std::string& guidance) {
+    forms::Picture pic = chart::Pic(id, twin.openingBalance ? "ประเภทเงินยกมาจากปีก่อน" : "ประเภทเงินที่รับ");
+    pic.captions.push_back({360, 10380, guidance, 12});
+    return pic;
+  };
+  Picture = background("chart.kind.start", "คลิกรายการที่ต้องการ แล้วคลิก \"ตกลง\"");
+  for (const auto& bg : kBackgrounds) imgListBG.Add(background(bg[0], bg[1]));
 
   const bool ob = twin.openingBalance;
   auto place = [&](const int* list, int n, int firstTop, int boxLeft) {
@@ -141,8 +143,11 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   lblBoxItem[22].Visible = false;
   for (int i = 34; i <= 39; ++i) lblBoxItem[i].Visible = false;
   for (int i = 34; i <= 36; ++i) lblSelectItem[i].Visible = false;
-  lblProjAmt.Move(7980 - 1500, kFirstTop + kRow * 9, 1400, 300);
-  lblScholarAmt.Move(13560 - 1400, kFirstTop + kRow * 2, 1400, 300);
+  // Entries 8 and 33 share their row with the count of their panel's list.
+  lblSelectItem[8].Width = 3000;
+  lblSelectItem[33].Width = 3000;
+  lblProjAmt.Move(kLeftBox + 3480, kFirstTop + kRow * 9, 1500, 300);
+  lblScholarAmt.Move(kRightBox + 3480, kFirstTop + kRow * 2, 1500, 300);
 
   // New-subsidy rows under entry 9; rows 5..8 are never offered.
   const char* newFaces[5] = {"เงินอุดหนุนนักเรียนยากจนพิเศษ (กสศ.)", "เงินอุดหนุนประกอบอาชีพฯ (สอร.)",
@@ -154,6 +159,7 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
             r < 5 ? newFaces[r] : "");
     lblBoxNewSSDY[r].Visible = false;
     lblAddNewSSDY[r].Enabled = false;
+    if (r >= 5) lblAddNewSSDY[r].Visible = false;
   }
 
   // Other-income list and the strip that follows it.
@@ -169,8 +175,8 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   AsButton(imgBtnAddNewRaiDaiCode, 0, 0, 3600, "เพิ่ม/แก้ไข รหัสเงินรายได้สถานศึกษาอื่น");
 
   // Sub-panels, hidden until an entry opens one.
-  const int panelSize[7][2] = {{5400, 1800}, {5400, 1800}, {5400, 1440}, {5400, 2160},
-                               {5400, 1800}, {5400, 4560}, {5400, 4800}};
+  const int panelSize[7][2] = {{5400, 2040}, {5400, 2040}, {5400, 1680}, {5400, 2400},
+                               {5400, 2040}, {5400, 4560}, {5400, 4860}};
   const char* panelTitles[7] = {"เงินอุดหนุนรายหัว", "เงินอุดหนุนปัจจัยพื้นฐานนักเรียนยากจน",
                                 "เงินอุดหนุนค่าอาหารนักเรียนประจำพักนอน",
                                 "เงินอุดหนุนโครงการเรียนฟรี 15 ปี",
@@ -325,6 +331,7 @@ void KindOfMoneyPicker::LockMainMenu() {
   for (int r = 0; r < NewSubsidyCount; ++r) {
     lblBoxNewSSDY[r].Visible = false;
     lblAddNewSSDY[r].Enabled = false;
+    if (r >= 5) lblAddNewSSDY[r].Visible = false;
   }
   // Only the open panel answers: the listed other-income codes wait too.
   for (int i = 0; i <= std::min(OtherIncomeCount - 1, 9); ++i) {

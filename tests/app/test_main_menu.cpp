@@ -106,10 +106,11 @@ TEST_F(MainMenu, WithoutAFiscalYearEveryStepIsRefusedAndTheRestWorks) {
 
 TEST_F(MainMenu, StepEntriesOpenTheirScreens) {
   auto& m = Open();
-  h.OnModal("frmSchoolData", [](forms::Form& f) { f.Unload(); });
-  h.OnModal("frmData_Restor", [](forms::Form& f) { f.Unload(); });
   const char* const expected[8] = {"frmAudit_Select", "frmSchoolData", "frmBookBank", "frmYokMa",
                                    "frmRaiKanRubBerk", "frmMain_RubJai", "", "frmData_Restor"};
+  // Built or not yet, each screen is left at once by its user.
+  for (const char* name : expected)
+    if (*name) h.OnModal(name, [](forms::Form& f) { f.Unload(); });
   for (int i = 0; i < 8; ++i) {
     if (i == 6) continue;
     size_t before = h.ModalsShown().size();
@@ -130,9 +131,12 @@ TEST_F(MainMenu, RegistersSubMenuOpensEachRegisterForTheMainMenu) {
   m.lblStepOneMenu[6].Click();
   EXPECT_TRUE(m.picMenuTabean.Visible.get());
   EXPECT_TRUE(m.picDisableExit.Visible.get());
-  const char* const expected[11] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",
+  const char* const expected[9] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",
                                     "frmTB_CashBook",   "frmTB_KooJai",  "frmTB_NBG_List",
                                     "frmTB_TanMoney",   "frmTB_Fahk",    "frmTB_SamudFak"};
+  for (int i = 0; i < 9; ++i) h.OnModal(expected[i], [](forms::Form& f) { f.Unload(); });
+  for (const char* name : {"frmReportEndTerm", "frmRP_Select"})
+    h.OnModal(name, [](forms::Form& f) { f.Unload(); });
   for (int i = 0; i < 9; ++i) {
     mdMain::CallerTag = "RubJai";
     m.lblTabean[i].Click();

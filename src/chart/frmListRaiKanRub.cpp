@@ -230,10 +230,13 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   imgOpenNewTabeanBoriJank.SetContainer(picSub06);
   AsButton(imgOpenNewTabeanBoriJank, 240, 4080, 2600, "เพิ่ม/แก้ไข รหัสเงินบริจาค");
   // Project-support panel.
+  // 37 to 39 only caption the panel: they choose nothing, so they are no buttons.
   const int titleLeft[3] = {240, 1800, 4260}, titleWidth[3] = {1500, 2400, 600};
   for (int i = 37; i <= 39; ++i) {
     lblSelectItem[i].SetContainer(picSub07);
-    AsEntry(lblSelectItem[i], titleLeft[i - 37], 60, titleWidth[i - 37], EntryFace(i, ob));
+    lblSelectItem[i].Move(titleLeft[i - 37], 60, titleWidth[i - 37], 300);
+    lblSelectItem[i].BackStyle = 0;
+    lblSelectItem[i].Caption = EntryFace(i, ob);
   }
   for (int i = 0; i < 9; ++i) {
     lblBoxProjSup[i].SetContainer(picSub07);
@@ -256,7 +259,9 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
     t->Interval = 800;
 
   // Handlers.
-  lblSelectItem.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { SelectChartItem(i); }; });
+  lblSelectItem.ForEach([this](forms::Label& l, int i) {
+    if (i < 37) l.onClick = [this, i] { SelectChartItem(i); };
+  });
   lblAddNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { AddNewSubsidyClick(i); }; });
   lblBoxNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { NewSubsidyBoxClick(i); }; });
   lblSubMenu.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { SelectSubKind(i); }; });

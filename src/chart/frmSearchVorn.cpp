@@ -208,11 +208,13 @@ void frmSearchVorn::FillCategoryGrid(const std::string& word) {
 }
 
 void frmSearchVorn::mfgFDataName_Click() {
-  if (mfgFDataName.Rows > 0) {
+  const bool copied = mfgFDataName.Rows > 0;
+  if (copied) {
     chart::CopyGridRowToChoice(mfgFDataName, mfgFDataName.Row);
     mdMain::PickResult = "Y";
   }
-  ReturnToCaller(true);
+  // Only a row just taken can ask for the new-item dialog.
+  ReturnToCaller(copied);
   Unload();
 }
 

@@ -43,8 +43,8 @@ class frmSearchVorn : public forms::Form {
   void imgCreateNewINCM_Click();
   void tmrRefresh_Timer();
   void tmrStart_Timer();
-  // The hand-back to the opener named by CallerTag; fromGrid: a category-list
-  // choice (the one way to the new-item dialog).
+  // The hand-back to the opener named by CallerTag; fromGrid: a row just taken
+  // from a category list (the one way to the new-item dialog).
   void ReturnToCaller(bool fromGrid);
 
  private:

@@ -327,4 +327,42 @@ TEST_F(KindPicker, AnEditorClosedAfterASaveReloadsThePickersListAndClearsTheCall
   }
 }
 
+TEST_F(KindPicker, TheDonationEditorsSaveRelistsTheDonationPanelInEitherTwin) {
+  for (bool opening : {false, true}) {
+    SCOPED_TRACE(opening ? "opening balance" : "receipt");
+    Picker& picker = opening ? frmListRaiKanRubYokMa() : frmListRaiKanRub();
+    const std::string name = opening ? "ทุนศิษย์เก่า" : "ทุนคุณตามา";
+    h.OnModal("frmCreateNew_BoriJak", [&](forms::Form&) {
+      EXPECT_EQ(mdMain::CallerTag, picker.Name());
+      auto& e = ChartCodeEditorNamed("frmCreateNew_BoriJak");
+      e.imgBtnAddNew.Click();
+      e.txtDataEntry.Type(name);
+      e.imgRecNewINCM.Click();
+    });
+    Use(picker, [&](Picker& p) {
+      p.lblSelectItem[33].Click();
+      p.lblSelectItem[13].Click();
+      EXPECT_TRUE(p.imgOK[5].Visible.get());
+      p.imgOpenNewTabeanBoriJank.Click();
+      EXPECT_FALSE(p.imgOK[5].Visible.get());
+      h.Advance(1000);
+      const int added = opening ? 1 : 0;
+      EXPECT_EQ(p.lblRaiKanBRJNew[added].Caption.get(), name);
+      EXPECT_TRUE(p.lblBoxBRJnew[added].Visible.get());
+      EXPECT_FALSE(p.imgCheckSub[5].Visible.get());
+      EXPECT_EQ(p.lblScholarAmt.Caption.get(), "(" + std::to_string(7 + added) + " รายการ)");
+      EXPECT_EQ(p.BackgroundIndex(), 1);
+      EXPECT_EQ(mdMain::CallerTag, "");
+      // The save's values overlay the earlier choice; the panel's OK waits for a new click.
+      EXPECT_EQ(Code(), "020304");
+      EXPECT_EQ(mdMain::SelName, name);
+      EXPECT_FALSE(p.imgOK[5].Visible.get());
+      p.lblRaiKanBRJNew[added].Click();
+      p.imgOK[5].Click();
+    });
+    EXPECT_EQ(Code(), opening ? "020320" : "020319");
+    EXPECT_EQ(mdMain::SelName, "เงินรายได้สถานศึกษา(" + name + ")");
+  }
+}
+
 }  // namespace

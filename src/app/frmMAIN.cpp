@@ -283,9 +283,15 @@ void frmMAIN::Form_Load() {
   }
 }
 
-void frmMAIN::lblSetFYear_Click() { frmSetVornYear().Show(forms::vbModal); }
+// The password panel lies over the step menu and the fiscal-year button: they
+// answer only once it is gone, whatever the window system does with the overlap.
+void frmMAIN::lblSetFYear_Click() {
+  if (picCheckYouPWD.Visible) return;
+  frmSetVornYear().Show(forms::vbModal);
+}
 
 void frmMAIN::lblStepOneMenu_Click(int index) {
+  if (picCheckYouPWD.Visible || picMenuTabean.Visible) return;
   if (mdMain::CurVornYear.empty()) {
     forms::MsgBox("ผิดขั้นตอน... ท่านต้องตั้งปีงบประมาณปัจจุบันก่อนค่ะ.........", forms::vbOKOnly, "");
     return;
@@ -318,6 +324,7 @@ void frmMAIN::lblManual_Click() { frmManual().Show(forms::vbModal); }
 void frmMAIN::lblEndJob_Click() {
   // Nobody has proved to be the user yet: no copy of the data is offered.
   if (picCheckYouPWD.Visible) forms::End();
+  if (picDisableExit.Visible) return;  // covered while a sub-menu or the restore is open
   if (CountYearJournalRows() > 0) {
     picDisableExit.Visible = true;
     frmBackupAfterWork().Show(forms::vbModal);

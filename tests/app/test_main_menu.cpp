@@ -228,6 +228,29 @@ TEST_F(MainMenu, AStoredPasswordGuardsTheMenuUntilTyped) {
   EXPECT_EQ(m.txtYourPWD.Text.get(), "");
 }
 
+TEST_F(MainMenu, StepsUnderThePasswordPanelOpenNothing) {
+  SaveUserPassword("1234");
+  auto& m = Open();
+  for (int i = 0; i < 8; ++i) m.lblStepOneMenu[i].Click();
+  m.lblSetFYear.Click();
+  EXPECT_TRUE(h.ModalsShown().empty());
+  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_FALSE(m.picMenuTabean.Visible.get());
+  h.OnModal("frmManual", [](forms::Form& f) { f.Unload(); });
+  m.lblManual.Click();  // above the panel: still usable
+  EXPECT_EQ(h.ModalsShown(), std::vector<std::string>{"frmManual"});
+}
+
+TEST_F(MainMenu, TheCoveredExitDoesNothingWhileTheSubMenuIsOpen) {
+  auto& m = Open();
+  m.lblStepOneMenu[6].Click();
+  EXPECT_FALSE(EndsProgram([&] { m.lblEndJob.Click(); }));
+  m.lblStepOneMenu[5].Click();  // under the sub-menu
+  EXPECT_TRUE(h.ModalsShown().empty());
+  m.imgCloseSubMenu.Click();
+  EXPECT_TRUE(EndsProgram([&] { m.lblEndJob.Click(); }));
+}
+
 TEST_F(MainMenu, PasswordBoxTakesThirteenCharacters) {
   SaveUserPassword("1234");
   auto& m = Open();

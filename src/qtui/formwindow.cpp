@@ -247,7 +247,11 @@ void ControlView::Sync() {
     else unsetCursor();
   }
   SyncInner();
-  setVisible(c_.Visible.get() && c_.kind() != forms::Kind::Timer);
+  const bool show = c_.Visible.get() && c_.kind() != forms::Kind::Timer;
+  // The program's panels pop up over the screen when shown.
+  if (show && !shownBefore_ && IsContainerKind(c_.kind())) raise();
+  shownBefore_ = show;
+  setVisible(show);
   update();
 }
 
@@ -443,7 +447,13 @@ void ControlView::paintEvent(QPaintEvent*) {
     QColor b = ToQColor(pb->BackColor.get());
     if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
     p.fillRect(r, b);
-    if (!pb->Picture->empty()) PaintPicture(p, r, pb->Picture.get(), zoom);
+    if (!pb->Picture->empty()) {
+      std::vector<QRectF> kids;
+      for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && w != inner_)
+          kids.push_back(QRectF(w->geometry()));
+      PaintPicture(p, r, pb->Picture.get(), zoom, std::nullopt, kids);
+    }
     if (pb->BorderStyle.get() != 0) {
       p.setPen(QPen(QColor(0x9a, 0xa8, 0xb5), 1));
       p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -906,6 +916,14 @@ void FormWindow::BuildControls() {
   // Containers first exist, then every control finds its parent.
   Hold h(syncing_);
   for (forms::Control* c : order) views_[c]->Sync();
+  // Brought to front or sent back while loading, before this window existed.
+  for (forms::Control* c : order)
+    if (!c->Attr("ZOrder").empty()) ApplyZOrder(*c, *views_[c]);
+}
+
+void FormWindow::ApplyZOrder(forms::Control& c, ControlView& v) {
+  if (c.Attr("ZOrder") == "1") v.lower();
+  else v.raise();
 }
 
 QSize FormWindow::ClientTwips() const {
@@ -915,7 +933,16 @@ QSize FormWindow::ClientTwips() const {
   const bool tool = bs == forms::vbFixedToolWindow || bs == forms::vbSizableToolWindow;
   // The window frame and title bar of the design's platform, in twips.
   const int frame = 4 * 15, caption = (tool ? 17 : 23) * 15;
-  return QSize(std::max(15, w - 2 * frame), std::max(15, h - caption - 2 * frame));
+  int cw = std::max(15, w - 2 * frame), ch = std::max(15, h - caption - 2 * frame);
+  // A control placed in what would be the frame stays reachable: the client
+  // area grows into it, never beyond the window's outer size.
+  for (const forms::Control* c : form_.Controls()) {
+    if (c->GetContainer() || !c->Visible.get() || c->kind() == forms::Kind::Timer) continue;
+    const int right = c->Left.get() + c->Width.get(), bottom = c->Top.get() + c->Height.get();
+    if (right > cw && right <= w) cw = right;
+    if (bottom > ch && bottom <= h) ch = bottom;
+  }
+  return QSize(cw, ch);
 }
 
 void FormWindow::ApplyFlags() {
@@ -997,6 +1024,10 @@ void FormWindow::SyncControl(forms::Control& c, std::string_view what) {
     SyncFocus();
     return;
   }
+  if (what == "ZOrder") {
+    ApplyZOrder(c, *v);
+    return;
+  }
   // A grid fill changes thousands of cells; the window catches up once.
   if (std::find(pending_.begin(), pending_.end(), &c) == pending_.end()) pending_.push_back(&c);
   if (!flushQueued_) {
@@ -1052,7 +1083,11 @@ void FormWindow::paintEvent(QPaintEvent*) {
   if (!form_.Picture->empty()) {
     // The picture fills the window; on a larger screen it runs to the edges
     // around the design area.
-    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()));
+    std::vector<QRectF> taken;
+    for (QObject* o : canvas_->children())
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+        taken.push_back(QRectF(w->geometry().translated(canvas_->pos())));
+    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()), taken);
   }
 }
 

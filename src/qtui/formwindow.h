@@ -52,7 +52,7 @@ class ControlView : public QWidget {
   FormWindow& win_;
   forms::Control& c_;
   QWidget* inner_ = nullptr;
-  bool hover_ = false, pressed_ = false;
+  bool hover_ = false, pressed_ = false, shownBefore_ = false;
   int syncing_ = 0;
 };
 
@@ -124,6 +124,7 @@ class FormWindow : public QWidget {
 
  private:
   void BuildControls();
+  void ApplyZOrder(forms::Control& c, ControlView& v);
   void ApplyFlags();
   void Layout();
 

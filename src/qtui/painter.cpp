@@ -98,6 +98,25 @@ void PaintPill(QPainter& p, const QRectF& r, const forms::Picture& pic, const Pa
   p.drawText(box, flags, label);
 }
 
+// The first spot no control covers, else the one least covered.
+QRectF LeastCovered(const std::vector<QRectF>& spots, const std::vector<QRectF>& avoid) {
+  QRectF best = spots.front();
+  double bestArea = -1;
+  for (const QRectF& s : spots) {
+    double area = 0;
+    for (const QRectF& a : avoid) {
+      const QRectF i = s.intersected(a);
+      if (!i.isEmpty()) area += i.width() * i.height();
+    }
+    if (area == 0) return s;
+    if (bestArea < 0 || area < bestArea) {
+      bestArea = area;
+      best = s;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
@@ -116,7 +135,7 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
 }
 
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
-                  std::optional<QPointF> origin) {
+                  std::optional<QPointF> origin, const std::vector<QRectF>& avoid) {
   if (target.width() < 1 || target.height() < 1) return;
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
   Palette pal = PaletteOf(style);
@@ -153,33 +172,44 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   const QString title = Q(pic.title);
   double bandH = 0;
   if (!title.isEmpty()) {
-    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.22), 22.0,
-                       64.0);
+    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14), 22.0,
+                       56.0);
     const QRectF band(target.left(), target.top(), target.width(), bandH);
     QLinearGradient bg(band.topLeft(), band.bottomLeft());
     bg.setColorAt(0, pal.band.lighter(112));
     bg.setColorAt(1, pal.band);
     p.fillRect(band, bg);
-    // A window's background keeps its corners free for the controls there.
-    const QRectF tbox = style == PictureStyle::Background
-                            ? band.adjusted(band.width() * 0.2, 2, -band.width() * 0.2, -2)
-                            : band.adjusted(14, 2, -14, -2);
-    const int tflags = (style == PictureStyle::Background ? Qt::AlignHCenter : Qt::AlignLeft) |
-                       Qt::AlignVCenter | Qt::TextWordWrap;
-    p.setFont(FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true, tflags));
+    const QRectF tbox = band.adjusted(14, 2, -14, -2);
+    const QFont tf = FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true,
+                             Qt::AlignVCenter | Qt::AlignLeft);
+    const double tw = std::min(tbox.width(), QFontMetricsF(tf).horizontalAdvance(title) + 2);
+    // The title goes where no control covers it: left, centre or right.
+    std::vector<QRectF> spots = {
+        QRectF(tbox.left(), tbox.top(), tw, tbox.height()),
+        QRectF(tbox.center().x() - tw / 2, tbox.top(), tw, tbox.height()),
+        QRectF(tbox.right() - tw, tbox.top(), tw, tbox.height())};
+    if (style == PictureStyle::Background) std::swap(spots[0], spots[1]);
+    p.setFont(tf);
     p.setPen(pal.bandText);
-    p.drawText(tbox, tflags, title);
+    p.drawText(LeastCovered(spots, avoid), Qt::AlignVCenter | Qt::AlignLeft, title);
   }
 
-  // Guidance text in the body, as large as it fits up to a comfortable size.
+  // Guidance text, as large as reads well, where the controls leave room.
   const QString text = Lines(pic);
   if (!text.isEmpty()) {
-    const QRectF body = target.adjusted(18, bandH + 10, -18, -10);
+    const QRectF body = target.adjusted(18, bandH + 8, -18, -8);
     if (body.height() > 8 && body.width() > 20) {
       const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-      p.setFont(FitFont(text, body, 15.0, 6.0, false, flags));
+      const double top = style == PictureStyle::Panel ? 11.0 : 13.0;
+      const QFont f = FitFont(text, body, top, 6.0, false, flags);
+      const QRectF need = QFontMetricsF(f).boundingRect(body, flags, text);
+      const double w = need.width() + 2, h = need.height() + 2;
+      const std::vector<QRectF> spots = {
+          QRectF(body.left(), body.top(), w, h), QRectF(body.right() - w, body.top(), w, h),
+          QRectF(body.left(), body.bottom() - h, w, h), QRectF(body.right() - w, body.bottom() - h, w, h)};
+      p.setFont(f);
       p.setPen(pal.text);
-      p.drawText(body, flags, text);
+      p.drawText(LeastCovered(spots, avoid), flags, text);
     }
   }
 

@@ -24,8 +24,11 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 // Draws `pic` into `target` (device pixels); `zoom` is pixels per twip.
 // Captions are placed from `origin` (default: the target's top left), so a
 // background stretched over a larger window keeps them over the controls.
+// The title and guidance text keep clear of the `avoid` rectangles (the
+// controls drawn over the picture) where they can.
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
-                  std::optional<QPointF> origin = std::nullopt);
+                  std::optional<QPointF> origin = std::nullopt,
+                  const std::vector<QRectF>& avoid = {});
 
 // The picture as an image of `size` pixels.
 QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);

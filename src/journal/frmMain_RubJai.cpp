@@ -104,15 +104,15 @@ int VornYearNumber() {
   }
 }
 
+// The strip's picture marks the month shown under its label; picture 13 marks none.
 Picture MonthStripPicture(int marked) {
   std::vector<PictureCaption> caps;
-  for (int i = 0; i < 12; ++i) {
-    std::string t = kMonthAbbr[i];
-    if (i == marked) t = "[" + t + "]";
-    caps.push_back({i * kStripStep + 120, 20, t, 0});
-  }
+  if (marked >= 0 && marked < 12)
+    caps.push_back({marked * kStripStep + 250, 290, std::string("▲ ") + kMonthAbbr[marked], 8});
   std::string id = "frmMain_RubJai.strip:" + std::to_string(marked + 1);
-  return Pic(id, "panel", "", {}, caps);
+  Picture p = Pic(id, "panel", "", {}, caps);
+  p.foreColor = 0x8B4513;
+  return p;
 }
 
 }  // namespace
@@ -152,8 +152,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   for (int k = 1; k <= 13; ++k)
     imgListBEYr.Add(Pic("beyear:" + std::to_string(2561 + k), "badge", std::to_string(2561 + k)));
   for (int k = 0; k < 13; ++k) imgListMonth.Add(MonthStripPicture(k));
-  imglistSelectMnth.Add(Pic("frmMain_RubJai.monthpanel:chosen", "panel", "เลือกเดือน",
-                            {"กดยืนยันเพื่อเปิดรายการของเดือนที่เลือก"}));
+  imglistSelectMnth.Add(Pic("frmMain_RubJai.monthpanel:chosen", "panel", "เลือกเดือนแล้ว", {},
+                            {{300, 3330, "กดยืนยันเพื่อเปิดรายการของเดือนที่เลือก", 10}}));
   imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:1", "button", "เลือกเลขที่ใบสำคัญ"));
   imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:2", "button", "กำลังเลือกเลขที่ใบสำคัญ"));
 
@@ -171,8 +171,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   // Month panel.
   picSelectMonth.Move(0, 0, 14730, 3825);
   picSelectMonth.BorderStyle = 0;
-  picSelectMonth.Picture = Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน",
-                               {"คลิกชื่อเดือน แล้วกดยืนยัน"});
+  picSelectMonth.Picture = Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {},
+                               {{300, 3330, "คลิกชื่อเดือน แล้วกดยืนยัน", 10}});
   picSelectMonth.Visible = false;
   for (int i = 0; i < 12; ++i) {
     int left = i < 3 ? 1700 + i * 1560 : 300 + (i - 3) * 1560;
@@ -189,7 +189,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgSelectMnth.Picture = Pic("frmMain_RubJai.checkmark", "icon", "✓");
   imgSelectMnth.Visible = false;
   picBEYear[1].SetContainer(picSelectMonth);
-  picBEYear[1].Move(300, 400, 1200, 400);
+  picBEYear[1].Move(200, 1000, 1100, 400);
   picBEYear[2].SetContainer(picSelectMonth);
   picBEYear[2].Move(300, 1850, 1200, 400);
   picBEYear[0].Visible = false;
@@ -202,18 +202,21 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
 
   // Month strip.
-  picSelectMonth2.Move(5400, 780, 10005, 270);
+  // Taller than the strip of the design, so the labels' faces are not cut.
+  picSelectMonth2.Move(5400, 720, 10005, 560);
   picSelectMonth2.BorderStyle = 0;
   picSelectMonth2.Picture = MonthStripPicture(12);
   for (int i = 0; i < 12; ++i) {
     lblOfMnth[i].SetContainer(picSelectMonth2);
-    AsButton(lblOfMnth[i], i * kStripStep, 0, 660, 420, kMonthAbbr[i]);
+    AsButton(lblOfMnth[i], i * kStripStep, 0, 660, 290, kMonthAbbr[i]);
     lblOfMnth[i].onClick = [this, i] { MonthStripClick(i); };
   }
 
   // Grids.
   for (forms::FlexGrid* g : {&mfgVornTrans, &mfgSubsidyVorn, &mfgSchoolICM, &mfgCashOnHand,
                              &mfgShowRecordID, &mfgCashDetail}) {
+    g->FixedRows = 0;
+    g->FixedCols = 0;
     g->Rows = 0;
     g->Cols = 2;
     g->FontName = "Tahoma";
@@ -287,7 +290,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
 
   // Registers menu: labels over the background picture.
   for (int i = 0; i < 8; ++i) {
-    AsButton(lblTabean[i], 180 + i * 2500, 11120, 2400, 330, kTabeanFaces[i]);
+    AsButton(lblTabean[i], 12700, i < 7 ? 4300 + i * 480 : 11120, 4600, 380, kTabeanFaces[i]);
     lblTabean[i].onClick = [this, i] { lblTabean_Click(i); };
   }
 
@@ -447,6 +450,14 @@ void frmMain_RubJai::OpenScreen(const std::string& name, forms::Timer* fallback)
   fallback->Enabled = true;
 }
 
+// The strip's picture marks the month; the marked label's face says so too, as the
+// label covers the picture.
+void frmMain_RubJai::SetStripPicture(int position) {
+  picSelectMonth2.Picture = imgListMonth.ListImages(position + 1).Picture;
+  for (int i = 0; i < 12; ++i)
+    lblOfMnth[i].ButtonFace = i == position ? std::string("● ") + kMonthAbbr[i] : std::string(kMonthAbbr[i]);
+}
+
 void frmMain_RubJai::SetBackground(int image) {
   background_ = image;
   Picture = imgListBG.ListImages(image).Picture;
@@ -530,6 +541,7 @@ void frmMain_RubJai::Form_Load() {
   // gets its columns now.
   SetupJournalGrids();
 
+  picSelectMonth.ZOrder(0);
   picSelectMonth.Visible = true;
 
   if (HasOldSubsidyRows() == "Y") FillOldRowWorkCodes();
@@ -577,7 +589,7 @@ std::string frmMain_RubJai::LastEntryDateText() {
 
 void frmMain_RubJai::LoadWorkingMonth() {
   lblDate2Day.Caption = LastEntryDateText();
-  picSelectMonth2.Picture = imgListMonth.ListImages(journal::FiscalPosition(mdMain::PickedMonth) + 1).Picture;
+  SetStripPicture(journal::FiscalPosition(mdMain::PickedMonth));
   JournalMonth = mdMain::PickedMonth;
   SetupJournalGrids();
 
@@ -696,6 +708,7 @@ void frmMain_RubJai::imgSelectOherMonth_Click() {
   imgBtnRecdRub.Visible = false;
   imgHightWay.Visible = false;
   picWorkGroup.Visible = false;
+  picSelectMonth.ZOrder(0);
   picSelectMonth.Visible = true;
   SetBackground(1);
 }
@@ -724,6 +737,7 @@ void frmMain_RubJai::imgBtnAddNewRub_Click() {
   imgBackFirstStep[0].Visible = false;
   SetWorkMenusEnabled(false);
   SetBackground(1);
+  picWorkGroup.ZOrder(0);
   picWorkGroup.Visible = true;
 }
 
@@ -898,7 +912,10 @@ void frmMain_RubJai::lblTabean_Click(int index) {
   OpenScreen(kTabeanScreens[index], &tmrBackFromTabean);
 }
 
-void frmMain_RubJai::imgManual_Click() { picMicroMenu.Visible = true; }
+void frmMain_RubJai::imgManual_Click() {
+  picMicroMenu.ZOrder(0);
+  picMicroMenu.Visible = true;
+}
 void frmMain_RubJai::imgMicroManualClose_Click() { picMicroMenu.Visible = false; }
 
 void frmMain_RubJai::lblMicorMenu_Click(int index) {
@@ -920,7 +937,7 @@ void frmMain_RubJai::imgBtnExit_Click() { Unload(); }
 void frmMain_RubJai::MonthPanelClick(int index) {
   imgSelectMnth.Move(lblBoxSelectMnth[index].Left + 20, lblBoxSelectMnth[index].Top + 20);
   imgSelectMnth.Visible = true;
-  picSelectMonth2.Picture = imgListMonth.ListImages(index + 1).Picture;
+  SetStripPicture(index);
   JournalMonth = journal::MonthOfPosition(index);
   mdMain::PickedMonth = JournalMonth;
   imgBtnConfirm.Visible = true;
@@ -928,7 +945,7 @@ void frmMain_RubJai::MonthPanelClick(int index) {
 }
 
 void frmMain_RubJai::MonthStripClick(int index) {
-  picSelectMonth2.Picture = imgListMonth.ListImages(index + 1).Picture;
+  SetStripPicture(index);
   imgHightWay.Visible = false;
   JournalMonth = journal::MonthOfPosition(index);
   mdMain::PickedMonth = JournalMonth;

@@ -36,6 +36,13 @@ class frmMain_RubJai : public forms::Form {
   forms::Label lblDate2Day{this, "lblDate2Day"};
   forms::Image imgHightWay{this, "imgHightWay"};
 
+  // --- Grids (declared before the panels, which open over them) -------------
+  forms::FlexGrid mfgVornTrans{this, "mfgVornTrans"};
+  forms::FlexGrid mfgSubsidyVorn{this, "mfgSubsidyVorn"};
+  forms::FlexGrid mfgSchoolICM{this, "mfgSchoolICM"};
+  forms::FlexGrid mfgCashOnHand{this, "mfgCashOnHand"};
+  forms::FlexGrid mfgShowRecordID{this, "mfgShowRecordID"};
+  forms::FlexGrid mfgCashDetail{this, "mfgCashDetail"};
   // --- Month panel and strip ------------------------------------------------
   forms::PictureBox picSelectMonth{this, "picSelectMonth"};
   forms::ControlArray<forms::Label> lblSelectMnth{this, "lblSelectMnth", 12};
@@ -48,13 +55,6 @@ class frmMain_RubJai : public forms::Form {
   forms::PictureBox picSelectMonth2{this, "picSelectMonth2"};
   forms::ControlArray<forms::Label> lblOfMnth{this, "lblOfMnth", 12};
 
-  // --- Grids ----------------------------------------------------------------
-  forms::FlexGrid mfgVornTrans{this, "mfgVornTrans"};
-  forms::FlexGrid mfgSubsidyVorn{this, "mfgSubsidyVorn"};
-  forms::FlexGrid mfgSchoolICM{this, "mfgSchoolICM"};
-  forms::FlexGrid mfgCashOnHand{this, "mfgCashOnHand"};
-  forms::FlexGrid mfgShowRecordID{this, "mfgShowRecordID"};
-  forms::FlexGrid mfgCashDetail{this, "mfgCashDetail"};
   // Follow-up marker pictures, hidden; the grid copies their pictures.
   forms::PictureBox picSAVCHQ{this, "picSAVCHQ"};
   forms::PictureBox picWDW{this, "picWDW"};
@@ -223,6 +223,7 @@ class frmMain_RubJai : public forms::Form {
  private:
   void OpenScreen(const std::string& name, forms::Timer* fallback);
   void SetBackground(int image);
+  void SetStripPicture(int position);
   void ShowYearPictures();
   void ShowIdleButtons();
   void SetWorkMenusEnabled(bool enabled);

@@ -176,6 +176,7 @@ TEST_F(JournalScreenTest, MonthStripSwitchesMonthsAndCalendars) {
   f.lblOfMnth[3].Click();
   EXPECT_FALSE(f.imgHightWay.Visible.get());
   EXPECT_EQ(f.picSelectMonth2.Picture->id, "frmMain_RubJai.strip:4");
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(f.lblOfMnth[i].ButtonFace->rfind("● ", 0) == 0, i == 3) << i;
   EXPECT_EQ(f.myCboYear[0].Text.get(), "2564");
   EXPECT_EQ(f.myCboMonth[1].Text.get(), "มกราคม");
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 0);

@@ -308,6 +308,7 @@ bool CalendarPicker::ReadCombos(PickedDate& d, bool tell) {
   d.MonthCode = code;
   d.BEYear = std::stoi(year);
   d.MonthNumber = MonthNumberOfCode(code);
+  d.FiscalMonth = FiscalMonthIndex(code);
   return true;
 }
 

@@ -95,6 +95,7 @@ struct PickedDate {
   std::string MonthCode;   // "01".."12"
   int64_t BEYear = 0;
   int MonthNumber = 0;
+  int FiscalMonth = 0;     // iMnth: 1 for October .. 12 for September
   std::string DayText;     // "01".."31"
   int64_t D8601 = 0;       // yyyymmdd, Gregorian
   std::string DateText;    // TrnDate form, "5 ม.ค. 64"

@@ -205,14 +205,17 @@ TEST_F(CalendarPickerTest, DayClickBuildsTheDateItsTextAndTheMonthCodes) {
     const char* text;
     const char* yearText;
     const char* dayText;
+    int fiscalMonth;
   };
   const Case cases[] = {
-      {"10", 5, 20201005, "5 ต.ค. 63", "63", "05"},
-      {"10", 31, 20201031, "31 ต.ค. 63", "63", "31"},
-      {"01", 5, 20210105, "5 ม.ค. 64", "64", "05"},
-      {"01", 31, 20210131, "31 ม.ค. 64", "64", "31"},  // wrapped into cell 0
-      {"05", 30, 20210530, "30 พ.ค. 64", "64", "30"},  // wrapped into cell 0
-      {"02", 28, 20210228, "28 ก.พ. 64", "64", "28"},
+      {"10", 5, 20201005, "5 ต.ค. 63", "63", "05", 1},
+      {"10", 31, 20201031, "31 ต.ค. 63", "63", "31", 1},
+      {"12", 9, 20201209, "9 ธ.ค. 63", "63", "09", 3},
+      {"01", 5, 20210105, "5 ม.ค. 64", "64", "05", 4},
+      {"01", 31, 20210131, "31 ม.ค. 64", "64", "31", 4},  // wrapped into cell 0
+      {"05", 30, 20210530, "30 พ.ค. 64", "64", "30", 8},  // wrapped into cell 0
+      {"02", 28, 20210228, "28 ก.พ. 64", "64", "28", 5},
+      {"09", 30, 20210930, "30 ก.ย. 64", "64", "30", 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.month) + "/" + std::to_string(c.day));
@@ -229,6 +232,7 @@ TEST_F(CalendarPickerTest, DayClickBuildsTheDateItsTextAndTheMonthCodes) {
     EXPECT_EQ(d.DayText, c.dayText);
     EXPECT_EQ(d.MonthCode, c.month);
     EXPECT_EQ(d.MonthNumber, std::stoi(c.month));
+    EXPECT_EQ(d.FiscalMonth, c.fiscalMonth);
     EXPECT_EQ(d.BEYear, c.d8601 / 10000 + 543);
     EXPECT_EQ(host->txtDate.Text.get(), c.text);
     EXPECT_EQ(screenDate, c.d8601);

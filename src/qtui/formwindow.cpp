@@ -450,7 +450,7 @@ void ControlView::paintEvent(QPaintEvent*) {
     if (!pb->Picture->empty()) {
       std::vector<QRectF> kids;
       for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && w != inner_)
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(this) && w != inner_)
           kids.push_back(QRectF(w->geometry()));
       PaintPicture(p, r, pb->Picture.get(), zoom, std::nullopt, kids);
     }
@@ -1085,7 +1085,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     // around the design area.
     std::vector<QRectF> taken;
     for (QObject* o : canvas_->children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible())
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(canvas_))
         taken.push_back(QRectF(w->geometry().translated(canvas_->pos())));
     PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()), taken);
   }

@@ -197,7 +197,15 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   // Guidance text, as large as reads well, where the controls leave room.
   const QString text = Lines(pic);
   if (!text.isEmpty()) {
-    const QRectF body = target.adjusted(18, bandH + 8, -18, -8);
+    QRectF body = target.adjusted(18, bandH + 8, -18, -8);
+    // A column of controls down one side (a menu) leaves the rest for text.
+    double left = body.left(), right = body.right();
+    for (const QRectF& a : avoid) {
+      if (!a.intersects(body)) continue;
+      if (a.center().x() < body.left() + body.width() * 0.3) left = std::max(left, a.right() + 10);
+      else if (a.center().x() > body.right() - body.width() * 0.3) right = std::min(right, a.left() - 10);
+    }
+    if (right - left > body.width() * 0.4) body = QRectF(left, body.top(), right - left, body.height());
     if (body.height() > 8 && body.width() > 20) {
       const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
       const double top = style == PictureStyle::Panel ? 11.0 : 13.0;

@@ -196,7 +196,10 @@ CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k)
     days_[j] = lbl;
     lbl->SetContainer(*pic_);
     lbl->Move(kDayColumnLeft[j % 7], kDayRowTop[j / 7], 255, 240);
-    lbl->BackStyle = 0;
+    // Opaque in the field's own grey: the day shows as plain text in its
+    // weekday colour rather than as a button face.
+    lbl->BackStyle = 1;
+    lbl->BackColor = kCalendarBackColor;
     lbl->Alignment = forms::vbCenter;
     lbl->FontName = "Tahoma";
     lbl->FontSize = 9.75;

@@ -159,6 +159,8 @@ TEST_F(CalendarPickerTest, LabelsAreNamedPlacedAndColouredByWeekday) {
       EXPECT_EQ(l.Top.get(), journal::kDayRowTop[j / 7]);
       EXPECT_EQ(l.Width.get(), 255);
       EXPECT_EQ(l.Height.get(), 240);
+      EXPECT_EQ(l.Alignment.get(), forms::vbCenter);
+      EXPECT_FALSE(l.ActsAsButton());  // drawn as its day number, not as a button face
     }
     EXPECT_EQ(c.Day(0).ForeColor.get(), journal::kSundayColor);
     EXPECT_EQ(c.Day(28).ForeColor.get(), journal::kSundayColor);

@@ -495,3 +495,34 @@ TEST_F(JournalScreenTest, EntryPanelCancelsGoBackToIdle) {
 
 }  // namespace
 }  // namespace journaltest
+
+namespace journaltest {
+namespace {
+
+TEST_F(JournalScreenTest, ExitAndReopenStartsAgainAtTheMonthChooser) {
+  AddRow({{"D8601", int64_t{20201010}}});
+  auto& f = OpenOn(0);
+  f.imgBtnEditRub.Click();
+  f.imgBackFirstStep[0].Click();
+  f.tmrRefreshRaiKan.Enabled = true;  // pending when the screen closes: lost
+  f.imgBtnExit.Click();
+  EXPECT_FALSE(f.Loaded());
+  h.RunUntilIdle();
+  EXPECT_FALSE(f.Loaded());
+
+  f.Show();
+  EXPECT_TRUE(f.picSelectMonth.Visible.get());
+  EXPECT_EQ(IdleButtons(f), "----X");
+  EXPECT_FALSE(f.imgManual.Visible.get());
+  EXPECT_EQ(f.JournalMode, "");
+  EXPECT_EQ(f.JournalMonth, "");
+  EXPECT_EQ(f.BackgroundImage(), 0);
+  EXPECT_EQ(f.mfgVornTrans.Cols.get(), journal::kJournalCols);
+  f.lblSelectMnth[0].Click();
+  f.imgBtnConfirm.Click();
+  EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
+  EXPECT_EQ(f.myCboYear[0].ListCount(), f.myCboYear[1].ListCount());
+}
+
+}  // namespace
+}  // namespace journaltest

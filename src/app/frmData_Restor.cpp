@@ -73,7 +73,7 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
   lblExit.Move(13080, 3960, 375, 495);
   lblExit.BackStyle = 0;
-  lblExit.ButtonFace = "ปิด";
+  lblExit.ButtonFace = "X";  // the close mark
   lblExit.onClick = [this] { lblExit_Click(); };
   tmr0.Interval = 1500;
   tmr0.onTimer = [this] { tmr0_Timer(); };

@@ -38,7 +38,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   FontName = "Tahoma";
   FontSize = 9.75;
   Width = 10500;
-  Height = 7800;
+  Height = 8400;
   {
     forms::Picture p;
     p.id = "frmFirstRun.background";
@@ -50,7 +50,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     Picture = p;
   }
 
-  const int captionLeft = 600, boxLeft = 4200, top0 = 1500, step = 720;
+  const int captionLeft = 600, boxLeft = 4200, top0 = 2200, step = 660;
   lblCaption.ForEach([&](forms::Label& l, int i) {
     l.Caption = kCaptions[i];
     l.BackStyle = 0;
@@ -64,7 +64,8 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   }
   optLevel.ForEach([&](forms::OptionButton& o, int i) {
     o.Caption = kLevelCaptions[i];
-    o.Move(boxLeft + i * 1900, top0 + 4 * step, 1850, 375);
+    const int lefts[3] = {boxLeft, boxLeft + 1700, boxLeft + 3400}, widths[3] = {1650, 1650, 2700};
+    o.Move(lefts[i], top0 + 4 * step, widths[i], 375);
     o.TabIndex = 4 + i;
   });
   txtFYear.Move(boxLeft, top0 + 5 * step, 1200, 375);
@@ -82,8 +83,8 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     img.ButtonFace = face;
     img.Move(left, top, 1635, 450);
   };
-  button(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 6300);
-  button(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 6300);
+  button(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 6900);
+  button(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 6900);
   imgBtnSave.onClick = [this] { imgBtnSave_Click(); };
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
 }

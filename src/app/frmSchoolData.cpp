@@ -37,7 +37,7 @@ forms::Picture Pic(const std::string& id, const std::string& style, const std::s
 void AsButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top) {
   img.Picture = Pic(id, "button", face);
   img.ButtonFace = face;
-  img.Move(left, top, 1635, 450);
+  img.Move(left, top, 1635, 375);
 }
 
 void AsPasswordBox(forms::TextBox& t) {
@@ -64,27 +64,35 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   Height = 5175;
 
   std::vector<forms::PictureCaption> captions;
-  for (int i = 0; i < 7; ++i) captions.push_back({300, 420 + i * 540, kFieldCaptions[i], 0});
-  forms::Picture bg1 = Pic("frmSchoolData.bg1", "background", "ข้อมูลบุคลากรของโรงเรียน",
-                           {"คลิกปุ่ม \"เพิ่ม/แก้ไข\" เพื่อป้อนหรือแก้ไขข้อมูล"});
-  forms::Picture bg2 = Pic("frmSchoolData.bg2", "background", "ข้อมูลบุคลากรของโรงเรียน",
-                           {"ป้อนหรือแก้ไขข้อมูลในแต่ละช่อง"});
-  forms::Picture bg3 = Pic("frmSchoolData.bg3", "background", "ข้อมูลบุคลากรของโรงเรียน",
-                           {"เมื่อป้อนข้อมูลครบแล้ว คลิกปุ่ม \"บันทึก\""});
-  for (auto* p : {&bg1, &bg2, &bg3}) {
-    p->captions = captions;
-    imgListBG.Add(*p);
+  for (int i = 0; i < 7; ++i) captions.push_back({300, 800 + i * 500, kFieldCaptions[i], 0});
+  const char* const guidance[3] = {"คลิกปุ่ม \"เพิ่ม/แก้ไข\" เพื่อป้อนหรือแก้ไขข้อมูล",
+                                   "ป้อนหรือแก้ไขข้อมูลในแต่ละช่อง",
+                                   "เมื่อป้อนข้อมูลครบแล้ว คลิกปุ่ม \"บันทึก\""};
+  for (int i = 0; i < 3; ++i) {
+    forms::Picture p = Pic("frmSchoolData.bg" + std::to_string(i + 1), "background",
+                           "ข้อมูลบุคลากรของโรงเรียน");
+    p.captions = captions;
+    p.captions.push_back({2600, 4620, guidance[i], 0});
+    imgListBG.Add(p);
   }
+  const forms::Picture bg1 = imgListBG.ListImages(1).Picture;
   Picture = bg1;
 
   picHide.Move(30000, 0, 13950, 4200);
   picHide.BorderStyle = 0;
-  picHide.Picture = Pic("frmSchoolData.cover", "panel", "", {});
+  {
+    // The cover shows the stored values under the same captions.
+    forms::Picture cover = Pic("frmSchoolData.cover", "panel", "ข้อมูลบุคลากรของโรงเรียน");
+    cover.captions = captions;
+    picHide.Picture = cover;
+  }
   lblName.SetContainer(picHide);
   for (int i = 0; i < 7; ++i) {
     lblName[i].BackStyle = 0;
-    lblName[i].Move(4200, 420 + i * 540, 9000, 375);
-    txtData[i].Move(4200, 420 + i * 540, 9000, 375);
+    lblName[i].FontSize = 11.25;
+    txtData[i].FontSize = 11.25;
+    lblName[i].Move(4200, 800 + i * 500, 9000, 375);
+    txtData[i].Move(4200, 800 + i * 500, 9000, 375);
     txtData[i].BackColor = 0x80000018;  // the system's info-tip background
     txtData[i].TabIndex = i;
     txtData[i].onGotFocus = [this, i] { txtData_GotFocus(i); };

@@ -368,10 +368,11 @@ TEST(SumOfColumnTexts, SkipsDashBlankAndNonAmounts) {
   forms::Form form("frmSumHost");
   forms::FlexGrid g(&form, "g");
   g.FixedRows = 0;
-  g.Rows = 8;
-  const char* texts[] = {"1,234.50", journal::kDashText, "", "   ", "-34.50", ".50", "abc", "1,000"};
-  for (int r = 0; r < 8; ++r) g.SetTextMatrix(r, 1, texts[r]);
-  EXPECT_EQ(journal::SumOfColumnTexts(g, 1), S(220050));
+  g.Rows = 9;
+  const char* texts[] = {"1,234.50", journal::kDashText, "", "   ", "-34.50",
+                         ".50",      "abc",              "1,000", "-.25"};
+  for (int r = 0; r < 9; ++r) g.SetTextMatrix(r, 1, texts[r]);
+  EXPECT_EQ(journal::SumOfColumnTexts(g, 1), S(220025));
   EXPECT_EQ(journal::SumOfColumnTexts(g, 5), Money());
 }
 

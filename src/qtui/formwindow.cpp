@@ -929,7 +929,17 @@ void FormWindow::ApplyZOrder(forms::Control& c, ControlView& v) {
 QSize FormWindow::ClientTwips() const {
   const int w = form_.Width.get(), h = form_.Height.get();
   const int bs = form_.BorderStyle.get();
-  if (bs == forms::vbBSNone) return QSize(std::max(15, w), std::max(15, h));
+  if (bs == forms::vbBSNone) {
+    QSize sz(std::max(15, w), std::max(15, h));
+    // A full-screen form's controls may run a little past its design size.
+    if (form_.WindowState.get() == forms::vbMaximized)
+      for (const forms::Control* c : form_.Controls()) {
+        if (c->GetContainer() || !c->Visible.get() || c->kind() == forms::Kind::Timer) continue;
+        const int bottom = c->Top.get() + c->Height.get();
+        if (bottom > sz.height() && bottom <= h + 600) sz.setHeight(bottom);
+      }
+    return sz;
+  }
   const bool tool = bs == forms::vbFixedToolWindow || bs == forms::vbSizableToolWindow;
   // The window frame and title bar of the design's platform, in twips.
   const int frame = 4 * 15, caption = (tool ? 17 : 23) * 15;

@@ -88,10 +88,11 @@ void PaintPill(QPainter& p, const QRectF& r, const forms::Picture& pic, const Pa
   int flags = Qt::AlignCenter;
   const QRectF box = r.adjusted(4, 1, -4, -1);
   const double top = std::max(6.0, r.height() * 0.5);
-  QFont f = FitFont(label, box, top, 6.0, true, flags);
-  if (QFontMetricsF(f).horizontalAdvance(label) > box.width()) {
-    flags |= Qt::TextWordWrap;
-    f = FitFont(label, box, top, 5.0, true, flags);
+  QFont f = FitFont(label, box, top, 5.5, true, flags);
+  // Too long for the badge: its last words (a year, a number) say the most.
+  while (QFontMetricsF(f).horizontalAdvance(label) > box.width() && label.contains(' ')) {
+    label = label.mid(label.indexOf(' ') + 1);
+    f = FitFont(label, box, top, 5.5, true, flags);
   }
   p.setFont(f);
   p.setPen(pal.text);

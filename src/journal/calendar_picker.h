@@ -26,6 +26,11 @@
 //   // when the date field gets the focus
 //   cal.Show();
 //
+// The picker wires the combos' onClick and onChange and the day labels' onClick
+// itself: a screen adds its own steps through the hooks, never by rewiring them.
+// A borrowed year combo whose list stays empty must take typing (Style 0), or it
+// cannot hold a year.
+//
 // Month and year choices (clicked or typed) lay the grid out again at once, so a
 // day click always builds a date of the month the combos show. A day click with a
 // year that is not four digits, or a month that is no month name, is refused with

@@ -47,9 +47,8 @@ class JournalScreenTest : public testsupport::HeadlessTest {
              {"SIT", "HND"},    {"Status", "-"},      {"Amt", Money::FromBaht(100)}};
     for (auto& [k, v] : fields) r[k] = v;
     if (r.count("D8601") && !r.count("Mnth")) {
-      char mm[3];
-      std::snprintf(mm, sizeof mm, "%02d", static_cast<int>((r["D8601"].Int() / 100) % 100));
-      r["Mnth"] = std::string(mm);
+      const int64_t m = (r["D8601"].Int() / 100) % 100;
+      r["Mnth"] = (m < 10 ? "0" : "") + std::to_string(m);
     }
     std::string cols, marks;
     std::vector<db::Value> values;

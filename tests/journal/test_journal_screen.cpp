@@ -43,7 +43,9 @@ TEST_F(JournalScreenTest, OpeningShowsTheCentredMonthChooserAndLaysTheGridsOut) 
   for (forms::Control* c : f.Controls()) {
     if (c->kind() != forms::Kind::Label) continue;
     auto* l = static_cast<forms::Label*>(c);
-    if (l->ActsAsButton()) EXPECT_FALSE(l->ButtonFace->empty()) << l->Name() << "(" << l->Index() << ")";
+    if (l->ActsAsButton()) {
+      EXPECT_FALSE(l->ButtonFace->empty()) << l->Name() << "(" << l->Index() << ")";
+    }
   }
 }
 

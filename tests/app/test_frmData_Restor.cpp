@@ -107,6 +107,24 @@ TEST_F(Restore, AFileThatIsNotOneOfOurDatabasesReplacesNothing) {
   }
 }
 
+TEST_F(Restore, ACopyThatFailsIsReportedAndReplacesNothing) {
+  fs::create_directories(Kept() / "in the way");  // the old file cannot be kept there
+  bool ended = Run([this](class frmData_Restor& r) {
+    PickFile(r, "myVorn.mdb");
+    h.Answer(forms::vbYes);
+    r.imgBtnStartRestore.Click();
+    ASSERT_EQ(h.Boxes().size(), 2u);
+    EXPECT_EQ(h.Boxes()[1].prompt.rfind("นำข้อมูลกลับมาไม่สำเร็จ... ไม่สามารถคัดลอก", 0), 0u);
+    EXPECT_EQ(h.Boxes()[1].title, "ระบบการ Restore ข้อมูล");
+    EXPECT_FALSE(r.tmr0.Enabled.get());
+    EXPECT_TRUE(r.Drive1.Visible.get());
+    EXPECT_TRUE(r.imgBtnExit.Visible.get());
+    r.imgBtnExit.Click();
+  });
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
+}
+
 TEST_F(Restore, TheDatabaseFileItselfIsNotRestoredOverItself) {
   bool ended = Run([this](class frmData_Restor& r) {
     r.Drive1.Choose("c");

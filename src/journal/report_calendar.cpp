@@ -70,7 +70,7 @@ ReportCalendar::ReportCalendar(forms::Form* form, ReportCalendarControls c) : fo
       form, CalendarControls{c.picMyCalendar, c.myCboMonth, c.myCboYear, c.lblDay}, 0);
   forms::PictureBox& pic = grid_->Box();
   if (!c.picMyCalendar) pic.Move(12000, 300);
-  pic.SetContainer(*panel_);
+  if (!pic.GetContainer()) pic.SetContainer(*panel_);
   pic.Visible = false;
   grid_->MonthCombo().Visible = false;
   grid_->YearCombo().Visible = false;

@@ -39,6 +39,7 @@ class ShellTest : public testsupport::HeadlessTest {
   }
   void TearDown() override {
     HeadlessTest::TearDown();
+    forms::SetFileSystemView(nullptr);
     mdMain::ResetSharedState();
     files::SetDrive('E', "");
     files::SetDrive('C', "");

@@ -52,7 +52,7 @@ forms::Picture CalendarBackground() {
   p.backColor = kCalendarBackColor;
   p.width = 2475;
   p.height = 2145;
-  for (int c = 0; c < 7; ++c) p.captions.push_back({kDayColumnLeft[c] + 40, 480, kWeekdayAbbr[c], 0});
+  for (int c = 0; c < 7; ++c) p.captions.push_back({kDayColumnLeft[c] + 30, 480, kWeekdayAbbr[c], 9});
   return p;
 }
 

@@ -25,8 +25,7 @@ forms::Picture MonthCalendarPicture(int month) {
   p.width = 2475;
   p.height = 2145;
   const char* const weekdays[7] = {"อา", "จ", "อ", "พ", "พฤ", "ศ", "ส"};
-  p.captions.push_back({60, 90, MonthNameOfNumber(month), 0});
-  for (int c = 0; c < 7; ++c) p.captions.push_back({kDayColumnLeft[c] + 40, 480, weekdays[c], 0});
+  for (int c = 0; c < 7; ++c) p.captions.push_back({kDayColumnLeft[c] + 30, 480, weekdays[c], 9});
   return p;
 }
 

@@ -52,7 +52,7 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
     p.title = face;
     img.Picture = p;
     img.ButtonFace = face;
-    img.Move(left, top, 2400, 495);
+    img.Move(left, top, 3600, 495);
   };
   button(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100);
   imgBtnStartBackUP.Visible = false;

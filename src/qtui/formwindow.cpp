@@ -692,6 +692,7 @@ GridView::GridView(FormWindow& win, forms::FlexGrid& g, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setAutoFillBackground(true);
   verticalScrollBar()->setSingleStep(1);
+  lastModelTop_ = g.TopRow.get();
 }
 
 int GridView::ColPx(int col) const {
@@ -702,8 +703,16 @@ int GridView::ColPx(int col) const {
 
 int GridView::RowPx(int row) const {
   const int h = g_.RowHeight(row);
-  if (h > 0) return std::max(1, static_cast<int>(std::lround(h * win_.Zoom())));
-  return static_cast<int>(QFontMetricsF(font()).height()) + 4;
+  if (h == 0) return 0;  // a hidden row
+  // Rows are at least as high as their text, as the grid sizes them to its font.
+  const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).height())) + 2;
+  return std::max(text, static_cast<int>(std::lround(std::max(0, h) * win_.Zoom())));
+}
+
+int GridView::TopScrollRow() const {
+  const int rows = g_.Rows.get();
+  const int fixed = std::clamp(g_.FixedRows.get(), 0, rows);
+  return std::clamp(top_ < 0 ? fixed : top_, fixed, std::max(fixed, rows - 1));
 }
 
 int GridView::ContentWidth() const {
@@ -723,7 +732,7 @@ std::vector<std::pair<int, int>> GridView::VisibleRowList() const {
     out.emplace_back(r, y);
     y += RowPx(r);
   }
-  for (int r = std::max(g_.TopRow.get(), fixed); r < rows && y < vh; ++r) {
+  for (int r = TopScrollRow(); r < rows && y < vh; ++r) {
     out.emplace_back(r, y);
     y += RowPx(r);
   }
@@ -746,13 +755,19 @@ void GridView::UpdateBars() {
   const int maxTop = std::max(fixed, rows - fit);
   verticalScrollBar()->setRange(fixed, maxTop);
   verticalScrollBar()->setPageStep(std::max(1, fit));
-  verticalScrollBar()->setValue(std::clamp(g_.TopRow.get(), fixed, maxTop));
+  verticalScrollBar()->setValue(std::clamp(TopScrollRow(), fixed, maxTop));
   const int cw = ContentWidth();
   horizontalScrollBar()->setRange(0, std::max(0, cw - viewport()->width()));
   horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
 }
 
 void GridView::SyncFromModel() {
+  // The view keeps its own scroll position and follows TopRow when the
+  // program sets it; a grid whose fixed rows were removed starts at row 0.
+  if (g_.TopRow.get() != lastModelTop_) {
+    lastModelTop_ = g_.TopRow.get();
+    top_ = lastModelTop_;
+  }
   std::string name = g_.FontName.get();
   if (name.empty()) name = win_.form().FontName.get();
   double size = g_.FontSize.get();
@@ -775,8 +790,11 @@ void GridView::resizeEvent(QResizeEvent* e) {
 void GridView::scrollContentsBy(int, int) {
   if (!syncing_) {
     const int v = std::clamp(verticalScrollBar()->value(), 0, std::max(0, g_.Rows.get() - 1));
-    // TopRow counts the scrolling rows; fixed rows never scroll away.
-    if (v != g_.TopRow.get()) win_.driver().Guard([&] { g_.TopRow = v; });
+    top_ = v;
+    if (v != g_.TopRow.get()) {
+      lastModelTop_ = v;
+      win_.driver().Guard([&] { g_.TopRow = v; });
+    }
   }
   viewport()->update();
 }

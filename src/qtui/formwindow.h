@@ -76,6 +76,8 @@ class GridView : public QAbstractScrollArea {
  private:
   int ColPx(int col) const;
   int RowPx(int row) const;
+  // First scrolling row in view.
+  int TopScrollRow() const;
   int ContentWidth() const;
   // (row, y) of the rows in view: fixed rows first, then from TopRow.
   std::vector<std::pair<int, int>> VisibleRowList() const;
@@ -84,6 +86,7 @@ class GridView : public QAbstractScrollArea {
   FormWindow& win_;
   forms::FlexGrid& g_;
   int syncing_ = 0;
+  int top_ = -1, lastModelTop_ = -1;
 };
 
 class FormWindow : public QWidget {

@@ -306,6 +306,39 @@ TEST_F(DriverTest, GridClicksFindTheCellPastHiddenColumns) {
   EXPECT_FALSE(gv->CellAt(QPoint(static_cast<int>(3200 * z), 5), r, col));  // right of the last column
 }
 
+TEST_F(DriverTest, GridShowsFixedRowsOnTopAndScrollsTheRest) {
+  struct Case {
+    int fixedRows;
+    int topRow;  // -1: as the grid was made
+    std::vector<int> firstRows;
+  };
+  const Case cases[] = {
+      {0, -1, {0, 1, 2}},  // no fixed rows: row 0 is the first data row
+      {1, -1, {0, 1, 2}},
+      {1, 5, {0, 5, 6}},   // the fixed row stays while the others scroll
+      {0, 7, {7, 8, 9}},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    TestForm& f = Make("frmGrid" + std::to_string(n++));
+    f.mfg.Rows = 20;
+    f.mfg.Cols = 2;
+    f.mfg.FixedRows = c.fixedRows;
+    f.mfg.FixedCols = 0;
+    f.Show();
+    if (c.topRow >= 0) f.mfg.TopRow = c.topRow;
+    auto* gv = qobject_cast<qtui::GridView*>(ViewOf(f, f.mfg)->FocusWidget());
+    ASSERT_NE(gv, nullptr);
+    std::vector<int> rows;
+    for (int y = 1; rows.size() < 3 && y < gv->viewport()->height(); ++y) {
+      int r, col;
+      if (gv->CellAt(QPoint(5, y), r, col) && (rows.empty() || rows.back() != r)) rows.push_back(r);
+    }
+    EXPECT_EQ(rows, c.firstRows);
+  }
+}
+
 TEST(MessageBox, ThaiButtonsGiveTheAnswers) {
   qtest_env::App();
   struct Case {

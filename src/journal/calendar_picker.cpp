@@ -1,6 +1,7 @@
 #include "journal/calendar_picker.h"
 
 #include <ctime>
+#include <stdexcept>
 
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
@@ -153,6 +154,10 @@ int BEYearOfFiscalMonth(const std::string& monthCode, int fiscalYear) {
 
 CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k)
     : form_(form), k_(k) {
+  // A screen's control must never sit in a box the picker owns: the box would
+  // go first when the screen is destroyed.
+  if (!c.picMyCalendar && (c.myCboMonth || c.myCboYear || c.lblDay))
+    throw std::invalid_argument("CalendarPicker: borrowed combos or day labels need the screen's picture box");
   pic_ = c.picMyCalendar;
   if (!pic_) {
     ownPic_ = std::make_unique<forms::PictureBox>(form, "picMyCalendar", k);

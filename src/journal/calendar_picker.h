@@ -119,6 +119,8 @@ enum class MonthYearRule {
 };
 
 // The screen's controls the picker borrows; a null one is made by the picker.
+// Combos or day labels can only be borrowed together with the picture box
+// (std::invalid_argument otherwise).
 struct CalendarControls {
   forms::PictureBox* picMyCalendar = nullptr;
   forms::ComboBox* myCboMonth = nullptr;

@@ -69,7 +69,8 @@ ReportCalendar::ReportCalendar(forms::Form* form, ReportCalendarControls c) : fo
       form, CalendarControls{c.picMyCalendar, c.myCboMonth, c.myCboYear, c.lblDay}, 0);
   forms::PictureBox& pic = grid_->Box();
   if (!c.picMyCalendar) pic.Move(12000, 300);
-  if (!pic.GetContainer()) pic.SetContainer(*panel_);
+  // A borrowed calendar stays where the screen put it; one made here goes on the panel.
+  if (!c.picMyCalendar) pic.SetContainer(*panel_);
   pic.Visible = false;
   grid_->MonthCombo().Visible = false;
   grid_->YearCombo().Visible = false;

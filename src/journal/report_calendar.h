@@ -18,7 +18,8 @@
 //   cal.SetUp(mdMain::CallerTag == "RubJai" ? mdMain::WorkingMonth
 //                                           : journal::CurrentMonthCode());
 //
-// The grid and its leap-year rule are those of the calendar date picker.
+// The grid and its leap-year rule are those of the calendar date picker (and so
+// is its rule on borrowing: combos or day labels only with picMyCalendar).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,19 @@ TEST_F(CalendarPickerTest, LabelsAreNamedPlacedAndColouredByWeekday) {
     EXPECT_EQ(c.Day(3).ForeColor.get(), forms::vbButtonText);
   }
   EXPECT_FALSE(host->cal0.Box().Visible.get());
+}
+
+// A screen's combo inside a box the picker made would outlive that box.
+TEST(CalendarPickerControls, BorrowingCombosOrDaysNeedsTheScreensBox) {
+  forms::Form f("frmBorrowHost");
+  forms::PictureBox box(&f, "picMyCalendar", 0);  // declared first, so it goes last
+  forms::ComboBox combo(&f, "myCboMonth", 0);
+  forms::ControlArray<forms::Label> days(&f, "lblDay", 35);
+  EXPECT_THROW(CalendarPicker(&f, {nullptr, &combo, nullptr}, 0), std::invalid_argument);
+  EXPECT_THROW(CalendarPicker(&f, {nullptr, nullptr, nullptr, &days}, 0), std::invalid_argument);
+  CalendarPicker borrowed(&f, {&box, &combo, nullptr, &days}, 0);
+  EXPECT_EQ(&borrowed.Day(7), &days[7]);
+  EXPECT_EQ(combo.GetContainer(), &box);
 }
 
 TEST_F(CalendarPickerTest, SetUpTakesTheYearOfTheMonthWithinTheFiscalYear) {

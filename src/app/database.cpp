@@ -63,6 +63,9 @@ std::vector<ColumnDef> JournalColumns() {
 
 std::string ColumnSql(const ColumnDef& c, bool defaults) {
   std::string sql = std::string("\"") + c.name + "\" " + c.type;
+  // The journal's remark tells a cheque number never written (Null) from an
+  // empty one, so that column keeps Null when a writer leaves it out.
+  if (defaults && std::string(c.name) == "CHQ_No") return sql;
   if (defaults) sql += (std::string(c.type).rfind("TEXT", 0) == 0) ? " DEFAULT ''" : " DEFAULT 0";
   return sql;
 }

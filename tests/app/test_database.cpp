@@ -208,6 +208,8 @@ TEST_F(DatabaseFile, JournalColumnsLeftOutReadAsEmptyTextAndZero) {
     EXPECT_EQ(rs[col].Cur(), Money()) << col;
   }
   EXPECT_EQ(rs["D8601"].Int(), 0);
+  // The remark of a waiting row shows its text only while no cheque number was written.
+  EXPECT_TRUE(rs["CHQ_No"].IsNull());
   rs.Close();
 
   // A sum over a column no writer filled counts it as 0 rather than Null.

@@ -150,6 +150,37 @@ int BEYearOfFiscalMonth(const std::string& monthCode, int fiscalYear) {
   return m >= 10 ? fiscalYear - 1 : fiscalYear;
 }
 
+DateCheckMessage MessageOf(DateCheck kind) {
+  switch (kind) {
+    case DateCheck::Cheque:
+      return {"ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง",
+              "แจ้งการทำงานผิดพลาด"};
+    case DateCheck::AdvanceReturn:
+      return {"เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf +
+                  "ว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้",
+              "การแจ้งเตือน"};
+    case DateCheck::Guarantee:
+      return {"เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf +
+                  "ว.ด.ป. ที่ทำรายการจะเกิดก่อน วันรับเงินประเกันไม่ได้... โปรดตรวจสอบอีกครั้ง",
+              "การแจ้งเตือน"};
+    case DateCheck::TaxRemittance:
+      return {"ผิดพลาด  :  วันที่นำส่ง ก่อนวันรับ", "แจ้งความผิดพลาด"};
+  }
+  return {};
+}
+
+std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind,
+                                                      std::function<int64_t()> earliest,
+                                                      forms::TextBox* dateField) {
+  return [kind, earliest = std::move(earliest), dateField](const PickedDate& d) {
+    if (d.D8601 >= earliest()) return true;
+    const DateCheckMessage m = MessageOf(kind);
+    forms::MsgBox(m.prompt, forms::vbOKOnly, m.title);
+    if (kind == DateCheck::Guarantee && dateField) dateField->Text = "";
+    return false;
+  };
+}
+
 // --- The picker ----------------------------------------------------------------------
 
 CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k)

@@ -138,6 +138,22 @@ inline constexpr const char* kBadMonthMessage =
 inline constexpr const char* kBadDayMessage =
     "วันที่ที่เลือกไม่มีในเดือนนี้... โปรดเลือกวันที่อีกครั้ง";
 
+// The date checks of the screens that may not take a day before one they hold
+// (a cheque's receipt, an advance's borrowing, a guarantee's receipt, the receipt
+// of the tax being remitted). An equal date passes.
+enum class DateCheck { Cheque, AdvanceReturn, Guarantee, TaxRemittance };
+// A Check hook that refuses a date before earliest() with the screen's message.
+// The guarantee screens also empty their date field (when given).
+std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind,
+                                                      std::function<int64_t()> earliest,
+                                                      forms::TextBox* dateField = nullptr);
+// The message and title of each check.
+struct DateCheckMessage {
+  std::string prompt;
+  std::string title;
+};
+DateCheckMessage MessageOf(DateCheck kind);
+
 class CalendarPicker {
  public:
   // k: the calendar's number on its screen (0 for a one-calendar screen).

@@ -454,6 +454,52 @@ TEST_F(CalendarPickerTest, ScreenHooksCheckHoldAndKeepOpen) {
   EXPECT_TRUE(cal->Box().Visible.get());
 }
 
+TEST_F(CalendarPickerTest, NotBeforeChecksOfTheScreensThatHoldADate) {
+  using journal::DateCheck;
+  struct Case {
+    DateCheck kind;
+    const char* prompt;
+    const char* title;
+    bool emptiesField;
+  };
+  const Case cases[] = {
+      {DateCheck::Cheque, "ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง",
+       "แจ้งการทำงานผิดพลาด", false},
+      {DateCheck::AdvanceReturn,
+       "เกิดความผิดพลาดในการทำงาน...\r\nว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้", "การแจ้งเตือน",
+       false},
+      {DateCheck::Guarantee,
+       "เกิดความผิดพลาดในการทำงาน...\r\nว.ด.ป. ที่ทำรายการจะเกิดก่อน วันรับเงินประเกันไม่ได้... "
+       "โปรดตรวจสอบอีกครั้ง",
+       "การแจ้งเตือน", true},
+      {DateCheck::TaxRemittance, "ผิดพลาด  :  วันที่นำส่ง ก่อนวันรับ", "แจ้งความผิดพลาด", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    int64_t held = 20210115;
+    cal->Check = journal::NotBeforeCheck(c.kind, [&] { return held; }, &host->txtDate);
+    Open("01");
+    host->txtDate.Text = "10 ม.ค. 64";
+    screenDate = 20210110;
+    h.ClearBoxes();
+    cal->Day(CellOf(14)).Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(LastBox().prompt, c.prompt);
+    EXPECT_EQ(LastBox().title, c.title);
+    EXPECT_EQ(host->txtDate.Text.get(), c.emptiesField ? "" : "10 ม.ค. 64");
+    EXPECT_EQ(screenDate, 20210110);
+    EXPECT_TRUE(cal->Box().Visible.get());
+    // The held date itself passes; the check reads the date the screen holds now.
+    cal->Day(CellOf(15)).Click();
+    EXPECT_EQ(screenDate, 20210115);
+    held = 20210120;
+    cal->Show();
+    cal->Day(CellOf(16)).Click();
+    EXPECT_EQ(screenDate, 20210115);
+    EXPECT_EQ(h.Boxes().size(), 2u);
+  }
+}
+
 TEST_F(CalendarPickerTest, TwoCalendarsOfAScreenAreIndependent) {
   CalendarPicker& other = host->cal1;
   int64_t otherDate = 0;

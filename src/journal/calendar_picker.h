@@ -13,11 +13,9 @@
 //   // in the constructor: the screen's own date check and next step
 //   cal.DateField = &txtData[0];
 //   cal.ScreenDate = &myD8601;
-//   cal.Check = [this](const journal::PickedDate& d) {
-//     if (d.D8601 >= ReceiptD8601) return true;
-//     forms::MsgBox("...", forms::vbOKOnly, "...");
-//     return false;                                      // the date is refused
-//   };
+//   cal.Check = journal::NotBeforeCheck(journal::DateCheck::Cheque,
+//                                       [] { return mdMain::SelectedD8601; });
+//   // or a check of its own: return false to refuse (after telling the user)
 //   cal.Taken = [this](const journal::PickedDate&) { txtData[1].SetFocus(); };
 //
 //   // when the screen opens (Form_Load)

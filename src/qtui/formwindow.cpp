@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -654,6 +655,19 @@ bool ControlView::eventFilter(QObject* obj, QEvent* ev) {
     auto* fe = static_cast<QFocusEvent*>(ev);
     if (fe->reason() != Qt::OtherFocusReason && !c_.HasFocus())
       win_.driver().Guard([&] { c_.Focus(); });
+  } else if (ev->type() == QEvent::InputMethod && c_.kind() == forms::Kind::TextBox) {
+    // Text from an input method (a Thai keyboard through IBus) is typed
+    // character by character through the model like keys.
+    const QString commit = static_cast<QInputMethodEvent*>(ev)->commitString();
+    auto& tb = static_cast<forms::TextBox&>(c_);
+    QPointer<ControlView> self(this);
+    for (char32_t cp : commit.toUcs4()) {
+      if (!self || cp < 32) break;
+      SyncCaretToModel();
+      win_.driver().Guard([&] { tb.PressKey(static_cast<int>(cp)); });
+      if (self) SyncInner();
+    }
+    return true;
   } else if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,7 +33,7 @@ class TestForm : public forms::Form {
     txtAmt.Move(120, 700, 2000, 315);
     txtAmt.TabIndex = 0;
     txtAmt.onKeyPress = [](int& k) {
-      if (k > 26 && std::string("1234567890.").find(static_cast<char>(k)) == std::string::npos) k = 0;
+      if (k > 26 && !((k >= '0' && k <= '9') || k == '.')) k = 0;
     };
     txtNext.Move(120, 1200, 2000, 315);
     txtNext.TabIndex = 1;
@@ -242,9 +243,18 @@ TEST_F(DriverTest, TypingGoesThroughTheModelsKeyFilter) {
   f.txtAmt.SetFocus();
   Key(amt, Qt::Key_Return);
   EXPECT_EQ(f.ActiveControl(), &f.txtAmt);
-  // Thai text goes into a box without a filter.
+  // Thai text goes into a box without a filter, from keys or an input method,
+  // and into a filtered box not at all.
   Key(next, 0, QString::fromUtf8("ค่า"));
   EXPECT_EQ(f.txtNext.Text.get(), "ค่า");
+  QInputMethodEvent im;
+  im.setCommitString(QString::fromUtf8("น้ำ"));
+  QApplication::sendEvent(next, &im);
+  EXPECT_EQ(f.txtNext.Text.get(), "ค่าน้ำ");
+  EXPECT_EQ(next->text(), QString::fromUtf8("ค่าน้ำ"));
+  f.txtAmt.Text = "";
+  QApplication::sendEvent(amt, &im);
+  EXPECT_EQ(f.txtAmt.Text.get(), "");
 }
 
 TEST_F(DriverTest, KeyboardLayoutBecomesInputHints) {

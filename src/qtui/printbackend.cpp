@@ -53,6 +53,10 @@ void QtPrintBackend::NewPage() { Job().NewPage(); }
 
 void QtPrintBackend::EndDoc() {
   if (!job_) return;
+  if (!job_->Started() && job_->Error().empty()) {
+    job_.reset();  // nothing was drawn: no page to print, no file to announce
+    return;
+  }
   const bool ok = job_->End();
   const bool pdf = job_->ToPdf();
   const std::string path = job_->PdfPath();
@@ -66,7 +70,10 @@ void QtPrintBackend::EndDoc() {
   }
 }
 
-void QtPrintBackend::KillDoc() { job_.reset(); }
+void QtPrintBackend::KillDoc() {
+  if (job_) job_->Abandon();
+  job_.reset();
+}
 
 double QtPrintBackend::TextWidthCm(const std::string& text, const print::Font& font) {
   auto& j = Job();

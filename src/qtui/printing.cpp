@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -48,7 +50,9 @@ bool QtPrintJob::Begin() {
   if (failed_) return false;
   const auto orient = opt_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
   if (!opt_.forcePdf && SystemHasPrinter()) {
-    auto printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) info = QPrinterInfo::availablePrinters().value(0);
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(Q(opt_.title));
     printer->setPageOrientation(orient);
     printer->setFullPage(false);
@@ -101,19 +105,37 @@ static QFont JobFont(const std::string& name, double points, bool bold) {
   return MakeFont(name, points, bold);
 }
 
+// Measuring does not start a job: a page-resolution image stands in for the
+// device until the first drawing.
+static QPaintDevice& MeasureDevice() {
+  static QImage img = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(static_cast<int>(kPdfDpi / 0.0254));
+    i.setDotsPerMeterY(static_cast<int>(kPdfDpi / 0.0254));
+    return i;
+  }();
+  return img;
+}
+
 double QtPrintJob::TextWidthCm(const std::string& text) {
-  if (!Begin()) {
-    QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_));
-    return m.horizontalAdvance(Q(text)) / 96.0 * 2.54;
-  }
-  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), device_.get());
-  return m.horizontalAdvance(Q(text)) / device_->logicalDpiX() * 2.54;
+  QPaintDevice* dev = device_ ? static_cast<QPaintDevice*>(device_.get()) : &MeasureDevice();
+  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), dev);
+  return m.horizontalAdvance(Q(text)) / dev->logicalDpiX() * 2.54;
 }
 
 double QtPrintJob::TextHeightCm() {
-  if (!Begin()) return fontPoints_ / 72.0 * 2.54 * 1.2;
-  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), device_.get());
-  return m.height() / device_->logicalDpiY() * 2.54;
+  QPaintDevice* dev = device_ ? static_cast<QPaintDevice*>(device_.get()) : &MeasureDevice();
+  QFontMetricsF m(JobFont(fontName_, fontPoints_, fontBold_), dev);
+  return m.height() / dev->logicalDpiY() * 2.54;
+}
+
+void QtPrintJob::Abandon() {
+  if (!painter_) return;
+  painter_->end();
+  painter_.reset();
+  device_.reset();
+  if (toPdf_ && !pdfPath_.empty()) QFile::remove(Q(pdfPath_));
+  pdfPath_.clear();
 }
 
 void QtPrintJob::DrawText(double xCm, double yCm, const std::string& text) {

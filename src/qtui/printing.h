@@ -44,6 +44,8 @@ class QtPrintJob {
   // Finishes the document. Returns false when nothing could be produced;
   // Error() then tells why in Thai.
   bool End();
+  // Drops the job: nothing is printed and a PDF begun is removed.
+  void Abandon();
 
   bool ToPdf() const { return toPdf_; }
   const std::string& PdfPath() const { return pdfPath_; }

@@ -138,6 +138,22 @@ TEST_F(PdfPrintTest, RightAlignedAmountEndsOnItsColumnEdge) {
   }
 }
 
+TEST_F(PdfPrintTest, DroppedOrEmptyJobLeavesNoFileAndNoMessage) {
+  print::Printer& pr = print::DefaultPrinter();
+  pr.ScaleMode = print::vbCentimeters;
+  // Measuring alone starts no job.
+  EXPECT_GT(pr.TextWidth("ทดสอบ 1,000.00"), 0.5);
+  pr.EndDoc();
+  // A job dropped half-way leaves nothing behind.
+  pr.CurrentX = 1;
+  pr.CurrentY = 1;
+  pr.Print("ร่าง");
+  pr.KillDoc();
+  EXPECT_TRUE(written.empty());
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(QDir(dir.path() + "/reports").entryList(QDir::Files).isEmpty());
+}
+
 TEST(PdfPath, NeverReplacesAnEarlierReport) {
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString();

@@ -171,7 +171,7 @@ FormWindow& QtDriver::WindowFor(forms::Form& form) {
 }
 
 void QtDriver::CheckLastForm() {
-  if (ending_ || !installed_) return;
+  if (ending_ || !installed_ || !mainLoop_) return;
   // As on the platform, the program ends when its last form is unloaded.
   if (forms::LoadedForms().empty() && loops_.empty()) {
     ending_ = true;

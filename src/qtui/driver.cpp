@@ -212,6 +212,8 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
       QTimer::singleShot(0, this, [this] { CheckLastForm(); });
     } else if (what == "Focus") {
       if (FormWindow* w = ExistingWindow(*form)) w->SyncFocus();
+    } else if (what == "ZOrder") {
+      if (FormWindow* w = ExistingWindow(*form); w && form->Attr("ZOrder") != "1") w->raise();
     } else if (what == "Loaded" || what == "Visible") {
       // Shown follows when the form is shown.
     } else if (FormWindow* w = ExistingWindow(*form)) {

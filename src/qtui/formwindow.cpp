@@ -445,10 +445,12 @@ void ControlView::paintEvent(QPaintEvent*) {
       p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     }
   } else if (auto* pb = dynamic_cast<forms::PictureBox*>(&c_)) {
-    QColor b = ToQColor(pb->BackColor.get());
-    if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
-    p.fillRect(r, b);
-    if (!pb->Picture->empty()) {
+    // The picture covers the box; a small rounded one shows what lies behind.
+    if (pb->Picture->empty()) {
+      QColor b = ToQColor(pb->BackColor.get());
+      if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
+      p.fillRect(r, b);
+    } else {
       std::vector<QRectF> kids;
       for (QObject* o : children())
         if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(this) && w != inner_)
@@ -465,7 +467,7 @@ void ControlView::paintEvent(QPaintEvent*) {
     p.setFont(f);
     const double th = QFontMetricsF(f).height();
     const QString cap = Q(fr->Caption.get());
-    if (fr->BorderStyle.get() != 0 || fr->BorderStyle.get() == fr->BorderStyle.Design()) {
+    if (fr->BorderStyle.get() != 0) {
       p.setPen(QPen(QColor(0xa8, 0xb4, 0xc0), 1));
       p.drawRoundedRect(r.adjusted(0.5, th / 2, -0.5, -0.5), 4, 4);
     }

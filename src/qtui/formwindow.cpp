@@ -142,9 +142,9 @@ void ControlView::MakeInner() {
     case K::DirListBox:
     case K::FileListBox: {
       auto* lw = new QListWidget(this);
-      connect(lw, &QListWidget::itemClicked, this, [this, lw, &d](QListWidgetItem* it) {
-        if (syncing_) return;
-        const int r = lw->row(it);
+      // A new selection by mouse or arrow keys is the list's click.
+      connect(lw, &QListWidget::currentRowChanged, this, [this, &d](int r) {
+        if (syncing_ || r < 0) return;
         d.Guard([&] {
           if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) lc->Choose(r);
           else if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) { if (r > 0) dl->ClickItem(r - 1); }

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <memory>
@@ -41,15 +43,22 @@ class TestForm : public forms::Form {
     txtPwd.TabIndex = 2;
     txtPwd.PasswordChar = "*";
     mfg.Move(2400, 120, 3000, 2000);
+    lstItems.Move(2400, 2200, 3000, 1000);
+    cboKind.Move(120, 2200, 2000, 315);
+    cboKind.Style = 2;
+    lstItems.onClick = [this] { ++listClicks; };
+    cboKind.onClick = [this] { ++comboClicks; };
   }
   forms::Label lblGo{this, "lblGo"};
   forms::TextBox txtAmt{this, "txtAmt"};
   forms::TextBox txtNext{this, "txtNext"};
   forms::TextBox txtPwd{this, "txtPwd"};
   forms::FlexGrid mfg{this, "mfg"};
+  forms::ListBox lstItems{this, "lstItems"};
+  forms::ComboBox cboKind{this, "cboKind"};
   forms::Timer tmrA{this, "tmrA"};
   forms::Timer tmrB{this, "tmrB"};
-  int clicks = 0;
+  int clicks = 0, listClicks = 0, comboClicks = 0;
 };
 
 class DriverTest : public ::testing::Test {
@@ -347,6 +356,36 @@ TEST_F(DriverTest, GridShowsFixedRowsOnTopAndScrollsTheRest) {
     }
     EXPECT_EQ(rows, c.firstRows);
   }
+}
+
+TEST_F(DriverTest, ListsReportTheUsersChoiceOnceAndFollowTheProgram) {
+  TestForm& f = Make("frmLists");
+  for (const char* item : {"เงินสด", "เช็ค", "ธนาคาร"}) {
+    f.lstItems.AddItem(item);
+    f.cboKind.AddItem(item);
+  }
+  f.Show();
+  auto* lw = qobject_cast<QListWidget*>(ViewOf(f, f.lstItems)->FocusWidget());
+  auto* cb = qobject_cast<QComboBox*>(ViewOf(f, f.cboKind)->FocusWidget());
+  ASSERT_TRUE(lw && cb);
+  EXPECT_EQ(lw->count(), 3);
+  EXPECT_EQ(cb->itemText(1), QString::fromUtf8("เช็ค"));
+
+  lw->setCurrentRow(2);  // the user moves the selection
+  EXPECT_EQ(f.lstItems.ListIndex.get(), 2);
+  EXPECT_EQ(f.listClicks, 1);
+  f.lstItems.ListIndex = 0;  // the program chooses: one click, from the model
+  ViewOf(f, f.lstItems);
+  EXPECT_EQ(lw->currentRow(), 0);
+  EXPECT_EQ(f.listClicks, 2);
+
+  emit cb->activated(1);  // the user picks from the drop-down
+  EXPECT_EQ(f.cboKind.ListIndex.get(), 1);
+  EXPECT_EQ(f.cboKind.Text.get(), "เช็ค");
+  EXPECT_EQ(f.comboClicks, 1);
+  f.cboKind.Clear();
+  ViewOf(f, f.cboKind);
+  EXPECT_EQ(cb->count(), 0);
 }
 
 TEST(MessageBox, ThaiButtonsGiveTheAnswers) {

@@ -50,7 +50,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     Picture = p;
   }
 
-  const int captionLeft = 600, boxLeft = 4200, top0 = 2200, step = 660;
+  const int captionLeft = 600, boxLeft = 3600, top0 = 2900, step = 620;
   lblCaption.ForEach([&](forms::Label& l, int i) {
     l.Caption = kCaptions[i];
     l.BackStyle = 0;
@@ -58,13 +58,13 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   });
   forms::TextBox* boxes[4] = {&txtSchoolName, &txtAmphr, &txtChw, &txtEdZone};
   for (int i = 0; i < 4; ++i) {
-    boxes[i]->Move(boxLeft, top0 + i * step, 5400, 375);
+    boxes[i]->Move(boxLeft, top0 + i * step, 6300, 375);
     boxes[i]->TabIndex = i;
     boxes[i]->onGotFocus = [this] { txtData_GotFocus(); };
   }
   optLevel.ForEach([&](forms::OptionButton& o, int i) {
     o.Caption = kLevelCaptions[i];
-    const int lefts[3] = {boxLeft, boxLeft + 1700, boxLeft + 3400}, widths[3] = {1650, 1650, 2700};
+    const int lefts[3] = {boxLeft, boxLeft + 1800, boxLeft + 3600}, widths[3] = {1750, 1750, 3000};
     o.Move(lefts[i], top0 + 4 * step, widths[i], 375);
     o.TabIndex = 4 + i;
   });

@@ -154,6 +154,8 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setClipRect(target);
 
+  // Text sizes follow the form's scale, as the controls' fonts do.
+  const double scale = std::clamp(zoom * 15.0, 0.3, 3.0);
   const bool small = style == PictureStyle::Badge || style == PictureStyle::Marker ||
                      style == PictureStyle::Button || target.height() < 40;
   if (small) {
@@ -173,15 +175,15 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   const QString title = Q(pic.title);
   double bandH = 0;
   if (!title.isEmpty()) {
-    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14), 22.0,
-                       56.0);
+    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
+                       22.0 * scale, 56.0 * scale);
     const QRectF band(target.left(), target.top(), target.width(), bandH);
     QLinearGradient bg(band.topLeft(), band.bottomLeft());
     bg.setColorAt(0, pal.band.lighter(112));
     bg.setColorAt(1, pal.band);
     p.fillRect(band, bg);
     const QRectF tbox = band.adjusted(14, 2, -14, -2);
-    const QFont tf = FitFont(title, tbox, std::min(20.0, bandH * 0.42), 7.0, true,
+    const QFont tf = FitFont(title, tbox, std::min(20.0 * scale, bandH * 0.42), 7.0, true,
                              Qt::AlignVCenter | Qt::AlignLeft);
     const double tw = std::min(tbox.width(), QFontMetricsF(tf).horizontalAdvance(title) + 2);
     // The title goes where no control covers it: left, centre or right.
@@ -209,7 +211,7 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
     if (right - left > body.width() * 0.4) body = QRectF(left, body.top(), right - left, body.height());
     if (body.height() > 8 && body.width() > 20) {
       const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-      const double top = style == PictureStyle::Panel ? 11.0 : 13.0;
+      const double top = (style == PictureStyle::Panel ? 11.0 : 12.0) * scale;
       const QFont f = FitFont(text, body, top, 6.0, false, flags);
       const QRectF need = QFontMetricsF(f).boundingRect(body, flags, text);
       const double w = need.width() + 2, h = need.height() + 2;

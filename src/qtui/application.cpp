@@ -32,6 +32,8 @@ int RunApplication(int argc, char** argv, const AppOptions& opt) {
   QApplication::setApplicationName("Morvantide");
   QApplication::setApplicationDisplayName("Morvantide");
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the program ends
+  // One look on every desktop, whatever theme the machine has.
+  QApplication::setStyle("Fusion");
   app.setFont(MakeFont("Tahoma", 9.75));
 
   QtDriver driver;

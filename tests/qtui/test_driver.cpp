@@ -243,8 +243,16 @@ TEST_F(DriverTest, TypingGoesThroughTheModelsKeyFilter) {
   Key(amt, 0, "9");
   EXPECT_EQ(f.txtAmt.Text.get(), "912.");
 
-  // A box the screen does not handle Enter in passes the focus on.
+  // Clicking into a box gives it the model's focus (GotFocus runs).
   QLineEdit* next = Edit(f, f.txtNext);
+  int gotFocus = 0;
+  f.txtNext.onGotFocus = [&] { ++gotFocus; };
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QApplication::sendEvent(next, &in);
+  EXPECT_EQ(f.ActiveControl(), &f.txtNext);
+  EXPECT_EQ(gotFocus, 1);
+
+  // A box the screen does not handle Enter in passes the focus on.
   f.txtNext.SetFocus();
   Key(next, Qt::Key_Return);
   EXPECT_EQ(f.ActiveControl(), &f.txtPwd);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "qtui/formwindow.h"
@@ -185,6 +186,19 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
   if (auto* form = dynamic_cast<forms::Form*>(&obj)) {
     if (what == "Shown") {
       FormWindow& w = WindowFor(*form);
+      // A dialog stays above the screen it was opened from.
+      FormWindow* owner = nullptr;
+      for (forms::Form* other : forms::LoadedForms())
+        if (other != form && other->Visible.get())
+          if (FormWindow* ow = ExistingWindow(*other); ow && ow->isVisible()) owner = ow;
+      if (forms::Form* top = forms::Runtime::Get().TopModal(); top && top != form)
+        if (FormWindow* tw = ExistingWindow(*top); tw && tw->isVisible()) owner = tw;
+      if (owner && owner != &w) {
+        w.winId();
+        owner->winId();
+        if (w.windowHandle() && owner->windowHandle())
+          w.windowHandle()->setTransientParent(owner->windowHandle());
+      }
       w.ShowForm();
       // Debugging aid: MORVANTIDE_SHOTS=<folder> saves each shown screen.
       static const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS");

@@ -1,0 +1,259 @@
+#include "journal/rowactions_cascade.h"
+
+#include <algorithm>
+
+#include "app/database.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "journal/rowactions_queries.h"
+#include "journal/rowactions_rollback.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace journal {
+
+namespace {
+
+using S = CascadeStep;
+using C = CascadeCase;
+
+int64_t IntOf(const db::Value& v) { return v.IsNull() ? 0 : v.Int(); }
+std::string TextOf(const db::Value& v) { return v.IsNull() ? "" : TrimStoredText(v.Text()); }
+
+bool CaseFits(C when, const StoredRow& r) {
+  switch (when) {
+    case C::Any: return true;
+    case C::NoSource: return !r.ContinuesRow();
+    case C::HasSource: return r.ContinuesRow();
+    case C::BroughtForward: return r.YM == "Y";
+    case C::ThisYear: return r.YM != "Y";
+  }
+  return false;
+}
+
+// "FK1" -> "RB1" and the like: the guarantee codes of one kind share their digit.
+std::string Kin(const std::string& prefix, const std::string& code) { return prefix + code.substr(code.size() - 1); }
+
+class Runner {
+ public:
+  explicit Runner(const StoredRow& r) : r_(r) {}
+  CascadeResult result;
+
+  void Run(CascadeStep s) {
+    const std::string& code = r_.WRKCode;
+    switch (s) {
+      case S::DeleteSelf: Deleted(DeleteRowById(mdMain::CurVornYear, r_.Id_No)); break;
+      case S::DeleteTaxGroup: Deleted(DeleteJournalRowsWhere({{"CATR", "TAX"}, {"WG", r_.WG}})); break;
+      case S::DeletePubGroup: Deleted(DeleteJournalRowsWhere({{"CATR", "PUB"}, {"WG", r_.WG}})); break;
+      case S::DeleteGroup: Deleted(DeleteJournalRowsWhere({{"WG", r_.WG}})); break;
+      case S::DeleteChain: Deleted(DeleteChainFrom(r_.LinkID, r_.Id_No)); break;
+      case S::WithheldTaxOfPayment: WithheldTax(); break;
+      case S::RollbackRemittedTax: RolledBack(RollbackTaxStep(RemittedRow())); break;
+      case S::RollbackRemittedPub: RolledBack(RollbackLastStep(RemittedRow())); break;
+      case S::DeletePubFollowUps:
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "WDW"}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, {"CSHMJ", r_.Id_No}}));
+        break;
+      case S::DeleteAdvanceReturns:
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "KNN"}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"RKN", "KNN"}, {"CBQID", r_.Id_No}}));
+        break;
+      case S::ReturnCashToSource:
+        if (r_.CSHMJ != 0) RolledBack(ReturnCashTaken(r_.CSHMJ, r_.Amt));
+        break;
+      case S::RollbackAdvance:
+        if (r_.ContinuesRow()) RolledBack(RollbackAdvanceStep(r_.CBQID));
+        break;
+      case S::RestoreCheque: RolledBack(RestoreReceivedState("RCHQ", r_.WG)); break;
+      case S::ReopenDepositedCash:
+        if (r_.CSHMJ != 0) RolledBack(ReopenCashRow(r_.CSHMJ));
+        break;
+      case S::RollbackWithdrawalSource: {
+        // The journal's withdrawal names its source in WDJ and continues nothing.
+        const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.WDJ;
+        if (src != 0 && src != r_.Id_No) RolledBack(RollbackLastStep(src));
+        break;
+      }
+      case S::DeleteWithdrawalPayments: DeleteWithTax({{"FTran", "J"}, {"CBQID", r_.Id_No}}); break;
+      case S::DeleteOwnTax: DeleteTaxOfPayment(r_.Id_No); break;
+      case S::DeleteCashUsers: DeleteWithTax({{"YM", "N"}, {"CSHMJ", r_.Id_No}}); break;
+      case S::RollbackGuaranteeReceipt:
+        if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("RB", code), r_.CBQID));
+        break;
+      case S::DeleteGuaranteeReturns:
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", Kin("KN", code)}, {"CBQID", r_.Id_No}}));
+        break;
+      case S::RollbackGuaranteeDeposit:
+        if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("FK", code), r_.CBQID));
+        break;
+      case S::ClearGuaranteeReceipt: RolledBack(ClearGuaranteeReturnData(Kin("RB", code), r_.LinkID)); break;
+    }
+  }
+
+ private:
+  void Deleted(int n) { result.deleted += n; }
+  void RolledBack(bool changed) { result.rolledBack += changed ? 1 : 0; }
+
+  // A remittance names the row it paid out in CSHMJ; older rows only in CBQID.
+  int64_t RemittedRow() const {
+    if (r_.CSHMJ != 0) return r_.CSHMJ;
+    return r_.ContinuesRow() ? r_.CBQID : 0;
+  }
+
+  // The tax written for payment `paymentId` (both links name it, HUGX "Y") and
+  // each tax row's remittances. Other payments of the same cash row keep theirs.
+  void DeleteTaxOfPayment(int64_t paymentId) {
+    std::vector<int64_t> taxRows;
+    {
+      db::Connection cn;
+      OpenReadConnection(cn);
+      db::Recordset rs;
+      rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND HUGX = 'Y' AND CBQID = ? "
+              "AND CSHMJ = ?",
+              cn, {mdMain::CurVornYear, paymentId, paymentId});
+      for (; !rs.Eof(); rs.MoveNext()) taxRows.push_back(rs["Id_No"].Int());
+      rs.Close();
+      cn.Close();
+    }
+    for (int64_t t : taxRows) {
+      Deleted(DeleteJournalRowsWhere({{"WRKCode", "TAXJ"}, {"CSHMJ", t}}));
+      Deleted(DeleteRowById(mdMain::CurVornYear, t));
+    }
+  }
+
+  // Every row that meets cond; a payment among them takes its withheld tax along.
+  void DeleteWithTax(const RowCondition& cond) {
+    std::vector<std::pair<int64_t, bool>> rows;
+    {
+      std::string sql = "SELECT Id_No, FTran, HUGX FROM VORN02 WHERE FYear = ?";
+      std::vector<db::Value> params = {mdMain::CurVornYear};
+      for (const RowTerm& t : cond) {
+        sql += " AND " + t.column + " = ?";
+        params.push_back(t.value);
+      }
+      if (std::any_of(cond.begin(), cond.end(), [](const RowTerm& t) {
+            return t.column == "CBQID" && t.value.Int() == kNoSourceRow;
+          }))
+        return;
+      db::Connection cn;
+      OpenReadConnection(cn);
+      db::Recordset rs;
+      rs.Open(sql, cn, params);
+      for (; !rs.Eof(); rs.MoveNext())
+        rows.emplace_back(rs["Id_No"].Int(), TextOf(rs["FTran"]) == "J" && TextOf(rs["HUGX"]) == "Y");
+      rs.Close();
+      cn.Close();
+    }
+    for (const auto& [id, withTax] : rows) {
+      if (withTax) DeleteTaxOfPayment(id);
+      Deleted(DeleteRowById(mdMain::CurVornYear, id));
+    }
+  }
+
+  // A tax row written for a payment: deleting it deletes the payment, whose cash
+  // goes back to the row it was paid from, and the tax's remittances.
+  void WithheldTax() {
+    if (r_.HUGX != "Y") return;
+    StoredRow pay;
+    if (ReadStoredRow(r_.CBQID, pay) && pay.HUGX == "Y") {
+      if (pay.CSHMJ != 0 && pay.CSHMJ != pay.Id_No) RolledBack(ReturnCashTaken(pay.CSHMJ, pay.Amt));
+      Deleted(DeleteHugxRow(pay.Id_No));
+    }
+    Deleted(DeleteJournalRowsWhere({{"WRKCode", "TAXJ"}, {"CSHMJ", r_.Id_No}}));
+    Deleted(DeleteRowById(mdMain::CurVornYear, r_.Id_No));
+  }
+
+  const StoredRow& r_;
+};
+
+}  // namespace
+
+bool StoredRow::ContinuesRow() const { return CBQID != 0 && CBQID != kNoSourceRow; }
+
+bool ReadStoredRow(int64_t idNo, StoredRow& row) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const bool found = !rs.Eof();
+  if (found) {
+    row.Id_No = idNo;
+    row.LinkID = IntOf(rs["LinkID"]);
+    row.WG = IntOf(rs["WG"]);
+    row.CBQID = IntOf(rs["CBQID"]);
+    row.CSHMJ = IntOf(rs["CSHMJ"]);
+    row.WDJ = IntOf(rs["WDJ"]);
+    row.WRKCode = TextOf(rs["WRKCode"]);
+    row.YM = TextOf(rs["YM"]);
+    row.HUGX = TextOf(rs["HUGX"]);
+    row.Mnth = TextOf(rs["Mnth"]);
+    row.Amt = rs["Amt"].Cur();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+const std::vector<CascadeBranch>& CascadeBranches() {
+  static const std::vector<CascadeBranch> table = {
+      {{"TAXR"}, C::NoSource, {S::DeleteTaxGroup}},
+      {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}, true},
+      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteSelf}},
+      {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
+      {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
+      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteSelf}},
+      {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},
+      {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}, true},
+      {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteSelf}},
+      {{"RCHQ"}, C::NoSource, {S::DeleteGroup}},
+      {{"RCHQ"}, C::HasSource, {}},
+      {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},
+      {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}, true},
+      {{"WDW"}, C::NoSource, {S::RollbackWithdrawalSource, S::DeleteChain}},
+      {{"WDW"}, C::HasSource, {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteSelf}},
+      {{"SSDR"}, C::NoSource, {S::DeleteChain}, true},
+      {{"SSDR"}, C::HasSource, {}},
+      {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}, true},
+      {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
+      {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},
+      {{"RB1", "RB2"}, C::HasSource, {}},
+      {{"FK1", "FK2"}, C::Any, {S::RollbackGuaranteeReceipt, S::DeleteSelf, S::DeleteGuaranteeReturns}},
+      {{"KN1", "KN2"}, C::Any, {S::RollbackGuaranteeDeposit, S::ClearGuaranteeReceipt, S::DeleteSelf}},
+      {{"INTR", "LNCHX"}, C::NoSource, {S::DeleteChain}},
+      {{"INTR", "LNCHX"}, C::HasSource, {S::DeleteSelf}},
+  };
+  return table;
+}
+
+const CascadeBranch* BranchFor(const StoredRow& row) {
+  for (const CascadeBranch& b : CascadeBranches()) {
+    if (std::find(b.codes.begin(), b.codes.end(), row.WRKCode) == b.codes.end()) continue;
+    if (!CaseFits(b.when, row)) continue;
+    return b.steps.empty() ? nullptr : &b;
+  }
+  return nullptr;
+}
+
+bool CanDeleteRow(const StoredRow& row) {
+  const CascadeBranch* b = BranchFor(row);
+  if (!b) return false;
+  // A tax row that continues a row but was not withheld from a payment is not
+  // ours to unpick here.
+  if (b->steps.front() == S::WithheldTaxOfPayment && row.HUGX != "Y") return false;
+  return true;
+}
+
+CascadeResult DeleteRowCascade(int64_t idNo) {
+  db::WriteScope scope;
+  StoredRow row;
+  if (!ReadStoredRow(idNo, row)) return {};
+  const CascadeBranch* b = BranchFor(row);
+  if (!b) return {};
+  Runner run(row);
+  for (CascadeStep s : b->steps) run.Run(s);
+  run.result.refreshFundCash = b->refreshFundCash;
+  return run.result;
+}
+
+}  // namespace journal

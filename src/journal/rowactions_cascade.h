@@ -1,0 +1,74 @@
+#pragma once
+// Deleting a journal row with the rows linked to it, and moving the rows whose
+// money it used one step back. What is deleted and rolled back is chosen by the
+// row's work code from a table of branches; the whole deletion is one write
+// scope, so it lands entirely or not at all.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+
+namespace journal {
+
+// The journal row as stored (the cascade reads it afresh, not from the grid).
+struct StoredRow {
+  int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
+  std::string WRKCode, YM, HUGX, Mnth;
+  Money Amt;
+  bool ContinuesRow() const;  // CBQID names a row (not 999, not empty)
+};
+// The row Id_No of the current year; false when there is none.
+bool ReadStoredRow(int64_t idNo, StoredRow& row);
+
+enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear };
+
+enum class CascadeStep {
+  DeleteSelf,
+  DeleteTaxGroup,           // CATR "TAX" of the row's WG
+  DeletePubGroup,           // CATR "PUB" of the row's WG
+  DeleteGroup,              // every row of the row's WG
+  DeleteChain,              // LinkID = the row's, from the row on
+  WithheldTaxOfPayment,     // a tax row written for a payment: the payment (its cash given back) and remittances
+  RollbackRemittedTax,      // "TAXJ": the tax row it remitted
+  RollbackRemittedPub,      // "PUBJ": the state-revenue row it remitted
+  DeletePubFollowUps,       // "WDW" and "PUBJ" rows that continue the row
+  DeleteAdvanceReturns,     // "KNN" rows that continue the advance
+  ReturnCashToSource,       // JCsh of the cash row used lowered by the amount
+  RollbackAdvance,          // "KNN": the advance from slot 3
+  RestoreCheque,            // "SVCHQ": the cheque received of the group
+  ReopenDepositedCash,      // "SVCSH": the cash row deposited
+  RollbackWithdrawalSource, // "WDW": the row drawn on, a stage back
+  DeleteWithdrawalPayments, // payments from the withdrawn cash, with their tax
+  DeleteOwnTax,             // the tax withheld from this payment, with its remittances
+  DeleteCashUsers,          // rows of this year that used the receipt's cash, with their tax
+  RollbackGuaranteeReceipt, // "FK": the guarantee received back to stage 1
+  DeleteGuaranteeReturns,   // "FK": the returns of this deposit
+  RollbackGuaranteeDeposit, // "KN": the deposit back to stage 2
+  ClearGuaranteeReceipt,    // "KN": the receipt's return data
+};
+
+struct CascadeBranch {
+  std::vector<std::string> codes;
+  CascadeCase when;
+  std::vector<CascadeStep> steps;  // empty: the row cannot be deleted here
+  bool refreshFundCash = false;    // the fund cash panel changes
+};
+// Tested in order; the first whose code and case fit decides.
+const std::vector<CascadeBranch>& CascadeBranches();
+// The branch for the row; nullptr when no branch has steps for it.
+const CascadeBranch* BranchFor(const StoredRow& row);
+
+// Whether the journal screen may offer the row for deletion.
+bool CanDeleteRow(const StoredRow& row);
+
+struct CascadeResult {
+  int deleted = 0;      // rows deleted
+  int rolledBack = 0;   // rows moved back
+  bool refreshFundCash = false;
+};
+// Runs the row's branch in one write scope. A row that is gone or has no branch
+// deletes nothing (deleted 0).
+CascadeResult DeleteRowCascade(int64_t idNo);
+
+}  // namespace journal

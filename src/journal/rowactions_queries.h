@@ -1,0 +1,68 @@
+#pragma once
+// One-statement questions and orders on the fiscal year's journal rows (VORN02,
+// FYear = mdMain::CurVornYear). Each family is one operation over a condition of
+// column = value terms; the named instances below are what the screens call.
+//
+// CBQID 999 means "continues nothing": a term CBQID = 999 meets no row, so no
+// question about "the rows that continue row 999" can take the unlinked rows.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace journal {
+
+struct RowTerm {
+  std::string column;  // a column name of VORN02 (std::invalid_argument when not a name)
+  db::Value value;     // bound, never part of the statement's text
+  bool atLeast = false;  // column >= value in place of column = value
+};
+using RowCondition = std::vector<RowTerm>;
+
+// --- The families -------------------------------------------------------------
+bool RowsExist(const RowCondition& cond);
+int64_t CountRows(const RowCondition& cond);
+// The column's value of the first row that meets cond; 0 when none (or Null).
+int64_t FirstRowValue(const RowCondition& cond, const std::string& column);
+// The trimmed text of the column of the first row ("" for Null); nullopt when no row.
+std::optional<std::string> FirstRowText(const RowCondition& cond, const std::string& column);
+enum class DeleteScope { First, All };
+// Deletes the first or every row that meets cond; the number deleted. `year`
+// replaces the current fiscal year when not empty.
+int DeleteRows(const RowCondition& cond, DeleteScope scope, const std::string& year = "");
+
+// --- Named instances ------------------------------------------------------------
+// "Y" when a row meets the condition, "N" otherwise.
+std::string JournalRowExists(const std::string& workCode, int64_t idNo);       // WRKCode, Id_No
+std::string JournalRowExistsByKey(const std::string& workCode, int64_t wg);    // WRKCode, WG
+std::string TaxRowCheck(int64_t taxIdNo);      // a "TAXJ" with CSHMJ = taxIdNo
+inline std::string IsTaxRemitted(int64_t taxIdNo) { return TaxRowCheck(taxIdNo); }
+std::string WithdrawalRowCheck(int64_t wg, int64_t cbqid);  // FTran W, SPAP CSH, WG, CBQID
+std::string PaymentRowCheck(int64_t idNo);                 // FTran J, CBQID = idNo
+// "Y" when the row exists and its HUGX is "Y"; "" otherwise.
+std::string HugxRowCheck(int64_t idNo);
+// WRKCode of the row (trimmed; "" when empty); "NA" when there is no such row.
+std::string LookupRowCode(int64_t idNo);
+
+int64_t CountLinkedRows(int64_t idNo);      // payments: FTran J, CBQID = idNo
+int64_t CountSettlingRows(int64_t idNo);    // CSHMJ = idNo
+int64_t CountCashWithdrawals(int64_t idNo); // WDJ = idNo, SPAP CSH
+int64_t CountChequeRows(int64_t idNo);      // CBQID = idNo, SPAP CHQ
+
+// CSHMJ of the row Id_No = idNo: the cash row it used; 0 when none.
+int64_t LookupRowLink(int64_t idNo);
+
+// Deletes only the first row that meets cond.
+int DeleteRowsByCondition(const RowCondition& cond);
+// Deletes every row that meets cond.
+int DeleteJournalRowsWhere(const RowCondition& cond);
+int DeleteRowById(const std::string& fiscalYear, int64_t idNo);
+// The row Id_No = idNo, only when its HUGX is "Y".
+int DeleteHugxRow(int64_t idNo);
+int DeleteRowsByLink(const std::string& workCode, int64_t cbqid);
+// Every row of the chain `link` from row idNo on (Id_No >= idNo).
+int DeleteChainFrom(int64_t link, int64_t idNo);
+
+}  // namespace journal

@@ -1,0 +1,114 @@
+#include "journal/rowactions_rollback.h"
+
+#include "app/database.h"
+#include "app/journal_rules.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace journal {
+
+namespace {
+
+// Opens the row for writing, runs change on it when found, saves.
+template <typename F>
+bool Change(int64_t idNo, const std::string& workCode, const std::string& spap, F&& change) {
+  std::string sql = "SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?";
+  std::vector<db::Value> params = {mdMain::CurVornYear, idNo};
+  if (!workCode.empty()) {
+    sql += " AND VORN02.WRKCode = ?";
+    params.push_back(workCode);
+  }
+  if (!spap.empty()) {
+    sql += " AND VORN02.SPAP = ?";
+    params.push_back(spap);
+  }
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn, db::adOpenDynamic, db::adLockOptimistic, params);
+  const bool found = !rs.Eof();
+  if (found) {
+    change(rs);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+std::string Slot(const char* column, int k) { return column + std::to_string(k); }
+
+int StageNow(const db::Recordset& rs) {
+  const std::string s = TrimStoredText(rs["STEPNOW"].Text());
+  return s == "2" || s == "3" || s == "4" ? s[0] - '0' : 0;
+}
+
+void StateFromSlot(db::Recordset& rs, int k, bool withSpap = true) {
+  if (withSpap) rs.Set("SPAP", rs[Slot("SPAP", k)]);
+  rs.Set("SIT", rs[Slot("SIT", k)]);
+  rs.Set("Status", rs[Slot("Status", k)]);
+  rs.Set("Rem", rs[Slot("Rem", k)]);
+}
+
+// In hand: the status the row was received with (slot 1), "HND" when none is kept.
+void InHand(db::Recordset& rs) {
+  rs.Set("SIT", "HND");
+  const std::string received = TrimStoredText(rs["Status1"].Text());
+  rs.Set("Status", received.empty() || received == "-" ? std::string("HND") : received);
+}
+
+}  // namespace
+
+bool RollbackLastStep(int64_t idNo) { return UndoJournalStep(idNo); }
+
+bool RollbackStepFields(int64_t idNo) {
+  return Change(idNo, "", "", [](db::Recordset& rs) {
+    if (const int k = StageNow(rs)) StateFromSlot(rs, k);
+  });
+}
+
+bool RollbackTaxStep(int64_t idNo) {
+  return Change(idNo, "TAXR", "", [](db::Recordset& rs) {
+    rs.Set("STEPNOW", "1");
+    StateFromSlot(rs, 2, false);
+  });
+}
+
+bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo) { return UndoGuaranteeStep(workCode, idNo); }
+
+bool ClearGuaranteeReturnData(const std::string& workCode, int64_t idNo) {
+  return ClearGuaranteeReturn(workCode, idNo);
+}
+
+bool RollbackAdvanceStep(int64_t idNo) {
+  return Change(idNo, "YMM", "", [](db::Recordset& rs) { StateFromSlot(rs, 3); });
+}
+
+bool RestoreReceivedState(const std::string& workCode, int64_t wg) {
+  // The first row of the group: found by number, as the other operations are.
+  std::vector<db::Value> params = {mdMain::CurVornYear, workCode, wg};
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND WRKCode = ? AND WG = ? ORDER BY Id_No", cn, params);
+  const bool found = !rs.Eof();
+  const int64_t id = found ? rs["Id_No"].Int() : 0;
+  rs.Close();
+  cn.Close();
+  if (!found) return false;
+  return Change(id, workCode, "", [](db::Recordset& r) { StateFromSlot(r, 1); });
+}
+
+bool ReopenCashRow(int64_t idNo) { return Change(idNo, "", "CSH", [](db::Recordset& rs) { InHand(rs); }); }
+
+bool ReturnCashTaken(int64_t idNo, Money amount) {
+  return Change(idNo, "", "", [&](db::Recordset& rs) {
+    const Money used = rs["JCsh"].Cur() - amount;
+    rs.Set("JCsh", used);
+    if (!rs["Amt"].IsNull() && used < rs["Amt"].Cur()) InHand(rs);
+  });
+}
+
+}  // namespace journal

@@ -49,9 +49,8 @@ int RunApplication(int argc, char** argv, const AppOptions& opt) {
     }
   });
   int code = driver.ExitCode();
-  if (!driver.Ending()) {
-    // Start-up showed nothing: nothing to wait for.
-    if (forms::LoadedForms().empty()) return code;
+  // Start-up that showed nothing leaves nothing to wait for.
+  if (!driver.Ending() && !forms::LoadedForms().empty()) {
     driver.SetMainLoopRunning(true);
     code = app.exec();
     driver.SetMainLoopRunning(false);

@@ -1,0 +1,38 @@
+#pragma once
+// The cash a payment can be paid from: each fund's cash in hand up to a day, and a
+// fund's cash rows (cash receipts still in hand) with the cash each has left.
+// Rows of mdMain::CurVornYear only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+
+namespace journal {
+
+struct FundCashLine {
+  std::string FID;
+  std::string Name;  // the chart item's trimmed name; "" when the chart has none
+  Money Cash;
+};
+
+// Per fund, Sum(CSH) over the rows with SPAP "CSH" or "DAC" dated on or before
+// asOf; funds whose sum is zero (or Null) are left out. In FID order.
+std::vector<FundCashLine> ReadFundCashInHand(int64_t asOf);
+// The same figure for one fund; 0 when it has none.
+Money FundCashInHandOf(const std::string& fid, int64_t asOf);
+
+// Rows of the fund with SPAP "CSH" and SIT "HND".
+int CountFundCashRows(const std::string& fid);
+// Sum(HNDBal) over the rows of the money group; 0 when none.
+Money SumFundCashByWG(int64_t wg);
+
+struct CashRow {
+  int64_t IdNo = 0, LinkID = 0, WG = 0;
+  std::string TrnDate, Item, FID, MainGrp, SubGrp, ItemCode, CATR, RKN;
+  Money Left;  // SumFundCashByWG(WG)
+};
+// The fund's rows with SPAP "CSH" and SIT "HND", by Id_No, each with its cash left.
+std::vector<CashRow> ReadFundCashRows(const std::string& fid);
+
+}  // namespace journal

@@ -17,18 +17,13 @@
 #include "qtui/formwindow.h"
 #include "support/program_test.h"
 
-namespace forms {
-// The registry's list of screen names, once the forms runtime offers it.
-std::vector<std::string> RegisteredForms() __attribute__((weak));
-}  // namespace forms
-
 namespace {
 
-// Every screen of the program: the runtime's registry when it can list
-// itself, else every screen declared in the sources, so that a new screen is
-// rendered here without anyone adding it.
+// Every screen the program registers: each is declared with its
+// registration macro, so the sources list them all and a new screen is
+// rendered here without anyone adding it. (The test below checks that each
+// name reaches a registered screen, not a placeholder.)
 std::vector<std::string> AllScreens() {
-  if (forms::RegisteredForms) return forms::RegisteredForms();
   std::set<std::string> names;
   QDir root = QFileInfo(QString::fromUtf8(__FILE__)).dir();
   root.cdUp();

@@ -416,6 +416,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     auto h = t.h;
     t.t.onTimer = [this, h] { (this->*h)(); };
   }
+  WirePanelsAndChoosers();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
@@ -632,9 +633,11 @@ void frmMain_RubJai::ShowCalendarsForMonth() {
     month = std::stoi(JournalMonth);
   } catch (...) {
   }
+  // The year goes in before the grid is laid out, so October to December never
+  // show the days of the fiscal year's own calendar year.
   for (int k = 0; k < 2; ++k) {
-    myCboMonth[k].Text = MonthNameOf("Stng", JournalMonth);
-    myCboYear[k].Text = year;
+    (k == 0 ? calRub : calJai).SetUp(JournalMonth);
+    if (myCboYear[k].Text.get() != year) myCboYear[k].Text = year;
     FillMonthCalendar(k, vorn - (autumn ? 544 : 543), month);
   }
 }
@@ -962,10 +965,13 @@ void frmMain_RubJai::MonthStripClick(int index) {
 // ---------------------------------------------------------------------------
 // Hooks of the balances panel, the calendar and the entry panels.
 
-void frmMain_RubJai::RefreshBalancesPanel() {}
-void frmMain_RubJai::LoadSubsidySummary() {}
-void frmMain_RubJai::LoadIncomeSummary() {}
+void frmMain_RubJai::RefreshBalancesPanel() { balances.RefreshBalancesPanel(); }
+void frmMain_RubJai::LoadSubsidySummary() { balances.LoadSubsidySummary(); }
+void frmMain_RubJai::LoadIncomeSummary() { balances.LoadIncomeSummary(); }
 void frmMain_RubJai::LoadFundCashInHand() {}
-void frmMain_RubJai::FillMonthCalendar(int /*calendar*/, int /*gregorianYear*/, int /*month*/) {}
+void frmMain_RubJai::FillMonthCalendar(int calendar, int gregorianYear, int month) {
+  const std::string code = month >= 1 && month <= 12 ? (month < 10 ? "0" : "") + std::to_string(month) : "";
+  (calendar == 0 ? calRub : calJai).ShowMonth(code, gregorianYear);
+}
 void frmMain_RubJai::tmrStartRub_Timer() { tmrStartRub.Enabled = false; }
 void frmMain_RubJai::tmrStartJai_Timer() { tmrStartJai.Enabled = false; }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "journal/balances.h"
+#include "journal/calendar_picker.h"
 #include "journal/journal_grid.h"
+#include "journal/payment_record.h"
 #include "platform/forms/form.h"
 
 class frmMain_RubJai : public forms::Form {
@@ -219,6 +222,126 @@ class frmMain_RubJai : public forms::Form {
   void tmrCHQNo_Timer();
   void tmrShwBurronRecJai_Timer();
   void tmrOther_Timer();
+
+  // --- Balances panel, calendars and entry-panel choosers ---
+  forms::Label lblCashBAL{this, "lblCashBAL"};
+  forms::Label lblCHQ{this, "lblCHQ"};
+  forms::Label lblDebtBAL{this, "lblDebtBAL"};
+  forms::Label lblFZNBAL{this, "lblFZNBAL"};
+  forms::Label lblAllBankAcc{this, "lblAllBankAcc"};
+  forms::Label lblSSDYTot{this, "lblSSDYTot"};
+  forms::Label lblYodRuamHND{this, "lblYodRuamHND"};
+  forms::PictureBox picHideYod{this, "picHideYod"};
+  forms::Label lblCshOther{this, "lblCshOther"};
+  forms::Image imgAdjust{this, "imgAdjust"};
+  journal::BalancesPanel balances{{.lblCashBAL = &lblCashBAL,
+                                   .lblCHQ = &lblCHQ,
+                                   .lblDebtBAL = &lblDebtBAL,
+                                   .lblFZNBAL = &lblFZNBAL,
+                                   .lblBankAccNm = &lblBankAccNm,
+                                   .lblBankYodBAL = &lblBankYodBAL,
+                                   .lblAllBankAcc = &lblAllBankAcc,
+                                   .mfgCashOnHand = &mfgCashOnHand,
+                                   .mfgSubsidyVorn = &mfgSubsidyVorn,
+                                   .mfgSchoolICM = &mfgSchoolICM,
+                                   .lblSSDYTot = &lblSSDYTot,
+                                   .lblYodRuamHND = &lblYodRuamHND,
+                                   .picHideYod = &picHideYod,
+                                   .picHND_Other = &picHND_Other,
+                                   .lblCshOther = &lblCshOther,
+                                   .imgAdjust = &imgAdjust}};
+  // Calendar 0 serves the receipt date, calendar 1 the payment date.
+  journal::CalendarPicker calRub{this, {&picMyCalendar[0], &myCboMonth[0], &myCboYear[0]}, 0};
+  journal::CalendarPicker calJai{this, {&picMyCalendar[1], &myCboMonth[1], &myCboYear[1]}, 1};
+  // Receipt reference chooser and receipt-book number.
+  forms::Image imgDocRef{this, "imgDocRef"};
+  forms::Image imgChkRubRefType{this, "imgChkRubRefType"};
+  forms::ControlArray<forms::Label> lblSelectRefRub{this, "lblSelectRefRub", 3};
+  forms::Label lblCloseSelectRefRub{this, "lblCloseSelectRefRub"};
+  forms::Image imgSetBill{this, "imgSetBill"};
+  forms::TextBox txtBill{this, "txtBill"};
+  forms::Image imgRecdBill{this, "imgRecdBill"};
+  forms::Image imgCloseSetBill{this, "imgCloseSetBill"};
+  // Payment voucher chooser.
+  forms::ControlArray<forms::Label> lblSelectRefJai{this, "lblSelectRefJai", 4};
+  forms::Label lblColseSelectRefJai{this, "lblColseSelectRefJai"};
+  // Cash detail with its pay-by choice.
+  forms::ControlArray<forms::Label> lblEditJai{this, "lblEditJai", 2};
+  forms::ControlArray<forms::Label> lblSelectPayBy{this, "lblSelectPayBy", 3};
+  forms::Label lblCloseCashDetail{this, "lblCloseCashDetail"};
+  // Own payment text in the payment item list.
+  forms::Label lblSelectOther{this, "lblSelectOther"};
+  forms::Image imgChkOther{this, "imgChkOther"};
+  forms::TextBox txtDataEntryJaiOther{this, "txtDataEntryJaiOther"};
+  forms::Image imgSelfEntry{this, "imgSelfEntry"};
+  forms::Image imgClosePayList{this, "imgClosePayList"};
+
+  void imgDocRef_Click();
+  void lblSelectRefRub_Click(int index);
+  void lblCloseSelectRefRub_Click();
+  void imgSetBill_Click();
+  void txtBill_Change();
+  void imgRecdBill_Click();
+  void imgCloseSetBill_Click();
+  void lblSelectRefJai_Click(int index);
+  void lblColseSelectRefJai_Click();
+  void lblHukJaiJak_Click();
+  void lblEditJai_Click(int index);
+  void picEditHiderJai_Click();
+  void lblSelectPayBy_Click(int index);
+  void lblCloseCashDetail_Click();
+  void lblSelectOther_Click();
+  void txtDataEntryJaiOther_KeyPress(int& KeyAscii);
+  void imgSelfEntry_Click();
+  void imgClosePayList_Click();
+  void txtDataEntryRub0_GotFocus();
+  void txtDataEntryJai0_GotFocus();
+  void JournalStandByGotFocus();
+  void JournalMonthComboClick(int k);
+
+  // --- payment entry ---
+  forms::ControlArray<forms::Label> lblCheckBoxOperationJai{this, "lblCheckBoxOperationJai", 4};
+  forms::Image imgChkMarkOperationJai{this, "imgChkMarkOperationJai"};
+  forms::ControlArray<forms::Label> lblSelectItemGrp1{this, "lblSelectItemGrp1", 3};
+  forms::ControlArray<forms::Label> lblSelectItemGrp2{this, "lblSelectItemGrp2", 4};
+  forms::ControlArray<forms::Label> lblSelectItemGrp3{this, "lblSelectItemGrp3", 6};
+  forms::ControlArray<forms::Label> lblSelectItemGrp4{this, "lblSelectItemGrp4", 3};
+  forms::ControlArray<forms::Label> lblSelectItemGrp5{this, "lblSelectItemGrp5", 8};
+  forms::ControlArray<forms::Label> lblSelectItemGrp6{this, "lblSelectItemGrp6", 3};
+  forms::ControlArray<forms::Label> lblSelectItemGrp7{this, "lblSelectItemGrp7", 3};
+  forms::ControlArray<forms::Label> lblSelectItemGrp8{this, "lblSelectItemGrp8", 5};
+  forms::Label lblCloseCashDetail02{this, "lblCloseCashDetail02"};
+  // Shared by the receipt and the payment amount boxes.
+  std::string AmountPointTyped;
+  std::string PickedPayText;
+  // The cash row chosen in the cash panel during this entry; none until then.
+  std::optional<journal::PaymentSource> PaySource;
+  // Id_No of the payment recorded last.
+  int64_t LastPaymentIdNo = 0;
+
+  void WirePaymentEntry();
+  void txtDataEntryJai_GotFocus(int index);
+  void txtDataEntryJai_KeyPress(int index, int& KeyAscii);
+  void lblMoneyFlowJai_Click(int index);
+  void MarkPaymentOperation(int index);
+  void PaymentItemChosen();
+  void PayItemGroupClick(const std::string& text);
+  void PlanComboClick(forms::ComboBox& cbo, forms::TextBox& code);
+  void mfgCashDetail_Click();
+  void mfgShowRecordID_Click();
+  void TakeOnlyCashRow(const std::string& fid);
+  void LoadFundCashRows(const std::string& fid);
+  void CloseCashDetail();
+  void imgBtnRecdJai_Click();
+  journal::PaymentEntry PaymentEntryOfPanel() const;
+  void SavePayment(const journal::PaymentEntry& entry);
+
+ private:
+  void WirePanelsAndChoosers();
+  void WireChoosers();
+  void ReceiptDateTaken(const journal::PickedDate& d);
+  void PaymentDateTaken(const journal::PickedDate& d);
+  void OwnTextFocus();
 
  private:
   void OpenScreen(const std::string& name, forms::Timer* fallback);

@@ -181,4 +181,7 @@ void frmMain_RubJai::tmrShwBurronRecJai_Timer() {
   tmrShwBurronRecJai.Enabled = false;
 }
 
-void frmMain_RubJai::tmrOther_Timer() { tmrOther.Enabled = false; }
+void frmMain_RubJai::tmrOther_Timer() {
+  OwnTextFocus();
+  tmrOther.Enabled = false;
+}

@@ -1,0 +1,144 @@
+// The journal screen's balances panel with the fund summaries, and its two
+// calendars: the receipt date (calendar 0) and the payment date (calendar 1).
+#include "app/mdMain.h"
+#include "app/mdMyFunction.h"
+#include "journal/cash_by_date.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/journal_grid.h"
+
+namespace {
+
+constexpr forms::Color kRed = 0x0000C0;
+constexpr forms::Color kBlue = 0xC00000;
+constexpr forms::Color kGrey = 0x808080;
+
+void Figure(forms::Label& l, int left, int top, int width, int height, double size, int align,
+            forms::Color colour, bool bold = false) {
+  l.Move(left, top, width, height);
+  l.BackStyle = 0;
+  l.FontName = "Tahoma";
+  l.FontSize = size;
+  l.FontBold = bold;
+  l.Alignment = align;
+  l.ForeColor = colour;
+}
+
+forms::Picture PanelPicture(const std::string& id, const std::string& title,
+                            std::vector<forms::PictureCaption> captions = {}) {
+  forms::Picture p;
+  p.id = id;
+  p.style = "panel";
+  p.title = title;
+  p.captions = std::move(captions);
+  return p;
+}
+
+}  // namespace
+
+void frmMain_RubJai::WirePanelsAndChoosers() {
+  // --- Balances panel ---
+  balances.LoadFundCashInHand = [this] { LoadFundCashInHand(); };
+  Figure(lblCashBAL, 13275, 1480, 1965, 495, 20.25, forms::vbCenter, kRed);
+  Figure(lblCHQ, 13920, 2240, 1215, 255, 12, forms::vbLeftJustify, kBlue, true);
+  Figure(lblSSDYTot, 18045, 7540, 1215, 375, 9, forms::vbRightJustify, kRed);
+  Figure(lblYodRuamHND, 19300, 7540, 1080, 375, 9, forms::vbRightJustify, kRed);
+  Figure(lblFZNBAL, 15520, 8235, 1440, 255, 9.75, forms::vbRightJustify, kBlue);
+  Figure(lblDebtBAL, 15520, 8660, 1440, 255, 9.75, forms::vbRightJustify, kRed);
+  Figure(lblAllBankAcc, 15465, 9060, 1500, 255, 9.75, forms::vbRightJustify, kRed);
+  lblFZNBAL.Caption = "-";
+  lblDebtBAL.Caption = "-";
+  const int bankTops[6] = {9405, 9720, 10035, 10350, 10680, 11010};
+  for (int i = 0; i < 6; ++i) {
+    Figure(lblBankAccNm[i], 12840, bankTops[i], 2820, 255, 9.75, forms::vbLeftJustify, kGrey);
+    Figure(lblBankYodBAL[i], 15700, bankTops[i], 1260, 255, 9.75, forms::vbRightJustify, kGrey);
+  }
+  mfgCashOnHand.Move(15720, 680, journal::kCashOnHandWidthFew, 2050);
+  mfgSubsidyVorn.Move(12765, 3390, 7635, 2320);
+  mfgSchoolICM.Move(12765, 6330, 7635, 1180);
+  for (forms::FlexGrid* g : {&mfgCashOnHand, &mfgSubsidyVorn, &mfgSchoolICM}) g->Visible = true;
+
+  picHideYod.Move(20130, 7500, 285, 330);
+  picHideYod.BorderStyle = 0;
+  picHideYod.Picture = PanelPicture("frmMain_RubJai.hideyod", "");
+  picHideYod.Visible = false;
+  picHND_Other.Move(17570, 7830, 2925, 315);
+  picHND_Other.BorderStyle = 0;
+  picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "",
+                                      {{60, 40, "เงินสดอื่น", 9}});
+  lblCshOther.SetContainer(picHND_Other);
+  Figure(lblCshOther, 1740, 40, 1080, 375, 9, forms::vbRightJustify, kRed);
+  imgAdjust.SetContainer(picHND_Other);
+  imgAdjust.Move(1980, 0, 1200, 315);
+  imgAdjust.Picture = PanelPicture("frmMain_RubJai.adjust", "");
+  imgAdjust.Visible = false;
+
+  // --- Calendars ---
+  struct Cal {
+    journal::CalendarPicker& cal;
+    forms::TextBox& field;
+    const char* mode;
+  };
+  for (Cal c : {Cal{calRub, txtDataEntryRub[0], "R0"}, Cal{calJai, txtDataEntryJai[0], "J0"}}) {
+    c.cal.MonthRule = journal::MonthYearRule::KeepYear;
+    c.cal.ScreenDate = &EntryD8601;
+    c.cal.DateField = &c.field;
+    const std::string mode = c.mode;
+    // A calendar answers only while its own date field has asked for it.
+    c.cal.Armed = [this, mode] { return CalendarMode == mode; };
+    const int k = c.cal.Number();
+    c.cal.MonthChosen = [this, k] { JournalMonthComboClick(k); };
+  }
+  calRub.Taken = [this](const journal::PickedDate& d) { ReceiptDateTaken(d); };
+  calJai.Taken = [this](const journal::PickedDate& d) { PaymentDateTaken(d); };
+  txtDataEntryRub[0].onGotFocus = [this] { txtDataEntryRub0_GotFocus(); };
+  txtDataEntryJai[0].onGotFocus = [this] { txtDataEntryJai0_GotFocus(); };
+  txtStandBy.onGotFocus = [this] { JournalStandByGotFocus(); };
+
+  WireChoosers();
+}
+
+void frmMain_RubJai::txtDataEntryRub0_GotFocus() {
+  CalendarMode = "R0";
+  calRub.Show();
+}
+
+void frmMain_RubJai::txtDataEntryJai0_GotFocus() {
+  CalendarMode = "J0";
+  calJai.Show();
+}
+
+void frmMain_RubJai::JournalStandByGotFocus() {
+  calRub.Hide();
+  calJai.Hide();
+}
+
+// The journal follows the calendar's month; the year shown and WorkingMonth stay.
+void frmMain_RubJai::JournalMonthComboClick(int k) {
+  const std::string month = (k == 0 ? calRub : calJai).LaidOutMonth();
+  const int position = journal::FiscalPosition(month);
+  if (position < 0 || position > 11) return;
+  SetStripPicture(position);
+  JournalMonth = month;
+  JournalMonthAbbr = MonthAbbrOfCode(month);
+  LoadJournalMonth(month);
+}
+
+void frmMain_RubJai::ReceiptDateTaken(const journal::PickedDate& d) {
+  mdMain::PickedMonth = d.MonthCode;
+  if (JournalMode == "AddNew") {
+    imgChkRubRefType.Picture = imgListRubRefType.ListImages(1).Picture;
+    picSelectRefRub.Picture = imgListRubRefType.ListImages(5).Picture;
+    picSelectRefRub.Visible = true;
+  }
+  txtDataEntryRub[1].SetFocus();
+}
+
+void frmMain_RubJai::PaymentDateTaken(const journal::PickedDate& d) {
+  mdMain::PickedMonth = d.MonthCode;
+  picSelectRefJai.Visible = true;
+  SetGuidJai(2);
+  // A back-dated cash payment is checked against the cash of its own day.
+  if (EntryD8601 < journal::TodayD8601())
+    journal::LoadCashOnHandByDate(EntryD8601, {&mfgCashOnHand, &lblCashBAL, &mfgCashDetail});
+  txtStandBy.SetFocus();
+}

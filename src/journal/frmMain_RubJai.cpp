@@ -417,6 +417,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     t.t.onTimer = [this, h] { (this->*h)(); };
   }
   WirePanelsAndChoosers();
+  WireRowActions();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
@@ -718,6 +719,7 @@ void frmMain_RubJai::imgSelectOherMonth_Click() {
 
 void frmMain_RubJai::imgBtnAddNewRub_Click() {
   JournalMode = "AddNew";
+  ResetClickedRow();
   mdMain::CallerTag = "RubJai";
   mdMain::SubMenuCode = "Rub";
   mdMain::SelWRKCode.clear();
@@ -747,6 +749,7 @@ void frmMain_RubJai::imgBtnAddNewRub_Click() {
 void frmMain_RubJai::imgBtnEditRub_Click() {
   JournalMode = "Edit";
   mdMain::SelWRKCode.clear();
+  ClickedRow.WRKCode.clear();
   imgHightWay.Visible = false;
   HideJournalButtons();
   picMyCalendar[0].Visible = false;

@@ -9,6 +9,7 @@
 #include "journal/balances.h"
 #include "journal/calendar_picker.h"
 #include "journal/journal_grid.h"
+#include "journal/rowactions_click.h"
 #include "journal/payment_record.h"
 #include "platform/forms/form.h"
 
@@ -298,6 +299,17 @@ class frmMain_RubJai : public forms::Form {
   void txtDataEntryJai0_GotFocus();
   void JournalStandByGotFocus();
   void JournalMonthComboClick(int k);
+
+  // --- Journal row actions ---
+  journal::ClickedRow ClickedRow;
+  void WireRowActions();
+  void ResetClickedRow();
+  void mfgVornTrans_Click();
+  void ClearGridHighlight();
+  void ReadClickedRow(int row);
+  void OpenFollowUp(journal::MarkerKind marker);
+  void OpenEditor(int row);
+  void DeleteClickedRow();
 
   // --- payment entry ---
   forms::ControlArray<forms::Label> lblCheckBoxOperationJai{this, "lblCheckBoxOperationJai", 4};

@@ -1,0 +1,201 @@
+// The journal screen's row actions: the click on the journal grid that hands a row
+// to its follow-up screen or editor, or deletes it with what hangs on it.
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/rowactions_cascade.h"
+#include "journal/rowactions_queries.h"
+#include "platform/forms/runtime.h"
+
+namespace {
+
+const char* const kDeleteTitle = "การลบข้อมูล";
+
+std::string Trimmed(const forms::FlexGrid& g, int row, int col) { return TrimStoredText(g.TextMatrix(row, col)); }
+
+}  // namespace
+
+void frmMain_RubJai::WireRowActions() {
+  mfgVornTrans.onClick = [this] { mfgVornTrans_Click(); };
+}
+
+void frmMain_RubJai::ResetClickedRow() {
+  ClickedRow = journal::ClickedRow{};
+  mdMain::SelectedCBQID = 0;
+  mdMain::SelWRKCode.clear();
+}
+
+void frmMain_RubJai::ClearGridHighlight() {
+  forms::FlexGrid& g = mfgVornTrans;
+  const int rows = g.Rows;
+  if (rows <= 0) return;
+  for (int r = 0; r < rows; ++r) {
+    g.Row = r;
+    for (int c = 1; c <= 6; ++c) {
+      g.Col = c;
+      g.CellBackColor = journal::kWindowColour;
+    }
+  }
+}
+
+void frmMain_RubJai::ReadClickedRow(int row) {
+  const forms::FlexGrid& g = mfgVornTrans;
+  ClickedRow.Amount = Money();
+  ClickedRow.Id_No = journal::CellNumber(g.TextMatrix(row, journal::kColIdNo));
+  ClickedRow.CBQID = journal::CellNumber(g.TextMatrix(row, journal::kColCBQID));
+  ClickedRow.LinkID = journal::CellNumber(g.TextMatrix(row, journal::kColLinkID));
+  ClickedRow.WG = journal::CellNumber(g.TextMatrix(row, journal::kColWG));
+  ClickedRow.WRKCode = Trimmed(g, row, journal::kColWRKCode);
+  ClickedRow.YM = Trimmed(g, row, journal::kColYM);
+  ClickedRow.Mnth = Trimmed(g, row, journal::kColMnth);
+  mdMain::SelectedIdNo = ClickedRow.Id_No;
+  mdMain::SelectedCBQID = ClickedRow.CBQID;
+  mdMain::SelectedLinkID = ClickedRow.LinkID;
+  mdMain::SelectedWG = ClickedRow.WG;
+  mdMain::SelMainGrp = Trimmed(g, row, journal::kColMainGrp);
+  mdMain::SelSubGrp = Trimmed(g, row, journal::kColSubGrp);
+  mdMain::SelItemCode = Trimmed(g, row, journal::kColItemCode);
+  mdMain::SelFID = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
+  const std::string date = Trimmed(g, row, journal::kColD8601);
+  if (!date.empty()) {
+    mdMain::SelectedD8601 = journal::CellNumber(date);
+    EntryD8601 = mdMain::SelectedD8601;
+  }
+  JournalMonth = ClickedRow.Mnth;
+  mdMain::SelCATR = Trimmed(g, row, journal::kColCATR);
+  mdMain::SelSBCATR = Trimmed(g, row, journal::kColSBCATR);
+  mdMain::SelRKN = Trimmed(g, row, journal::kColRKN);
+  mdMain::SelWRKCode = ClickedRow.WRKCode;
+  const std::string bank = Trimmed(g, row, journal::kColBBNm);
+  if (!bank.empty()) {
+    ClickedRow.BB_Nm = bank;
+    ClickedRow.BB_Id = Trimmed(g, row, journal::kColBBId);
+    mdMain::SelBank = ClickedRow.BB_Nm;
+    mdMain::SelBB_Id = ClickedRow.BB_Id;
+  } else {
+    ClickedRow.BB_Nm.clear();
+    ClickedRow.BB_Id.clear();
+  }
+  const std::string amount = Trimmed(g, row, journal::kColAmt);
+  if (!amount.empty()) ClickedRow.Amount = journal::CellAmount(amount);
+}
+
+void frmMain_RubJai::mfgVornTrans_Click() {
+  picEditHiderRub.Visible = false;
+  picEditHiderJai.Visible = false;
+  forms::FlexGrid& g = mfgVornTrans;
+  if (g.Rows.get() <= 0) return;
+  // An entry in progress keeps the values it set itself: the grid waits.
+  if (picDataEntryRub.Visible.get() || picDataEntryJai.Visible.get()) return;
+
+  const int row = g.Row;
+  const int col = g.Col;
+  if (JournalMode == "Edit" || JournalMode == "Del") {
+    if (JournalMode == "Del") journal::HighlightGridRow(g);
+    mdMain::AmtLockFlag.clear();
+  }
+  ReadClickedRow(row);
+
+  if (JournalMode == "Del") {
+    DeleteClickedRow();
+  } else if (col == journal::kColMarker) {
+    OpenFollowUp(MarkerOfRow(row));
+  } else if (JournalMode == "Edit") {
+    OpenEditor(row);
+  }
+}
+
+void frmMain_RubJai::OpenFollowUp(journal::MarkerKind marker) {
+  const auto open = journal::FollowUpFor(marker, LookupFdbName(mdMain::SelFID));
+  if (!open) return;
+  mdMain::HandOverAmount = ClickedRow.Amount;
+  SetBackground(1);
+  picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
+  imgSelectOherMonth.Visible = false;
+  imgBtnAddNewRub.Visible = false;
+  imgBtnEditRub.Visible = false;
+  imgBtnDelRub.Visible = false;
+  imgBtnRecdRub.Visible = false;
+  mdMain::SelItemText = open->itemText;
+  mdMain::CallerTag = "RubJai";
+  if (open->subMenuCode) mdMain::SubMenuCode = *open->subMenuCode;
+  OpenScreen(open->screen, &tmrRefreshRaiKan);
+}
+
+void frmMain_RubJai::OpenEditor(int row) {
+  const forms::FlexGrid& g = mfgVornTrans;
+  imgBackFirstStep[0].Visible = false;
+  mdMain::EditRowData.assign(mdMain::kEditRowDataSize, db::Value(std::string()));
+  mdMain::EditRowData[0] = mdMain::SelectedIdNo;
+  mdMain::EditRowData[1] = mdMain::SelectedD8601;
+  mdMain::EditRowData[2] = Trimmed(g, row, journal::kColTrnDate);
+  mdMain::EditRowData[3] = Trimmed(g, row, journal::kColRef);
+  mdMain::EditRowData[4] = Trimmed(g, row, journal::kColItem);
+  mdMain::EditRowData[5] = LookupFdbName(mdMain::SelFID);
+  mdMain::EditRowData[6] = Trimmed(g, row, journal::kColAmt);
+  mdMain::EditRowData[7] = Trimmed(g, row, journal::kColSPAP);
+  mdMain::EditRowData[8] = Trimmed(g, row, journal::kColSUBTRN);
+  mdMain::EditRowData[9] = Trimmed(g, row, journal::kColChqNo);
+  mdMain::EditRowData[10] = ClickedRow.BB_Nm;
+  mdMain::EditRowData[11] = ClickedRow.BB_Id;
+
+  const auto editor = journal::EditorFor(ClickedRow.WRKCode, ClickedRow.YM);
+  if (!editor) {
+    // No editor for this kind of row: the way back stays offered.
+    imgBackFirstStep[0].Visible = true;
+    return;
+  }
+  SetBackground(1);
+  if (editor->subMenuCode) mdMain::SubMenuCode = *editor->subMenuCode;
+  switch (editor->extra) {
+    case journal::EditExtra::OpeningBalance:
+      mdMain::YokMaEditMode = "Edit";
+      mdMain::CallerTag = "RubJai";
+      break;
+    case journal::EditExtra::Interest:
+      mdMain::AmtLockFlag = journal::WithdrawalRowCheck(ClickedRow.WG, ClickedRow.CBQID);
+      mdMain::SelItemText = Trimmed(g, row, journal::kColItem);
+      mdMain::HandOverAmount = ClickedRow.Amount;
+      break;
+    case journal::EditExtra::Withdrawal:
+      mdMain::WdwAmtLockFlag = journal::PaymentRowCheck(ClickedRow.Id_No);
+      mdMain::SelItemText = Trimmed(g, row, journal::kColItem);
+      mdMain::HandOverAmount = ClickedRow.Amount;
+      break;
+    case journal::EditExtra::None:
+      break;
+  }
+  OpenScreen(editor->screen, &tmrRefreshRaiKan);
+}
+
+void frmMain_RubJai::DeleteClickedRow() {
+  SetBackground(1);
+  journal::StoredRow stored;
+  const bool exists = journal::ReadStoredRow(ClickedRow.Id_No, stored);
+  if (exists && !journal::CanDeleteRow(stored)) {
+    forms::MsgBox("รายการนี้ลบจากหน้านี้ไม่ได้" + forms::vbCrLf +
+                      "ให้ลบรายการที่ทำต่อจากรายการนี้ หรือแก้ไขรายการแทน",
+                  forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
+    ClearGridHighlight();
+    ResetJournalIdle();
+    forms::LoadKeyboardLayout("00000409");
+    return;
+  }
+  if (forms::MsgBox("ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...", forms::vbYesNo, kDeleteTitle) != forms::vbYes) {
+    ClearGridHighlight();
+    ResetJournalIdle();
+    forms::LoadKeyboardLayout("00000409");
+    return;
+  }
+  const journal::CascadeResult done = journal::DeleteRowCascade(ClickedRow.Id_No);
+  if (done.deleted == 0)
+    forms::MsgBox("ไม่มีรายการใดถูกลบ" + forms::vbCrLf + "รายการนี้อาจถูกลบไปแล้ว", forms::vbOKOnly + forms::vbInformation,
+                  kDeleteTitle);
+  if (done.refreshFundCash) LoadFundCashInHand();
+  LoadJournalMonth(ClickedRow.Mnth.empty() ? JournalMonth : ClickedRow.Mnth);
+  RefreshBalancesPanel();
+  LoadSubsidySummary();
+  LoadIncomeSummary();
+  ResetJournalIdle();
+  forms::LoadKeyboardLayout("00000409");
+}

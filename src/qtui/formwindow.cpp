@@ -1055,6 +1055,10 @@ void FormWindow::SyncForm() {
                    false, false, zoom_ * 15.0, logicalDpiY()));
   Layout();
   setEnabled(form_.Enabled.get());
+  if (isVisible()) {
+    if (form_.WindowState.get() == forms::vbMinimized && !isMinimized()) showMinimized();
+    else if (form_.WindowState.get() == forms::vbNormal && isMinimized()) showNormal();
+  }
   update();
 }
 

@@ -343,7 +343,6 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     txtDataEntryJai[i].Move(2100, 600 + i * 480, 5000, 360);
   }
   for (int i = 1; i <= 14; ++i) {
-    imgListGuidRub.Add(Pic("frmMain_RubJai.guidrub:" + std::to_string(i), "guide", "รับเงิน"));
     imgListGuidJai.Add(Pic("frmMain_RubJai.guidjai:" + std::to_string(i), "guide", "จ่ายเงิน"));
   }
   for (int i = 1; i <= 7; ++i)
@@ -418,6 +417,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   }
   WirePanelsAndChoosers();
   WireRowActions();
+  WireReceiptEntry();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
@@ -976,5 +976,5 @@ void frmMain_RubJai::FillMonthCalendar(int calendar, int gregorianYear, int mont
   const std::string code = month >= 1 && month <= 12 ? (month < 10 ? "0" : "") + std::to_string(month) : "";
   (calendar == 0 ? calRub : calJai).ShowMonth(code, gregorianYear);
 }
-void frmMain_RubJai::tmrStartRub_Timer() { tmrStartRub.Enabled = false; }
+void frmMain_RubJai::tmrStartRub_Timer() { StartReceiptEntry(); }
 void frmMain_RubJai::tmrStartJai_Timer() { tmrStartJai.Enabled = false; }

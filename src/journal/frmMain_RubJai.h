@@ -311,6 +311,27 @@ class frmMain_RubJai : public forms::Form {
   void OpenEditor(int row);
   void DeleteClickedRow();
 
+  // --- receipt entry ---
+  forms::ControlArray<forms::Label> lblMoneyFlowRub{this, "lblMoneyFlowRub", 4};
+  forms::ControlArray<forms::Label> lblCheckBoxOperationRub{this, "lblCheckBoxOperationRub", 4};
+  forms::Image imgChkMarkOperationRub{this, "imgChkMarkOperationRub"};
+  forms::Image imgCalendar01{this, "imgCalendar01"};
+  forms::Image imgCallVornTypeListRub{this, "imgCallVornTypeListRub"};
+  int64_t EntryIdNo = 0;    // Id_No of the receipt row to write
+  int64_t EntryLinkID = 0;  // 0: the receipt starts its own chain
+
+  void WireReceiptEntry();
+  void StartReceiptEntry();
+  void ReceiptItemArrived();
+  void txtDataEntryRub_GotFocus(int index);
+  void txtDataEntryRub_KeyPress(int index, int& KeyAscii);
+  void lblMoneyFlowRub_Click(int index);
+  void imgCallVornTypeListRub_Click();
+  void imgCalendar01_Click();
+  bool ReceiptEntryAcceptable();
+  void imgBtnRecdRub_Click();
+  void SaveReceiptRow(const std::string& fiscalYear, int64_t idNo);
+
   // --- payment entry ---
   forms::ControlArray<forms::Label> lblCheckBoxOperationJai{this, "lblCheckBoxOperationJai", 4};
   forms::Image imgChkMarkOperationJai{this, "imgChkMarkOperationJai"};

@@ -162,6 +162,7 @@ void frmMain_RubJai::tmrNoActionJai_Timer() {
 // the chosen name is taken and the timer is done.
 void frmMain_RubJai::tmrSelectVornItemRub_Timer() {
   txtDataEntryRub[3].Text = mdMain::SelName;
+  ReceiptItemArrived();
   tmrSelectVornItemRub.Enabled = false;
 }
 

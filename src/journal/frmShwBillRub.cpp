@@ -1,0 +1,87 @@
+#include "journal/frmShwBillRub.h"
+
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "journal/rowactions_vouchers.h"
+
+MT_SCREEN_INSTANCE(frmShwBillRub)
+
+namespace {
+
+forms::Picture BillPicture(const std::string& id, const std::string& style, const std::string& title,
+                           std::vector<std::string> lines = {}) {
+  forms::Picture p;
+  p.id = id;
+  p.style = style;
+  p.title = title;
+  p.lines = std::move(lines);
+  return p;
+}
+
+}  // namespace
+
+frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
+  Caption = "เลขที่ใบเสร็จรับเงิน";
+  BorderStyle = forms::vbFixedSingle;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = 12280;
+  Height = 6000;
+  Picture = BillPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
+                        {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
+  lblFYear.Move(9800, 600, 1800, 450);
+  lblFYear.FontSize = 14;
+  lblFYear.BackStyle = 0;
+  mfgVornTrans.Move(350, 1620, journal::kBillGridWidthFew, 3735);
+  mfgVornTrans.FixedRows = 0;
+  mfgVornTrans.FixedCols = 0;
+  mfgVornTrans.FontName = "Tahoma";
+  mfgVornTrans.FontSize = 9.75;
+  picNewNo.Visible = false;
+  picNewNo.Picture = BillPicture("frmShwBillRub.new", "marker", "ใหม่");
+  tmrStart.Interval = 500;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  mfgVornTrans.onClick = [this] { BillGridClick(); };
+}
+
+void frmShwBillRub::Form_Load() {
+  if (mdMain::CallerTag == "RubJaiRub") Move(160, 2700, 12280, 6000);
+  else if (mdMain::CallerTag == "PraKun_Rub") Move(160, 1000, 12280, 6000);
+  SetupBillGrid();
+  lblFYear.Caption = mdMain::CurVornYear;
+  mdMain::SelRef.clear();
+  tmrStart.Enabled = true;
+}
+
+void frmShwBillRub::SetupBillGrid() {
+  static const int widths[7] = {1325, 1780, 0, 7050, 1325, 2250, 0};
+  mfgVornTrans.Clear();
+  mfgVornTrans.Cols = 7;
+  for (int c = 0; c < 7; ++c) mfgVornTrans.ColWidth(c) = widths[c];
+}
+
+void frmShwBillRub::tmrStart_Timer() {
+  tmrStart.Enabled = false;
+  FillBillRubList();
+}
+
+void frmShwBillRub::FillBillRubList() {
+  const auto vouchers = journal::ReadBookVouchers("BR");
+  const std::string proposal = journal::ProposeReceiptVoucher(vouchers, GetBillLot(mdMain::CurVornYear));
+  journal::FillVoucherGrid(mfgVornTrans, vouchers, proposal, picNewNo.Picture.get(), true);
+}
+
+void frmShwBillRub::BillGridClick() {
+  const int r = mfgVornTrans.Row;
+  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColNew)) != "New") return;
+  mdMain::SelRef = TrimStoredText(std::string(mfgVornTrans.TextMatrix(r, journal::kBillColRef)));
+  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColAmt)).empty()) Unload();
+}
+
+void frmShwBillRub::Form_Unload(int& /*Cancel*/) {
+  if (mdMain::CallerTag == "RubJaiRub")
+    forms::FormByName("frmMain_RubJai").TimerNamed("tmrBillRubNo").Enabled = true;
+  else if (mdMain::CallerTag == "PraKun_Rub")
+    forms::FormByName("frmPraKun").TimerNamed("tmrBillRubNo").Enabled = true;
+}

@@ -418,6 +418,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   WirePanelsAndChoosers();
   WireRowActions();
   WireReceiptEntry();
+  WirePaymentEntry();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {
@@ -971,10 +972,8 @@ void frmMain_RubJai::MonthStripClick(int index) {
 void frmMain_RubJai::RefreshBalancesPanel() { balances.RefreshBalancesPanel(); }
 void frmMain_RubJai::LoadSubsidySummary() { balances.LoadSubsidySummary(); }
 void frmMain_RubJai::LoadIncomeSummary() { balances.LoadIncomeSummary(); }
-void frmMain_RubJai::LoadFundCashInHand() {}
 void frmMain_RubJai::FillMonthCalendar(int calendar, int gregorianYear, int month) {
   const std::string code = month >= 1 && month <= 12 ? (month < 10 ? "0" : "") + std::to_string(month) : "";
   (calendar == 0 ? calRub : calJai).ShowMonth(code, gregorianYear);
 }
 void frmMain_RubJai::tmrStartRub_Timer() { StartReceiptEntry(); }
-void frmMain_RubJai::tmrStartJai_Timer() { tmrStartJai.Enabled = false; }

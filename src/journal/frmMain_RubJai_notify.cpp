@@ -167,7 +167,7 @@ void frmMain_RubJai::tmrSelectVornItemRub_Timer() {
 }
 
 void frmMain_RubJai::tmrSelectVornItemJai_Timer() {
-  txtDataEntryJai[3].Text = mdMain::SelName;
+  PaymentItemChosen();
   tmrSelectVornItemJai.Enabled = false;
 }
 

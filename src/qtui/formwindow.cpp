@@ -1073,6 +1073,7 @@ void FormWindow::SyncControl(forms::Control& c, std::string_view what) {
     return;
   }
   if (what == "ZOrder") {
+    Flush();  // changes made before it come first (a panel's pop-up)
     ApplyZOrder(c, *v);
     return;
   }

@@ -61,6 +61,26 @@ class TestForm : public forms::Form {
   int clicks = 0, listClicks = 0, comboClicks = 0;
 };
 
+// A panel declared before the grid it pops up over, as screens declare them.
+class PanelForm : public forms::Form {
+ public:
+  explicit PanelForm(const std::string& name) : forms::Form(name) {
+    Width = 6000;
+    Height = 4000;
+    picPanel.Move(600, 600, 3000, 2000);
+    picPanel.Visible = false;
+    lblInPanel.SetContainer(picPanel);
+    lblInPanel.Move(300, 300, 1500, 400);
+    lblInPanel.BackStyle = 0;
+    lblInPanel.ButtonFace = "เลือก";
+    lblInPanel.onClick = [] {};
+    mfg.Move(120, 120, 5000, 3000);
+  }
+  forms::PictureBox picPanel{this, "picPanel"};
+  forms::Label lblInPanel{this, "lblInPanel"};
+  forms::FlexGrid mfg{this, "mfg"};
+};
+
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -394,6 +414,43 @@ TEST_F(DriverTest, ListsReportTheUsersChoiceOnceAndFollowTheProgram) {
   f.cboKind.Clear();
   ViewOf(f, f.cboKind);
   EXPECT_EQ(cb->count(), 0);
+}
+
+TEST_F(DriverTest, PanelsComeOverWhatTheyCover) {
+  struct Case {
+    const char* name;
+    bool showBeforeWindow;
+    int zorder;  // -1: none asked for
+    bool panelOnTop;
+  };
+  const Case cases[] = {
+      {"frmPopUp", false, -1, true},   // shown while the screen is open
+      {"frmFront", true, 0, true},     // brought to front while loading
+      {"frmBack", false, 1, false},    // sent back after popping up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::OverrideForm(c.name, [n = std::string(c.name)] { return std::make_unique<PanelForm>(n); });
+    auto& f = static_cast<PanelForm&>(forms::FormByName(c.name));
+    f.Load();
+    if (c.showBeforeWindow) {
+      f.picPanel.Visible = true;
+      if (c.zorder >= 0) f.picPanel.ZOrder(c.zorder);
+    }
+    f.Show();
+    if (!c.showBeforeWindow) {
+      f.picPanel.Visible = true;
+      if (c.zorder >= 0) f.picPanel.ZOrder(c.zorder);
+    }
+    qtui::FormWindow* w = driver->ExistingWindow(f);
+    ASSERT_NE(w, nullptr);
+    w->Flush();
+    const double z = w->Zoom();
+    QWidget* hit = w->Canvas()->childAt(QPoint(static_cast<int>(1200 * z), static_cast<int>(1100 * z)));
+    ASSERT_NE(hit, nullptr);
+    const bool onPanel = w->ViewOf(&f.picPanel)->isAncestorOf(hit) || hit == w->ViewOf(&f.picPanel);
+    EXPECT_EQ(onPanel, c.panelOnTop);
+  }
 }
 
 TEST(MessageBox, ThaiButtonsGiveTheAnswers) {

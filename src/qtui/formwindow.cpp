@@ -1103,6 +1103,8 @@ void FormWindow::SyncAll() {
 }
 
 void FormWindow::SyncFocus() {
+  if (detached_) return;
+  Flush();  // the control may have just been shown
   Hold h(syncing_);
   forms::Control* a = form_.ActiveControl();
   if (!a) return;

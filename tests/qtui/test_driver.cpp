@@ -294,6 +294,22 @@ TEST_F(DriverTest, TypingGoesThroughTheModelsKeyFilter) {
   EXPECT_EQ(f.txtAmt.Text.get(), "");
 }
 
+TEST_F(DriverTest, FocusGoesToABoxShownInTheSameHandler) {
+  TestForm& f = Make("frmFocus");
+  f.txtPwd.Visible = false;
+  f.Show();
+  f.lblGo.onClick = [&] {
+    f.txtPwd.Visible = true;
+    f.txtPwd.SetFocus();
+  };
+  Click(ViewOf(f, f.lblGo), ViewOf(f, f.lblGo)->rect().center());
+  EXPECT_EQ(f.ActiveControl(), &f.txtPwd);
+  QLineEdit* pwd = Edit(f, f.txtPwd);
+  ASSERT_NE(pwd, nullptr);
+  EXPECT_TRUE(pwd->isVisibleTo(driver->ExistingWindow(f)));
+  EXPECT_EQ(driver->ExistingWindow(f)->focusWidget(), pwd);
+}
+
 TEST_F(DriverTest, KeyboardLayoutBecomesInputHints) {
   TestForm& f = Make("frmHints");
   f.Show();

@@ -249,8 +249,9 @@ void ControlView::Sync() {
   }
   SyncInner();
   const bool show = c_.Visible.get() && c_.kind() != forms::Kind::Timer;
-  // The program's panels pop up over the screen when shown.
-  if (show && !shownBefore_ && IsContainerKind(c_.kind())) raise();
+  // The program's panels pop up over the screen when shown; those already
+  // up when the window is made keep the screen's order.
+  if (show && !shownBefore_ && IsContainerKind(c_.kind()) && !win_.Building()) raise();
   shownBefore_ = show;
   setVisible(show);
   update();
@@ -949,7 +950,9 @@ void FormWindow::BuildControls() {
   for (forms::Control* c : order) views_[c] = new ControlView(*this, *c);
   // Containers first exist, then every control finds its parent.
   Hold h(syncing_);
+  building_ = true;
   for (forms::Control* c : order) views_[c]->Sync();
+  building_ = false;
   // Brought to front or sent back while loading, before this window existed.
   for (forms::Control* c : order)
     if (!c->Attr("ZOrder").empty()) ApplyZOrder(*c, *views_[c]);

@@ -119,6 +119,8 @@ class FormWindow : public QWidget {
   // The form was unloaded: the window no longer follows it.
   void Detach() { detached_ = true; pending_.clear(); }
   bool Detached() const { return detached_; }
+  // True while the window makes its controls' views.
+  bool Building() const { return building_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -140,7 +142,7 @@ class FormWindow : public QWidget {
   Qt::WindowFlags flags_;
   std::vector<forms::Control*> pending_;
   bool flushQueued_ = false;
-  bool detached_ = false;
+  bool detached_ = false, building_ = false;
 };
 
 }  // namespace qtui

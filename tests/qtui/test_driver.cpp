@@ -443,6 +443,7 @@ TEST_F(DriverTest, PanelsComeOverWhatTheyCover) {
       {"frmPopUp", false, -1, true},   // shown while the screen is open
       {"frmFront", true, 0, true},     // brought to front while loading
       {"frmBack", false, 1, false},    // sent back after popping up
+      {"frmDesign", true, -1, false},  // up from the start: the screen's own order
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

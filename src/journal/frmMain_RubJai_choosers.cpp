@@ -314,8 +314,9 @@ void frmMain_RubJai::lblSelectOther_Click() {
 }
 
 void frmMain_RubJai::OwnTextFocus() {
-  forms::LoadKeyboardLayout("0000041e");
+  // The layout goes with the control that has the focus, so the focus comes first.
   txtDataEntryJaiOther.SetFocus();
+  forms::LoadKeyboardLayout("0000041e");
 }
 
 void frmMain_RubJai::txtDataEntryJaiOther_KeyPress(int& /*KeyAscii*/) {

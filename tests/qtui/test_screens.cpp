@@ -19,9 +19,9 @@
 
 namespace {
 
-// Every screen the program registers: each is declared with its
-// registration macro, so the sources list them all and a new screen is
-// rendered here without anyone adding it. (The test below checks that each
+// Every screen the program registers, and every screen the sources declare
+// with the registration macro, so a new screen is rendered here without
+// anyone adding it. (The test below checks that each
 // name reaches a registered screen, not a placeholder.)
 std::vector<std::string> AllScreens() {
   std::set<std::string> names;
@@ -36,6 +36,7 @@ std::vector<std::string> AllScreens() {
     auto m = decl.globalMatch(QString::fromUtf8(f.readAll()));
     while (m.hasNext()) names.insert(m.next().captured(1).toStdString());
   }
+  for (const std::string& n : forms::RegisteredForms()) names.insert(n);
   return {names.begin(), names.end()};
 }
 

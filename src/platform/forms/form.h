@@ -167,6 +167,8 @@ void OverrideForm(const std::string& name, FormFactory factory);
 Form& FormByName(const std::string& name);
 // The instance of a screen if one exists (loaded or not), else nullptr.
 Form* ExistingForm(const std::string& name);
+// The names of every screen linked into the program, sorted.
+std::vector<std::string> RegisteredForms();
 // The loaded forms, in the order they were loaded.
 std::vector<Form*> LoadedForms();
 

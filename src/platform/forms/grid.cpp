@@ -233,6 +233,9 @@ void FlexGrid::PropChanged(PropBase& p) {
     }
   } else if (&p == &TopRow) {
     TopRow.SetQuiet(std::clamp(TopRow.get(), 0, std::max(0, rows_ - 1)));
+  } else if (&p == &FixedRows) {
+    // A new fixed band scrolls the grid back to its first scrollable row.
+    TopRow.SetQuiet(std::clamp(FixedRows.get(), 0, std::max(0, rows_ - 1)));
   }
   Control::PropChanged(p);
 }

@@ -155,6 +155,12 @@ void Runtime::Reset() {
 
 void RegisterForm(const std::string& name, FormFactory factory) { Registry()[name] = std::move(factory); }
 
+std::vector<std::string> RegisteredForms() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Registry()) names.push_back(name);
+  return names;
+}
+
 void OverrideForm(const std::string& name, FormFactory factory) {
   Runtime& rt = Runtime::Get();
   for (auto& o : rt.overrides_) {

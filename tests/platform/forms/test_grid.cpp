@@ -1,6 +1,8 @@
 // The flex grid as the journal and list screens use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/forms/form.h"
 #include "support/headless_test.h"
 
@@ -114,3 +116,19 @@ TEST_F(GridTest, MergeColumnsAreReadable) {
 }
 
 }  // namespace
+
+TEST_F(GridTest, TopRowFollowsTheFixedBand) {
+  // SetUp took the fixed row away: the grid shows from its very first row.
+  EXPECT_EQ(g().TopRow, 0);
+  g().Rows = 10;
+  g().FixedRows = 1;
+  EXPECT_EQ(g().TopRow, 1);
+  g().TopRow = 99;  // past the end: the last row
+  EXPECT_EQ(g().TopRow, 9);
+}
+
+TEST(FormRegistry, ListsTheScreensLinkedIn) {
+  const auto names = forms::RegisteredForms();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_NE(std::find(names.begin(), names.end(), "frmGrid"), names.end());
+}

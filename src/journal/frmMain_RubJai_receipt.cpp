@@ -215,9 +215,17 @@ void frmMain_RubJai::txtDataEntryRub_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     if (index == 1) {
       txtDataEntryRub[4].SetFocus();
-    } else {
-      FocusNext();
+      return;
     }
+    // On through the panel's own fields, whatever else on the screen shares
+    // their tab positions; past the last one the focus rests.
+    for (int next = index + 1; next <= 5; ++next) {
+      if (txtDataEntryRub[next].Visible.get()) {
+        txtDataEntryRub[next].SetFocus();
+        return;
+      }
+    }
+    txtStandBy.SetFocus();
     return;
   }
   switch (index) {

@@ -1,0 +1,382 @@
+// The receipt panel of the journal screen, driven as the user drives it: from the
+// add button through the item, date, voucher, amount and money flow to the row in
+// the grid, and every way the record button refuses.
+#include "app/mdMyFunction.h"
+#include "journal_fixture.h"
+
+namespace journaltest {
+namespace {
+
+constexpr const char* kMissingMessage = "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษระการรับ";
+
+class ReceiptPanelTest : public JournalScreenTest {
+ protected:
+  // Opens the journal on fiscal position `pos`, adds a receipt and picks the
+  // per-head subsidy in the item list; the date field has the focus after.
+  class frmMain_RubJai& StartReceipt(int pos = 3) {
+    auto& f = OpenOn(pos);
+    PickItem(f);
+    return f;
+  }
+  // Add, then the per-head subsidy from the item list.
+  void PickItem(class frmMain_RubJai& f) {
+    f.imgBtnAddNewRub.Click();
+    h.OnModal("frmListRaiKanRub", [](forms::Form& s) {
+      mdMain::SelCATR = "SSDY";
+      mdMain::SelSBCATR = "RAIHUA";
+      mdMain::SelRKN = "";
+      mdMain::SelMainGrp = "02";
+      mdMain::SelSubGrp = "01";
+      mdMain::SelItemCode = "03";
+      mdMain::SelName = "เงินอุดหนุนรายหัว";
+      mdMain::SelItemText = "รับเงินอุดหนุนรายหัว";
+      frmMain_RubJai().tmrPrepairDataRub.Enabled = true;
+      s.Unload();
+    });
+    f.lblMenu[0].Click();
+    h.Advance(800);
+    h.Advance(400);
+  }
+
+  // A day of the receipt calendar, as the user takes it (the date field has the focus).
+  void PickDay(class frmMain_RubJai& f, int64_t d8601) {
+    ASSERT_TRUE(f.picMyCalendar[0].Visible.get());
+    f.myCboYear[0].Type(std::to_string(d8601 / 10000 + 543));
+    const int64_t m = (d8601 / 100) % 100;
+    f.myCboMonth[0].Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
+    const std::string day = std::to_string(d8601 % 100);
+    for (int j = 0; j < journal::kDayCells; ++j) {
+      if (f.calRub.Day(j).Caption.get() == day) {
+        f.calRub.Day(j).Click();
+        return;
+      }
+    }
+    FAIL() << "day " << day << " not laid out";
+  }
+
+  // Date, reference, amount and cash: everything a cash receipt needs.
+  void FillCash(class frmMain_RubJai& f, const std::string& amount = "1500") {
+    PickDay(f, 20210115);
+    f.txtDataEntryRub[1].Type("บร.1/5");
+    f.txtDataEntryRub[1].PressKey(13);
+    f.txtDataEntryRub[4].Type(amount);
+    f.lblMoneyFlowRub[0].Click();
+  }
+
+  long JournalRows() {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Id_No FROM VORN02", cn);
+    const long n = rs.RecordCount();
+    rs.Close();
+    cn.Close();
+    return n;
+  }
+};
+
+TEST_F(ReceiptPanelTest, ACashReceiptFromTheAddButtonToTheGrid) {
+  AddRow({{"D8601", 20201020}, {"Odr", 1}, {"Item", "ตุลาคม"}, {"CSH", Money::FromBaht(100)}});
+  auto& f = StartReceipt(0);
+  EXPECT_TRUE(f.picDataEntryRub.Visible.get());
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[0]);
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:1");
+  EXPECT_TRUE(f.picGuidRub.Visible.get());
+  EXPECT_EQ(f.txtDataEntryRub[0].InputLayout.get(), "00000409");
+
+  PickDay(f, 20210115);
+  EXPECT_EQ(f.txtDataEntryRub[0].Text.get(), "15 ม.ค. 64");
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[1]);
+  EXPECT_EQ(f.txtDataEntryRub[1].InputLayout.get(), "0000041e");
+  f.txtDataEntryRub[1].Type("บร.1/5");
+  f.txtDataEntryRub[1].PressKey(13);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[4]);
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:5");
+  f.txtDataEntryRub[4].Type("1500");
+  EXPECT_EQ(f.txtDataEntryRub[4].Text.get(), "1,500");
+  EXPECT_FALSE(f.imgBtnRecdRub.Visible.get());
+  f.lblMoneyFlowRub[0].Click();
+  EXPECT_TRUE(f.imgChkMarkOperationRub.Visible.get());
+  EXPECT_EQ(f.imgChkMarkOperationRub.Left.get(), f.lblCheckBoxOperationRub[0].Left.get() + 20);
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:8");
+  ASSERT_TRUE(f.imgBtnRecdRub.Visible.get());
+  f.imgBtnRecdRub.Click();
+
+  EXPECT_TRUE(h.Boxes().empty());
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = '2564' AND Id_No = 2", cn);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["FTran"].Text(), "R");
+  EXPECT_EQ(rs["WRKCode"].Text(), "SSDR");
+  EXPECT_EQ(rs["FID"].Text(), "020103");
+  EXPECT_EQ(rs["D8601"].Int(), 20210115);
+  EXPECT_EQ(rs["Mnth"].Text(), "01");
+  EXPECT_EQ(rs["iMnth"].Int(), 4);
+  EXPECT_EQ(rs["Odr"].Int(), 1);
+  EXPECT_EQ(rs["TrnDate"].Text(), "15 ม.ค. 64");
+  EXPECT_EQ(rs["Ref"].Text(), "บร.1/5");
+  EXPECT_EQ(rs["CodeJ"].Text(), "BR");
+  EXPECT_EQ(rs["Item"].Text(), "รับเงินอุดหนุนรายหัว");
+  EXPECT_EQ(rs["CSH"].Cur(), Money::FromBaht(1500));
+  EXPECT_EQ(rs["HNDBal"].Cur(), Money::FromBaht(1500));
+  EXPECT_EQ(rs["TFNo"].Text(), "1");
+  EXPECT_EQ(rs["SIT"].Text(), "HND");
+  rs.Close();
+  cn.Close();
+
+  // The journal moved to January, the month of the receipt, and is idle.
+  EXPECT_EQ(f.JournalMonth, "01");
+  ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+  EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, journal::kColItem), "รับเงินอุดหนุนรายหัว");
+  EXPECT_NE(f.lblCashBAL.Caption->find("1,600"), std::string::npos) << f.lblCashBAL.Caption.get();
+  EXPECT_EQ(f.lblDate2Day.Caption.get(), "ณ 15 มกราคม 2564");
+  EXPECT_FALSE(f.picDataEntryRub.Visible.get());
+  EXPECT_EQ(IdleButtons(f), "OAEDX");
+  EXPECT_EQ(f.JournalMode, "");
+  EXPECT_EQ(f.RubMoneyFlowOption, "");
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:2");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(f.txtDataEntryRub[i].Text.get(), "") << i;
+  EXPECT_FALSE(f.imgChkMarkOperationRub.Visible.get());
+
+  // The next receipt of the same day is the day's second.
+  PickItem(f);
+  FillCash(f, "20");
+  f.imgBtnRecdRub.Click();
+  OpenReadConnection(cn);
+  rs.Open("SELECT Odr FROM VORN02 WHERE FYear = '2564' AND Id_No = 3", cn);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["Odr"].Int(), 2);
+  rs.Close();
+  cn.Close();
+  EXPECT_EQ(f.mfgVornTrans.Rows.get(), 2);
+}
+
+TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
+  struct C {
+    const char* name;
+    std::function<void(class frmMain_RubJai&)> spoil;
+    const char* message;
+  };
+  const C cases[] = {
+      {"blank amount", [](auto& f) { f.txtDataEntryRub[4].Text = "   "; }, kMissingMessage},
+      {"no money flow",
+       [](auto& f) {
+         f.RubMoneyFlowOption.clear();
+         f.imgBtnRecdRub.Visible = true;
+       },
+       kMissingMessage},
+      {"no date in this entry", [](auto& f) { f.txtDataEntryRub[0].Text = ""; },
+       "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่รับเงินจากปฏิทิน"},
+      {"date after the fiscal year",
+       [](auto& f) {
+         f.EntryD8601 = 20211001;
+         f.txtDataEntryRub[0].Text = "1 ต.ค. 64";
+       },
+       "เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ 2564\r\nโปรดเลือกวันที่อีกครั้ง"},
+      {"date before the fiscal year", [](auto& f) { f.EntryD8601 = 20200930; },
+       "เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ 2564\r\nโปรดเลือกวันที่อีกครั้ง"},
+      {"amount that is no number", [](auto& f) { f.txtDataEntryRub[4].Text = "1.2.3"; },
+       "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
+      // The account list is not built yet: its placeholder closes without a choice.
+      {"bank without an account", [](auto& f) { f.lblMoneyFlowRub[1].Click(); },
+       "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า"},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::Runtime::Get().Reset();
+    h.ClearBoxes();
+    auto& f = StartReceipt();
+    FillCash(f);
+    c.spoil(f);
+    f.imgBtnRecdRub.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, c.message);
+    EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+    EXPECT_EQ(JournalRows(), 0);
+    // The entry stays open to be put right.
+    EXPECT_TRUE(f.picDataEntryRub.Visible.get());
+    EXPECT_EQ(f.JournalMode, "AddNew");
+    EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), "รับเงินอุดหนุนรายหัว");
+  }
+}
+
+TEST_F(ReceiptPanelTest, AFlowChosenInAnEarlierEntryDoesNotCount) {
+  auto& f = StartReceipt();
+  FillCash(f);
+  f.imgBtnRecdRub.Click();
+  ASSERT_EQ(JournalRows(), 1);
+  h.ClearBoxes();
+  PickItem(f);
+  PickDay(f, 20210116);
+  f.txtDataEntryRub[4].Type("5");
+  f.imgBtnRecdRub.Visible = true;
+  f.imgBtnRecdRub.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt, kMissingMessage);
+  EXPECT_EQ(JournalRows(), 1);
+}
+
+TEST_F(ReceiptPanelTest, AdvanceAndAreaOfficeFormsAreWarnedAndNotStored) {
+  for (const char* form : {"DBT", "FZN"}) {
+    SCOPED_TRACE(form);
+    forms::Runtime::Get().Reset();
+    h.ClearBoxes();
+    auto& f = StartReceipt();
+    FillCash(f);
+    f.RubMoneyForm = form;
+    f.imgBtnRecdRub.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, "รายการนี้ ไม่น่าจะผ่านส่วนนี้");
+    EXPECT_EQ(h.Boxes().back().title, "ข้อความแจ้งเตือน");
+    EXPECT_EQ(JournalRows(), 0);
+    EXPECT_FALSE(f.picDataEntryRub.Visible.get());
+    EXPECT_EQ(f.JournalMode, "");
+  }
+}
+
+TEST_F(ReceiptPanelTest, KeysOfTheFields) {
+  struct C {
+    int field;
+    int key;
+    bool passes;
+  };
+  const C cases[] = {
+      {4, '7', true},  {4, '.', true}, {4, 'a', false}, {4, ',', false}, {4, 0x0E01, false},
+      {0, '1', false}, {3, 'x', false}, {1, 'x', true}, {2, 'x', true},   {5, '9', true},
+  };
+  auto& f = StartReceipt();
+  f.txtDataEntryRub[5].Visible = true;
+  for (const C& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.key));
+    int key = c.key;
+    f.txtDataEntryRub[c.field].onKeyPress(key);
+    EXPECT_EQ(key != 0, c.passes);
+  }
+  // Backspace works in the amount.
+  f.txtDataEntryRub[4].Focus();
+  f.txtDataEntryRub[4].Type("12");
+  f.txtDataEntryRub[4].PressKey(8);
+  EXPECT_EQ(f.txtDataEntryRub[4].Text.get(), "1");
+
+  // A key in the reference asks for the amount; one in the cheque number shows Record.
+  f.imgBtnRecdRub.Visible = false;
+  f.txtDataEntryRub[1].Focus();
+  f.txtDataEntryRub[1].Type("ก");
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:5");
+  f.txtDataEntryRub[5].Focus();
+  f.imgBtnRecdRub.Visible = false;
+  f.txtDataEntryRub[5].Type("1");
+  EXPECT_TRUE(f.imgBtnRecdRub.Visible.get());
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:8");
+
+  // Enter in the amount goes on to the cheque number when it shows.
+  f.txtDataEntryRub[4].Focus();
+  f.txtDataEntryRub[4].PressKey(13);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[5]) << f.ActiveControl()->Name() << f.ActiveControl()->TabIndex.get();
+  // The item name hands the focus on at once.
+  f.txtDataEntryRub[3].Focus();
+  EXPECT_EQ(f.ActiveControl(), &f.txtStandBy);
+}
+
+TEST_F(ReceiptPanelTest, ChequeFlowRewritesTheTextAndAsksForTheNumber) {
+  struct C {
+    const char* text;
+    const char* once;
+    const char* twice;
+  };
+  const C cases[] = {
+      {"รับเงินบริจาค", "รับเช็ค เงินบริจาค", "รับเช็ค เช็ค เงินบริจาค"},
+      {"  รับ  ", "รับเช็ค ", "รับเช็ค เช็ค"},
+      {"ค่าเช่าอาคาร", "ค่าเช่าอาคาร", "ค่าเช่าอาคาร"},
+  };
+  auto& f = StartReceipt();
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.text);
+    f.txtDataEntryRub[2].Text = c.text;
+    f.lblMoneyFlowRub[2].Click();
+    EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), c.once);
+    f.lblMoneyFlowRub[2].Click();
+    EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), c.twice);
+  }
+  EXPECT_TRUE(f.txtDataEntryRub[5].Visible.get());
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:7");
+  h.Advance(200);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[5]) << f.ActiveControl()->Name() << f.ActiveControl()->TabIndex.get();
+  EXPECT_TRUE(f.imgBtnRecdRub.Visible.get());
+}
+
+TEST_F(ReceiptPanelTest, BankFlowTakesTheChosenAccount) {
+  auto& f = StartReceipt();
+  FillCash(f);
+  h.OnModal("frmBnkAccIN", [](forms::Form& s) {
+    EXPECT_EQ(mdMain::CallerTag, "RubJaiBNK");
+    mdMain::SelBank = "ธนาคารกรุงไทย";
+    mdMain::SelAcc = "ออมทรัพย์";
+    mdMain::SelBB_Id = "123-4";
+    frmMain_RubJai().tmrTrans2BNK.Enabled = true;
+    s.Unload();
+  });
+  f.lblMoneyFlowRub[1].Click();
+  h.Advance(600);
+  EXPECT_EQ(f.lblBankName.Caption.get(), "กรุงไทย ออมทรัพย์ 123-4");
+  EXPECT_EQ(mdMain::RubBankMode, "1");
+  f.imgBtnRecdRub.Click();
+  EXPECT_TRUE(h.Boxes().empty());
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02", cn);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["SPAP"].Text(), "BNK");
+  EXPECT_EQ(rs["BNK"].Cur(), Money::FromBaht(1500));
+  EXPECT_EQ(rs["BB_Id"].Text(), "123-4");
+  EXPECT_EQ(rs["Rem"].Text(), "บ/ช ธนาคารกรุงไทย เลขที่ 123-4");
+  rs.Close();
+  cn.Close();
+  EXPECT_EQ(f.lblBankName.Caption.get(), "");
+}
+
+TEST_F(ReceiptPanelTest, BankThenCashIsRecordedAsCash) {
+  auto& f = StartReceipt();
+  FillCash(f);
+  h.OnModal("frmBnkAccIN", [](forms::Form& s) {
+    mdMain::SelBank = "ธนาคารออมสิน";
+    mdMain::SelBB_Id = "9";
+    frmMain_RubJai().tmrTrans2BNK.Enabled = true;
+    s.Unload();
+  });
+  f.lblMoneyFlowRub[1].Click();
+  h.Advance(600);
+  f.lblMoneyFlowRub[0].Click();
+  EXPECT_FALSE(f.lblBankName.Caption->empty());
+  f.imgBtnRecdRub.Click();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT SPAP, CSH, BNK, TFNo FROM VORN02", cn);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["SPAP"].Text(), "CSH");
+  EXPECT_EQ(rs["TFNo"].Text(), "1");
+  EXPECT_EQ(rs["CSH"].Cur(), Money::FromBaht(1500));
+  EXPECT_TRUE(rs["BNK"].Cur().IsZero());
+  rs.Close();
+  cn.Close();
+}
+
+TEST_F(ReceiptPanelTest, CancelWritesNothingAndTheNextEntryStartsClean) {
+  auto& f = StartReceipt();
+  FillCash(f);
+  f.imgBtnCancelRub.Click();
+  EXPECT_EQ(JournalRows(), 0);
+  EXPECT_FALSE(f.picDataEntryRub.Visible.get());
+  PickItem(f);
+  EXPECT_FALSE(f.imgChkMarkOperationRub.Visible.get());
+  EXPECT_FALSE(f.txtDataEntryRub[5].Visible.get());
+  EXPECT_EQ(f.txtDataEntryRub[0].Text.get(), "");
+  EXPECT_EQ(f.RubMoneyFlowOption, "");
+}
+
+}  // namespace
+}  // namespace journaltest

@@ -13,6 +13,7 @@ void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag) {
     if (std::optional<Money> m = Money::Parse(t)) box.Text = FormatNumberPattern(*m, "##,###,###");
   }
   const std::string now = Trim(box.Text);
-  if (!now.empty()) box.SelStart = static_cast<int>(Utf8Length(now)) + 1;
+  // The caret after the last character.
+  if (!now.empty()) box.SelStart = static_cast<int>(Utf8Length(box.Text));
   else flag.clear();
 }

@@ -403,7 +403,7 @@ void frmMain_RubJai::PayItemGroupClick(const std::string& text) {
   imgSelfEntry.Visible = false;
   txtDataEntryJai[2].Text = text;
   picListRaiKanJai.Visible = false;
-  txtDataEntryJai[2].SelStart = static_cast<int>(Utf8Length(Trim(text))) + 1;
+  txtDataEntryJai[2].SelStart = static_cast<int>(Utf8Length(text));
   SetGuidJai(2);
   picCashDetail.Move(5190, 4660);
   picCashDetail.ZOrder(0);

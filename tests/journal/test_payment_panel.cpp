@@ -1,0 +1,392 @@
+// The payment panel driven as the officer uses it: the amount box, the ways of
+// paying, the quick pick, the fund cash panel with its cash-row list, and whole
+// payments recorded through the record button.
+#include "app/frmErrorNoMoney.h"
+#include "app/mdMain.h"
+#include "journal/payment_cash.h"
+#include "payment_fixture.h"
+
+namespace journaltest {
+namespace {
+
+class PaymentPanelTest : public PaymentTest {
+ protected:
+  // The journal on October 2563 with the payment panel open, its date given.
+  class frmMain_RubJai& StartPayment() {
+    auto& f = frmMain_RubJai().Loaded() && frmMain_RubJai().Visible.get() ? frmMain_RubJai() : OpenOn(0);
+    f.imgBtnAddNewRub.Click();
+    f.lblMenu[2].Click();
+    h.Advance(400);
+    f.EntryD8601 = 20201010;
+    f.JournalMonth = "10";
+    f.txtDataEntryJai[0].Text = "10 ต.ค. 63";
+    return f;
+  }
+  // The quick pick "จ่ายค่าวัสดุ", then the fund in row `row` of the cash panel.
+  void PickTextAndFund(class frmMain_RubJai& f, int row) {
+    f.txtDataEntryJai[2].Focus();
+    f.lblSelectItemGrp5[7].Click();
+    f.mfgCashDetail.ClickCell(row, 0);
+  }
+  static std::string MarkAt(class frmMain_RubJai& f) {
+    if (!f.imgChkMarkOperationJai.Visible.get()) return "-";
+    for (int i = 0; i < 4; ++i)
+      if (f.imgChkMarkOperationJai.Top.get() == f.lblCheckBoxOperationJai[i].Top.get() + 20 &&
+          f.imgChkMarkOperationJai.Left.get() == f.lblCheckBoxOperationJai[i].Left.get() + 20)
+        return std::to_string(i);
+    return "?";
+  }
+};
+
+TEST_F(PaymentPanelTest, AmountBoxGroupsDigitsWhileTyping) {
+  struct C {
+    const char* typed;
+    const char* shown;
+  };
+  auto& f = StartPayment();
+  forms::TextBox& amount = f.txtDataEntryJai[4];
+  for (const C& c : {C{"123", "123"}, C{"1234", "1,234"}, C{"1234.5", "1,234.5"}, C{"12345.", "12,345."},
+                     C{"0000", ""}, C{"1234567890", "1,234,567,890"}, C{"12345678901", "1,234,567,8901"},
+                     C{"12a3x4", "1,234"}}) {
+    amount.Text = "";
+    amount.Type(c.typed);
+    EXPECT_EQ(amount.Text.get(), c.shown) << c.typed;
+    EXPECT_EQ(amount.SelStart.get(), static_cast<int>(forms::CharCount(c.shown))) << c.typed;
+  }
+  // A point typed stops the grouping until the box is emptied.
+  amount.Text = "";
+  amount.Type("12.5");
+  amount.Text = "";
+  amount.Type("5678");
+  EXPECT_EQ(amount.Text.get(), "5,678");
+}
+
+TEST_F(PaymentPanelTest, KeysOfTheFields) {
+  auto& f = StartPayment();
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[0]);
+  f.txtDataEntryJai[0].Type("x1");
+  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), "10 ต.ค. 63");
+  // Enter moves on in the tab order and types nothing.
+  f.txtDataEntryJai[0].PressKey(forms::vbKeyReturn);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[1]);
+  f.txtDataEntryJai[1].Type("บจ.1");
+  f.txtDataEntryJai[1].PressKey(forms::vbKeyReturn);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[2]);
+  EXPECT_TRUE(f.picListRaiKanJai.Visible.get());
+  // Three characters typed close the quick pick and uncover the paying fund's label.
+  f.txtDataEntryJai[2].Type("จ่าย");
+  EXPECT_FALSE(f.picListRaiKanJai.Visible.get());
+  EXPECT_EQ(f.fraJaiJak.Width.get(), 0);
+  f.txtDataEntryJai[2].PressKey(forms::vbKeyReturn);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[4]);
+  EXPECT_EQ(f.txtDataEntryJai[4].InputLayout.get(), "00000409");
+  // A letter is dropped but still offers the record button.
+  f.imgBtnRecdJai.Visible = false;
+  f.txtDataEntryJai[4].Type("ก");
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
+  EXPECT_TRUE(f.imgBtnRecdJai.Visible.get());
+  EXPECT_EQ(f.picGuidJai.Picture->id, "frmMain_RubJai.guidjai:8");
+  f.txtDataEntryJai[4].Type("25");
+  f.txtDataEntryJai[4].PressKey(forms::vbKeyBack);
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "2");
+}
+
+TEST_F(PaymentPanelTest, WaysOfPaying) {
+  struct C {
+    int option;
+    const char* amountBefore;
+    const char* tfNo;
+    const char* form;
+    const char* withTax;
+    bool taxShown;
+    const char* tax;
+    bool chequeShown;
+  };
+  auto& f = StartPayment();
+  for (const C& c : {C{1, "1,000", "2", "CSH", "Y", true, "10", false},
+                     C{1, "12,345.67", "2", "CSH", "Y", true, "123.46", false},
+                     C{1, "", "2", "CSH", "Y", true, "99", false},
+                     C{0, "1,000", "1", "CSH", "", false, "99", false},
+                     C{2, "1,000", "3", "CHQ", "", false, "99", true}}) {
+    SCOPED_TRACE(std::to_string(c.option) + " " + c.amountBefore);
+    f.txtDataEntryJai[4].Text = c.amountBefore;
+    f.txtDataEntryJai[5].Text = "99";
+    f.lblMoneyFlowJai[c.option].Click();
+    EXPECT_EQ(f.JaiMoneyFlowOption, c.tfNo);
+    EXPECT_EQ(f.JaiMoneyForm, c.form);
+    EXPECT_EQ(f.JaiMoneyFlowFlag, c.withTax);
+    EXPECT_EQ(f.txtSendTAXReady.Text.get(), c.withTax);
+    EXPECT_EQ(f.txtDataEntryJai[5].Visible.get(), c.taxShown);
+    EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), c.tax);
+    EXPECT_EQ(f.txtDataEntryJai[6].Visible.get(), c.chequeShown);
+    EXPECT_EQ(MarkAt(f), std::to_string(c.option));
+  }
+  // A transfer asks for the account it is paid from; one chosen earlier does not count.
+  mdMain::SelBB_Id = "999";
+  f.lblMoneyFlowJai[3].Click();
+  EXPECT_EQ(mdMain::CallerTag, "RubJaiBankTranf");
+  EXPECT_EQ(mdMain::SelBB_Id, "");
+  EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
+  EXPECT_EQ(f.JaiMoneyFlowFlag, "");
+}
+
+TEST_F(PaymentPanelTest, QuickPickFillsTheTextAndOpensTheFundCashOnCash) {
+  AddCashReceipt("020101", 1000);
+  auto& f = StartPayment();
+  f.lblMoneyFlowJai[2].Click();  // cheque first
+  f.txtDataEntryJai[2].Focus();
+  f.txtDataEntryJai[2].Text = "อื่น";
+  f.lblSelectItemGrp5[7].Click();
+  EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), "จ่ายค่าวัสดุ");
+  EXPECT_EQ(f.PickedPayText, "จ่ายค่าวัสดุ");
+  EXPECT_EQ(f.JaiMoneyFlowOption, "1");
+  EXPECT_EQ(f.JaiMoneyForm, "CSH");
+  EXPECT_EQ(MarkAt(f), "0");
+  EXPECT_FALSE(f.txtDataEntryJai[6].Visible.get());
+  EXPECT_FALSE(f.picListRaiKanJai.Visible.get());
+  EXPECT_TRUE(f.picCashDetail.Visible.get());
+  EXPECT_EQ(f.picCashDetail.Left.get(), 5190);
+  EXPECT_EQ(f.picCashDetail.Top.get(), 4660);
+  EXPECT_EQ(f.mfgCashDetail.Rows.get(), 1);
+  EXPECT_EQ(f.mfgCashDetail.TextMatrix(0, 1), "1,000");
+  EXPECT_EQ(f.mfgCashDetail.TextMatrix(0, 2), "020101");
+
+  // Every text of the eight groups.
+  const std::vector<forms::ControlArray<forms::Label>*> groups = {
+      &f.lblSelectItemGrp1, &f.lblSelectItemGrp2, &f.lblSelectItemGrp3, &f.lblSelectItemGrp4,
+      &f.lblSelectItemGrp5, &f.lblSelectItemGrp6, &f.lblSelectItemGrp7, &f.lblSelectItemGrp8};
+  const std::map<std::pair<int, int>, std::string> some = {
+      {{0, 0}, "จ่ายค่าจ้างครูอัตราจ้างรายเดือน"}, {{1, 3}, "จ่ายค่าจ้างเหมาทำอาหาร"},
+      {{2, 5}, "จ่ายค่าจ้างเหมาปรับปรุง"},        {{3, 2}, "จ่ายค่าครุภัณฑ์"},
+      {{4, 6}, "จ่ายค่าวัสดุยานพาหนะและขนส่ง"},   {{5, 2}, "จ่ายค่าเดินทางไปราชการ"},
+      {{6, 0}, "จ่ายค่าน้ำมันเชื้อเพลิง (เบนซิน)"}, {{7, 4}, "จ่ายค่าบริการเก็บขยะมูลฝอย"}};
+  int count = 0;
+  for (auto* g : groups) count += g->Count();
+  EXPECT_EQ(count, 35);
+  for (const auto& [at, text] : some) {
+    f.picCashDetail.Visible = false;
+    f.picListRaiKanJai.Visible = true;
+    (*groups[static_cast<size_t>(at.first)])[at.second].Click();
+    EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), text);
+  }
+}
+
+TEST_F(PaymentPanelTest, FundCashInHand) {
+  AddCashReceipt("020101", 1000);
+  AddCashReceipt("020301", 300);
+  AddRow({{"FID", "020301"}, {"D8601", int64_t{20201006}}, {"SPAP", "CSH"}, {"CSH", Baht(-300)}});  // used up
+  AddRow({{"FID", "020302"}, {"D8601", int64_t{20201006}}, {"SPAP", "DAC"}, {"CSH", Baht(50)}});
+  AddRow({{"FID", "020303"}, {"D8601", int64_t{20201006}}, {"SPAP", "CSH"}, {"CSH", Baht(-20)}});
+  AddRow({{"FID", "020304"}, {"D8601", int64_t{20201011}}, {"SPAP", "CSH"}, {"CSH", Baht(70)}});  // later
+  AddRow({{"FID", "020305"}, {"D8601", int64_t{20201010}}, {"SPAP", "BNK"}, {"CSH", Baht(80)}});
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp1[0].Click();
+  std::vector<std::string> listed;
+  for (int r = 0; r < f.mfgCashDetail.Rows.get(); ++r)
+    listed.push_back(f.mfgCashDetail.TextMatrix(r, 2) + "=" + f.mfgCashDetail.TextMatrix(r, 1));
+  EXPECT_EQ(listed, (std::vector<std::string>{"020101=1,000", "020302=50", "020303=-20"}));
+  EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 3);
+  EXPECT_EQ(mdMain::CashOnHandTotal, Baht(1030));
+  EXPECT_EQ(f.mfgCashOnHand.Width.get(), 4400);
+
+  // Seven funds widen the balances grid for its scroll bar.
+  for (int k = 6; k <= 9; ++k)
+    AddRow({{"FID", "02030" + std::to_string(k)}, {"D8601", int64_t{20201001}}, {"SPAP", "CSH"}, {"CSH", Baht(1)}});
+  f.txtDataEntryJai[2].Focus();
+  f.picListRaiKanJai.Visible = true;
+  f.lblSelectItemGrp1[0].Click();
+  EXPECT_EQ(f.mfgCashDetail.Rows.get(), 7);
+  EXPECT_EQ(f.mfgCashOnHand.Width.get(), 4670);
+}
+
+TEST_F(PaymentPanelTest, CashRowPickerChoices) {
+  const int64_t only = AddCashReceipt("020101", 1000);
+  const int64_t empty = AddCashReceipt("020102", 500, 20201005, {{"JCsh", Baht(500)}});
+  AddRow({{"FID", "020102"}, {"SPAP", "CSH"}, {"CSH", Baht(-500)}, {"HNDBal", Baht(-500)}, {"WG", empty},
+          {"SIT", "JAI"}, {"D8601", int64_t{20201006}}});
+  // Cash of documents and cash: it keeps the fund listed but is never a source row.
+  AddRow({{"FID", "020102"}, {"SPAP", "DAC"}, {"CSH", Baht(100)}, {"D8601", int64_t{20201007}}});
+  const int64_t a = AddCashReceipt("020301", 200);
+  const int64_t usedUp = AddCashReceipt("020301", 300);
+  AddRow({{"FID", "020301"}, {"SPAP", "CSH"}, {"CSH", Baht(-300)}, {"HNDBal", Baht(-300)}, {"WG", usedUp},
+          {"SIT", "JAI"}, {"D8601", int64_t{20201006}}});
+  const int64_t b = AddCashReceipt("020301", 400, 20201008, {{"Item", "ค่าเทอม"}, {"TrnDate", "8 ต.ค. 63"}});
+
+  auto& f = StartPayment();
+  auto row = [&](const std::string& fid) {
+    for (int r = 0; r < f.mfgCashDetail.Rows.get(); ++r)
+      if (f.mfgCashDetail.TextMatrix(r, 2) == fid) return r;
+    return -1;
+  };
+  // A fund with one row in hand takes it at once.
+  PickTextAndFund(f, 0);
+  ASSERT_EQ(f.mfgCashDetail.TextMatrix(0, 2), "020101");
+  EXPECT_FALSE(f.picCashDetail.Visible.get());
+  EXPECT_EQ(mdMain::SelectedIdNo, only);
+  EXPECT_EQ(mdMain::SelectedCBQID, only);
+  EXPECT_EQ(mdMain::SelFID, "020101");
+  EXPECT_EQ(mdMain::SrcCashAvail, Baht(1000));
+  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "เงินอุดหนุนรายรายหัวประถม");
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[4]);
+  ASSERT_TRUE(f.PaySource.has_value());
+  EXPECT_EQ(f.PaySource->IdNo, only);
+
+  // Its single row used up: the click takes nothing.
+  f.PaySource.reset();
+  mdMain::SelectedIdNo = 0;
+  f.txtDataEntryJai[2].Focus();
+  f.picListRaiKanJai.Visible = true;
+  f.lblSelectItemGrp1[0].Click();
+  f.mfgCashDetail.ClickCell(row("020102"), 0);
+  EXPECT_TRUE(f.picCashDetail.Visible.get());
+  EXPECT_FALSE(f.picSelectItem.Visible.get());
+  EXPECT_FALSE(f.PaySource.has_value());
+  EXPECT_EQ(mdMain::SelectedIdNo, 0);
+
+  // Several rows: the list offers those with cash left, and a click takes one.
+  f.mfgCashDetail.ClickCell(row("020301"), 0);
+  EXPECT_TRUE(f.picSelectItem.Visible.get());
+  ASSERT_EQ(f.mfgShowRecordID.Rows.get(), 2);
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(0, 0), std::to_string(a));
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 0), std::to_string(b));
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 3), " 8 ต.ค. 63");
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 4), "ค่าเทอม");
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 5), "400");
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 6), "020301");
+  EXPECT_EQ(f.mfgShowRecordID.TextMatrix(1, 10), "INCM");
+  f.mfgShowRecordID.ClickCell(1, 4);
+  EXPECT_FALSE(f.picSelectItem.Visible.get());
+  EXPECT_FALSE(f.picCashDetail.Visible.get());
+  EXPECT_EQ(mdMain::SelectedIdNo, b);
+  EXPECT_EQ(mdMain::SelectedWG, b);
+  EXPECT_EQ(mdMain::SelectedCBQID, b);
+  EXPECT_EQ(mdMain::SelCATR, "INCM");
+  EXPECT_EQ(mdMain::SrcCashAvail, Baht(400));
+  EXPECT_EQ(f.JaiMoneyForm, "CSH");
+  EXPECT_EQ(MarkAt(f), "0");
+
+  // The list's close leaves the fund list open.
+  f.picCashDetail.Visible = true;
+  f.mfgCashDetail.ClickCell(row("020301"), 0);
+  f.lblCloseCashDetail02.Click();
+  EXPECT_FALSE(f.picSelectItem.Visible.get());
+  EXPECT_EQ(f.mfgShowRecordID.Rows.get(), 0);
+  EXPECT_TRUE(f.picCashDetail.Visible.get());
+}
+
+TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
+  const int64_t src = AddCashReceipt("020101", 1000);
+  auto& f = StartPayment();
+  f.txtDataEntryJai[1].Text = " บจ.1";
+  PickTextAndFund(f, 0);
+  f.txtDataEntryJai[4].Type("400");
+  h.Advance(800);
+  ASSERT_TRUE(f.imgBtnRecdJai.Visible.get());
+  f.imgBtnRecdJai.Click();
+
+  const int64_t pay = src + 1;
+  Row p = ReadRow(pay);
+  EXPECT_EQ(p["Amt"].Cur(), Baht(400));
+  EXPECT_EQ(p["Item"].Text(), "จ่ายค่าวัสดุ");
+  EXPECT_EQ(p["Ref"].Text(), "บจ.1");
+  EXPECT_EQ(p["FID"].Text(), "020101");
+  EXPECT_EQ(p["WRKCode"].Text(), "SSDJ");
+  EXPECT_EQ(p["CSHMJ"].Int(), src);
+  EXPECT_EQ(p["SIT"].Text(), "JAI");
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
+  EXPECT_EQ(f.LastPaymentIdNo, pay);
+  // The fund's cash in hand falls, and the journal is idle again with the panel emptied.
+  EXPECT_EQ(f.mfgCashOnHand.TextMatrix(0, 1), "600");
+  EXPECT_EQ(f.JournalMode, "");
+  EXPECT_FALSE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
+  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "");
+  EXPECT_FALSE(f.imgChkMarkOperationJai.Visible.get());
+  EXPECT_FALSE(f.PaySource.has_value());
+
+  // More than the row still holds: the alert, and nothing is written.
+  StartPayment();
+  PickTextAndFund(f, 0);
+  EXPECT_EQ(mdMain::SrcCashAvail, Baht(600));
+  f.txtDataEntryJai[4].Type("700");
+  h.OnModal("frmErrorNoMoney", [&](forms::Form&) {
+    h.Advance(1000);
+    frmErrorNoMoney().imgOK.Click();
+  });
+  const int64_t before = CountRows();
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(CountRows(), before);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
+  // Back to idle through the refresh; a record now writes nothing.
+  h.Advance(1000);
+  EXPECT_EQ(f.JournalMode, "");
+  f.imgBtnRecdJai.Visible = true;
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(CountRows(), before);
+
+  // With tax withheld: the tax stays in hand, waiting for remittance.
+  StartPayment();
+  PickTextAndFund(f, 0);
+  f.txtDataEntryJai[4].Text = "";
+  f.txtDataEntryJai[4].Type("600");
+  f.lblMoneyFlowJai[1].Click();
+  EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), "6");
+  f.imgBtnRecdJai.Click();
+  Row tax = ReadRow(pay + 2);
+  EXPECT_EQ(tax["WRKCode"].Text(), "TAXR");
+  EXPECT_EQ(tax["Status"].Text(), "ROR");
+  EXPECT_EQ(tax["Amt"].Cur(), Baht(6));
+  EXPECT_EQ(tax["CSHMJ"].Int(), pay + 1);
+  EXPECT_EQ(ReadRow(src)["SIT"].Text(), "-");
+  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(6));
+  bool waiting = false;
+  for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+    waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;
+  EXPECT_TRUE(waiting);
+}
+
+TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
+  AddCashReceipt("020101", 1000);
+  auto& f = StartPayment();
+  PickTextAndFund(f, 0);
+  f.txtDataEntryJai[4].Type("500");
+  f.lblMoneyFlowJai[1].Click();
+  f.txtDataEntryJai[5].Text = "501";
+  f.imgBtnRecdJai.Click();
+  ASSERT_FALSE(h.Boxes().empty());
+  EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+  EXPECT_EQ(h.Boxes().back().prompt,
+            "เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0\r\nและไม่เกินจำนวนเงินที่จ่าย");
+  f.txtDataEntryJai[4].Text = "";
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย");
+  EXPECT_EQ(CountRows(), 1);
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  EXPECT_TRUE(f.PaySource.has_value());
+}
+
+TEST_F(PaymentPanelTest, ANewPaymentForgetsTheCashRowOfTheLastOne) {
+  const int64_t src = AddCashReceipt("020101", 1000);
+  auto& f = StartPayment();
+  PickTextAndFund(f, 0);
+  f.imgBtnCancelJai.Click();
+  // Paid by cheque through an item picker: no cash row is chosen in this entry.
+  StartPayment();
+  EXPECT_FALSE(f.PaySource.has_value());
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "01";
+  mdMain::SelCATR = "SSDY";
+  f.txtDataEntryJai[4].Text = "100";
+  f.lblMoneyFlowJai[0].Click();
+  f.imgBtnRecdJai.Click();
+  Row p = ReadRow(src + 1);
+  EXPECT_EQ(p["CSHMJ"].Int(), 0);
+  EXPECT_EQ(p["WG"].Int(), src + 1);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+}
+
+}  // namespace
+}  // namespace journaltest

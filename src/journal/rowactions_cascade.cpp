@@ -51,13 +51,13 @@ class Runner {
       case S::RollbackRemittedTax: RolledBack(RollbackTaxStep(RemittedRow())); break;
       case S::RollbackRemittedPub: RolledBack(RollbackLastStep(RemittedRow())); break;
       case S::DeletePubFollowUps:
-        Deleted(DeleteJournalRowsWhere({{"WRKCode", "WDW"}, {"CBQID", r_.Id_No}}));
-        Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "WDW"}, Continues(r_.Id_No)}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, Continues(r_.Id_No)}));
         Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, {"CSHMJ", r_.Id_No}}));
         break;
       case S::DeleteAdvanceReturns:
-        Deleted(DeleteJournalRowsWhere({{"WRKCode", "KNN"}, {"CBQID", r_.Id_No}}));
-        Deleted(DeleteJournalRowsWhere({{"RKN", "KNN"}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", "KNN"}, Continues(r_.Id_No)}));
+        Deleted(DeleteJournalRowsWhere({{"RKN", "KNN"}, Continues(r_.Id_No)}));
         break;
       case S::ReturnCashToSource:
         if (r_.CSHMJ != 0) RolledBack(ReturnCashTaken(r_.CSHMJ, r_.Amt));
@@ -75,14 +75,14 @@ class Runner {
         if (src != 0 && src != r_.Id_No) RolledBack(RollbackLastStep(src));
         break;
       }
-      case S::DeleteWithdrawalPayments: DeleteWithTax({{"FTran", "J"}, {"CBQID", r_.Id_No}}); break;
+      case S::DeleteWithdrawalPayments: DeleteWithTax({{"FTran", "J"}, Continues(r_.Id_No)}); break;
       case S::DeleteOwnTax: DeleteTaxOfPayment(r_.Id_No); break;
       case S::DeleteCashUsers: DeleteWithTax({{"YM", "N"}, {"CSHMJ", r_.Id_No}}); break;
       case S::RollbackGuaranteeReceipt:
         if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("RB", code), r_.CBQID));
         break;
       case S::DeleteGuaranteeReturns:
-        Deleted(DeleteJournalRowsWhere({{"WRKCode", Kin("KN", code)}, {"CBQID", r_.Id_No}}));
+        Deleted(DeleteJournalRowsWhere({{"WRKCode", Kin("KN", code)}, Continues(r_.Id_No)}));
         break;
       case S::RollbackGuaranteeDeposit:
         if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("FK", code), r_.CBQID));
@@ -132,9 +132,8 @@ class Runner {
         sql += " AND " + t.column + " = ?";
         params.push_back(t.value);
       }
-      if (std::any_of(cond.begin(), cond.end(), [](const RowTerm& t) {
-            return t.column == "CBQID" && t.value.Int() == kNoSourceRow;
-          }))
+      if (std::any_of(cond.begin(), cond.end(),
+                      [](const RowTerm& t) { return t.rowKey && t.value.Int() == kNoSourceRow; }))
         return;
       db::Connection cn;
       OpenReadConnection(cn);

@@ -22,10 +22,10 @@ const std::string& CheckedColumn(const std::string& column) {
   return column;
 }
 
-// A CBQID of 999 names no row.
+// Row 999 never exists: 999 in CBQID says the row continues nothing.
 bool MeetsNothing(const RowCondition& cond) {
   for (const RowTerm& t : cond)
-    if (!t.atLeast && t.column == "CBQID" && !t.value.IsNull() && t.value.Int() == kNoSourceRow) return true;
+    if (t.rowKey && !t.value.IsNull() && t.value.Int() == kNoSourceRow) return true;
   return false;
 }
 
@@ -120,7 +120,7 @@ std::string TaxRowCheck(int64_t taxIdNo) { return YN(RowsExist({{"WRKCode", "TAX
 std::string WithdrawalRowCheck(int64_t wg, int64_t cbqid) {
   return YN(RowsExist({{"FTran", "W"}, {"SPAP", "CSH"}, {"WG", wg}, {"CBQID", cbqid}}));
 }
-std::string PaymentRowCheck(int64_t idNo) { return YN(RowsExist({{"FTran", "J"}, {"CBQID", idNo}})); }
+std::string PaymentRowCheck(int64_t idNo) { return YN(RowsExist({{"FTran", "J"}, Continues(idNo)})); }
 
 std::string HugxRowCheck(int64_t idNo) {
   const auto h = FirstRowText({{"Id_No", idNo}}, "HUGX");
@@ -129,10 +129,10 @@ std::string HugxRowCheck(int64_t idNo) {
 
 std::string LookupRowCode(int64_t idNo) { return FirstRowText({{"Id_No", idNo}}, "WRKCode").value_or("NA"); }
 
-int64_t CountLinkedRows(int64_t idNo) { return CountRows({{"FTran", "J"}, {"CBQID", idNo}}); }
+int64_t CountLinkedRows(int64_t idNo) { return CountRows({{"FTran", "J"}, Continues(idNo)}); }
 int64_t CountSettlingRows(int64_t idNo) { return CountRows({{"CSHMJ", idNo}}); }
 int64_t CountCashWithdrawals(int64_t idNo) { return CountRows({{"WDJ", idNo}, {"SPAP", "CSH"}}); }
-int64_t CountChequeRows(int64_t idNo) { return CountRows({{"CBQID", idNo}, {"SPAP", "CHQ"}}); }
+int64_t CountChequeRows(int64_t idNo) { return CountRows({Continues(idNo), {"SPAP", "CHQ"}}); }
 
 int64_t LookupRowLink(int64_t idNo) { return FirstRowValue({{"Id_No", idNo}}, "CSHMJ"); }
 
@@ -145,7 +145,7 @@ int DeleteHugxRow(int64_t idNo) {
   return DeleteRows({{"Id_No", idNo}, {"HUGX", "Y"}}, DeleteScope::First);
 }
 int DeleteRowsByLink(const std::string& workCode, int64_t cbqid) {
-  return DeleteRows({{"WRKCode", workCode}, {"CBQID", cbqid}}, DeleteScope::First);
+  return DeleteRows({{"WRKCode", workCode}, Continues(cbqid)}, DeleteScope::First);
 }
 int DeleteChainFrom(int64_t link, int64_t idNo) {
   RowTerm from{"Id_No", idNo, true};

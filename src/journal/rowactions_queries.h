@@ -3,8 +3,8 @@
 // FYear = mdMain::CurVornYear). Each family is one operation over a condition of
 // column = value terms; the named instances below are what the screens call.
 //
-// CBQID 999 means "continues nothing": a term CBQID = 999 meets no row, so no
-// question about "the rows that continue row 999" can take the unlinked rows.
+// CBQID 999 means "continues nothing". A question about the rows that continue
+// a given row (a Continues term) never takes the unlinked rows for row 999.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +18,10 @@ struct RowTerm {
   std::string column;  // a column name of VORN02 (std::invalid_argument when not a name)
   db::Value value;     // bound, never part of the statement's text
   bool atLeast = false;  // column >= value in place of column = value
+  bool rowKey = false;   // value is the number of the row the column points at
 };
+// CBQID = idNo: the rows that continue row idNo; none for 999.
+inline RowTerm Continues(int64_t idNo) { return {"CBQID", idNo, false, true}; }
 using RowCondition = std::vector<RowTerm>;
 
 // --- The families -------------------------------------------------------------

@@ -165,7 +165,7 @@ TEST_F(RowActionsData, ContinuesNothingIsNeverARowNumber) {
   EXPECT_EQ(CountLinkedRows(999), 0);
   EXPECT_EQ(PaymentRowCheck(999), "N");
   EXPECT_EQ(DeleteRowsByLink("KNN", 999), 0);
-  EXPECT_EQ(DeleteJournalRowsWhere({{"CBQID", int64_t{999}}}), 0);
+  EXPECT_EQ(DeleteJournalRowsWhere({Continues(999)}), 0);
   EXPECT_EQ(Ids().size(), 2u);
 
   AddRow({{"Id_No", int64_t{998}}});

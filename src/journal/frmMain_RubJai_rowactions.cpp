@@ -81,16 +81,19 @@ void frmMain_RubJai::ReadClickedRow(int row) {
 }
 
 void frmMain_RubJai::mfgVornTrans_Click() {
+  // An entry in progress keeps the values it set itself: the grid waits.
+  if (picDataEntryRub.Visible.get() || picDataEntryJai.Visible.get()) return;
+  lblEditJai[0].Caption = "";
+  lblEditJai[1].Caption = "";
   picEditHiderRub.Visible = false;
   picEditHiderJai.Visible = false;
   forms::FlexGrid& g = mfgVornTrans;
   if (g.Rows.get() <= 0) return;
-  // An entry in progress keeps the values it set itself: the grid waits.
-  if (picDataEntryRub.Visible.get() || picDataEntryJai.Visible.get()) return;
 
   const int row = g.Row;
   const int col = g.Col;
   if (JournalMode == "Edit" || JournalMode == "Del") {
+    imgChkMarkOperationRub.Visible = false;
     if (JournalMode == "Del") journal::HighlightGridRow(g);
     mdMain::AmtLockFlag.clear();
   }

@@ -32,10 +32,21 @@ Picture Pic(const std::string& id, const std::string& style, const std::string& 
   return p;
 }
 
-// Guidance goes beside the grid, where no control covers it.
+// Guidance goes beside the grid, between the cash figures and the fund summaries,
+// where no control covers it; the headings of the balances panel go with it.
 Picture Background(const std::string& id, const std::string& title, const std::vector<std::string>& lines) {
   std::vector<PictureCaption> caps;
-  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 3000 + static_cast<int>(i) * 420, lines[i], 10});
+  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 2760 + static_cast<int>(i) * 190, lines[i], 8});
+  const PictureCaption panel[] = {
+      {13275, 1290, "เงินสดในมือ", 8},       {12760, 2270, "เช็ค", 8},
+      {12800, 3150, "เงินอุดหนุน", 8},        {16150, 3150, "รับ", 8},
+      {17150, 3150, "จ่าย", 8},              {18100, 3150, "ฝากธนาคาร", 8},
+      {19450, 3150, "เงินสด", 8},            {12800, 6090, "เงินรายได้สถานศึกษา", 8},
+      {16900, 7580, "รวม", 8},               {12840, 8235, "เงินฝากเขตพื้นที่", 8},
+      {12840, 8660, "ลูกหนี้เงินยืม", 8},      {12840, 9060, "เงินฝากธนาคารทุกบัญชี", 8},
+      {17150, 8000, "ทะเบียนและรายงาน", 8},
+  };
+  caps.insert(caps.end(), std::begin(panel), std::end(panel));
   return Pic(id, "background", title, {}, caps);
 }
 
@@ -63,6 +74,11 @@ const char* const kTabeanFaces[8] = {
     "ทะเบียนคุมใบสำคัญคู่จ่าย", "ทะเบียนคุมเงินนอกงบประมาณ",
     "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน", "ทะเบียนคุมเอกสารแทนตัวเงิน",
     "ทะเบียนคุมเงินประกันสัญญา", "สมุดคู่ฝาก", "รายงานเงินคงเหลือประจำวัน", "สมุดเงินสด",
+};
+// The faces that fit the column under the balances panel; the full names are their tips.
+const char* const kTabeanShortFaces[8] = {
+    "คุมใบสำคัญคู่จ่าย", "คุมเงินนอกงบประมาณ", "คุมเงินรายได้แผ่นดิน", "คุมเอกสารแทนตัวเงิน",
+    "คุมเงินประกันสัญญา", "สมุดคู่ฝาก", "เงินคงเหลือประจำวัน", "สมุดเงินสด",
 };
 const char* const kTabeanScreens[8] = {
     "frmTB_KooJai", "frmTB_NBG_List", "frmTB_PUB",    "frmTB_TanMoney",
@@ -290,7 +306,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
 
   // Registers menu: labels over the background picture.
   for (int i = 0; i < 8; ++i) {
-    AsButton(lblTabean[i], 12700, i < 7 ? 4300 + i * 480 : 11120, 4600, 380, kTabeanFaces[i]);
+    AsButton(lblTabean[i], 17150, 8320 + i * 400, 3200, 360, kTabeanShortFaces[i]);
+    lblTabean[i].ToolTipText = kTabeanFaces[i];
     lblTabean[i].onClick = [this, i] { lblTabean_Click(i); };
   }
 

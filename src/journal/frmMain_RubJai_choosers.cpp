@@ -114,7 +114,7 @@ void frmMain_RubJai::WireChoosers() {
   mfgCashDetail.Visible = true;
   for (int i = 0; i < 3; ++i) {
     lblSelectPayBy[i].SetContainer(picCashDetail);
-    Choice(lblSelectPayBy[i], i == 0 ? 150 : 1650 + i * 1300, 2850, i == 0 ? 2900 : 1250, 380,
+    Choice(lblSelectPayBy[i], i == 0 ? 150 : 1600 + i * 1350, 2880, i == 0 ? 2700 : 1300, 380,
            kPayByFaces[i]);
     lblSelectPayBy[i].onClick = [this, i] { lblSelectPayBy_Click(i); };
   }
@@ -124,7 +124,8 @@ void frmMain_RubJai::WireChoosers() {
   lblHukJaiJak.onClick = [this] { lblHukJaiJak_Click(); };
   for (int i = 0; i < 2; ++i) {
     lblEditJai[i].SetContainer(picDataEntryJai);
-    Choice(lblEditJai[i], 7150, 1560 + i * 480, 900, 360, "แก้ไข");
+    // Beside the fund paid from and the amount: both come from the cash detail.
+    Choice(lblEditJai[i], 7000, i == 0 ? 3420 : 4300, 1100, 360, "เปลี่ยน");
     lblEditJai[i].onClick = [this, i] { lblEditJai_Click(i); };
   }
   picEditHiderJai.onClick = [this] { picEditHiderJai_Click(); };

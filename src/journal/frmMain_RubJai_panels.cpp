@@ -55,7 +55,11 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   mfgCashOnHand.Move(15720, 680, journal::kCashOnHandWidthFew, 2050);
   mfgSubsidyVorn.Move(12765, 3390, 7635, 2320);
   mfgSchoolICM.Move(12765, 6330, 7635, 1180);
-  for (forms::FlexGrid* g : {&mfgCashOnHand, &mfgSubsidyVorn, &mfgSchoolICM}) g->Visible = true;
+  // A smaller face than the journal's, so the summaries' rows fit their design height.
+  for (forms::FlexGrid* g : {&mfgCashOnHand, &mfgSubsidyVorn, &mfgSchoolICM}) {
+    g->FontSize = 8.25;
+    g->Visible = true;
+  }
 
   picHideYod.Move(20130, 7500, 285, 330);
   picHideYod.BorderStyle = 0;
@@ -90,6 +94,9 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   }
   calRub.Taken = [this](const journal::PickedDate& d) { ReceiptDateTaken(d); };
   calJai.Taken = [this](const journal::PickedDate& d) { PaymentDateTaken(d); };
+  // Each calendar opens in its own panel, under the date field it serves.
+  picMyCalendar[0].SetContainer(picDataEntryRub);
+  picMyCalendar[1].SetContainer(picDataEntryJai);
   txtDataEntryRub[0].onGotFocus = [this] { txtDataEntryRub0_GotFocus(); };
   txtDataEntryJai[0].onGotFocus = [this] { txtDataEntryJai0_GotFocus(); };
   txtStandBy.onGotFocus = [this] { JournalStandByGotFocus(); };
@@ -97,14 +104,24 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   WireChoosers();
 }
 
+namespace {
+
+void ShowUnder(journal::CalendarPicker& cal, forms::TextBox& field) {
+  cal.Box().Move(field.Left, field.Top + field.Height + 30);
+  cal.Box().ZOrder(0);
+  cal.Show();
+}
+
+}  // namespace
+
 void frmMain_RubJai::txtDataEntryRub0_GotFocus() {
   CalendarMode = "R0";
-  calRub.Show();
+  ShowUnder(calRub, txtDataEntryRub[0]);
 }
 
 void frmMain_RubJai::txtDataEntryJai0_GotFocus() {
   CalendarMode = "J0";
-  calJai.Show();
+  ShowUnder(calJai, txtDataEntryJai[0]);
 }
 
 void frmMain_RubJai::JournalStandByGotFocus() {

@@ -242,6 +242,8 @@ TEST_F(JournalPanelsTest, ReceiptDayOutsideAddModeTakesTheDateWithoutTheReferenc
 TEST_F(JournalPanelsTest, CalendarAnswersOnlyWhileItsDateFieldAskedForIt) {
   auto& f = OpenOn(0);
   const int64_t before = f.EntryD8601;
+  f.picDataEntryRub.Visible = true;
+  f.picDataEntryJai.Visible = true;
   // Shown without its field's focus (no mode): a day click does nothing.
   f.calJai.Show();
   f.calJai.Day(10).Click();
@@ -249,7 +251,6 @@ TEST_F(JournalPanelsTest, CalendarAnswersOnlyWhileItsDateFieldAskedForIt) {
   EXPECT_TRUE(f.calJai.Box().Visible.get());
 
   // The payment field asked; the receipt calendar still may not answer.
-  f.picDataEntryJai.Visible = true;
   f.txtDataEntryJai[0].Focus();
   f.calRub.Show();
   f.calRub.Day(10).Click();
@@ -258,6 +259,7 @@ TEST_F(JournalPanelsTest, CalendarAnswersOnlyWhileItsDateFieldAskedForIt) {
 
   // The payment cancel clears the mode.
   f.imgBtnCancelJai_Click();
+  f.picDataEntryJai.Visible = true;
   f.calJai.Show();
   f.calJai.Day(10).Click();
   EXPECT_EQ(f.EntryD8601, before);

@@ -71,6 +71,8 @@ int64_t LeadingNumber(const std::string& text) {
   return neg ? -whole : whole;
 }
 
+int64_t PageComboClick(const std::string& comboText) { return LeadingNumber(comboText); }
+
 std::string ProposeReceiptVoucher(const std::vector<BookVoucher>& vouchers, const std::string& lot) {
   std::string prefix;
   for (const BookVoucher& v : vouchers) {

@@ -37,6 +37,9 @@ std::string ProposePaymentVoucher(const std::vector<BookVoucher>& vouchers, cons
 void FillVoucherGrid(forms::FlexGrid& grid, const std::vector<BookVoucher>& vouchers,
                      const std::string& proposal, const forms::Picture& newMark, bool receiptStyle);
 
+// The page a register's page combo names (its text read as LeadingNumber reads).
+int64_t PageComboClick(const std::string& comboText);
+
 inline constexpr int kBillColDate = 0, kBillColRef = 1, kBillColItem = 3, kBillColAmt = 4, kBillColNew = 6;
 inline constexpr int kBillGridWidthFew = 11475, kBillGridWidthMany = 11745;
 inline constexpr forms::Color kProposalColour = 0x0000C0;

@@ -324,6 +324,7 @@ TEST(VoucherProposal, LeadingNumbers) {
       {"2.5", 2}, {"3.5", 4},    {"2.51", 3}, {"2.4", 2}, {"2563", 2563},
   };
   for (const auto& [text, n] : cases) EXPECT_EQ(journal::LeadingNumber(text), n) << text;
+  EXPECT_EQ(journal::PageComboClick(" 3 "), 3);
 }
 
 TEST(VoucherProposal, ReceiptBookProposesItsHighestNumberPlusOne) {

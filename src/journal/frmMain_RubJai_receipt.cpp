@@ -36,13 +36,26 @@ const char* const kGuidance[10] = {
     "ป้อนเลขที่เอกสารอ้างอิง แล้วกด Enter",
 };
 const char* const kFieldCaptions[6] = {
-    "วันที่รับเงิน", "เลขที่ใบเสร็จ/เอกสาร", "รายการ", "ประเภทเงิน", "จำนวนเงิน (บาท)", "เลขที่เช็ค",
+    "วันที่รับเงิน", "เลขที่เอกสาร", "รายการ", "ประเภทเงิน", "จำนวนเงิน (บาท)", "เลขที่เช็ค",
 };
 const char* const kFlowFaces[4] = {"เงินสด", "เงินฝากธนาคาร", "เช็ค", "ดอกเบี้ยเงินฝาก"};
 // Money flows: label and square positions in the panel.
 const int kFlowLabelLeft[4] = {2480, 2480, 2480, 4040};
 const int kFlowTop[4] = {4680, 5025, 5400, 5760};
 const int kSquareTop[4] = {4670, 5040, 5400, 5780};
+
+// The panel's background names its fields; the cheque number's only while it shows.
+forms::Picture ReceiptPanelPicture(bool cheque) {
+  forms::Picture p;
+  p.id = cheque ? "frmMain_RubJai.panel:rub:cheque" : "frmMain_RubJai.panel:rub:fields";
+  p.style = "panel";
+  p.title = "รับเงิน";
+  p.foreColor = 0x603010;
+  for (int i = 0; i < (cheque ? 6 : 5); ++i)
+    p.captions.push_back({200, kFieldTop + i * kFieldStep + 40, kFieldCaptions[i], 9});
+  p.captions.push_back({200, 4680, "ลักษณะการรับเงิน", 9});
+  return p;
+}
 
 std::string Trimmed(const std::string& s) { return TrimStoredText(s); }
 
@@ -81,13 +94,7 @@ void frmMain_RubJai::WireReceiptEntry() {
   picGuidRub.Width = 4200;
   picGuidRub.Height = 700;
 
-  forms::Picture panel;
-  panel.id = "frmMain_RubJai.panel:rub";
-  panel.style = "panel";
-  panel.title = "รับเงิน";
-  for (int i = 0; i < 6; ++i) panel.captions.push_back({200, kFieldTop + i * kFieldStep + 40, kFieldCaptions[i], 10});
-  panel.captions.push_back({200, 4680, "ลักษณะการรับเงิน", 10});
-  picDataEntryRub.Picture = panel;
+  picDataEntryRub.Picture = ReceiptPanelPicture(false);
 
   const int tabs[10] = {0, 1, 2, 3, 4, 5, 6, 44, 45, 128};
   for (int i = 0; i < 10; ++i) {
@@ -151,6 +158,7 @@ void frmMain_RubJai::StartReceiptEntry() {
   AmountPointTyped.clear();
   imgChkMarkOperationRub.Visible = false;
   txtDataEntryRub[5].Visible = false;
+  picDataEntryRub.Picture = ReceiptPanelPicture(false);
   for (int i : {0, 1, 4, 5, 6, 7, 8, 9}) txtDataEntryRub[i].Text = "";
   lblBankName.Caption = "";
   tmrStartRub.Enabled = false;
@@ -258,6 +266,7 @@ void frmMain_RubJai::lblMoneyFlowRub_Click(int index) {
   RubMoneyFlowOption = kTfNo[index];
   RubMoneyForm = kForm[index];
   txtDataEntryRub[5].Visible = index == 2;
+  picDataEntryRub.Picture = ReceiptPanelPicture(index == 2);
   switch (index) {
     case 0:
       SetGuidRub(8);

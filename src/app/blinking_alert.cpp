@@ -1,18 +1,7 @@
 #include "app/blinking_alert.h"
 
 #include "app/mdCloseX.h"
-
-namespace {
-
-forms::Picture OkButton() {
-  forms::Picture p;
-  p.id = "alert.ok";
-  p.style = "button";
-  p.title = "ตกลง";
-  return p;
-}
-
-}  // namespace
+#include "app/screen_pictures.h"
 
 BlinkingAlert::BlinkingAlert(const std::string& name, forms::Picture picture1,
                              forms::Picture picture2, Place place, int okLeft, int okTop, int exitLeft)
@@ -27,9 +16,7 @@ BlinkingAlert::BlinkingAlert(const std::string& name, forms::Picture picture1,
   imgListBG.Add(std::move(picture2));
   Picture = imgListBG.ListImages(2).Picture;
 
-  imgOK.Move(okLeft, okTop, 1635, 345);
-  imgOK.Picture = OkButton();
-  imgOK.ButtonFace = "ตกลง";
+  MakePictureButton(imgOK, "alert.ok", "ตกลง", okLeft, okTop, 1635, 345);
   lblExit.Move(exitLeft, 0, 435, 375);
   lblExit.BackStyle = 0;
   lblExit.ButtonFace = "X";

@@ -3,7 +3,9 @@
 #include <ctime>
 #include <exception>
 
+#include "app/copy_screens.h"
 #include "app/mdMain.h"
+#include "app/screen_pictures.h"
 #include "platform/files/files.h"
 #include "platform/forms/runtime.h"
 
@@ -12,17 +14,8 @@ MT_SCREEN_INSTANCE(frmBackupAfterWork)
 namespace {
 
 forms::Picture Background(int n, std::string title, std::vector<std::string> lines) {
-  forms::Picture p;
-  p.id = "frmBackupAfterWork.bg" + std::to_string(n);
-  p.style = "background";
-  p.title = std::move(title);
-  p.lines = std::move(lines);
-  return p;
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + "\\" + name;
+  return ScreenPicture("frmBackupAfterWork.bg" + std::to_string(n), "background", std::move(title),
+                       std::move(lines));
 }
 
 }  // namespace
@@ -45,19 +38,12 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
   Drive1.Move(7500, 4200, 4500, 315);
   Drive1.onChange = [this] { Drive1_Change(); };
   Dir1.Visible = false;
-  auto button = [](forms::Image& img, const char* id, const char* face, int left, int top) {
-    forms::Picture p;
-    p.id = id;
-    p.style = "button";
-    p.title = face;
-    img.Picture = p;
-    img.ButtonFace = face;
-    img.Move(left, top, 3600, 495);
-  };
-  button(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100);
+  MakePictureButton(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100,
+                    3600, 495);
   imgBtnStartBackUP.Visible = false;
   imgBtnStartBackUP.onClick = [this] { imgBtnStartBackUP_Click(); };
-  button(ingBtnNotYet, "frmBackupAfterWork.notYet", "ยังไม่สำรอง ออกจากโปรแกรม", 12600, 5000);
+  MakePictureButton(ingBtnNotYet, "frmBackupAfterWork.notYet", "ยังไม่สำรอง ออกจากโปรแกรม", 12600,
+                    5000, 3600, 495);
   ingBtnNotYet.onClick = [this] { ingBtnNotYet_Click(); };
 }
 
@@ -78,12 +64,7 @@ std::string frmBackupAfterWork::TodayFolderName() {
 void frmBackupAfterWork::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }
 
 void frmBackupAfterWork::Form_Load() {
-  Move(0, 2220, 20670, 9320);
-  RemoveCloseCommand();
-  // No drive starts chosen, so that drive C: too is a choice the user makes
-  // (on a computer without a memory stick it is the only one).
-  Drive1.ListIndex = -1;
-  Drive1.Drive = "";
+  StartCopyScreen(*this, Drive1);
   backupRoot_.clear();
 }
 
@@ -112,8 +93,8 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
   ShowBackground(4);
   forms::DoEvents();
 
-  const std::string folder = JoinPath(backupRoot_, TodayFolderName());
-  const std::string file = JoinPath(folder, "myVorn.mdb");
+  const std::string folder = JoinFolderPath(backupRoot_, TodayFolderName());
+  const std::string file = JoinFolderPath(folder, "myVorn.mdb");
   try {
     if (!files::FileExists(file) && !files::FolderExists(folder)) files::MakeFolder(folder);
     files::CopyFile(mdMain::DbPath, file);

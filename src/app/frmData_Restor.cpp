@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "app/copy_screens.h"
 #include "app/frmMAIN.h"
 #include "app/mdMain.h"
+#include "app/screen_pictures.h"
 #include "app/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
@@ -18,17 +20,8 @@ namespace {
 constexpr const char* kTitle = "ระบบการ Restore ข้อมูล";
 
 forms::Picture Background(int n, std::string title, std::vector<std::string> lines) {
-  forms::Picture p;
-  p.id = "frmData_Restor.bg" + std::to_string(n);
-  p.style = "background";
-  p.title = std::move(title);
-  p.lines = std::move(lines);
-  return p;
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-  if (!folder.empty() && folder.back() == '\\') return folder + name;
-  return folder + "\\" + name;
+  return ScreenPicture("frmData_Restor.bg" + std::to_string(n), "background", std::move(title),
+                       std::move(lines));
 }
 
 }  // namespace
@@ -57,19 +50,11 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   File1.Pattern = "*.mdb";
   File1.Visible = false;
   File1.onClick = [this] { File1_Click(); };
-  auto button = [](forms::Image& img, const char* id, const char* face, int left, int top) {
-    forms::Picture p;
-    p.id = id;
-    p.style = "button";
-    p.title = face;
-    img.Picture = p;
-    img.ButtonFace = face;
-    img.Move(left, top, 2400, 495);
-  };
-  button(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10800, 3960);
+  MakePictureButton(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10800, 3960,
+                    2400, 495);
   imgBtnStartRestore.Visible = false;
   imgBtnStartRestore.onClick = [this] { imgBtnStartRestore_Click(); };
-  button(imgBtnExit, "frmData_Restor.cancel", "ยกเลิก", 16000, 3960);
+  MakePictureButton(imgBtnExit, "frmData_Restor.cancel", "ยกเลิก", 16000, 3960, 2400, 495);
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
   lblExit.Move(13080, 3960, 375, 495);
   lblExit.BackStyle = 0;
@@ -111,12 +96,7 @@ std::string frmData_Restor::ReplacedCopyPath(const std::string& dbPath) {
 void frmData_Restor::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }
 
 void frmData_Restor::Form_Load() {
-  Move(0, 2220, 20670, 9320);
-  RemoveCloseCommand();
-  // No drive starts chosen, so that drive C: too is a choice the user makes
-  // (on a computer without a memory stick it is the only one).
-  Drive1.ListIndex = -1;
-  Drive1.Drive = "";
+  StartCopyScreen(*this, Drive1);
   source_.clear();
 }
 
@@ -139,7 +119,7 @@ void frmData_Restor::Dir1_Change() {
 }
 
 void frmData_Restor::File1_Click() {
-  source_ = JoinPath(Trim(File1.Path), Trim(File1.FileName));
+  source_ = JoinFolderPath(Trim(File1.Path), Trim(File1.FileName));
   if (!source_.empty()) ShowBackground(4);
   imgBtnStartRestore.Visible = true;
 }

@@ -1,6 +1,7 @@
 #include "app/frmErrorAboutDate.h"
 
 #include "app/mdMain.h"
+#include "app/screen_pictures.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmErrorAboutDate)
@@ -16,14 +17,6 @@ forms::Picture Notice(const char* id, const char* title, const char* line) {
   p.captions = {{9540, 60, "X", 0}};
   p.backColor = 0xE0FFFF;
   p.foreColor = 0x0000C0;
-  return p;
-}
-
-forms::Picture OkButton() {
-  forms::Picture p;
-  p.id = "alert.ok";
-  p.style = "button";
-  p.title = "ตกลง";
   return p;
 }
 
@@ -44,9 +37,7 @@ frmErrorAboutDate::frmErrorAboutDate() : forms::Form("frmErrorAboutDate") {
                        "... โปรดทำการถอนเงินสดมาไว้ในมือก่อน ..."));
   Picture = imgListBG.ListImages(1).Picture;
 
-  imgOK.Move(8040, 1020, 1635, 345);
-  imgOK.Picture = OkButton();
-  imgOK.ButtonFace = "ตกลง";
+  MakePictureButton(imgOK, "alert.ok", "ตกลง", 8040, 1020, 1635, 345);
   lblExit.Move(9440, 0, 435, 375);
   lblExit.BackStyle = 0;
 

@@ -4,6 +4,7 @@
 #include "app/textcodec.h"
 #include "app/frmMAIN.h"
 #include "app/mdMyFunction.h"
+#include "app/screen_pictures.h"
 #include "app/startup.h"
 #include "app/upgrade.h"
 #include "platform/db/connection.h"
@@ -74,17 +75,8 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   txtFYear.onKeyPress = [this](int& k) { txtFYear_KeyPress(k); };
   txtFYear.onGotFocus = [] { forms::LoadKeyboardLayout("00000409"); };
 
-  auto button = [](forms::Image& img, const char* id, const char* face, int left, int top) {
-    forms::Picture p;
-    p.id = id;
-    p.style = "button";
-    p.title = face;
-    img.Picture = p;
-    img.ButtonFace = face;
-    img.Move(left, top, 1635, 450);
-  };
-  button(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 6900);
-  button(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 6900);
+  MakePictureButton(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 6900, 1635, 450);
+  MakePictureButton(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 6900, 1635, 450);
   imgBtnSave.onClick = [this] { imgBtnSave_Click(); };
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
 }

@@ -36,7 +36,7 @@ Picture Pic(const std::string& id, const std::string& style, const std::string& 
 // where no control covers it; the headings of the balances panel go with it.
 Picture Background(const std::string& id, const std::string& title, const std::vector<std::string>& lines) {
   std::vector<PictureCaption> caps;
-  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 2760 + static_cast<int>(i) * 190, lines[i], 8});
+  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 2690 + static_cast<int>(i) * 200, lines[i], 8});
   const PictureCaption panel[] = {
       {13275, 1290, "เงินสดในมือ", 8},       {12760, 2270, "เช็ค", 8},
       {12800, 3150, "เงินอุดหนุน", 8},        {16150, 3150, "รับ", 8},

@@ -307,6 +307,61 @@ TEST_F(ReceiptPanelTest, ChequeFlowRewritesTheTextAndAsksForTheNumber) {
   EXPECT_TRUE(f.imgBtnRecdRub.Visible.get());
 }
 
+TEST_F(ReceiptPanelTest, MoneyFlowChoices) {
+  struct C {
+    int k;
+    const char* tfNo;
+    const char* form;
+    const char* bankMode;
+    const char* picker;  // the account list opened, with this caller tag
+    bool chequeField;
+    bool record;
+    int guide;
+  };
+  const C cases[] = {
+      {0, "1", "CSH", "", "", false, true, 8},
+      {1, "2", "BNK", "1", "RubJaiBNK", false, false, 2},
+      {2, "3", "CHQ", "", "", true, false, 7},
+      {3, "4", "INT", "IntRev", "RubJaiINT", false, false, 2},
+  };
+  auto& f = StartReceipt();
+  // Interest comes through the bank screens: its choice is never offered here.
+  EXPECT_FALSE(f.lblMoneyFlowRub[3].Visible.get());
+  EXPECT_FALSE(f.lblCheckBoxOperationRub[3].Visible.get());
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.k);
+    mdMain::RubBankMode.clear();
+    mdMain::CallerTag.clear();
+    f.imgBtnRecdRub.Visible = false;
+    std::string tag = "-";
+    h.OnModal("frmBnkAccIN", [&](forms::Form& s) {
+      tag = mdMain::CallerTag;
+      s.Unload();
+    });
+    f.lblMoneyFlowRub_Click(c.k);
+    EXPECT_EQ(f.RubMoneyFlowOption, c.tfNo);
+    EXPECT_EQ(f.RubMoneyForm, c.form);
+    EXPECT_EQ(mdMain::RubBankMode, c.bankMode);
+    EXPECT_EQ(tag, *c.picker ? c.picker : "-");
+    EXPECT_EQ(f.txtDataEntryRub[5].Visible.get(), c.chequeField);
+    EXPECT_EQ(f.imgBtnRecdRub.Visible.get(), c.record);
+    EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:" + std::to_string(c.guide));
+    EXPECT_TRUE(f.imgChkMarkOperationRub.Visible.get());
+    EXPECT_EQ(f.imgChkMarkOperationRub.Top.get(), f.lblCheckBoxOperationRub[c.k].Top.get() + 20);
+  }
+}
+
+TEST_F(ReceiptPanelTest, AnItemHandedBackGoesToTheAmount) {
+  auto& f = StartReceipt();
+  mdMain::SelName = "เงินบริจาค";
+  f.tmrSelectVornItemRub.Enabled = true;
+  h.Advance(1000);
+  EXPECT_EQ(f.txtDataEntryRub[3].Text.get(), "เงินบริจาค");
+  EXPECT_EQ(f.picGuidRub.Picture->id, "frmMain_RubJai.guidrub:5");
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryRub[4]);
+  EXPECT_FALSE(f.tmrSelectVornItemRub.Armed());
+}
+
 TEST_F(ReceiptPanelTest, BankFlowTakesTheChosenAccount) {
   auto& f = StartReceipt();
   FillCash(f);

@@ -15,6 +15,10 @@ forms::Picture BillPicture(const std::string& id, const std::string& style, cons
   p.style = style;
   p.title = title;
   p.lines = std::move(lines);
+  if (style == "background")
+    // The year beside lblFYear, and the headings of the grid's columns.
+    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
+                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
   return p;
 }
 
@@ -57,7 +61,7 @@ frmShwBillJai::frmShwBillJai() : forms::Form("frmShwBillJai") {
   imgListBG.Add(BillPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
   imgListBG.Add(BillPicture("frmShwBillJai.bg:3", "background", "ทะเบียนเลขที่สัญญายืมเงิน (บย.)", {kGuide}));
   Picture = imgListBG.ListImages(1).Picture;
-  lblFYear.Move(9800, 600, 1800, 450);
+  lblFYear.Move(10000, 620, 1800, 450);
   lblFYear.FontSize = 14;
   lblFYear.BackStyle = 0;
   mfgVornTrans.Move(350, 1620, journal::kBillGridWidthFew, 3735);

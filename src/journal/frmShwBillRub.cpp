@@ -15,6 +15,10 @@ forms::Picture BillPicture(const std::string& id, const std::string& style, cons
   p.style = style;
   p.title = title;
   p.lines = std::move(lines);
+  if (style == "background")
+    // The year beside lblFYear, and the headings of the grid's columns.
+    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
+                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
   return p;
 }
 
@@ -30,7 +34,7 @@ frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   Height = 6000;
   Picture = BillPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
                         {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
-  lblFYear.Move(9800, 600, 1800, 450);
+  lblFYear.Move(10000, 620, 1800, 450);
   lblFYear.FontSize = 14;
   lblFYear.BackStyle = 0;
   mfgVornTrans.Move(350, 1620, journal::kBillGridWidthFew, 3735);

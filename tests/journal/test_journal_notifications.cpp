@@ -233,8 +233,10 @@ TEST_F(JournalScreenTest, VoucherNumberNotifications) {
     EXPECT_EQ(f.picPLAN.Visible.get(), c.plan);
     EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), c.field2);
     EXPECT_EQ(f.picCashDetail.Visible.get(), c.cashDetail);
-    EXPECT_EQ(f.imgBtnCancelJai.Visible.get(), !c.cashDetail);
+    // The payment text takes the focus (and opens its own list) unless the cash detail shows.
+    EXPECT_EQ(f.txtDataEntryJai[2].HasFocus(), !c.cashDetail);
     if (c.cashDetail) {
+      EXPECT_FALSE(f.imgBtnCancelJai.Visible.get());
       EXPECT_EQ(f.picCashDetail.Left.get(), 5190);
       EXPECT_EQ(f.picCashDetail.Top.get(), 4660);
       EXPECT_EQ(f.picGuidJai.Picture->id, "frmMain_RubJai.guidjai:2");

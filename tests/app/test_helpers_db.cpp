@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -8,41 +7,16 @@
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
 #include "platform/db/connection.h"
-
-namespace fs = std::filesystem;
+#include "support/database_test.h"
 
 namespace {
 
-// A new database file in a temporary folder, reached through the shared
-// connection values as the program reaches it.
-class HelperReads : public ::testing::Test {
+class HelperReads : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/mt_helperdb_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = dir_ + "/myVorn.mdb";
-    ASSERT_TRUE(EnsureDatabase(mdMain::DbPath));
-  }
-  void TearDown() override {
-    mdMain::ConnPrefix.clear();
-    mdMain::DbPath.clear();
-    mdMain::CurVornYear.clear();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void Exec(const std::string& sql, const std::vector<db::Value>& params) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
   void AddCashFlow(int id, const std::string& year, std::optional<Money> flow) {
     Exec("INSERT INTO VORN02 (FYear, Id_No, FLWCSH) VALUES (?, ?, ?)",
          {year, id, flow ? db::Value(*flow) : db::Value(db::null)});
   }
-  std::string dir_;
 };
 
 TEST_F(HelperReads, YearCashFlowTotalCountsOnlyAPositiveSumOfTheYear) {
@@ -101,7 +75,7 @@ TEST_F(HelperReads, FdbShortNameIsTheTrimmedShortNameOrEmpty) {
 }
 
 TEST_F(HelperReads, AMissingDatabaseFileIsNotHidden) {
-  mdMain::DbPath = dir_ + "/gone/myVorn.mdb";
+  mdMain::DbPath = dir + "/gone/myVorn.mdb";
   mdMain::CurVornYear = "2567";
   EXPECT_ANY_THROW(YearCashFlowTotal());
   EXPECT_ANY_THROW(FdbShortName("990101"));

@@ -1,56 +1,24 @@
 // Rules shared by every writer of journal rows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "app/database.h"
 #include "app/journal_rules.h"
 #include "app/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-
-namespace fs = std::filesystem;
+#include "support/database_test.h"
 
 namespace {
 
 using Row = std::map<std::string, db::Value>;
 
-class JournalRules : public ::testing::Test {
+class JournalRules : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    mdMain::ResetSharedState();
-    dir_ = fs::temp_directory_path() /
-           ("mt_rules_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
-    mdMain::CurVornYear = "2563";
-  }
-  void TearDown() override {
-    mdMain::ResetSharedState();
-    fs::remove_all(dir_);
-  }
-
-  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
   void Add(const std::string& year, int64_t id, const Row& more = {}) {
-    std::string cols = "FYear, Id_No", marks = "?, ?";
-    std::vector<db::Value> params = {year, id};
-    for (const auto& [c, v] : more) {
-      cols += ", " + c;
-      marks += ", ?";
-      params.push_back(v);
-    }
-    Exec("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")", params);
+    AddJournalRow(year, id, more);
   }
   db::Value Get(int64_t id, const std::string& col, const std::string& year = "2563") {
     db::Connection cn;
@@ -73,7 +41,6 @@ class JournalRules : public ::testing::Test {
             {"LinkID", 4},        {"WG", 4},          {"CBQID", 999}};
   }
 
-  fs::path dir_;
 };
 
 TEST_F(JournalRules, DayOrderContinuesTheDatesHighestInItsYear) {

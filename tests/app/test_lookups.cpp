@@ -2,61 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "app/database.h"
 #include "app/lookups.h"
 #include "app/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-
-namespace fs = std::filesystem;
+#include "support/database_test.h"
 
 namespace {
 
-class Lookups : public ::testing::Test {
- protected:
-  void SetUp() override {
-    mdMain::ResetSharedState();
-    dir_ = fs::temp_directory_path() /
-           ("mt_lookups_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
-    mdMain::CurVornYear = "2563";
-  }
-  void TearDown() override {
-    mdMain::ResetSharedState();
-    fs::remove_all(dir_);
-  }
-
-  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
-  void AddJournalRow(const std::string& year, int64_t id,
-                     const std::map<std::string, db::Value>& more = {}) {
-    std::string cols = "FYear, Id_No", marks = "?, ?";
-    std::vector<db::Value> params = {year, id};
-    for (const auto& [c, v] : more) {
-      cols += ", " + c;
-      marks += ", ?";
-      params.push_back(v);
-    }
-    Exec("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")", params);
-  }
-
-  fs::path dir_;
-};
+class Lookups : public testsupport::DatabaseTest {};
 
 TEST_F(Lookups, NextJournalIdContinuesFromTheYearsHighestAndNeverGives999) {
   struct Case {

@@ -1,48 +1,23 @@
 // Bringing an older database file up to date, and doing nothing the second time.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "app/database.h"
 #include "app/mdMain.h"
 #include "app/upgrade.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-
-namespace fs = std::filesystem;
+#include "support/database_test.h"
 
 namespace {
 
 const char* const kSeeded[] = {"020100", "020116", "020117", "020118",
                                "020119", "020120", "020121", "020122"};
 
-class Upgrade : public ::testing::Test {
+class Upgrade : public testsupport::DatabaseTest {
  protected:
-  void SetUp() override {
-    mdMain::ResetSharedState();
-    dir_ = fs::temp_directory_path() /
-           ("mt_upgrade_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
-    mdMain::CurVornYear = "2563";
-  }
-  void TearDown() override {
-    mdMain::ResetSharedState();
-    fs::remove_all(dir_);
-  }
-
-  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
   long Count(const std::string& table, const std::string& id) {
     db::Connection cn;
     OpenReadConnection(cn);
@@ -91,7 +66,6 @@ class Upgrade : public ::testing::Test {
              {code, std::string("0201") + code, name});
   }
 
-  fs::path dir_;
 };
 
 TEST_F(Upgrade, AnUpToDateFileIsLeftUnchanged) {

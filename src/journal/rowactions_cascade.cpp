@@ -72,7 +72,10 @@ class Runner {
       case S::RollbackWithdrawalSource: {
         // The journal's withdrawal names its source in WDJ and continues nothing.
         const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.WDJ;
-        if (src != 0 && src != r_.Id_No) RolledBack(RollbackLastStep(src));
+        // Only a row that a withdrawal moved on: the bank menu's withdrawal names
+        // a chain in WDJ, whose first row may have been moved on by something else.
+        if (src != 0 && src != r_.Id_No && FirstRowText({{"Id_No", src}}, "STEPCODE").value_or("") == "WDW")
+          RolledBack(RollbackLastStep(src));
         break;
       }
       case S::DeleteWithdrawalPayments: DeleteWithTax({{"FTran", "J"}, Continues(r_.Id_No)}); break;

@@ -295,7 +295,8 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
 
   const Row pubBank = {{"Id_No", int64_t{1}}, {"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"MainGrp", "03"},
                        {"SPAP", "BNK"},       {"SIT", "BNK"},      {"Status", "ROR"}, {"Rem", "รอถอน"},
-                       {"STEPNOW", "1"},      {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"CBQID", int64_t{999}}};
+                       {"STEPNOW", "1"},      {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"CBQID", int64_t{999}},
+                       {"STEPCODE", "WDW"}};
   const Row journalWithdrawal = {{"Id_No", int64_t{2}}, {"FTran", "W"},  {"WRKCode", "WDW"}, {"CATR", "PUB"},
                                  {"SPAP", "CSH"},       {"SIT", "HND"},  {"Status", "ROR"}, {"LinkID", int64_t{1}},
                                  {"WG", int64_t{1}},    {"WDJ", int64_t{1}}, {"CBQID", int64_t{999}}};
@@ -342,6 +343,9 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
        1, {1, 7}, {}},
       {"journal withdrawal: the row drawn on waits again", {MovedOn(pubBank, 2), journalWithdrawal}, 2, {2},
        {{1, "STEPNOW", "1"}, {1, "SIT", "BNK"}, {1, "Status", "ROR"}, {1, "Rem", "รอถอน"}}},
+      {"bank menu withdrawal: a chain's first row moved on by a deposit stays",
+       {With(MovedOn(pubBank, 2), {{"STEPCODE", "SAV"}}), journalWithdrawal}, 2, {2},
+       {{1, "STEPNOW", "2"}, {1, "SIT", "-"}}},
       {"withdrawal that continues its source: every payment from it, the source kept",
        {MovedOn(pubBank, 2), With(journalWithdrawal, {{"CBQID", int64_t{1}}}),
         Payment(3, "PUBJ", 2, 10, false), Payment(4, "PUBJ", 2, 20, true), TaxRow(5, 4, 2, 1)},

@@ -72,16 +72,17 @@ std::string AmountText(Money m) { return journal::MoneyText(m, "#,###,###.00"); 
 void frmMain_RubJai::WirePaymentEntry() {
   // The panel: captions of the fields on its picture, fields beside them.
   picDataEntryJai.Height = 10600;
-  picDataEntryJai.Picture = PanelPic("frmMain_RubJai.panel:jai", "จ่ายเงิน",
-                                     {{150, 640, "วันที่จ่าย", 10},
-                                      {150, 1090, "เลขที่ใบสำคัญ", 10},
-                                      {150, 1540, "รายการจ่าย", 10},
+  picDataEntryJai.Picture = PanelPic("frmMain_RubJai.panel:jai.fields", "จ่ายเงิน",
+                                     {{150, 940, "วันที่จ่าย", 10},
+                                      {150, 1390, "เลขที่ใบสำคัญ", 10},
+                                      {150, 1840, "รายการจ่าย", 10},
                                       {150, 3860, "จ่ายจากเงิน", 10},
                                       {150, 4340, "จำนวนเงิน", 10},
                                       {150, 4820, "ลักษณะการจ่าย", 10}});
-  const int fieldTop[10] = {600, 1050, 1500, 0, 4300, 5180, 5580, 6260, 0, 0};
+  // Below the panel's title band; the right of the first two rows is the guide's.
+  const int fieldTop[10] = {900, 1350, 1800, 0, 4300, 5180, 5580, 6260, 0, 0};
   const int fieldLeft[10] = {2100, 2100, 2100, 0, 2100, 5500, 5500, 2100, 0, 0};
-  const int fieldWidth[10] = {1700, 1700, 5900, 5460, 2400, 1500, 2500, 5900, 100, 100};
+  const int fieldWidth[10] = {1700, 1700, 4900, 5460, 2400, 1500, 2500, 5900, 100, 100};
   for (int i = 0; i < 10; ++i) {
     if (i == 3 || i >= 8) continue;
     txtDataEntryJai[i].Move(fieldLeft[i], fieldTop[i], fieldWidth[i], 360);
@@ -129,7 +130,7 @@ void frmMain_RubJai::WirePaymentEntry() {
   txtDataEntryJai[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntryJai[4], AmountPointTyped); };
 
   // Quick pick: two columns of groups, each text a click label over the picture.
-  picListRaiKanJai.Move(20, 4660, 8160, 5900);
+  picListRaiKanJai.Move(20, 4660, 8160, 6800);
   std::vector<forms::PictureCaption> headings;
   forms::ControlArray<forms::Label>* arrays[8] = {&lblSelectItemGrp1, &lblSelectItemGrp2, &lblSelectItemGrp3,
                                                   &lblSelectItemGrp4, &lblSelectItemGrp5, &lblSelectItemGrp6,
@@ -168,12 +169,8 @@ void frmMain_RubJai::WirePaymentEntry() {
     p.cbo.onClick = [this, p] { PlanComboClick(p.cbo, p.code); };
   }
 
-  // The fund list and the cash-row list of the cash panel.
-  picCashDetail.Width = 15285;
-  picCashDetail.Height = 3315;
-  mfgCashDetail.SetContainer(picCashDetail);
-  mfgCashDetail.Move(2080, 1000, 5520, 1845);
-  mfgCashDetail.Visible = true;
+  // The fund list and the cash-row list of the cash panel; the panel is as wide as the list.
+  if (picCashDetail.Width.get() < 7695) picCashDetail.Width = 7695;
   mfgCashDetail.onClick = [this] { mfgCashDetail_Click(); };
   picSelectItem.SetContainer(picCashDetail);
   picSelectItem.Move(0, 0, 7695, 3315);
@@ -228,6 +225,8 @@ void frmMain_RubJai::txtDataEntryJai_GotFocus(int index) {
       picGuidJai.Visible = true;
       imgBtnCancelJai.Visible = false;
       if (OwnTextFlag.empty()) {
+        // Right under the text, so that the whole list fits in the panel.
+        picListRaiKanJai.Move(20, 2300);
         picListRaiKanJai.ZOrder(0);
         picListRaiKanJai.Visible = true;
       } else {

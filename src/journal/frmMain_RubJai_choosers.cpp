@@ -293,12 +293,8 @@ void frmMain_RubJai::lblSelectPayBy_Click(int index) {
   mdMain::CallerTag = "RubJaiJai";
   JaiMoneyFlowOption = "4";
   JaiMoneyForm = "BNKTF";
-  forms::Control* mark = ControlNamed("imgChkMarkOperationJai");
-  forms::Control* box = ControlNamed("lblCheckBoxOperationJai", 3);
-  if (mark && box) {
-    mark->Move(box->Left + 20, box->Top + 20);
-    mark->Visible = true;
-  }
+  imgChkMarkOperationJai.Move(lblCheckBoxOperationJai[3].Left + 20, lblCheckBoxOperationJai[3].Top + 20);
+  imgChkMarkOperationJai.Visible = true;
   for (int i = 5; i <= 7; ++i) txtDataEntryJai[i].Visible = false;
   txtStandBy.SetFocus();
   OpenScreen("frmSearchVorn", nullptr);

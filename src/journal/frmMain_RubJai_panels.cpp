@@ -127,6 +127,7 @@ void frmMain_RubJai::txtDataEntryJai0_GotFocus() {
 void frmMain_RubJai::JournalStandByGotFocus() {
   calRub.Hide();
   calJai.Hide();
+  imgCalendar01.Visible = false;
 }
 
 // The journal follows the calendar's month; the year shown and WorkingMonth stay.

@@ -298,6 +298,11 @@ TEST_F(ChoosersTest, PayByWithoutCashInHandTurnsThePaymentIntoABankTransfer) {
     EXPECT_EQ(f.JaiMoneyFlowOption, c.transfer ? "4" : "");
     EXPECT_EQ(f.JaiMoneyForm, c.transfer ? "BNKTF" : "");
     for (int i = 5; i <= 7; ++i) EXPECT_EQ(f.txtDataEntryJai[i].Visible.get(), !c.transfer) << i;
+    if (c.transfer) {
+      EXPECT_TRUE(f.imgChkMarkOperationJai.Visible.get());
+      EXPECT_EQ(f.imgChkMarkOperationJai.Left.get(), f.lblCheckBoxOperationJai[3].Left.get() + 20);
+      EXPECT_EQ(f.imgChkMarkOperationJai.Top.get(), f.lblCheckBoxOperationJai[3].Top.get() + 20);
+    }
     // Closing the picker without a choice reports nothing: the panel stays as it is.
     h.Advance(2000);
     EXPECT_TRUE(f.picDataEntryJai.Visible.get());

@@ -269,9 +269,11 @@ TEST_F(JournalPanelsTest, StandByFocusHidesBothCalendars) {
   auto& f = OpenOn(0);
   f.calRub.Show();
   f.calJai.Show();
+  f.imgCalendar01.Visible = true;
   f.txtStandBy.SetFocus();
   EXPECT_FALSE(f.picMyCalendar[0].Visible.get());
   EXPECT_FALSE(f.picMyCalendar[1].Visible.get());
+  EXPECT_FALSE(f.imgCalendar01.Visible.get());
 }
 
 TEST_F(JournalPanelsTest, CalendarsShowTheMonthInItsCalendarYear) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kLayoutUS = "00000409";
 constexpr const char* kLayoutThai = "0000041e";
-constexpr int kFieldTop = 1400;
+constexpr int kFieldTop = 1560;
 constexpr int kFieldStep = 480;
 constexpr const char* kAlertTitle = "การแจ้งเตือน";
 
@@ -92,7 +92,7 @@ void frmMain_RubJai::WireReceiptEntry() {
     imgListGuidRub.Add(p);
   }
   picGuidRub.Width = 4200;
-  picGuidRub.Height = 700;
+  picGuidRub.Height = 820;
 
   picDataEntryRub.Picture = ReceiptPanelPicture(false);
 
@@ -120,6 +120,8 @@ void frmMain_RubJai::WireReceiptEntry() {
     lblMoneyFlowRub[k].SetContainer(picDataEntryRub);
     lblMoneyFlowRub[k].Move(kFlowLabelLeft[k], kFlowTop[k], k == 3 ? 1900 : 1400, 300);
     lblMoneyFlowRub[k].BackStyle = 0;
+    lblMoneyFlowRub[k].FontName = "Tahoma";
+    lblMoneyFlowRub[k].FontSize = 9.75;
     lblMoneyFlowRub[k].ButtonFace = kFlowFaces[k];
     lblMoneyFlowRub[k].onClick = [this, k] { lblMoneyFlowRub_Click(k); };
   }

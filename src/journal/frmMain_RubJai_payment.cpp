@@ -468,7 +468,7 @@ void HandOnSource(const journal::CashRow& r, std::optional<journal::PaymentSourc
   mdMain::SelRKN = r.RKN;
   mdMain::SelName = LookupFundName(r.FID, "Name");
   mdMain::SrcCashAvail = r.Left;
-  source = journal::PaymentSource{r.IdNo, r.LinkID, r.WG, r.IdNo, r.Left};
+  source = journal::PaymentSource{r.IdNo, r.LinkID, r.WG, r.IdNo, r.Left, r.FID};
 }
 
 }  // namespace
@@ -570,7 +570,8 @@ journal::PaymentEntry frmMain_RubJai::PaymentEntryOfPanel() const {
   e.SubGrp = mdMain::SelSubGrp;
   e.ItemCode = mdMain::SelItemCode;
   e.CATR = mdMain::SelCATR;
-  e.Source = PaySource;
+  // A cash row of another fund than the item paid (an item picked after the row) pays nothing.
+  if (PaySource && PaySource->FID == e.ItemCode6()) e.Source = PaySource;
   e.PlanText = cboPLAN.Text;
   e.ProjText = cboPROJ.Text;
   e.ActText = cboACT.Text;
@@ -637,6 +638,7 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
 
 void frmMain_RubJai::SavePayment(const journal::PaymentEntry& entry) {
   LastPaymentIdNo = journal::RecordPayment(entry);
+  ClickedRow.Id_No = LastPaymentIdNo;
   PaySource.reset();
   for (int i = 0; i <= 6; ++i) txtDataEntryJai[i].Text = "";
   lblHukJaiJak.Caption = "";

@@ -13,6 +13,7 @@ namespace journal {
 struct PaymentSource {
   int64_t IdNo = 0, LinkID = 0, WG = 0, CBQID = 0;
   Money CashLeft;
+  std::string FID;  // the fund it belongs to
 };
 
 // Everything a payment entry holds when the record button is pressed.

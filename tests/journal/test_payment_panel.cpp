@@ -386,6 +386,29 @@ TEST_F(PaymentPanelTest, ANewPaymentForgetsTheCashRowOfTheLastOne) {
   EXPECT_EQ(p["CSHMJ"].Int(), 0);
   EXPECT_EQ(p["WG"].Int(), src + 1);
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+
+  // A row chosen, then another fund's item picked: that row is not the one paying.
+  const int64_t other = AddCashReceipt("020301", 500);
+  StartPayment();
+  PickTextAndFund(f, 0);
+  ASSERT_EQ(f.PaySource->IdNo, src);
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "03";
+  mdMain::SelItemCode = "01";
+  mdMain::SelFID = "020301";
+  mdMain::SelCATR = "INCM";
+  mdMain::SelName = "เงิบบำรุงการศึกษา";
+  forms::FormByName("frmMain_RubJai").TimerNamed("tmrSelectVornItemJai").Enabled = true;
+  h.Advance(1000);
+  EXPECT_EQ(f.txtDataEntryJai[3].Text.get(), "เงิบบำรุงการศึกษา");
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[4]);
+  f.txtDataEntryJai[4].Text = "";
+  f.txtDataEntryJai[4].Type("200");
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(ReadRow(other + 1)["FID"].Text(), "020301");
+  EXPECT_EQ(ReadRow(other + 1)["CSHMJ"].Int(), 0);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+  EXPECT_EQ(ReadRow(other)["JCsh"].Cur(), Money());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ PaymentEntry Entry(const std::string& fid, const std::string& payBy, const std::
   return e;
 }
 
-journal::PaymentSource SourceOf(int64_t id, Money left) { return {id, id, id, id, left}; }
+journal::PaymentSource SourceOf(int64_t id, Money left) { return {id, id, id, id, left, "020101"}; }
 
 TEST_F(PaymentTest, ColumnsByWayOfPayingAndCategory) {
   struct C {

@@ -323,6 +323,7 @@ class frmMain_RubJai : public forms::Form {
   void WireReceiptEntry();
   void StartReceiptEntry();
   void ReceiptItemArrived();
+  void TakeChartCodesOfItem();
   void txtDataEntryRub_GotFocus(int index);
   void txtDataEntryRub_KeyPress(int index, int& KeyAscii);
   void lblMoneyFlowRub_Click(int index);

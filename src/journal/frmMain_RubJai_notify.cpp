@@ -47,6 +47,7 @@ void frmMain_RubJai::tmrSubMenuSelect_Timer() {
     mdMain::SelName = "ภาษีเงินได้หัก ณ ที่จ่าย";
     mdMain::SelItemText = "หักภาษี ณ ที่จ่าย";
     mdMain::SelFID = "020701";
+    TakeChartCodesOfItem();
     txtDataEntryRub[2].Text = mdMain::SelItemText;
     txtDataEntryRub[3].Text = mdMain::SelName;
     picDataEntryRub.Visible = true;

@@ -167,6 +167,15 @@ void frmMain_RubJai::StartReceiptEntry() {
   txtDataEntryRub[0].SetFocus();
 }
 
+// A preset item comes without its codes: take them from the chart, so that the
+// receipt is not written under the category of an item chosen before.
+void frmMain_RubJai::TakeChartCodesOfItem() {
+  const std::string code = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
+  mdMain::SelCATR = LookupFdbCatr(code);
+  mdMain::SelSBCATR = LookupFdbSbcatr(code);
+  mdMain::SelRKN = LookupFdbRkn(code);
+}
+
 void frmMain_RubJai::ReceiptItemArrived() {
   SetGuidRub(5);
   txtDataEntryRub[4].SetFocus();

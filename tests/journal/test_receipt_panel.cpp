@@ -351,6 +351,34 @@ TEST_F(ReceiptPanelTest, MoneyFlowChoices) {
   }
 }
 
+TEST_F(ReceiptPanelTest, AWithheldTaxReceiptIsWrittenAsTax) {
+  auto& f = OpenOn(3);
+  // A subsidy was chosen before; the tax receipt must not keep its category.
+  mdMain::SelCATR = "SSDY";
+  mdMain::SelSBCATR = "PERHD";
+  mdMain::SelRKN = "HEADP";
+  f.imgBtnAddNewRub.Click();
+  mdMain::SubMenuCode = "Rub";
+  f.tmrSubMenuSelect.Enabled = true;
+  h.Advance(800);
+  h.Advance(400);
+  EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), "หักภาษี ณ ที่จ่าย");
+  FillCash(f, "30");
+  f.imgBtnRecdRub.Click();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02", cn);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["FID"].Text(), "020701");
+  EXPECT_EQ(rs["CATR"].Text(), "TAX");
+  EXPECT_EQ(rs["WRKCode"].Text(), "TAXR");
+  EXPECT_EQ(rs["Status"].Text(), "ROR");
+  EXPECT_EQ(rs["TXT"].Text(), "Y");
+  rs.Close();
+  cn.Close();
+}
+
 TEST_F(ReceiptPanelTest, AnItemHandedBackGoesToTheAmount) {
   auto& f = StartReceipt();
   mdMain::SelName = "เงินบริจาค";

@@ -271,6 +271,21 @@ TEST_F(RowActionsScreen, DeletingAPaymentBringsTheReceiptsCashBackThenTheReceipt
   EXPECT_EQ(IdleButtons(f), "OA--X");
 }
 
+TEST_F(RowActionsScreen, DeletingAWithdrawalBringsTheMarkerOfItsSourceBack) {
+  AddRow(Oct(1, "030101", {{"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"SPAP", "BNK"}, {"SIT", "-"}, {"Status", "-"},
+                           {"STEPNOW", "2"}, {"STEPCODE", "WDW"}, {"SPAP2", "BNK"}, {"SIT2", "BNK"},
+                           {"Status2", "ROR"}}));
+  AddRow(Oct(2, "030101", {{"WRKCode", "WDW"}, {"FTran", "W"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
+                           {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"WDJ", int64_t{1}}}));
+  auto& f = OpenOn(0);
+  ASSERT_EQ(f.MarkerOfRow(0), journal::MarkerKind::None);
+  f.imgBtnDelRub.Click();
+  h.Answer(forms::vbYes);
+  f.mfgVornTrans.ClickCell(1, 3);
+  ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+  EXPECT_EQ(f.MarkerOfRow(0), journal::MarkerKind::WDW);
+}
+
 TEST_F(RowActionsScreen, DeleteAnsweredNoChangesNothing) {
   AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
                            {"CATR", "TAX"}}));

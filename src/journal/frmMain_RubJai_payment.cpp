@@ -193,6 +193,8 @@ void frmMain_RubJai::WirePaymentEntry() {
 void frmMain_RubJai::tmrStartJai_Timer() {
   // A new payment pays from nothing until a cash row is chosen for it.
   PaySource.reset();
+  // Nor is any way of paying chosen yet.
+  if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
   txtDataEntryJai[0].SetFocus();
   tmrStartJai.Enabled = false;
 }

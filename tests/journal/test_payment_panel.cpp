@@ -411,5 +411,64 @@ TEST_F(PaymentPanelTest, ANewPaymentForgetsTheCashRowOfTheLastOne) {
   EXPECT_EQ(ReadRow(other)["JCsh"].Cur(), Money());
 }
 
+TEST_F(PaymentPanelTest, ItemChosenByAPicker) {
+  struct C {
+    const char* fid;
+    const char* shortName;
+    int guide;  // 0: unchanged
+    bool toAmount;
+    const char* text;
+  };
+  auto& f = StartPayment();
+  for (const C& c : {C{"020801", "", 9, false, "จ่าย"}, C{"020901", "", 8, false, "จ่าย"},
+                     C{"030103", "แบบ", 0, true, "จ่าย (แบบ)"}, C{"030106", "ขาย", 0, true, "จ่าย (ขาย)"},
+                     C{"020101", "", 5, true, "จ่าย"}}) {
+    SCOPED_TRACE(c.fid);
+    f.txtDataEntryJai[2].Text = "จ่าย";
+    f.txtDataEntryJai[0].Focus();
+    mdMain::SelFID = c.fid;
+    mdMain::SelName = std::string("ชื่อ ") + c.fid;
+    mdMain::SelShortName = c.shortName;
+    f.picGuidJai.Picture = f.imgListGuidJai.ListImages(1).Picture;
+    forms::FormByName("frmMain_RubJai").TimerNamed("tmrSelectVornItemJai").Enabled = true;
+    h.Advance(1000);
+    EXPECT_EQ(f.txtDataEntryJai[3].Text.get(), std::string("ชื่อ ") + c.fid);
+    EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), c.text);
+    EXPECT_EQ(f.ActiveControl(), c.toAmount ? &f.txtDataEntryJai[4] : &f.txtStandBy);
+    EXPECT_EQ(f.picGuidJai.Picture->id, "frmMain_RubJai.guidjai:" + std::to_string(c.guide ? c.guide : 1));
+  }
+}
+
+TEST_F(PaymentPanelTest, PlanProjectAndActivityOfTheYearTagThePayment) {
+  for (const auto& [id, name, type, year] :
+       {std::tuple{"02", "แผน ข", "1", "2564"}, std::tuple{"01", "แผน ก ", "1", "2564"},
+        std::tuple{"03", "แผนปีก่อน", "1", "2563"}, std::tuple{"01", "โครงการ ก", "2", "2564"},
+        std::tuple{"07", "กิจกรรม ก", "3", "2564"}})
+    Exec("INSERT INTO PPROJ (Id_No, Name, Type, FYear) VALUES (?, ?, ?, ?)", {id, name, type, year});
+  AddCashReceipt("020101", 1000);
+  auto& f = StartPayment();
+  EXPECT_EQ(f.cboPLAN.Items(), (std::vector<std::string>{"01   :   แผน ก", "02   :   แผน ข"}));
+  f.picPLAN.Visible = true;
+  f.cboPLAN.Choose(0);
+  f.cboACT.Choose(0);
+  EXPECT_EQ(f.txtPlanCode.Text.get(), "01");
+  EXPECT_EQ(f.txtActCode.Text.get(), "07");
+  EXPECT_EQ(f.ActiveControl(), &f.txtStandBy);
+  PickTextAndFund(f, 0);
+  f.txtDataEntryJai[4].Type("10");
+  f.imgBtnRecdJai.Click();
+  Row p = ReadRow(f.LastPaymentIdNo);
+  EXPECT_EQ(p["PLN"].Text(), "แผน ก");
+  EXPECT_EQ(p["PLNCode"].Text(), "01");
+  EXPECT_EQ(p["PRJ"].Text(), "");
+  EXPECT_EQ(p["PRJCode"].Text(), "");
+  EXPECT_EQ(p["ACT"].Text(), "กิจกรรม ก");
+  EXPECT_EQ(p["ACTCode"].Text(), "07");
+  // The next payment starts untagged; the lists stay.
+  EXPECT_EQ(f.txtPlanCode.Text.get(), "");
+  EXPECT_EQ(f.cboPLAN.Text.get(), "");
+  EXPECT_EQ(f.cboPLAN.ListCount(), 2);
+}
+
 }  // namespace
 }  // namespace journaltest

@@ -243,7 +243,7 @@ TEST_F(ReceiptPanelTest, KeysOfTheFields) {
     bool passes;
   };
   const C cases[] = {
-      {4, '7', true},  {4, '.', true}, {4, 'a', false}, {4, ',', false}, {4, 0x0E01, false},
+      {4, '7', true},  {4, '.', true}, {4, 'a', false}, {4, ',', false}, {4, 0x0E31, false},
       {0, '1', false}, {3, 'x', false}, {1, 'x', true}, {2, 'x', true},   {5, '9', true},
   };
   auto& f = StartReceipt();

@@ -346,6 +346,47 @@ TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
   EXPECT_TRUE(waiting);
 }
 
+TEST_F(PaymentPanelTest, FromTheAddMenuThroughCalendarAndVoucherToTheJournal) {
+  const int64_t src = AddCashReceipt("020101", 1000);
+  auto& f = OpenOn(0);
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.Advance(400);
+  ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[0]);
+  EXPECT_TRUE(f.picMyCalendar[1].Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[0].InputLayout.get(), "00000409");
+  // 1 October 2020 is a Thursday: the tenth is cell 13.
+  f.calJai.Day(13).Click();
+  EXPECT_EQ(f.EntryD8601, 20201010);
+  ASSERT_TRUE(f.picSelectRefJai.Visible.get());
+  h.OnModal("frmShwBillJai", [&](forms::Form& list) {
+    mdMain::SelRef = " บจ.1";
+    forms::FormByName("frmMain_RubJai").TimerNamed("tmrBillJaiNo").Enabled = true;
+    list.Unload();
+  });
+  f.lblSelectRefJai[0].Click();
+  h.Advance(500);
+  EXPECT_EQ(f.txtDataEntryJai[1].Text.get(), " บจ.1");
+  EXPECT_TRUE(f.picPLAN.Visible.get());
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[2]);
+  EXPECT_TRUE(f.picListRaiKanJai.Visible.get());
+  f.lblSelectItemGrp8[0].Click();
+  f.mfgCashDetail.ClickCell(0, 1);
+  f.txtDataEntryJai[4].Type("250");
+  h.Advance(800);
+  f.imgBtnRecdJai.Click();
+  Row p = ReadRow(src + 1);
+  EXPECT_EQ(p["Item"].Text(), "จ่ายค่าไฟฟ้า");
+  EXPECT_EQ(p["Ref"].Text(), "บจ.1");
+  EXPECT_EQ(p["TrnDate"].Text(), "10 ต.ค. 63");
+  EXPECT_EQ(p["D8601"].Int(), 20201010);
+  EXPECT_EQ(p["Mnth"].Int(), 10);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(250));
+  ASSERT_EQ(f.mfgVornTrans.Rows.get(), 2);
+  EXPECT_EQ(f.mfgVornTrans.TextMatrix(1, journal::kColItem), "จ่ายค่าไฟฟ้า");
+  EXPECT_EQ(IdleButtons(f), "OAEDX");
+}
+
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   AddCashReceipt("020101", 1000);
   auto& f = StartPayment();

@@ -170,8 +170,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   for (int k = 0; k < 13; ++k) imgListMonth.Add(MonthStripPicture(k));
   imglistSelectMnth.Add(Pic("frmMain_RubJai.monthpanel:chosen", "panel", "เลือกเดือนแล้ว", {},
                             {{300, 3330, "กดยืนยันเพื่อเปิดรายการของเดือนที่เลือก", 10}}));
-  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:1", "button", "เลือกเลขที่ใบสำคัญ"));
-  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:2", "button", "กำลังเลือกเลขที่ใบสำคัญ"));
+  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:1", "panel", "เลือกเลขที่ใบสำคัญ"));
+  imgListSelectDocRef.Add(Pic("frmMain_RubJai.docref:2", "panel", "กำลังเลือกเลขที่ใบสำคัญ"));
 
   picVornYear.Move(180, 60, 1800, 560);
   imgWorkYear.Move(2100, 60, 2400, 560);
@@ -362,8 +362,13 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   for (int i = 1; i <= 14; ++i) {
     imgListGuidJai.Add(Pic("frmMain_RubJai.guidjai:" + std::to_string(i), "guide", "จ่ายเงิน"));
   }
-  for (int i = 1; i <= 7; ++i)
-    imgListRubRefType.Add(Pic("frmMain_RubJai.rubref:" + std::to_string(i), "button", "เลขที่ใบเสร็จ"));
+  // 1: the empty mark, 2 to 4: the mark of each reference kind, 5 and 6: the
+  // chooser, 7: the chooser while the receipt voucher list is open.
+  for (int i = 1; i <= 7; ++i) {
+    const std::string id = "frmMain_RubJai.rubref:" + std::to_string(i);
+    if (i <= 4) imgListRubRefType.Add(Pic(id, "icon", i == 1 ? "" : "✓"));
+    else imgListRubRefType.Add(Pic(id, "panel", i == 7 ? "กำลังเลือกเลขที่ใบเสร็จ" : "เลขที่เอกสารรับเงิน"));
+  }
   picPlanProject.SetContainer(picPLAN);
   for (forms::ComboBox* c : {&cboPLAN, &cboPROJ, &cboACT}) c->SetContainer(picPLAN);
   for (int k = 0; k < 2; ++k) {

@@ -57,18 +57,19 @@ void frmMain_RubJai::WireChoosers() {
   // Receipt reference chooser, with the receipt-book number inside it.
   picSelectRefRub.Move(100, 3020, 5400, 2100);
   picSelectRefRub.BorderStyle = 1;
+  picSelectRefRub.Picture = imgListRubRefType.ListImages(6).Picture;
   imgChkRubRefType.SetContainer(picSelectRefRub);
-  imgChkRubRefType.Move(120, 80, 300, 300);
+  imgChkRubRefType.Move(180, 510, 225, 210);
   for (int i = 0; i < 3; ++i) {
     lblSelectRefRub[i].SetContainer(picSelectRefRub);
-    Choice(lblSelectRefRub[i], 500, 420 + i * 420, 2600, 360, kRefRubFaces[i]);
+    Choice(lblSelectRefRub[i], 500, 450 + i * 480, 2600, 380, kRefRubFaces[i]);
     lblSelectRefRub[i].onClick = [this, i] { lblSelectRefRub_Click(i); };
   }
   lblCloseSelectRefRub.SetContainer(picSelectRefRub);
   Choice(lblCloseSelectRefRub, 4500, 60, 800, 340, "ปิด");
   lblCloseSelectRefRub.onClick = [this] { lblCloseSelectRefRub_Click(); };
   imgSetBill.SetContainer(picSelectRefRub);
-  Button(imgSetBill, "frmMain_RubJai.setbill", 3300, 420, 1900, 360, "ตั้งเล่มที่ใบเสร็จ");
+  Button(imgSetBill, "frmMain_RubJai.setbill", 3300, 450, 1900, 380, "ตั้งเล่มที่ใบเสร็จ");
   imgSetBill.onClick = [this] { imgSetBill_Click(); };
 
   fraSetBill.Caption = "ใบเสร็จ เล่มที่";
@@ -93,16 +94,17 @@ void frmMain_RubJai::WireChoosers() {
   // Payment voucher chooser.
   picSelectRefJai.Move(120, 3020, 5600, 2100);
   picSelectRefJai.BorderStyle = 1;
+  picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   imgCheckBillType.Move(2030, 0, 225, 210);
   imgCheckBillType.Picture = Mark("frmMain_RubJai.billtype");
   imgCheckBillType.Visible = false;
   for (int i = 0; i < 4; ++i) {
     lblSelectRefJai[i].SetContainer(picSelectRefJai);
-    Choice(lblSelectRefJai[i], 2300, 300 + i * 420, 3100, 360, kRefJaiFaces[i]);
+    Choice(lblSelectRefJai[i], 2300, 420 + i * 400, 3100, 360, kRefJaiFaces[i]);
     lblSelectRefJai[i].onClick = [this, i] { lblSelectRefJai_Click(i); };
   }
   lblColseSelectRefJai.SetContainer(picSelectRefJai);
-  Choice(lblColseSelectRefJai, 150, 1740, 800, 320, "ปิด");
+  Choice(lblColseSelectRefJai, 150, 1640, 800, 340, "ปิด");
   lblColseSelectRefJai.onClick = [this] { lblColseSelectRefJai_Click(); };
 
   // Cash detail: the cash in hand of each fund, and how the payment is made.
@@ -132,18 +134,18 @@ void frmMain_RubJai::WireChoosers() {
 
   // Own payment text, at the foot of the payment item list.
   lblSelectOther.SetContainer(picListRaiKanJai);
-  Choice(lblSelectOther, 400, 6300, 2300, 380, "พิมพ์รายการจ่ายเอง");
+  Choice(lblSelectOther, 400, 5050, 3000, 360, "พิมพ์รายการจ่ายเอง");
   lblSelectOther.onClick = [this] { lblSelectOther_Click(); };
   imgChkOther.SetContainer(picListRaiKanJai);
-  imgChkOther.Move(100, 6380, 225, 210);
+  imgChkOther.Move(130, 5120, 225, 210);
   imgChkOther.Picture = Mark("frmMain_RubJai.chkother");
   imgChkOther.Visible = false;
   txtDataEntryJaiOther.SetContainer(picListRaiKanJai);
-  txtDataEntryJaiOther.Move(2800, 6300, 3900, 380);
+  txtDataEntryJaiOther.Move(400, 5450, 2650, 360);
   txtDataEntryJaiOther.Visible = false;
   txtDataEntryJaiOther.onKeyPress = [this](int& k) { txtDataEntryJaiOther_KeyPress(k); };
   imgSelfEntry.SetContainer(picListRaiKanJai);
-  Button(imgSelfEntry, "frmMain_RubJai.selfentry", 6800, 6300, 1000, 380, "ตกลง");
+  Button(imgSelfEntry, "frmMain_RubJai.selfentry", 3100, 5450, 850, 360, "ตกลง");
   imgSelfEntry.Visible = false;
   imgSelfEntry.onClick = [this] { imgSelfEntry_Click(); };
   imgClosePayList.SetContainer(picListRaiKanJai);
@@ -156,6 +158,7 @@ void frmMain_RubJai::WireChoosers() {
 
 void frmMain_RubJai::imgDocRef_Click() {
   imgChkRubRefType.Picture = imgListRubRefType.ListImages(1).Picture;
+  imgChkRubRefType.Top = lblSelectRefRub[0].Top + 60;
   picSelectRefRub.Picture = imgListRubRefType.ListImages(6).Picture;
   picSelectRefRub.Visible = true;
 }
@@ -164,7 +167,9 @@ void frmMain_RubJai::lblSelectRefRub_Click(int index) {
   mdMain::RubBankMode.clear();
   mdMain::BillBookCode.clear();
   mdMain::SelRef.clear();
+  if (index < 0 || index > 2) return;
   imgChkRubRefType.Picture = imgListRubRefType.ListImages(index + 2).Picture;
+  imgChkRubRefType.Top = lblSelectRefRub[index].Top + 60;
   switch (index) {
     case 0:
       picSelectRefRub.Picture = imgListRubRefType.ListImages(7).Picture;

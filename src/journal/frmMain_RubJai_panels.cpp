@@ -145,6 +145,7 @@ void frmMain_RubJai::ReceiptDateTaken(const journal::PickedDate& d) {
   mdMain::PickedMonth = d.MonthCode;
   if (JournalMode == "AddNew") {
     imgChkRubRefType.Picture = imgListRubRefType.ListImages(1).Picture;
+    imgChkRubRefType.Top = lblSelectRefRub[0].Top + 60;
     picSelectRefRub.Picture = imgListRubRefType.ListImages(5).Picture;
     picSelectRefRub.Visible = true;
   }

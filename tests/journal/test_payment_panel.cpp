@@ -179,19 +179,22 @@ TEST_F(PaymentPanelTest, FundCashInHand) {
   AddRow({{"FID", "020303"}, {"D8601", int64_t{20201006}}, {"SPAP", "CSH"}, {"CSH", Baht(-20)}});
   AddRow({{"FID", "020304"}, {"D8601", int64_t{20201011}}, {"SPAP", "CSH"}, {"CSH", Baht(70)}});  // later
   AddRow({{"FID", "020305"}, {"D8601", int64_t{20201010}}, {"SPAP", "BNK"}, {"CSH", Baht(80)}});
+  AddRow({{"FID", "029999"}, {"D8601", int64_t{20201010}}, {"SPAP", "CSH"}, {"CSH", Baht(5)}});  // no chart item
   auto& f = StartPayment();
   f.txtDataEntryJai[2].Focus();
   f.lblSelectItemGrp1[0].Click();
   std::vector<std::string> listed;
   for (int r = 0; r < f.mfgCashDetail.Rows.get(); ++r)
     listed.push_back(f.mfgCashDetail.TextMatrix(r, 2) + "=" + f.mfgCashDetail.TextMatrix(r, 1));
-  EXPECT_EQ(listed, (std::vector<std::string>{"020101=1,000", "020302=50", "020303=-20"}));
-  EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 3);
-  EXPECT_EQ(mdMain::CashOnHandTotal, Baht(1030));
+  EXPECT_EQ(listed, (std::vector<std::string>{"020101=1,000", "020302=50", "020303=-20", "029999=5"}));
+  EXPECT_EQ(f.mfgCashDetail.TextMatrix(3, 0), "");
+  EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 4);
+  EXPECT_EQ(mdMain::CashOnHandTotal, Baht(1035));
+  EXPECT_EQ(f.lblCashBAL.Caption.get(), "1,035");
   EXPECT_EQ(f.mfgCashOnHand.Width.get(), 4400);
 
   // Seven funds widen the balances grid for its scroll bar.
-  for (int k = 6; k <= 9; ++k)
+  for (int k = 7; k <= 9; ++k)
     AddRow({{"FID", "02030" + std::to_string(k)}, {"D8601", int64_t{20201001}}, {"SPAP", "CSH"}, {"CSH", Baht(1)}});
   f.txtDataEntryJai[2].Focus();
   f.picListRaiKanJai.Visible = true;
@@ -385,6 +388,39 @@ TEST_F(PaymentPanelTest, FromTheAddMenuThroughCalendarAndVoucherToTheJournal) {
   ASSERT_EQ(f.mfgVornTrans.Rows.get(), 2);
   EXPECT_EQ(f.mfgVornTrans.TextMatrix(1, journal::kColItem), "จ่ายค่าไฟฟ้า");
   EXPECT_EQ(IdleButtons(f), "OAEDX");
+}
+
+TEST_F(PaymentPanelTest, TheCashOnHandIsThatOfThisEntry) {
+  const int64_t src = AddCashReceipt("020101", 100);
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp1[1].Click();
+  f.mfgCashDetail.ClickCell(0, 0);
+  ASSERT_TRUE(f.PaySource.has_value());
+  // Another fund's cash goes below zero after the panel was filled; a figure left
+  // from elsewhere says there is plenty.
+  AddRow({{"FID", "020301"}, {"D8601", int64_t{20201008}}, {"SPAP", "CSH"}, {"CSH", Baht(-90)}});
+  mdMain::CashOnHandTotal = Baht(1000000);
+  f.txtDataEntryJai[4].Type("50");
+  h.OnModal("frmErrorNoMoney", [&](forms::Form&) { frmErrorNoMoney().imgOK.Click(); });
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(h.ModalsShown().size(), 1u);
+  EXPECT_EQ(mdMain::CashOnHandTotal, Baht(10));
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+}
+
+TEST_F(PaymentPanelTest, NoCashOnHandShowsADash) {
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp1[1].Click();
+  EXPECT_EQ(f.mfgCashDetail.Rows.get(), 0);
+  EXPECT_EQ(f.lblCashBAL.Caption.get(), "-");
+  EXPECT_EQ(mdMain::CashOnHandTotal, Money());
+  // A click on the empty list takes nothing.
+  f.mfgCashDetail_Click();
+  EXPECT_TRUE(f.picCashDetail.Visible.get());
+  EXPECT_FALSE(f.PaySource.has_value());
 }
 
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {

@@ -68,6 +68,9 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
   Frame1.Move(3720, 2600, 2655, 135);
   Frame1.BorderStyle = 0;
   Frame1.BackColor = forms::vbWhite;
+  // The strip widens the box's white below it; over the box it would cut off
+  // the vowels written below the line.
+  txtSeek.ZOrder(0);
   lstVornName.Move(5640, 3720, 4935, 5430);
   lstVornName.FontName = "Tahoma";
   lstVornName.FontSize = 11.25;

@@ -50,7 +50,8 @@ class JournalPanelsTest : public journaltest::JournalScreenTest {
   }
   // A cash receipt of a fund still in hand on `d8601`.
   void AddCash(const std::string& fid, int64_t d8601, Money amount) {
-    AddRow({{"FID", fid}, {"D8601", d8601}, {"HNDBal", amount}, {"CSHT", "Y"}, {"Amt", amount}});
+    AddRow({{"FID", fid},       {"D8601", d8601}, {"HNDBal", amount},
+            {"CSH", amount},    {"CSHT", "Y"},    {"Amt", amount}});
   }
 
   // Takes a day through the payment (k = 1) or receipt (k = 0) calendar as the
@@ -176,8 +177,10 @@ TEST_F(JournalPanelsTest, BackDatedPaymentDayShowsTheCashOnHandOfThatDay) {
   AddCash("990201", today, B(200));
 
   auto& f = OpenOn(0);
+  // Opening counts everything in hand up to today.
+  EXPECT_EQ(mdMain::CashOnHandTotal, B(1000));
+  EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 2);
   f.JournalMode = "AddNew";
-  mdMain::CashOnHandTotal = B(99999);
   PickDay(f, 1, yesterday);
 
   EXPECT_EQ(f.CalendarMode, "J0");
@@ -204,14 +207,22 @@ TEST_F(JournalPanelsTest, BackDatedPaymentDayShowsTheCashOnHandOfThatDay) {
   EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), journal::TrnDateText(today));
   EXPECT_EQ(mdMain::CashOnHandTotal, B(7));
   EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 1);
+
+  // The next refresh counts again up to the working date, today's now.
+  f.tmrRefreshRaiKan.Enabled = true;
+  h.Advance(800);
+  EXPECT_EQ(mdMain::CashOnHandTotal, B(1000));
+  EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 2);
 }
 
 TEST_F(JournalPanelsTest, ReceiptDayGoesToTheReceiptAndNeverRecomputesTheCash) {
   const int64_t yesterday = AddDays(journal::TodayD8601(), -1);
   AddFund("990101", "เงินอุดหนุนรายหัว");
   AddCash("990101", AddDays(yesterday, -1), B(500));
+  AddCash("990101", journal::TodayD8601(), B(300));
   auto& f = OpenOn(0);
   f.JournalMode = "AddNew";
+  EXPECT_EQ(f.lblCashBAL.Caption.get(), "800");
   mdMain::CashOnHandTotal = B(7);
   PickDay(f, 0, yesterday);
 
@@ -225,7 +236,7 @@ TEST_F(JournalPanelsTest, ReceiptDayGoesToTheReceiptAndNeverRecomputesTheCash) {
   EXPECT_EQ(f.imgChkRubRefType.Picture.get(), f.imgListRubRefType.ListImages(1).Picture);
   EXPECT_TRUE(f.txtDataEntryRub[1].HasFocus());
   EXPECT_EQ(mdMain::CashOnHandTotal, B(7));
-  EXPECT_EQ(f.mfgCashDetail.Rows.get(), 0);
+  EXPECT_EQ(f.lblCashBAL.Caption.get(), "800");
 }
 
 TEST_F(JournalPanelsTest, ReceiptDayOutsideAddModeTakesTheDateWithoutTheReferenceChooser) {

@@ -2,6 +2,7 @@
 // paying, the quick pick, the fund cash panel with its cash-row list, and whole
 // payments recorded through the record button.
 #include "app/frmErrorNoMoney.h"
+#include "app/lookups.h"
 #include "app/mdMain.h"
 #include "journal/payment_cash.h"
 #include "payment_fixture.h"
@@ -421,6 +422,33 @@ TEST_F(PaymentPanelTest, NoCashOnHandShowsADash) {
   f.mfgCashDetail_Click();
   EXPECT_TRUE(f.picCashDetail.Visible.get());
   EXPECT_FALSE(f.PaySource.has_value());
+}
+
+TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(5000)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20201002}}});
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Text = "จ่ายค่าไฟฟ้า";
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "01";
+  mdMain::SelCATR = "SSDY";
+  f.txtDataEntryJai[4].Text = "1,200";
+  f.lblMoneyFlowJai[3].Click();
+  // The account list hands back its choice.
+  mdMain::SelBB_Id = "111-2";
+  mdMain::SelBB_Nm = "บัญชีอุดหนุน";
+  forms::FormByName("frmMain_RubJai").TimerNamed("tmrBankTransf").Enabled = true;
+  h.Advance(800);
+  ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[7]);
+  f.txtDataEntryJai[7].Type("โอนให้การไฟฟ้า");
+  EXPECT_TRUE(f.imgBtnRecdJai.Visible.get());
+  f.imgBtnRecdJai.Click();
+  Row p = ReadRow(f.LastPaymentIdNo);
+  EXPECT_EQ(p["SPAP"].Text(), "BTNF");
+  EXPECT_EQ(p["TFNo"].Text(), "4");
+  EXPECT_EQ(p["BNK_Trnf2"].Text(), "โอนให้การไฟฟ้า");
+  EXPECT_EQ(p["BB_Nm"].Text(), "บัญชีอุดหนุน");
+  EXPECT_EQ(GetBookBankBalance("111-2"), Baht(3800));
 }
 
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {

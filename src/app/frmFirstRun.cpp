@@ -22,13 +22,6 @@ const char* const kCaptions[6] = {"ชื่อโรงเรียน", "อ�
                                   "ปีงบประมาณปัจจุบัน (พ.ศ.)"};
 constexpr const char* kTitle = "ข้อมูลโรงเรียน";
 
-bool IsFourDigitYear(const std::string& t) {
-  if (t.size() != 4) return false;
-  for (char c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
 }  // namespace
 
 frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {

@@ -1,9 +1,8 @@
 #include "app/frmSetVornYear.h"
 
-#include <cstring>
-
 #include "app/database.h"
 #include "app/frmMAIN.h"
+#include "app/frmSchoolData.h"
 #include "app/mdMain.h"
 #include "app/textcodec.h"
 #include "app/startup.h"
@@ -16,15 +15,6 @@ MT_SCREEN_INSTANCE(frmSetVornYear)
 namespace {
 
 constexpr const char* kBillQuery = "SELECT * FROM BILL WHERE BILL.FYear = ?";
-
-// A year is stored and compared as four digits; "25.6" or "256" would file the
-// year's rows under a year no screen can find again.
-bool IsFourDigitYear(const std::string& t) {
-  if (t.size() != 4) return false;
-  for (char c : t)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
 
 }  // namespace
 
@@ -92,8 +82,7 @@ void frmSetVornYear::Form_Load() {
 void frmSetVornYear::Form_Activate() { txtStandBy.SetFocus(); }
 
 void frmSetVornYear::txtFYear_KeyPress(int& KeyAscii) {
-  if (KeyAscii > 26 && !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii)))
-    KeyAscii = 0;
+  NumberKeyFilter(KeyAscii);
   imgBtnRecdFYear.Visible = true;
 }
 

@@ -67,6 +67,13 @@ int64_t YearStartOf(const std::string& vornYear) {
   return (year - 544) * 10000 + (year >= 544 ? 1001 : -1001);
 }
 
+bool IsFourDigitYear(const std::string& text) {
+  if (text.size() != 4) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 bool SchoolRecordMissing() {
   db::Connection cn;
   OpenReadConnection(cn);

@@ -24,5 +24,9 @@ std::string DistrictWithoutPrefix(const std::string& district);
 // 1 October that opens a Buddhist-era fiscal year, as yyyymmdd: "2564" -> 20201001.
 int64_t YearStartOf(const std::string& vornYear);
 
+// A fiscal year is stored and compared as four digits; "25.6" or "256" would
+// file the year's rows under a year no screen can find again.
+bool IsFourDigitYear(const std::string& text);
+
 // Lets the drive, folder and file lists of the screens read the drive map.
 void InstallDriveListView();

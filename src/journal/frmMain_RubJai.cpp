@@ -44,7 +44,7 @@ Picture Background(const std::string& id, const std::string& title, const std::v
       {19450, 3150, "เงินสด", 8},            {12800, 6090, "เงินรายได้สถานศึกษา", 8},
       {16900, 7580, "รวม", 8},               {12840, 8235, "เงินฝากเขตพื้นที่", 8},
       {12840, 8660, "ลูกหนี้เงินยืม", 8},      {12840, 9060, "เงินฝากธนาคารทุกบัญชี", 8},
-      {17150, 8000, "ทะเบียนและรายงาน", 8},
+      {17150, 8190, "ทะเบียนและรายงาน", 8},
   };
   caps.insert(caps.end(), std::begin(panel), std::end(panel));
   return Pic(id, "background", title, {}, caps);
@@ -306,7 +306,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
 
   // Registers menu: labels over the background picture.
   for (int i = 0; i < 8; ++i) {
-    AsButton(lblTabean[i], 17150, 8320 + i * 400, 3200, 360, kTabeanShortFaces[i]);
+    AsButton(lblTabean[i], 17150, 8460 + i * 380, 3200, 340, kTabeanShortFaces[i]);
     lblTabean[i].ToolTipText = kTabeanFaces[i];
     lblTabean[i].onClick = [this, i] { lblTabean_Click(i); };
   }

@@ -67,14 +67,14 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   picHideYod.Visible = false;
   picHND_Other.Move(17570, 7830, 2925, 315);
   picHND_Other.BorderStyle = 0;
-  picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "",
-                                      {{60, 40, "เงินสดอื่น", 9}});
+  picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "เงินสดอื่น");
   lblCshOther.SetContainer(picHND_Other);
   Figure(lblCshOther, 1740, 40, 1080, 375, 9, forms::vbRightJustify, kRed);
   imgAdjust.SetContainer(picHND_Other);
   imgAdjust.Move(1980, 0, 1200, 315);
   imgAdjust.Picture = PanelPicture("frmMain_RubJai.adjust", "");
   imgAdjust.Visible = false;
+  imgAdjust.ZOrder(1);  // behind the figure it goes with
 
   // --- Calendars ---
   struct Cal {

@@ -586,8 +586,12 @@ journal::PaymentEntry frmMain_RubJai::PaymentEntryOfPanel() const {
 }
 
 void frmMain_RubJai::imgBtnRecdJai_Click() {
-  // After the not-enough-cash alert the journal is idle again: nothing to record.
-  if (JournalMode != "AddNew") return;
+  // After the not-enough-cash alert the journal is idle again: nothing is recorded,
+  // the left-over panel is closed as its cancel would.
+  if (JournalMode != "AddNew") {
+    imgBtnCancelJai_Click();
+    return;
+  }
   const journal::PaymentEntry e = PaymentEntryOfPanel();
 
   // The cash on hand of this entry's day, never a figure left from elsewhere.

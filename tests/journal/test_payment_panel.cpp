@@ -325,9 +325,12 @@ TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
   // Back to idle through the refresh; a record now writes nothing.
   h.Advance(1000);
   EXPECT_EQ(f.JournalMode, "");
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
   f.imgBtnRecdJai.Visible = true;
   f.imgBtnRecdJai.Click();
   EXPECT_EQ(CountRows(), before);
+  EXPECT_FALSE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
 
   // With tax withheld: the tax stays in hand, waiting for remittance.
   StartPayment();

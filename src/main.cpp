@@ -5,11 +5,8 @@
 #include <filesystem>
 
 #include "app/mdMain.h"
-#include "qtui/application.h"
-#if __has_include("app/startup.h")
 #include "app/startup.h"
-#define MT_HAVE_STARTUP 1
-#endif
+#include "qtui/application.h"
 
 namespace {
 
@@ -33,9 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   qtui::AppOptions opt;
-#ifdef MT_HAVE_STARTUP
   opt.startUp = [] { StartUp(); };
-#endif
   // Print jobs without a printer land beside the database file.
   opt.reportsFolder = [] {
     if (mdMain::DbPath.empty()) mdMain::SetConnectionValues();

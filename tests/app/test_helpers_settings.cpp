@@ -8,32 +8,21 @@
 
 #include "app/settings.h"
 #include "platform/files/files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Points the data folder at a fresh temporary home for each test.
-class InstallSettings : public ::testing::Test {
+class InstallSettings : public testsupport::DriveCTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/mt_settings_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    home_ = tmpl;
-    files::SetDrive('C', home_);
-  }
-  void TearDown() override {
-    files::SetDrive('C', "");
-    std::error_code ec;
-    fs::remove_all(home_, ec);
-  }
   std::string ReadFile() {
     std::ifstream in(InstallSettingsPath());
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
-  std::string home_;  // drive C: of the test
 };
 
 TEST_F(InstallSettings, MissingFileOrKeyGivesDefault) {
@@ -45,7 +34,7 @@ TEST_F(InstallSettings, MissingFileOrKeyGivesDefault) {
 
 TEST_F(InstallSettings, SetCreatesFolderAndReadsBack) {
   SetInstallSetting("reset_code", "123456");
-  EXPECT_EQ(InstallSettingsPath(), home_ + "/Morvantide/morvantide.conf");
+  EXPECT_EQ(InstallSettingsPath(), home + "/Morvantide/morvantide.conf");
   EXPECT_TRUE(fs::exists(InstallSettingsPath()));
   EXPECT_EQ(fs::path(InstallSettingsPath()).filename(), "morvantide.conf");
   EXPECT_EQ(GetInstallSetting("reset_code", ""), "123456");

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/mdMyFunction.h"
 #include "app/settings.h"
 #include "platform/files/files.h"
 #include "app/textcodec.h"
-
-namespace fs = std::filesystem;
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -90,19 +88,8 @@ TEST(TextHelpers, TrimRemovesSpacesOnly) {
 
 // The scrambling key is a setting of the installation; each test gets a fresh
 // data folder so that it starts from the default key.
-class Scramble : public ::testing::Test {
+class Scramble : public testsupport::DriveCTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/mt_scramble_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    home_ = tmpl;
-    files::SetDrive('C', home_);
-  }
-  void TearDown() override {
-    files::SetDrive('C', "");
-    std::error_code ec;
-    fs::remove_all(home_, ec);
-  }
   // Every character the code page holds, one by one.
   static std::vector<std::string> CodePageCharacters() {
     std::vector<std::string> all;
@@ -118,7 +105,6 @@ class Scramble : public ::testing::Test {
     }
     return true;
   }
-  std::string home_;  // drive C: of the test
 };
 
 TEST_F(Scramble, StoredFormOfTheDefaultKeyIsStable) {

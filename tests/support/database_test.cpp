@@ -1,11 +1,11 @@
 #include "support/database_test.h"
 
 #include <filesystem>
-#include <random>
 
 #include "app/database.h"
 #include "app/mdMain.h"
 #include "platform/db/connection.h"
+#include "support/temp_folder.h"
 
 namespace testsupport {
 
@@ -13,15 +13,9 @@ namespace fs = std::filesystem;
 
 void DatabaseTest::SetUp() {
   mdMain::ResetSharedState();
-  std::random_device rd;
-  fs::path folder;
-  do {
-    folder = fs::temp_directory_path() / ("morvantide-db-" + std::to_string(rd()));
-  } while (fs::exists(folder));
-  fs::create_directories(folder);
-  dir = folder.string();
+  dir = MakeTempFolder("morvantide-db-");
   mdMain::ConnPrefix = mdMain::kConnPrefixText;
-  mdMain::DbPath = (folder / "myVorn.mdb").string();
+  mdMain::DbPath = (fs::path(dir) / "myVorn.mdb").string();
   ASSERT_TRUE(EnsureDatabase());
   mdMain::CurVornYear = "2563";
 }

@@ -1,7 +1,6 @@
 #include "support/program_test.h"
 
 #include <filesystem>
-#include <random>
 
 #include "app/database.h"
 #include "app/mdMain.h"
@@ -10,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
+#include "support/temp_folder.h"
 
 namespace testsupport {
 
@@ -17,13 +17,7 @@ namespace fs = std::filesystem;
 
 void ProgramTest::SetUp() {
   HeadlessTest::SetUp();
-  std::random_device rd;
-  fs::path dir;
-  do {
-    dir = fs::temp_directory_path() / ("morvantide-test-" + std::to_string(rd()));
-  } while (fs::exists(dir));
-  fs::create_directories(dir);
-  driveC = dir.string();
+  driveC = MakeTempFolder("morvantide-test-");
   previousC_ = files::DriveFolder('C');
   files::SetDrive('C', driveC);
   mdMain::ResetSharedState();

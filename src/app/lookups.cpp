@@ -64,6 +64,17 @@ ChartItem ReadChartItem(const db::Recordset& rs) {
 
 }  // namespace
 
+bool RowExists(const std::string& sql, const std::vector<db::Value>& params) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn, params);
+  const bool found = !rs.Eof();
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
 std::string TrimStoredText(const std::string& text) {
   size_t b = text.find_first_not_of(' ');
   if (b == std::string::npos) return "";

@@ -8,6 +8,7 @@
 
 #include "app/chart_items.h"
 #include "platform/db/money.h"
+#include "platform/db/value.h"
 
 // CBQID of a row that continues nothing; no journal row is ever numbered so.
 inline constexpr int64_t kNoSourceRow = 999;
@@ -45,6 +46,9 @@ std::string SumLunchInterest();
 // The FDBMIX rows whose Name begins with text (as typed: "%", "_" and quotes are
 // plain characters), ordered by Name. Copies of one item are all listed.
 std::vector<ChartItem> SearchFdbmixByName(const std::string& text);
+
+// Does the statement find a row? Read on a connection of its own.
+bool RowExists(const std::string& sql, const std::vector<db::Value>& params = {});
 
 // Leading and trailing blanks cut, as stored texts are read back.
 std::string TrimStoredText(const std::string& text);

@@ -12,14 +12,7 @@
 namespace {
 
 bool IdExistsIn(const char* table, const std::string& idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(std::string("SELECT Id_No, Name FROM ") + table + " WHERE Id_No = ?", cn, {idNo});
-  bool found = rs.RecordCount() > 0;
-  rs.Close();
-  cn.Close();
-  return found;
+  return RowExists(std::string("SELECT Id_No, Name FROM ") + table + " WHERE Id_No = ?", {idNo});
 }
 
 void AssignChartRow(db::Recordset& rs, const ChartItem& it) {
@@ -116,15 +109,10 @@ void AddFdbItem020121() { AddWhereMissing("020121", {"020121"}); }
 void AddFdbItem020122() { AddWhereMissing("020122", {"020122"}); }
 
 std::string CheckOldItemNames() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Id_No FROM FDB WHERE MainGrp = '02' AND SubGrp = '01' AND ItemCode = '17' AND Name = ?",
-          cn, {kRenames[1].oldName});
-  std::string answer = rs.Eof() ? "" : "Y";
-  rs.Close();
-  cn.Close();
-  return answer;
+  return RowExists("SELECT Id_No FROM FDB WHERE MainGrp = '02' AND SubGrp = '01' AND ItemCode = '17' AND Name = ?",
+                   {kRenames[1].oldName})
+             ? "Y"
+             : "";
 }
 
 void RenameFdbItems16To19() {
@@ -137,15 +125,10 @@ void RenameFdbItems16To19() {
 }
 
 std::string CheckOldFreeEduShortName() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Id_No FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE' AND sName = ?", cn,
-          {"เงินเรียนฟรี"});
-  std::string answer = rs.Eof() ? "" : "N";
-  rs.Close();
-  cn.Close();
-  return answer;
+  return RowExists("SELECT Id_No FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE' AND sName = ?",
+                   {"เงินเรียนฟรี"})
+             ? "N"
+             : "";
 }
 
 void SetFreeEduShortNames() {
@@ -178,15 +161,10 @@ void RunChartUpgradeSteps() {
 }
 
 std::string HasOldSubsidyRows() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT VORN02.Id_No FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.CATR = 'SSDY2'", cn,
-          {mdMain::CurVornYear});
-  std::string answer = rs.Eof() ? "" : "Y";
-  rs.Close();
-  cn.Close();
-  return answer;
+  return RowExists("SELECT VORN02.Id_No FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.CATR = 'SSDY2'",
+                   {mdMain::CurVornYear})
+             ? "Y"
+             : "";
 }
 
 void FillOldRowWorkCodes() {

@@ -151,11 +151,7 @@ bool IsItemNamedInCode(const std::string& idNo) {
 }
 
 bool IsItemUsedInJournal(const std::string& idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  bool used = AnyRow(cn, "SELECT FID FROM VORN02 WHERE VORN02.FID = ? LIMIT 1", {idNo});
-  cn.Close();
-  return used;
+  return RowExists("SELECT FID FROM VORN02 WHERE VORN02.FID = ? LIMIT 1", {idNo});
 }
 
 ChartWrite DeleteChartItem(const std::string& subGrp, const std::string& idNo) {

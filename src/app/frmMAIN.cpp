@@ -15,6 +15,7 @@
 #include "app/mdMain.h"
 #include "app/textcodec.h"
 #include "app/mdMyFunction.h"
+#include "app/screen_pictures.h"
 #include "app/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -113,11 +114,7 @@ Picture Panel(const std::string& id, const std::string& title, std::vector<std::
 }
 
 Picture Button(const std::string& id, const std::string& face) {
-  Picture p;
-  p.id = id;
-  p.style = "button";
-  p.title = face;
-  return p;
+  return ScreenPicture(id, "button", face);
 }
 
 bool IsPasswordHash(const std::string& stored) { return stored.rfind("$argon2", 0) == 0; }

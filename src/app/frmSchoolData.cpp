@@ -7,6 +7,7 @@
 #include "app/mdMain.h"
 #include "app/textcodec.h"
 #include "app/mdMyFunction.h"
+#include "app/screen_pictures.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -26,18 +27,11 @@ constexpr const char* kUS = "00000409";
 
 forms::Picture Pic(const std::string& id, const std::string& style, const std::string& title,
                    std::vector<std::string> lines = {}) {
-  forms::Picture p;
-  p.id = id;
-  p.style = style;
-  p.title = title;
-  p.lines = std::move(lines);
-  return p;
+  return ScreenPicture(id, style, title, std::move(lines));
 }
 
 void AsButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top) {
-  img.Picture = Pic(id, "button", face);
-  img.ButtonFace = face;
-  img.Move(left, top, 1635, 375);
+  MakePictureButton(img, id, face, left, top, 1635, 375);
 }
 
 void AsPasswordBox(forms::TextBox& t) {

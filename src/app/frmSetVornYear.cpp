@@ -4,6 +4,7 @@
 #include "app/frmMAIN.h"
 #include "app/frmSchoolData.h"
 #include "app/mdMain.h"
+#include "app/screen_pictures.h"
 #include "app/textcodec.h"
 #include "app/startup.h"
 #include "platform/db/connection.h"
@@ -54,13 +55,7 @@ frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
   txtBill.TabIndex = 2;
   txtBill.onKeyPress = [this](int& k) { txtBill_KeyPress(k); };
 
-  forms::Picture save;
-  save.id = "frmSetVornYear.save";
-  save.style = "button";
-  save.title = "บันทึก";
-  imgBtnRecdFYear.Picture = save;
-  imgBtnRecdFYear.ButtonFace = "บันทึก";
-  imgBtnRecdFYear.Move(6900, 4200, 1635, 450);
+  MakePictureButton(imgBtnRecdFYear, "frmSetVornYear.save", "บันทึก", 6900, 4200, 1635, 450);
   imgBtnRecdFYear.Visible = false;
   imgBtnRecdFYear.onClick = [this] { imgBtnRecdFYear_Click(); };
 }

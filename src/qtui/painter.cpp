@@ -118,7 +118,84 @@ QRectF LeastCovered(const std::vector<QRectF>& spots, const std::vector<QRectF>&
   return best;
 }
 
+double Covered(const QRectF& spot, const std::vector<QRectF>& avoid) {
+  double area = 0;
+  for (const QRectF& a : avoid) {
+    const QRectF i = spot.intersected(a);
+    if (!i.isEmpty()) area += i.width() * i.height();
+  }
+  return area;
+}
+
+double ScaleOf(double zoom) { return std::clamp(zoom * 15.0, 0.3, 3.0); }
+
+bool IsSmall(PictureStyle style, const QRectF& target) {
+  return style == PictureStyle::Badge || style == PictureStyle::Marker ||
+         style == PictureStyle::Button || target.height() < 40;
+}
+
+// Height of the title band: a full background keeps it slim so the controls stay in view.
+double BandHeight(const QRectF& target, const forms::Picture& pic, PictureStyle style, double scale) {
+  if (pic.title.empty()) return 0;
+  return std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
+                    22.0 * scale, 56.0 * scale);
+}
+
 }  // namespace
+
+std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Picture& pic, double zoom,
+                                       const std::vector<QRectF>& avoid) {
+  const QString text = Lines(pic);
+  const PictureStyle style = PictureStyleOf(pic.style, target.size());
+  if (text.isEmpty() || IsSmall(style, target)) return std::nullopt;
+  const double scale = ScaleOf(zoom);
+  QRectF body = target.adjusted(18, BandHeight(target, pic, style, scale) + 8, -18, -8);
+  // A column of controls down one side (a menu) leaves the rest for text.
+  double left = body.left(), right = body.right();
+  for (const QRectF& a : avoid) {
+    if (!a.intersects(body)) continue;
+    if (a.center().x() < body.left() + body.width() * 0.3) left = std::max(left, a.right() + 10);
+    else if (a.center().x() > body.right() - body.width() * 0.3) right = std::min(right, a.left() - 10);
+  }
+  if (right - left > body.width() * 0.4) body = QRectF(left, body.top(), right - left, body.height());
+  if (body.height() <= 8 || body.width() <= 20) return std::nullopt;
+
+  const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  const double top = (style == PictureStyle::Panel ? 11.0 : 12.0) * scale;
+  const QFont largest = FitFont(text, body, top, 6.0, false, flags);
+  // The corners of the free area first; then the strips just below a control,
+  // at the same size and then smaller, so the text never lies under a button.
+  std::vector<double> rows;
+  for (const QRectF& a : avoid)
+    if (a.intersects(body) && a.bottom() + 2 < body.bottom()) rows.push_back(a.bottom() + 2);
+  std::sort(rows.begin(), rows.end());
+  std::optional<TextPlace> least;
+  double leastArea = -1;
+  QFont f = largest;
+  for (double pt = largest.pointSizeF(); pt >= 6.0; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    const QRectF need = QFontMetricsF(f).boundingRect(body, flags, text);
+    const double w = need.width() + 2, h = need.height() + 2;
+    std::vector<QRectF> spots = {
+        QRectF(body.left(), body.top(), w, h), QRectF(body.right() - w, body.top(), w, h),
+        QRectF(body.left(), body.bottom() - h, w, h), QRectF(body.right() - w, body.bottom() - h, w, h)};
+    for (double y : rows)
+      if (y + h <= body.bottom()) {
+        spots.emplace_back(body.left(), y, w, h);
+        spots.emplace_back(body.right() - w, y, w, h);
+      }
+    for (const QRectF& s : spots) {
+      const double area = Covered(s, avoid);
+      if (area == 0) return TextPlace{s, f};
+      // Only the largest size competes for the least covered place.
+      if (pt == largest.pointSizeF() && (leastArea < 0 || area < leastArea)) {
+        leastArea = area;
+        least = TextPlace{s, f};
+      }
+    }
+  }
+  return least;
+}
 
 PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
   const std::string s = Lower(style);
@@ -155,10 +232,8 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   p.setClipRect(target);
 
   // Text sizes follow the form's scale, as the controls' fonts do.
-  const double scale = std::clamp(zoom * 15.0, 0.3, 3.0);
-  const bool small = style == PictureStyle::Badge || style == PictureStyle::Marker ||
-                     style == PictureStyle::Button || target.height() < 40;
-  if (small) {
+  const double scale = ScaleOf(zoom);
+  if (IsSmall(style, target)) {
     PaintPill(p, target, pic, pal);
     p.restore();
     return;
@@ -171,12 +246,9 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   p.setPen(QPen(pal.frame, 1));
   p.drawRect(target.adjusted(0.5, 0.5, -0.5, -0.5));
 
-  // Title band: a full background keeps it slim so the controls stay in view.
   const QString title = Q(pic.title);
-  double bandH = 0;
   if (!title.isEmpty()) {
-    bandH = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
-                       22.0 * scale, 56.0 * scale);
+    const double bandH = BandHeight(target, pic, style, scale);
     const QRectF band(target.left(), target.top(), target.width(), bandH);
     QLinearGradient bg(band.topLeft(), band.bottomLeft());
     bg.setColorAt(0, pal.band.lighter(112));
@@ -198,30 +270,10 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
   }
 
   // Guidance text, as large as reads well, where the controls leave room.
-  const QString text = Lines(pic);
-  if (!text.isEmpty()) {
-    QRectF body = target.adjusted(18, bandH + 8, -18, -8);
-    // A column of controls down one side (a menu) leaves the rest for text.
-    double left = body.left(), right = body.right();
-    for (const QRectF& a : avoid) {
-      if (!a.intersects(body)) continue;
-      if (a.center().x() < body.left() + body.width() * 0.3) left = std::max(left, a.right() + 10);
-      else if (a.center().x() > body.right() - body.width() * 0.3) right = std::min(right, a.left() - 10);
-    }
-    if (right - left > body.width() * 0.4) body = QRectF(left, body.top(), right - left, body.height());
-    if (body.height() > 8 && body.width() > 20) {
-      const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-      const double top = (style == PictureStyle::Panel ? 11.0 : 12.0) * scale;
-      const QFont f = FitFont(text, body, top, 6.0, false, flags);
-      const QRectF need = QFontMetricsF(f).boundingRect(body, flags, text);
-      const double w = need.width() + 2, h = need.height() + 2;
-      const std::vector<QRectF> spots = {
-          QRectF(body.left(), body.top(), w, h), QRectF(body.right() - w, body.top(), w, h),
-          QRectF(body.left(), body.bottom() - h, w, h), QRectF(body.right() - w, body.bottom() - h, w, h)};
-      p.setFont(f);
-      p.setPen(pal.text);
-      p.drawText(LeastCovered(spots, avoid), flags, text);
-    }
+  if (const auto place = GuidancePlace(target, pic, zoom, avoid)) {
+    p.setFont(place->font);
+    p.setPen(pal.text);
+    p.drawText(place->rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Lines(pic));
   }
 
   // Captions sit where the screen's controls expect them.

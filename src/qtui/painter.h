@@ -2,6 +2,7 @@
 // One painter draws every picture of the program (backgrounds, panels, badges,
 // guidance, alerts, help pages, grid markers) from its description, so that all
 // screens share one look.
+#include <QFont>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -29,6 +30,17 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
                   std::optional<QPointF> origin = std::nullopt,
                   const std::vector<QRectF>& avoid = {});
+
+// Where the guidance text (the lines) of `pic` goes in `target`, and at which
+// size: the largest size that reads well at which some place keeps clear of
+// the `avoid` rectangles, below the title band; the least covered place when
+// none can. Nothing when the picture has no lines or no room for them.
+struct TextPlace {
+  QRectF rect;
+  QFont font;
+};
+std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Picture& pic, double zoom,
+                                       const std::vector<QRectF>& avoid = {});
 
 // The picture as an image of `size` pixels.
 QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);

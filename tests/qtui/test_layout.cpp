@@ -12,6 +12,7 @@
 #include "qt_env.h"
 #include "qtui/driver.h"
 #include "qtui/formwindow.h"
+#include "qtui/painter.h"
 #include "support/program_test.h"
 
 namespace {
@@ -53,6 +54,54 @@ TEST_F(BoxLayoutTest, AShownTextBoxIsCoveredNowhere) {
     w.reset();
     f.Unload();
   }
+}
+
+// The guidance text of a picture keeps clear of the controls over it: at its
+// full size in a free corner, else smaller in a strip between controls.
+TEST(GuidanceText, KeepsClearOfTheControlsOverThePicture) {
+  qtest_env::App();
+  forms::Picture pic;
+  pic.style = "background";
+  pic.title = "เลือกรายการประเภทเงิน";
+  pic.lines = {"คลิกหมวดของเงิน แล้วคลิกชื่อรายการในตาราง"};
+  const double zoom = 768.0 / 11520.0;
+  const QRectF target(0, 0, 768, 10500 * zoom);
+  // As on the category picker: two columns of category buttons under the
+  // title, the grid below them.
+  std::vector<QRectF> buttons;
+  for (int i = 0; i < 6; ++i) {
+    const double left = (i < 3 ? 720 : 6000) * zoom, top = (600 + 480 * (i % 3)) * zoom;
+    buttons.emplace_back(left, top, 270 * zoom, 255 * zoom);
+    buttons.emplace_back(left + 360 * zoom, top - 30 * zoom, 4200 * zoom, 300 * zoom);
+  }
+  const QRectF grid(135 * zoom, 2145 * zoom, 11265 * zoom, 8100 * zoom);
+  struct Case {
+    const char* what;
+    std::vector<QRectF> avoid;
+    bool fullSize;  // the size the text takes with nothing in the way
+  };
+  std::vector<QRectF> all = buttons;
+  all.push_back(grid);
+  const Case cases[] = {
+      {"nothing over the picture", {}, true},
+      {"a grid low on the screen", {grid}, true},
+      {"buttons at the top and a grid below them", all, false},
+  };
+  const auto free = qtui::GuidancePlace(target, pic, zoom);
+  ASSERT_TRUE(free.has_value());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto place = qtui::GuidancePlace(target, pic, zoom, c.avoid);
+    ASSERT_TRUE(place.has_value());
+    for (const QRectF& a : c.avoid)
+      EXPECT_FALSE(place->rect.intersects(a));
+    EXPECT_TRUE(target.contains(place->rect));
+    EXPECT_EQ(place->font.pointSizeF() == free->font.pointSizeF(), c.fullSize);
+  }
+  // Covered everywhere: the text still shows, at its full size.
+  const auto covered = qtui::GuidancePlace(target, pic, zoom, {target});
+  ASSERT_TRUE(covered.has_value());
+  EXPECT_EQ(covered->font.pointSizeF(), free->font.pointSizeF());
 }
 
 }  // namespace

@@ -19,8 +19,12 @@ frmGetNewVornName::frmGetNewVornName() : forms::Form("frmGetNewVornName") {
   FontSize = 9.75;
   Width = 8060;
   Height = 4260;
-  Picture = chart::Pic("chart.newname", "เพิ่มรายการเงินบริจาค ที่ระบุชื่อผู้มอบ",
-                       {"ชื่อรายการ", "ชื่อย่อ"});
+  {
+    // Each caption beside its own box.
+    forms::Picture p = chart::Pic("chart.newname", "เพิ่มรายการเงินบริจาค ที่ระบุชื่อผู้มอบ");
+    p.captions = {{360, 1950, "ชื่อรายการ", 10}, {360, 2340, "ชื่อย่อ", 10}};
+    Picture = p;
+  }
   textBoriJakNm.Move(2160, 1890, 5415, 375);
   textBoriJakNm.TabIndex = 0;
   txtShortNm.Move(2160, 2280, 2175, 375);

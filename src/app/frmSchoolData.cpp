@@ -58,7 +58,8 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   Height = 5175;
 
   std::vector<forms::PictureCaption> captions;
-  for (int i = 0; i < 7; ++i) captions.push_back({300, 800 + i * 500, kFieldCaptions[i], 0});
+  // A size that keeps the longest caption clear of its box.
+  for (int i = 0; i < 7; ++i) captions.push_back({300, 800 + i * 500, kFieldCaptions[i], 10});
   const char* const guidance[3] = {"คลิกปุ่ม \"เพิ่ม/แก้ไข\" เพื่อป้อนหรือแก้ไขข้อมูล",
                                    "ป้อนหรือแก้ไขข้อมูลในแต่ละช่อง",
                                    "เมื่อป้อนข้อมูลครบแล้ว คลิกปุ่ม \"บันทึก\""};

@@ -1,0 +1,144 @@
+// The road of one cash receipt through the running journal screen: received in the
+// receipt panel, then paid out in part from the payment panel, from the fund's cash
+// row that the receipt opened.
+#include "app/frmErrorNoMoney.h"
+#include "app/lookups.h"
+#include "app/mdMain.h"
+#include "app/mdMyFunction.h"
+#include "journal/payment_cash.h"
+#include "payment_fixture.h"
+
+namespace journaltest {
+namespace {
+
+class PaymentRoadTest : public PaymentTest {
+ protected:
+  // The day of the calendar `cal` (0 receipt, 1 payment) in October 2563.
+  void PickOctoberDay(class frmMain_RubJai& f, int cal, int day) {
+    journal::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
+    ASSERT_TRUE(f.picMyCalendar[cal].Visible.get());
+    f.myCboYear[cal].Type("2563");
+    f.myCboMonth[cal].Choose(MonthNameOf("Stng", "10"));
+    for (int j = 0; j < journal::kDayCells; ++j) {
+      if (picker.Day(j).Caption.get() == std::to_string(day)) {
+        picker.Day(j).Click();
+        return;
+      }
+    }
+    FAIL() << "day " << day << " not laid out";
+  }
+
+  // A cash receipt of the per-head subsidy (020101) through the receipt panel.
+  void ReceiveCash(class frmMain_RubJai& f, const std::string& amount) {
+    f.imgBtnAddNewRub.Click();
+    h.OnModal("frmListRaiKanRub", [](forms::Form& s) {
+      mdMain::SelMainGrp = "02";
+      mdMain::SelSubGrp = "01";
+      mdMain::SelItemCode = "01";
+      mdMain::SelCATR = LookupFdbCatr("020101");
+      mdMain::SelSBCATR = LookupFdbSbcatr("020101");
+      mdMain::SelRKN = LookupFdbRkn("020101");
+      mdMain::SelName = LookupFundName("020101", "Name");
+      mdMain::SelItemText = "รับเงินอุดหนุนรายหัว";
+      frmMain_RubJai().tmrPrepairDataRub.Enabled = true;
+      s.Unload();
+    });
+    f.lblMenu[0].Click();
+    h.Advance(1200);
+    ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryRub[0]);
+    PickOctoberDay(f, 0, 5);
+    f.txtDataEntryRub[1].Type("บร.1/1");
+    f.txtDataEntryRub[1].PressKey(13);
+    f.txtDataEntryRub[4].Type(amount);
+    f.lblMoneyFlowRub[0].Click();
+    f.imgBtnRecdRub.Click();
+  }
+
+  // A payment of the quick-pick text "จ่ายค่าวัสดุ" from the fund's cash, on the 12th.
+  void StartCashPayment(class frmMain_RubJai& f, const std::string& amount) {
+    f.imgBtnAddNewRub.Click();
+    f.lblMenu[2].Click();
+    h.Advance(400);
+    ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[0]);
+    PickOctoberDay(f, 1, 12);
+    f.txtDataEntryJai[2].Focus();
+    ASSERT_TRUE(f.picListRaiKanJai.Visible.get());
+    f.lblSelectItemGrp5[7].Click();
+    ASSERT_EQ(f.mfgCashDetail.Rows.get(), 1);
+    f.mfgCashDetail.ClickCell(0, 0);
+    ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[4]);
+    f.txtDataEntryJai[4].Type(amount);
+    h.Advance(800);
+  }
+
+  Money FundCashShown(class frmMain_RubJai& f) {
+    for (int r = 0; r < f.mfgCashOnHand.Rows.get(); ++r)
+      if (f.mfgCashOnHand.TextMatrix(r, 0) == LookupFundName("020101", "Name"))
+        return *Money::Parse(f.mfgCashOnHand.TextMatrix(r, 1));
+    return Money();
+  }
+};
+
+TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
+  auto& f = OpenOn(0);
+  ReceiveCash(f, "1000");
+  ASSERT_TRUE(h.Boxes().empty());
+  ASSERT_EQ(CountRows(), 1);
+  const int64_t src = 1;
+  EXPECT_EQ(ReadRow(src)["SIT"].Text(), "HND");
+  EXPECT_EQ(FundCashShown(f), Baht(1000));
+
+  // Part of it paid in cash: the receipt's cash row pays, the fund's cash falls.
+  StartCashPayment(f, "400");
+  EXPECT_EQ(mdMain::SrcCashAvail, Baht(1000));
+  f.imgBtnRecdJai.Click();
+  ASSERT_TRUE(h.Boxes().empty());
+  ASSERT_EQ(CountRows(), 2);
+  Row pay = ReadRow(2);
+  EXPECT_EQ(pay["FTran"].Text(), "J");
+  EXPECT_EQ(pay["FID"].Text(), "020101");
+  EXPECT_EQ(pay["D8601"].Int(), 20201012);
+  EXPECT_EQ(pay["CSHMJ"].Int(), src);
+  EXPECT_EQ(pay["WG"].Int(), src);
+  EXPECT_EQ(pay["SIT"].Text(), "JAI");
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
+  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(600));
+  EXPECT_EQ(FundCashShown(f), Baht(600));
+  EXPECT_EQ(f.JournalMode, "");
+
+  // More than the row still holds: refused with the alert, nothing written.
+  StartCashPayment(f, "700");
+  EXPECT_EQ(mdMain::SrcCashAvail, Baht(600));
+  h.OnModal("frmErrorNoMoney", [&](forms::Form&) { frmErrorNoMoney().imgOK.Click(); });
+  const size_t modals = h.ModalsShown().size();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.ModalsShown().size(), modals + 1);
+  EXPECT_EQ(h.ModalsShown().back(), "frmErrorNoMoney");
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
+  h.Advance(1000);
+  EXPECT_EQ(f.JournalMode, "");
+
+  // The rest with tax withheld: the tax stays in hand, waiting for remittance.
+  f.imgBtnCancelJai.Click();
+  StartCashPayment(f, "600");
+  f.lblMoneyFlowJai[1].Click();
+  EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), "6");
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(CountRows(), 4);
+  Row tax = ReadRow(4);
+  EXPECT_EQ(tax["WRKCode"].Text(), "TAXR");
+  EXPECT_EQ(tax["Status"].Text(), "ROR");
+  EXPECT_EQ(tax["Amt"].Cur(), Baht(6));
+  EXPECT_EQ(tax["CBQID"].Int(), 3);
+  EXPECT_EQ(ReadRow(3)["HUGX"].Text(), "Y");
+  EXPECT_EQ(ReadRow(src)["SIT"].Text(), "-");
+  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(6));
+  bool waiting = false;
+  for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+    waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;
+  EXPECT_TRUE(waiting);
+}
+
+}  // namespace
+}  // namespace journaltest

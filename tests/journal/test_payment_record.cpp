@@ -218,6 +218,33 @@ TEST_F(PaymentTest, TaxRowOnlyForCashWithATaxTyped) {
   }
 }
 
+TEST_F(PaymentTest, APaymentLandsWholeOrNotAtAll) {
+  // A write that fails at the tax row, or at the charge on the cash row, leaves
+  // neither the payment row nor anything else behind.
+  struct C {
+    const char* name;
+    const char* trigger;
+  };
+  for (const C& c : {C{"tax row", "AFTER INSERT ON VORN02 WHEN NEW.FID = '020701'"},
+                     C{"charge on the cash row", "AFTER UPDATE ON VORN02"}}) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t src = AddCashReceipt("020101", 1000);
+    Exec(std::string("CREATE TRIGGER refuse ") + c.trigger + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    PaymentEntry e = Entry("020101", "CSH", "400");
+    e.TFNo = "2";
+    e.WithTax = true;
+    e.TaxText = "4";
+    e.Source = SourceOf(src, Baht(1000));
+    EXPECT_ANY_THROW(journal::RecordPayment(e));
+    Exec("DROP TRIGGER refuse");
+    EXPECT_EQ(CountRows(), 1);
+    EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+    EXPECT_EQ(ReadRow(src)["SIT"].Text(), "HND");
+  }
+}
+
 TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
   struct C {
     const char* name;

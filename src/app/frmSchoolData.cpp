@@ -54,8 +54,9 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   ShowInTaskbar = false;
   MinButton = false;
   MaxButton = false;
-  Width = 13965;
-  Height = 5175;
+  // The window around a client area of 13965 by 5175: a dialog's frame and title bar.
+  Width = 13965 + 2 * 60;
+  Height = 5175 + 345 + 2 * 60;
 
   std::vector<forms::PictureCaption> captions;
   // A size that keeps the longest caption clear of its box.

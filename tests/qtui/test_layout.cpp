@@ -56,6 +56,35 @@ TEST_F(BoxLayoutTest, AShownTextBoxIsCoveredNowhere) {
   }
 }
 
+// A window gives its screen at least the client area the screen is laid out
+// in, so that nothing drawn near its lower or right edge is cut off.
+TEST_F(BoxLayoutTest, WindowsHoldTheClientAreaTheirScreensAreLaidOutIn) {
+  qtest_env::App();
+  SetSchool("บ้านหนองบัว", "2564");
+  struct Case {
+    const char* screen;
+    int width, height;  // twips
+  };
+  const Case cases[] = {
+      {"frmMAIN", 20250, 10950},         {"frmSchoolData", 13965, 5175},
+      {"frmSearchVorn", 12825, 10935},   {"frmVornTypeSelect", 11520, 10425},
+      {"frmGetNewVornName", 7860, 3690},
+  };
+  for (const auto& c : cases) h.OnModal(c.screen, [](forms::Form& f) { f.Unload(); });
+  qtui::QtDriver driver;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    forms::Form& f = forms::FormByName(c.screen);
+    f.Load();
+    auto w = std::make_unique<qtui::FormWindow>(driver, f);
+    const QSize client = w->ClientTwips();
+    EXPECT_GE(client.width(), c.width);
+    EXPECT_GE(client.height(), c.height);
+    w.reset();
+    f.Unload();
+  }
+}
+
 // The guidance text of a picture keeps clear of the controls over it: at its
 // full size in a free corner, else smaller in a strip between controls.
 TEST(GuidanceText, KeepsClearOfTheControlsOverThePicture) {

@@ -1,12 +1,11 @@
 #include "journal/frmMain_RubJai.h"
 
-#include <ctime>
-
 #include "app/database.h"
 #include "app/lookups.h"
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
 #include "app/upgrade.h"
+#include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -103,21 +102,6 @@ void AsButton(forms::Image& img, int left, int top, int width, int height, const
   img.Move(left, top, width, height);
   img.ButtonFace = face;
   img.Picture = Pic("frmMain_RubJai.button:" + img.Name(), "button", face);
-}
-
-int64_t TodayD8601() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return int64_t{tm.tm_year + 1900} * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-}
-
-int VornYearNumber() {
-  try {
-    return std::stoi(mdMain::CurVornYear);
-  } catch (...) {
-    return 0;
-  }
 }
 
 // The strip's picture marks the month shown under its label; picture 13 marks none.
@@ -540,7 +524,7 @@ void frmMain_RubJai::Form_Load() {
   for (int i = 0; i < 7; ++i) imgExample[i].Move(11040, 3720);
   for (int i = 0; i < 4; ++i) lblMoneyFlowJai[i].Left = 2100;
 
-  EntryD8601 = TodayD8601();
+  EntryD8601 = journal::TodayD8601();
 
   for (int i = 0; i < 7; ++i) lblMenu[i].BackStyle = 0;
   for (int i = 0; i < 12; ++i) lblOfMnth[i].BackStyle = 0;
@@ -573,7 +557,7 @@ void frmMain_RubJai::Form_Load() {
 }
 
 void frmMain_RubJai::ShowYearPictures() {
-  const int y = VornYearNumber();
+  const int y = journal::FiscalYearNumber();
   if (y < kFirstBadgeYear || y > kLastBadgeYear) return;
   picVornYear.Picture = imgListVornYear.ListImages(y - 2562).Picture;
   imgWorkYear.Picture = imgListWorkYr.ListImages(y == 2563 ? 1 : y - 2563).Picture;
@@ -618,20 +602,7 @@ void frmMain_RubJai::LoadWorkingMonth() {
   JournalMonth = mdMain::PickedMonth;
   SetupJournalGrids();
 
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const int currentBE = tm.tm_year + 1900 + 543;
-  const int vorn = VornYearNumber();
-  for (int k = 0; k < 2; ++k) {
-    forms::ComboBox& cbo = myCboYear[k];
-    cbo.Clear();
-    if (currentBE <= vorn) {
-      for (int d = -2; d <= 1; ++d) cbo.AddItem(std::to_string(currentBE + d));
-    } else {
-      for (int d = -2; d <= 0; ++d) cbo.AddItem(std::to_string(vorn + d));
-    }
-  }
+  for (journal::CalendarPicker* cal : {&calRub, &calJai}) cal->FillYearList(journal::CurrentBEYear());
   ShowCalendarsForMonth();
 
   mdMain::CallerTag = "RubJai";
@@ -649,21 +620,8 @@ void frmMain_RubJai::LoadWorkingMonth() {
 
 // The month and year lists and the day grids of both calendars for JournalMonth.
 void frmMain_RubJai::ShowCalendarsForMonth() {
-  const int vorn = VornYearNumber();
-  const bool autumn = JournalMonth == "10" || JournalMonth == "11" || JournalMonth == "12";
-  const std::string year = std::to_string(autumn ? vorn - 1 : vorn);
-  int month = 0;
-  try {
-    month = std::stoi(JournalMonth);
-  } catch (...) {
-  }
-  // The year goes in before the grid is laid out, so October to December never
-  // show the days of the fiscal year's own calendar year.
-  for (int k = 0; k < 2; ++k) {
-    (k == 0 ? calRub : calJai).SetUp(JournalMonth);
-    if (myCboYear[k].Text.get() != year) myCboYear[k].Text = year;
-    FillMonthCalendar(k, vorn - (autumn ? 544 : 543), month);
-  }
+  calRub.SetUp(JournalMonth);
+  calJai.SetUp(JournalMonth);
 }
 
 void frmMain_RubJai::ShowIdleButtons() {
@@ -994,8 +952,4 @@ void frmMain_RubJai::MonthStripClick(int index) {
 void frmMain_RubJai::RefreshBalancesPanel() { balances.RefreshBalancesPanel(); }
 void frmMain_RubJai::LoadSubsidySummary() { balances.LoadSubsidySummary(); }
 void frmMain_RubJai::LoadIncomeSummary() { balances.LoadIncomeSummary(); }
-void frmMain_RubJai::FillMonthCalendar(int calendar, int gregorianYear, int month) {
-  const std::string code = month >= 1 && month <= 12 ? (month < 10 ? "0" : "") + std::to_string(month) : "";
-  (calendar == 0 ? calRub : calJai).ShowMonth(code, gregorianYear);
-}
 void frmMain_RubJai::tmrStartRub_Timer() { StartReceiptEntry(); }

@@ -395,7 +395,6 @@ class frmMain_RubJai : public forms::Form {
   void LoadSubsidySummary();
   void LoadIncomeSummary();
   void LoadFundCashInHand();
-  void FillMonthCalendar(int calendar, int gregorianYear, int month);
   void tmrStartRub_Timer();
   void tmrStartJai_Timer();
 

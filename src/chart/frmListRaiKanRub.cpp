@@ -578,13 +578,27 @@ void KindOfMoneyPicker::imgBtnAddNewRaiDaiCode_Click() {
   editor.Show(forms::vbModal);
 }
 
+// An editor's save leaves its own item in the chosen-item values, all but the
+// item code; confirming a mark made before it would hand back the marked
+// item's code under the new item's name. The user clicks again instead.
+void KindOfMoneyPicker::DropMarks() {
+  imgChk.Visible = false;
+  imgBtnConf.Visible = false;
+  for (int k = 0; k < 7; ++k) {
+    imgCheckSub[k].Visible = false;
+    imgOK[k].Visible = false;
+  }
+}
+
 void KindOfMoneyPicker::tmrProjSupp_Timer() {
+  DropMarks();
   LoadProjSuppList();
   mdMain::CallerTag.clear();
   tmrProjSupp.Enabled = false;
 }
 
 void KindOfMoneyPicker::tmrBoriJank_Timer() {
+  DropMarks();
   if (twin_.openingBalance) {
     for (int i = 0; i < 3; ++i) {
       lblBoxBRJnew[i].Visible = false;
@@ -599,6 +613,7 @@ void KindOfMoneyPicker::tmrBoriJank_Timer() {
 }
 
 void KindOfMoneyPicker::tmrINCM_Other_Timer() {
+  DropMarks();
   LoadOtherIncomeList();
   tmrINCM_Other.Enabled = false;
   tmrNewRaiDaiCode.Enabled = false;

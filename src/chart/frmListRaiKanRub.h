@@ -97,6 +97,8 @@ class KindOfMoneyPicker : public forms::Form {
   void LockMainMenu();
   void HandBack();
   void MarkAt(forms::Image& mark, const forms::Control& box, int dx, int dy);
+  // After a code editor's save: no earlier mark may be confirmed any more.
+  void DropMarks();
   const KindPickerTwin& twin_;
   int bg_ = 0;
 };

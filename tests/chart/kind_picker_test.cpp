@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/lookups.h"
 #include "app/mdMain.h"
 #include "chart/chart_codes.h"
 #include "chart/frmChartCodeEditor.h"
@@ -362,6 +363,62 @@ TEST_F(KindPicker, TheDonationEditorsSaveRelistsTheDonationPanelInEitherTwin) {
     });
     EXPECT_EQ(Code(), opening ? "020320" : "020319");
     EXPECT_EQ(mdMain::SelName, "เงินรายได้สถานศึกษา(" + name + ")");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A code editor's save writes its own item into the chosen-item values, all
+// but the item code. A mark made before it would confirm that mixture (the
+// marked item's code under the new item's name), so after the save the
+// picker asks for a new click, and a new click hands back one whole item.
+TEST_F(KindPicker, AChoiceMarkedBeforeAnEditorsSaveIsNotHandedBackMixedWithTheSave) {
+  AddChartRow("FDB", "02", "05", 5, "โครงการห้องสมุด", "SSDY", "PROJN", "LOCAL");
+  AddChartRow("FDB", "03", "32", 32, "ค่าเช่าโรงอาหาร");
+  struct Case {
+    const char* what;
+    const char* editor;
+    std::function<void(Picker&)> mark, open, clickNew;
+    std::function<forms::Control&(Picker&)> confirm;
+    const char* newName;
+    const char* newText;
+  };
+  const Case cases[] = {
+      {"project support", "frmCreateNew_ProjSupp",
+       [](Picker& p) { p.lblSelectItem[8].Click(); p.lblProjSupNew[0].Click(); },
+       [](Picker& p) { p.imgOpenNewProjSupp.Click(); },
+       [](Picker& p) { p.lblProjSupNew[1].Click(); },
+       [](Picker& p) -> forms::Control& { return p.imgOK[6]; }, "โครงการดนตรี",
+       "เงินสนับสนุนโครงการดนตรี(อปท)"},
+      {"other income", "frmCreateNewINCM_RubJai",
+       [](Picker& p) { p.lblAddNewCode[0].Click(); },
+       [](Picker& p) { p.imgBtnAddNewRaiDaiCode.Click(); },
+       [](Picker& p) { p.lblAddNewCode[1].Click(); },
+       [](Picker& p) -> forms::Control& { return p.imgBtnConf; }, "ค่าขายของเก่า", "ค่าขายของเก่า"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.OnModal(c.editor, [&](forms::Form&) {
+      auto& e = ChartCodeEditorNamed(c.editor);
+      e.imgBtnAddNew.Click();
+      e.txtDataEntry.Type(c.newName);
+      e.imgRecNewINCM.Click();
+    });
+    std::string newCode;
+    Use(frmListRaiKanRub(), [&](Picker& p) {
+      c.mark(p);
+      ASSERT_TRUE(c.confirm(p).Visible.get());
+      c.open(p);
+      h.Advance(1000);
+      EXPECT_FALSE(c.confirm(p).Visible.get()) << "a mark made before the save still offers itself";
+      c.clickNew(p);
+      ASSERT_TRUE(c.confirm(p).Visible.get());
+      c.confirm(p).Click();
+    });
+    EXPECT_EQ(LookupFdbName(Code()), c.newName);
+    EXPECT_EQ(mdMain::SelItemText, c.newText);
   }
 }
 

@@ -70,10 +70,10 @@ class Runner {
         if (r_.CSHMJ != 0) RolledBack(ReopenCashRow(r_.CSHMJ));
         break;
       case S::RollbackWithdrawalSource: {
-        // The journal's withdrawal names its source in WDJ and continues nothing.
-        const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.WDJ;
-        // Only a row that a withdrawal moved on: the bank menu's withdrawal names
-        // a chain in WDJ, whose first row may have been moved on by something else.
+        // The journal's withdrawal names its source in WDJ; the bank menu's names it
+        // in CSHMJ and the chain's first row in WDJ.
+        const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.CSHMJ != 0 ? r_.CSHMJ : r_.WDJ;
+        // Only a row that a withdrawal moved on.
         if (src != 0 && src != r_.Id_No && FirstRowText({{"Id_No", src}}, "STEPCODE").value_or("") == "WDW")
           RolledBack(RollbackLastStep(src));
         break;

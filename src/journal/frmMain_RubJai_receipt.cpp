@@ -11,6 +11,7 @@
 #include "journal/frmMain_RubJai.h"
 #include "journal/journal_grid.h"
 #include "journal/receipt_save.h"
+#include "journal/row_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/runtime.h"
 
@@ -58,20 +59,6 @@ forms::Picture ReceiptPanelPicture(bool cheque) {
 }
 
 std::string Trimmed(const std::string& s) { return TrimStoredText(s); }
-
-// The Gregorian first and last day of a fiscal year named by its BE year.
-bool FiscalYearBounds(const std::string& vornYear, int64_t& first, int64_t& last) {
-  int be = 0;
-  try {
-    be = std::stoi(vornYear);
-  } catch (...) {
-    return false;
-  }
-  const int64_t y = be - 543;
-  first = (y - 1) * 10000 + 1001;
-  last = y * 10000 + 930;
-  return true;
-}
 
 std::string MonthCodeOf(int64_t d8601) {
   const int64_t m = (d8601 / 100) % 100;
@@ -319,10 +306,9 @@ bool frmMain_RubJai::ReceiptEntryAcceptable() {
     forms::MsgBox(text, forms::vbOKOnly, kAlertTitle);
     return false;
   };
-  int64_t first = 0, last = 0;
   if (Trimmed(txtDataEntryRub[0].Text).empty() || EntryD8601 <= 0)
     return refuse("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่รับเงินจากปฏิทิน");
-  if (!FiscalYearBounds(mdMain::CurVornYear, first, last) || EntryD8601 < first || EntryD8601 > last)
+  if (!journal::InFiscalYear(mdMain::CurVornYear, EntryD8601))
     return refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear +
                   forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง");
   if (!Money::Parse(Trimmed(txtDataEntryRub[4].Text)))

@@ -1,10 +1,23 @@
 #include "journal/row_helpers.h"
 
+#include <string>
+
 #include "app/database.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
 namespace journal {
+
+bool InFiscalYear(const std::string& vornYear, int64_t d8601) {
+  int be = 0;
+  try {
+    be = std::stoi(vornYear);
+  } catch (...) {
+    return false;
+  }
+  const int64_t y = be - 543;
+  return d8601 >= (y - 1) * 10000 + 1001 && d8601 <= y * 10000 + 930;
+}
 
 bool DeleteJournalRowById(const std::string& fiscalYear, int64_t idNo, RowTable table) {
   const char* sql = table == RowTable::Journal

@@ -605,6 +605,14 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
       forms::MsgBox("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน" + std::string(forms::vbCrLf) + "หรือลักษณะที่จ่าย",
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
+    case journal::PaymentCheck::NoDate:
+      forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จ่ายเงินจากปฏิทิน", forms::vbOKOnly, "การแจ้งเตือน");
+      return;
+    case journal::PaymentCheck::DateOutsideYear:
+      forms::MsgBox("เกิดความผิดพลาด... วันที่จ่ายเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear +
+                        std::string(forms::vbCrLf) + "โปรดเลือกวันที่อีกครั้ง",
+                    forms::vbOKOnly, "การแจ้งเตือน");
+      return;
     case journal::PaymentCheck::BadTax:
       forms::MsgBox("เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0" + std::string(forms::vbCrLf) +
                         "และไม่เกินจำนวนเงินที่จ่าย",

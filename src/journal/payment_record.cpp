@@ -6,6 +6,7 @@
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
 #include "app/textcodec.h"
+#include "journal/row_helpers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -76,6 +77,9 @@ PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fu
   if (!amount || *amount <= Money() || e.TFNo.empty()) return PaymentCheck::Incomplete;
   if (e.PayBy != "CSH" && e.PayBy != "CHQ" && e.PayBy != "BNKTF") return PaymentCheck::Incomplete;
   if (e.PayBy == "BNKTF" && Trim(e.BB_Id).empty()) return PaymentCheck::Incomplete;
+  // The date field is filled only by the calendar and emptied after every entry.
+  if (Trim(e.DateText).empty() || e.D8601 <= 0) return PaymentCheck::NoDate;
+  if (!InFiscalYear(mdMain::CurVornYear, e.D8601)) return PaymentCheck::DateOutsideYear;
   if (HasWithheldTax(e)) {
     const std::optional<Money> tax = AmountOfText(e.TaxText);
     if (!tax || *tax <= Money() || *tax > *amount) return PaymentCheck::BadTax;

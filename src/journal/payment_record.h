@@ -49,6 +49,8 @@ bool HasWithheldTax(const PaymentEntry& e);
 enum class PaymentCheck {
   Ok,
   Incomplete,     // no amount above 0, no way of paying, or a transfer without its account
+  NoDate,         // no day picked in the calendar for this entry
+  DateOutsideYear,  // a day outside the fiscal year (mdMain::CurVornYear)
   BadTax,         // tax not an amount above 0 and not above the payment
   NotEnoughCash,  // cash payment above the cash on hand, the fund's or the row's cash left
 };

@@ -475,6 +475,37 @@ TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   EXPECT_TRUE(f.PaySource.has_value());
 }
 
+TEST_F(PaymentPanelTest, APaymentNeedsADayOfTheYearPickedForIt) {
+  // Without a day picked the payment would land on whatever date an earlier use left.
+  struct C {
+    const char* name;
+    const char* dateText;
+    int64_t d8601;
+    const char* message;
+  };
+  const int64_t src = AddCashReceipt("020101", 1000);
+  for (const C& c : {C{"no day", "", 20201010, "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จ่ายเงินจากปฏิทิน"},
+                     C{"after the year", "1 ต.ค. 64", 20211001,
+                       "เกิดความผิดพลาด... วันที่จ่ายเงินไม่อยู่ในปีงบประมาณ 2564\r\nโปรดเลือกวันที่อีกครั้ง"}}) {
+    SCOPED_TRACE(c.name);
+    h.ClearBoxes();
+    auto& f = StartPayment();
+    PickTextAndFund(f, 0);
+    f.txtDataEntryJai[4].Type("100");
+    f.txtDataEntryJai[0].Text = c.dateText;
+    f.EntryD8601 = c.d8601;
+    f.imgBtnRecdJai.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, c.message);
+    EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+    EXPECT_EQ(CountRows(), 1);
+    EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());
+    EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+    EXPECT_EQ(f.JournalMode, "AddNew");
+    f.imgBtnCancelJai.Click();
+  }
+}
+
 TEST_F(PaymentPanelTest, ANewPaymentForgetsTheCashRowOfTheLastOne) {
   const int64_t src = AddCashReceipt("020101", 1000);
   auto& f = StartPayment();

@@ -455,59 +455,54 @@ void KindOfMoneyPicker::SelectSubKind(int index) {
   imgOK[k].Visible = true;
 }
 
+namespace {
+
+// The choice of an entry of the three lists loaded from the chart: every one
+// is off-budget money of main group 02.
+void ChooseListed(const char* catr, const char* sbcatr, const char* workCode, const char* rkn,
+                  const char* subGrp, const std::string& itemCode, const char* finType,
+                  const std::string& name, const std::string& itemText) {
+  using namespace mdMain;
+  SelCATR = catr;
+  SelSBCATR = sbcatr;
+  SelWRKCode = workCode;
+  SelRKN = rkn;
+  SelMainGrp = "02";
+  SelSubGrp = subGrp;
+  SelItemCode = itemCode;
+  SelFinGrp = "เงินนอกงบประมาณ";
+  SelFinType = finType;
+  SelName = name;
+  SelItemText = itemText;
+}
+
+}  // namespace
+
 void KindOfMoneyPicker::lblAddNewCode_Click(int i) {
   if (lblAddNewCode[i].Tag.get().empty()) return;
   MarkAt(imgChk, lblBoxAddNewCode[i], 10, 20);
   ShowBackground(2);
   imgBtnConf.Visible = true;
-  using namespace mdMain;
-  SelCATR = "INCM";
-  SelSBCATR = "-";
-  SelWRKCode = "INCMR";
-  SelRKN = "NEW";
-  SelMainGrp = "02";
-  SelSubGrp = "03";
-  SelItemCode = lblAddNewCode[i].Tag.get();
-  SelFinGrp = "เงินนอกงบประมาณ";
-  SelFinType = "เงินรายได้สถานศึกษา";
-  SelName = "เงินรายได้สถานศึกษา";
-  SelItemText = TrimStoredText(lblAddNewCode[i].Caption.get());
+  ChooseListed("INCM", "-", "INCMR", "NEW", "03", lblAddNewCode[i].Tag.get(), "เงินรายได้สถานศึกษา",
+               "เงินรายได้สถานศึกษา", TrimStoredText(lblAddNewCode[i].Caption.get()));
 }
 
 void KindOfMoneyPicker::lblRaiKanBRJNew_Click(int i) {
   if (lblRaiKanBRJNew[i].Tag.get().empty()) return;
   MarkAt(imgCheckSub[5], lblBoxBRJnew[i], 20, 20);
   imgOK[5].Visible = true;
-  using namespace mdMain;
-  SelCATR = "INCM";
-  SelSBCATR = "INCM";
-  SelWRKCode = "BORIN";
-  SelRKN = "BORIN";
-  SelMainGrp = "02";
-  SelSubGrp = "03";
-  SelItemCode = lblRaiKanBRJNew[i].Tag.get();
-  SelFinGrp = "เงินนอกงบประมาณ";
-  SelFinType = "เงินรายได้สถานศึกษา";
-  SelName = "เงินรายได้สถานศึกษา(" + lblRaiKanBRJNew[i].Caption.get() + ")";
-  SelItemText = lblRaiKanBRJNew[i].Caption.get();
+  const std::string caption = lblRaiKanBRJNew[i].Caption.get();
+  ChooseListed("INCM", "INCM", "BORIN", "BORIN", "03", lblRaiKanBRJNew[i].Tag.get(),
+               "เงินรายได้สถานศึกษา", "เงินรายได้สถานศึกษา(" + caption + ")", caption);
 }
 
 void KindOfMoneyPicker::lblProjSupNew_Click(int i) {
   if (lblProjSupNew[i].Tag.get().empty() || lblProjSupNew[i].Caption.get().empty()) return;
   MarkAt(imgCheckSub[6], lblBoxProjSup[i], 20, 20);
   imgOK[6].Visible = true;
-  using namespace mdMain;
-  SelCATR = "SSDY";
-  SelSBCATR = "LOCAL";
-  SelWRKCode = "SSDR";
-  SelRKN = "PROJN";
-  SelMainGrp = "02";
-  SelSubGrp = "02";
-  SelItemCode = lblProjSupNew[i].Tag.get();
-  SelFinGrp = "เงินนอกงบประมาณ";
-  SelFinType = "เงินอุดหนุนจากองค์กรปกครองส่วนท้องถิ่น";
-  SelName = "เงินสนับสนุนโครงการจาก อปท.";
-  SelItemText = "เงินสนับสนุน" + lblProjSupNew[i].Caption.get() + "(อปท)";
+  ChooseListed("SSDY", "LOCAL", "SSDR", "PROJN", "02", lblProjSupNew[i].Tag.get(),
+               "เงินอุดหนุนจากองค์กรปกครองส่วนท้องถิ่น", "เงินสนับสนุนโครงการจาก อปท.",
+               "เงินสนับสนุน" + lblProjSupNew[i].Caption.get() + "(อปท)");
 }
 
 void KindOfMoneyPicker::imgBtnConf_Click() { HandBack(); }

@@ -10,6 +10,7 @@
 #include "journal/calendar_picker.h"
 #include "journal/journal_grid.h"
 #include "journal/rowactions_click.h"
+#include "journal/payment_cash.h"
 #include "journal/payment_record.h"
 #include "platform/forms/form.h"
 
@@ -364,6 +365,7 @@ class frmMain_RubJai : public forms::Form {
   void mfgCashDetail_Click();
   void mfgShowRecordID_Click();
   void TakeOnlyCashRow(const std::string& fid);
+  void TakeCashRow(const journal::CashRow& r);
   void LoadFundCashRows(const std::string& fid);
   void CloseCashDetail();
   void imgBtnRecdJai_Click();

@@ -479,11 +479,17 @@ void frmMain_RubJai::TakeOnlyCashRow(const std::string& fid) {
   const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
   // A row with nothing left cannot pay: the click is ignored as for a fund without rows.
   if (rows.empty() || rows.front().Left <= Money()) return;
-  HandOnSource(rows.front(), PaySource);
+  TakeCashRow(rows.front());
+}
+
+// The chosen cash row pays: the payment becomes cash, names the fund and asks for the amount.
+void frmMain_RubJai::TakeCashRow(const journal::CashRow& r) {
+  HandOnSource(r, PaySource);
   JaiMoneyFlowOption = "1";
   JaiMoneyForm = "CSH";
   MarkPaymentOperation(0);
   picCashDetail.Visible = false;
+  picSelectItem.Visible = false;
   imgBtnCancelJai.Visible = true;
   txtDataEntryJai[3].Text = mdMain::SelName;
   lblHukJaiJak.Caption = mdMain::SelName;
@@ -533,16 +539,7 @@ void frmMain_RubJai::mfgShowRecordID_Click() {
   r.RKN = cell(11);
   // The list showed two decimals; the check uses the row's exact cash left.
   r.Left = journal::SumFundCashByWG(r.WG);
-  HandOnSource(r, PaySource);
-  JaiMoneyFlowOption = "1";
-  JaiMoneyForm = "CSH";
-  MarkPaymentOperation(0);
-  picCashDetail.Visible = false;
-  picSelectItem.Visible = false;
-  txtDataEntryJai[3].Text = mdMain::SelName;
-  lblHukJaiJak.Caption = mdMain::SelName;
-  txtDataEntryJai[4].SetFocus();
-  tmrShwBurronRecJai.Enabled = true;
+  TakeCashRow(r);
 }
 
 void frmMain_RubJai::CloseCashDetail() {

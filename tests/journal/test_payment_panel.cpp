@@ -511,7 +511,7 @@ TEST_F(PaymentPanelTest, ANewPaymentForgetsTheCashRowOfTheLastOne) {
   auto& f = StartPayment();
   PickTextAndFund(f, 0);
   f.imgBtnCancelJai.Click();
-  // Paid by cheque through an item picker: no cash row is chosen in this entry.
+  // Paid in cash through an item picker: no cash row is chosen in this entry.
   StartPayment();
   EXPECT_FALSE(f.PaySource.has_value());
   mdMain::SelMainGrp = "02";

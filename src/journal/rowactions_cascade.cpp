@@ -213,7 +213,10 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},
       {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}, true},
       {{"WDW"}, C::NoSource, {S::RollbackWithdrawalSource, S::DeleteChain}},
-      {{"WDW"}, C::HasSource, {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteSelf}},
+      // Rows of the group that carried the withdrawn cash on go with it; the rest of
+      // the group (the row drawn on above all) stays.
+      {{"WDW"}, C::HasSource,
+       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}, true},
       {{"SSDR"}, C::HasSource, {}},
       {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}, true},

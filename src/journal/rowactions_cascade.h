@@ -41,7 +41,7 @@ enum class CascadeStep {
   RollbackWithdrawalSource, // "WDW": the row drawn on, a stage back
   DeleteWithdrawalPayments, // payments from the withdrawn cash, with their tax
   DeleteOwnTax,             // the tax withheld from this payment, with its remittances
-  DeleteCashUsers,          // rows of this year that used the receipt's cash, with their tax
+  DeleteCashUsers,          // rows of this year that used the row's cash, with their tax
   RollbackGuaranteeReceipt, // "FK": the guarantee received back to stage 1
   DeleteGuaranteeReturns,   // "FK": the returns of this deposit
   RollbackGuaranteeDeposit, // "KN": the deposit back to stage 2

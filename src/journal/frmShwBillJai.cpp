@@ -8,20 +8,6 @@ MT_SCREEN_INSTANCE(frmShwBillJai)
 
 namespace {
 
-forms::Picture BillPicture(const std::string& id, const std::string& style, const std::string& title,
-                           std::vector<std::string> lines = {}) {
-  forms::Picture p;
-  p.id = id;
-  p.style = style;
-  p.title = title;
-  p.lines = std::move(lines);
-  if (style == "background")
-    // The year beside lblFYear, and the headings of the grid's columns.
-    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
-                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
-  return p;
-}
-
 const char* const kGuide = "คลิกเลขที่ใบสำคัญใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้";
 
 // Where each opener shows the list; others keep the design position.
@@ -57,9 +43,9 @@ frmShwBillJai::frmShwBillJai() : forms::Form("frmShwBillJai") {
   FontSize = 9.75;
   Width = 12280;
   Height = 5950;
-  imgListBG.Add(BillPicture("frmShwBillJai.bg:1", "background", "ทะเบียนเลขที่ใบสำคัญจ่าย (บจ.)", {kGuide}));
-  imgListBG.Add(BillPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
-  imgListBG.Add(BillPicture("frmShwBillJai.bg:3", "background", "ทะเบียนเลขที่สัญญายืมเงิน (บย.)", {kGuide}));
+  imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:1", "background", "ทะเบียนเลขที่ใบสำคัญจ่าย (บจ.)", {kGuide}));
+  imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
+  imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:3", "background", "ทะเบียนเลขที่สัญญายืมเงิน (บย.)", {kGuide}));
   Picture = imgListBG.ListImages(1).Picture;
   lblFYear.Move(10000, 620, 1800, 450);
   lblFYear.FontSize = 14;
@@ -70,7 +56,7 @@ frmShwBillJai::frmShwBillJai() : forms::Form("frmShwBillJai") {
   mfgVornTrans.FontName = "Tahoma";
   mfgVornTrans.FontSize = 9.75;
   picNewNo.Visible = false;
-  picNewNo.Picture = BillPicture("frmShwBillJai.new", "marker", "ใหม่");
+  picNewNo.Picture = journal::VoucherListPicture("frmShwBillJai.new", "marker", "ใหม่");
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgVornTrans.onClick = [this] { BillGridClick(); };
@@ -108,10 +94,7 @@ void frmShwBillJai::FillBillJaiList(const std::string& book) {
 }
 
 void frmShwBillJai::BillGridClick() {
-  const int r = mfgVornTrans.Row;
-  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColNew)) != "New") return;
-  mdMain::SelRef = TrimStoredText(std::string(mfgVornTrans.TextMatrix(r, journal::kBillColRef)));
-  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColAmt)).empty()) Unload();
+  if (journal::TakeVoucherProposal(mfgVornTrans)) Unload();
 }
 
 void frmShwBillJai::Form_Unload(int& /*Cancel*/) {

@@ -6,24 +6,6 @@
 
 MT_SCREEN_INSTANCE(frmShwBillRub)
 
-namespace {
-
-forms::Picture BillPicture(const std::string& id, const std::string& style, const std::string& title,
-                           std::vector<std::string> lines = {}) {
-  forms::Picture p;
-  p.id = id;
-  p.style = style;
-  p.title = title;
-  p.lines = std::move(lines);
-  if (style == "background")
-    // The year beside lblFYear, and the headings of the grid's columns.
-    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
-                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
-  return p;
-}
-
-}  // namespace
-
 frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   Caption = "เลขที่ใบเสร็จรับเงิน";
   BorderStyle = forms::vbFixedSingle;
@@ -32,7 +14,7 @@ frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   FontSize = 9.75;
   Width = 12280;
   Height = 6000;
-  Picture = BillPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
+  Picture = journal::VoucherListPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
                         {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
   lblFYear.Move(10000, 620, 1800, 450);
   lblFYear.FontSize = 14;
@@ -43,7 +25,7 @@ frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   mfgVornTrans.FontName = "Tahoma";
   mfgVornTrans.FontSize = 9.75;
   picNewNo.Visible = false;
-  picNewNo.Picture = BillPicture("frmShwBillRub.new", "marker", "ใหม่");
+  picNewNo.Picture = journal::VoucherListPicture("frmShwBillRub.new", "marker", "ใหม่");
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgVornTrans.onClick = [this] { BillGridClick(); };
@@ -77,10 +59,7 @@ void frmShwBillRub::FillBillRubList() {
 }
 
 void frmShwBillRub::BillGridClick() {
-  const int r = mfgVornTrans.Row;
-  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColNew)) != "New") return;
-  mdMain::SelRef = TrimStoredText(std::string(mfgVornTrans.TextMatrix(r, journal::kBillColRef)));
-  if (std::string(mfgVornTrans.TextMatrix(r, journal::kBillColAmt)).empty()) Unload();
+  if (journal::TakeVoucherProposal(mfgVornTrans)) Unload();
 }
 
 void frmShwBillRub::Form_Unload(int& /*Cancel*/) {

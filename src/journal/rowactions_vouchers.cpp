@@ -108,6 +108,27 @@ std::string ProposePaymentVoucher(const std::vector<BookVoucher>& vouchers, cons
   return prefix + std::to_string(std::max<int64_t>(highest + 1, 1));
 }
 
+forms::Picture VoucherListPicture(const std::string& id, const std::string& style, const std::string& title,
+                                  std::vector<std::string> lines) {
+  forms::Picture p;
+  p.id = id;
+  p.style = style;
+  p.title = title;
+  p.lines = std::move(lines);
+  if (style == "background")
+    // The year beside lblFYear, and the headings of the grid's columns.
+    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
+                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
+  return p;
+}
+
+bool TakeVoucherProposal(const forms::FlexGrid& g) {
+  const int r = g.Row;
+  if (std::string(g.TextMatrix(r, kBillColNew)) != "New") return false;
+  mdMain::SelRef = TrimStoredText(std::string(g.TextMatrix(r, kBillColRef)));
+  return std::string(g.TextMatrix(r, kBillColAmt)).empty();
+}
+
 void FillVoucherGrid(forms::FlexGrid& g, const std::vector<BookVoucher>& vouchers, const std::string& proposal,
                      const forms::Picture& newMark, bool receiptStyle) {
   const int c = static_cast<int>(vouchers.size());

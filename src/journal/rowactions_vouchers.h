@@ -37,6 +37,14 @@ std::string ProposePaymentVoucher(const std::vector<BookVoucher>& vouchers, cons
 void FillVoucherGrid(forms::FlexGrid& grid, const std::vector<BookVoucher>& vouchers,
                      const std::string& proposal, const forms::Picture& newMark, bool receiptStyle);
 
+// The pictures of the voucher lists: a background with the year's and the
+// columns' headings, or the marker of the proposal row.
+forms::Picture VoucherListPicture(const std::string& id, const std::string& style, const std::string& title,
+                                  std::vector<std::string> lines = {});
+// A click on a voucher list's grid: the proposal row hands its number (trimmed) to
+// SelRef. True when the list is to close.
+bool TakeVoucherProposal(const forms::FlexGrid& grid);
+
 // The page a register's page combo names (its text read as LeadingNumber reads).
 int64_t PageComboClick(const std::string& comboText);
 

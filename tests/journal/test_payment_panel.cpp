@@ -92,6 +92,29 @@ TEST_F(PaymentPanelTest, KeysOfTheFields) {
   EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "2");
 }
 
+TEST_F(PaymentPanelTest, EnterWalksTheShownFieldsToTheStandBy) {
+  // Tab order: amount, cheque number, tax, then the stand-by box.
+  struct C {
+    int option;  // way of paying ticked first; -1 none
+    std::vector<int> walk;  // fields reached by Enter from the amount, -1 the stand-by box
+  };
+  for (const C& c : {C{-1, {-1}}, C{0, {-1}}, C{1, {5, -1}}, C{2, {6, -1}}}) {
+    SCOPED_TRACE(c.option);
+    auto& f = StartPayment();
+    f.txtDataEntryJai[4].Text = "1,000";
+    if (c.option >= 0) f.lblMoneyFlowJai[c.option].Click();
+    f.txtDataEntryJai[4].Focus();
+    forms::Control* at = &f.txtDataEntryJai[4];
+    for (int next : c.walk) {
+      static_cast<forms::TextBox*>(at)->PressKey(forms::vbKeyReturn);
+      forms::Control* want = next < 0 ? static_cast<forms::Control*>(&f.txtStandBy) : &f.txtDataEntryJai[next];
+      ASSERT_EQ(f.ActiveControl(), want) << next;
+      at = want;
+    }
+    f.imgBtnCancelJai.Click();
+  }
+}
+
 TEST_F(PaymentPanelTest, WaysOfPaying) {
   struct C {
     int option;

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "app/database.h"
 #include "app/mdMain.h"
@@ -14,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "support/headless_test.h"
+#include "support/temp_folder.h"
 
 namespace journaltest {
 
@@ -24,10 +24,7 @@ class JournalScreenTest : public testsupport::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     mdMain::ResetSharedState();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("mt_journal_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = testsupport::MakeTempFolder("mt_journal_");
     mdMain::ConnPrefix = mdMain::kConnPrefixText;
     mdMain::DbPath = (dir_ / "myVorn.mdb").string();
     ASSERT_TRUE(EnsureDatabase());

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/database.h"
@@ -16,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/forms.h"
 #include "support/headless_test.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ class CashByDateTest : public testsupport::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     mdMain::ResetSharedState();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("mt_cashbydate_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = testsupport::MakeTempFolder("mt_cashbydate_");
     mdMain::ConnPrefix = mdMain::kConnPrefixText;
     mdMain::DbPath = (dir_ / "myVorn.mdb").string();
     ASSERT_TRUE(EnsureDatabase());

@@ -428,7 +428,14 @@ void LoadUserPassword() {
     return;
   }
   // An older file keeps the password itself, scrambled: keep only its hash from now on.
-  SaveUserPassword(Trim(UnscrambleText(stored)));
+  const std::string password = Trim(UnscrambleText(stored));
+  if (!password.empty()) {
+    SaveUserPassword(password);
+    return;
+  }
+  // Blanks alone can never be typed into the trimmed box: no password.
+  ClearUserPassword();
+  mdMain::CurUNAP.clear();
 }
 
 void ClearUserPassword() {

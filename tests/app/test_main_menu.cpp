@@ -317,6 +317,32 @@ TEST_F(MainMenu, APasswordAnOlderFileKeptScrambledIsReplacedByItsHash) {
   EXPECT_FALSE(m.picCheckYouPWD.Visible.get());
 }
 
+// A password kept in the clear by an older file may hold blanks around it; one
+// of blanks alone could never be typed (the box's text is trimmed), so it
+// counts as no password rather than locking the officer out.
+TEST_F(MainMenu, AnOlderFilesPasswordOfBlanksIsNoPassword) {
+  struct Case {
+    const char* stored;  // before scrambling
+    bool asked;
+    const char* typed;
+  };
+  const Case cases[] = {{"   ", false, ""}, {" 2468 ", true, "2468"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.stored + "\"");
+    Exec("UPDATE UsrDat SET UNAP = ?", {ScrambleText(c.stored)});
+    auto& m = Open();
+    EXPECT_EQ(m.picCheckYouPWD.Visible.get(), c.asked);
+    if (c.asked) {
+      EnterPassword(c.typed);
+      EXPECT_FALSE(m.picCheckYouPWD.Visible.get());
+    } else {
+      EXPECT_EQ(mdMain::CurUNAP, "");
+      EXPECT_EQ(UsrDat("UNAP").Text(), "");
+    }
+    m.Unload();
+  }
+}
+
 TEST_F(MainMenu, WithoutASchoolNameNoPasswordIsAsked) {
   SaveUserPassword("1234");
   WriteSchool({{"VornYear", "2564"}, {"UNAP", HashPassword("1234")}});

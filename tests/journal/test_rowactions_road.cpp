@@ -1,6 +1,8 @@
 // Deleting rows that the receipt and payment panels wrote themselves, through the
 // journal's delete mode: the rows carry the links the panels give them, not links
 // a fixture assumes.
+#include <functional>
+
 #include "app/lookups.h"
 #include "app/mdMyFunction.h"
 #include "journal/payment_cash.h"
@@ -48,7 +50,9 @@ class RowActionsRoad : public PaymentTest {
   }
   // A cash payment on 20 January from the fund's cash (first row of the cash panel),
   // with the tax withheld when asked.
-  void PayCash(class frmMain_RubJai& f, const std::string& amount, bool withTax) {
+  // `during`, when given, runs once the cash row is chosen.
+  void PayCash(class frmMain_RubJai& f, const std::string& amount, bool withTax,
+               const std::function<void()>& during = {}) {
     f.imgBtnAddNewRub.Click();
     f.lblMenu[2].Click();
     h.Advance(400);
@@ -59,6 +63,7 @@ class RowActionsRoad : public PaymentTest {
     f.txtDataEntryJai[2].Focus();
     f.lblSelectItemGrp5[7].Click();
     f.mfgCashDetail.ClickCell(0, 0);
+    if (during) during();
     f.txtDataEntryJai[4].Type(amount);
     if (withTax) f.lblMoneyFlowJai[1].Click();
     h.Advance(800);
@@ -112,6 +117,34 @@ TEST_F(RowActionsRoad, PaymentsFromAReceiptDeletedThenTheReceiptWhole) {
   EXPECT_EQ(CountRows(), 0);
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 0);
   EXPECT_EQ(IdleButtons(f), "OA--X");
+}
+
+TEST_F(RowActionsRoad, GridClicksDuringAPaymentLeaveTheEntryAsItWas) {
+  auto& f = OpenOn(3);
+  ReceiveCash(f, "1500");
+  // A waiting tax row of another day and fund, with its marker.
+  AddRow({{"Id_No", int64_t{2}}, {"D8601", int64_t{20210105}}, {"TrnDate", "5 ม.ค. 64"}, {"FTran", "R"},
+          {"WRKCode", "TAXR"}, {"CATR", "TAX"}, {"MainGrp", "02"}, {"SubGrp", "07"}, {"ItemCode", "01"},
+          {"FID", "020701"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"LinkID", int64_t{2}},
+          {"WG", int64_t{2}}, {"CBQID", int64_t{999}}, {"YM", "N"}, {"Amt", Baht(30)}});
+  f.LoadJournalMonth("01");
+  int taxRow = -1;
+  for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+    if (f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX) taxRow = r;
+  ASSERT_GE(taxRow, 0);
+
+  const size_t modals = h.ModalsShown().size();
+  PayCash(f, "400", false, [&] {
+    f.mfgVornTrans.ClickCell(taxRow, journal::kColMarker);
+    f.mfgVornTrans.ClickCell(taxRow, 3);
+  });
+  EXPECT_EQ(h.ModalsShown().size(), modals);
+  Row p = ReadRow(3);
+  EXPECT_EQ(p["CSHMJ"].Int(), 1);
+  EXPECT_EQ(p["D8601"].Int(), 20210120);
+  EXPECT_EQ(p["FID"].Text(), "020103");
+  EXPECT_EQ(ReadRow(1)["JCsh"].Cur(), Baht(400));
+  EXPECT_EQ(ReadRow(2)["JCsh"].Cur(), Money());
 }
 
 }  // namespace

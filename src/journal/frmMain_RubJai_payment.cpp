@@ -191,8 +191,10 @@ void frmMain_RubJai::WirePaymentEntry() {
 // Fields
 
 void frmMain_RubJai::tmrStartJai_Timer() {
-  // A new payment pays from nothing until a cash row is chosen for it.
+  // A new payment pays from nothing until a cash row or an account is chosen for it.
   PaySource.reset();
+  mdMain::SelBB_Id.clear();
+  mdMain::SelBB_Nm.clear();
   // Nor is any way of paying chosen yet.
   if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
   txtDataEntryJai[0].SetFocus();

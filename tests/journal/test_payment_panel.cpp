@@ -477,6 +477,33 @@ TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
   EXPECT_EQ(GetBookBankBalance("111-2"), Baht(3800));
 }
 
+TEST_F(PaymentPanelTest, ATransferPaysOnlyFromAnAccountChosenForIt) {
+  // An account chosen before this payment (a bank receipt's) is not the one it pays from.
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(5000)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20201002}}});
+  mdMain::SelBB_Id = "111-2";
+  mdMain::SelBB_Nm = "บัญชีอุดหนุน";
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp8[0].Click();
+  ASSERT_EQ(mdMain::CashOnHandTotal, Money());
+  // No cash in hand: the cash panel turns the payment into a transfer and asks for the item.
+  h.OnModal("frmSearchVorn", [](forms::Form& s) {
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "01";
+    mdMain::SelItemCode = "01";
+    mdMain::SelCATR = "SSDY";
+    s.Unload();
+  });
+  f.lblSelectPayBy[1].Click();
+  ASSERT_EQ(f.JaiMoneyForm, "BNKTF");
+  f.txtDataEntryJai[4].Type("300");
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย");
+  EXPECT_EQ(CountRows(), 1);
+  EXPECT_EQ(GetBookBankBalance("111-2"), Baht(5000));
+}
+
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   AddCashReceipt("020101", 1000);
   auto& f = StartPayment();

@@ -49,11 +49,9 @@ Picture Background(const std::string& id, const std::string& title, const std::v
   return Pic(id, "background", title, {}, caps);
 }
 
-const char* const kMonthAbbr[12] = {"ต.ค.", "พ.ย.", "ธ.ค.", "ม.ค.", "ก.พ.", "มี.ค.",
-                                    "เม.ย.", "พ.ค.", "มิ.ย.", "ก.ค.", "ส.ค.", "ก.ย."};
-const char* const kMonthName[12] = {"ตุลาคม", "พฤศจิกายน", "ธันวาคม", "มกราคม",
-                                    "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม",
-                                    "มิถุนายน", "กรกฎาคม", "สิงหาคม", "กันยายน"};
+// Month texts by fiscal position, October first.
+std::string AbbrAt(int position) { return MonthAbbrOfCode(journal::MonthOfPosition(position)); }
+std::string NameAt(int position) { return MonthNameOfCode(journal::MonthOfPosition(position)); }
 constexpr int kStripStep = 840;
 
 const char* const kWorkGroupFaces[7] = {
@@ -108,7 +106,7 @@ void AsButton(forms::Image& img, int left, int top, int width, int height, const
 Picture MonthStripPicture(int marked) {
   std::vector<PictureCaption> caps;
   if (marked >= 0 && marked < 12)
-    caps.push_back({marked * kStripStep + 250, 290, std::string("▲ ") + kMonthAbbr[marked], 8});
+    caps.push_back({marked * kStripStep + 250, 290, "▲ " + AbbrAt(marked), 8});
   std::string id = "frmMain_RubJai.strip:" + std::to_string(marked + 1);
   Picture p = Pic(id, "panel", "", {}, caps);
   p.foreColor = 0x8B4513;
@@ -178,7 +176,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     int left = i < 3 ? 1700 + i * 1560 : 300 + (i - 3) * 1560;
     int top = i < 3 ? 900 : 2300;
     lblSelectMnth[i].SetContainer(picSelectMonth);
-    AsButton(lblSelectMnth[i], left, top, 1300, 700, kMonthName[i]);
+    AsButton(lblSelectMnth[i], left, top, 1300, 700, NameAt(i));
     lblSelectMnth[i].onClick = [this, i] { MonthPanelClick(i); };
     lblBoxSelectMnth[i].SetContainer(picSelectMonth);
     lblBoxSelectMnth[i].Move(left - 300, top + 220, 270, 255);
@@ -208,7 +206,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   picSelectMonth2.Picture = MonthStripPicture(12);
   for (int i = 0; i < 12; ++i) {
     lblOfMnth[i].SetContainer(picSelectMonth2);
-    AsButton(lblOfMnth[i], i * kStripStep, 0, 660, 290, kMonthAbbr[i]);
+    AsButton(lblOfMnth[i], i * kStripStep, 0, 660, 290, AbbrAt(i));
     lblOfMnth[i].onClick = [this, i] { MonthStripClick(i); };
   }
 
@@ -464,7 +462,7 @@ void frmMain_RubJai::OpenScreen(const std::string& name, forms::Timer* fallback)
 void frmMain_RubJai::SetStripPicture(int position) {
   picSelectMonth2.Picture = imgListMonth.ListImages(position + 1).Picture;
   for (int i = 0; i < 12; ++i)
-    lblOfMnth[i].ButtonFace = i == position ? std::string("● ") + kMonthAbbr[i] : std::string(kMonthAbbr[i]);
+    lblOfMnth[i].ButtonFace = i == position ? "● " + AbbrAt(i) : AbbrAt(i);
 }
 
 void frmMain_RubJai::SetBackground(int image) {

@@ -164,7 +164,9 @@ TEST_F(ChartCodes, DeleteIsRefusedForItemsInUseOrNamedInCodeAndKeepsTheSearchCop
     SCOPED_TRACE(c.subGrp + " " + c.idNo);
     EXPECT_EQ(chart::DeleteChartItem(c.subGrp, c.idNo), c.result);
     EXPECT_EQ(ChartField(c.idNo, "Id_No") == "<none>", c.gone);
-    if (c.result != ChartWrite::Done) EXPECT_FALSE(chart::RefusalText(c.result).empty());
+    if (c.result != ChartWrite::Done) {
+      EXPECT_FALSE(chart::RefusalText(c.result).empty());
+    }
   }
   EXPECT_EQ(ChartField(unused, "Id_No", "FDBMIX"), "<none>");
   // The highest code freed is taken again by the next item.

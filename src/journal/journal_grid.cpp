@@ -183,18 +183,19 @@ const std::vector<GridLayout>& ScreenGridLayouts() {
   return layouts;
 }
 
+namespace {
+const char* const kFiscalOrder[12] = {"10", "11", "12", "01", "02", "03",
+                                      "04", "05", "06", "07", "08", "09"};
+}  // namespace
+
 int FiscalPosition(const std::string& month) {
-  static const char* const order[12] = {"10", "11", "12", "01", "02", "03",
-                                        "04", "05", "06", "07", "08", "09"};
   for (int i = 0; i < 12; ++i)
-    if (month == order[i]) return i;
+    if (month == kFiscalOrder[i]) return i;
   return 0;
 }
 
 std::string MonthOfPosition(int position) {
-  static const char* const order[12] = {"10", "11", "12", "01", "02", "03",
-                                        "04", "05", "06", "07", "08", "09"};
-  return position >= 0 && position < 12 ? order[position] : "";
+  return position >= 0 && position < 12 ? kFiscalOrder[position] : "";
 }
 
 }  // namespace journal

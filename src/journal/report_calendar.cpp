@@ -9,10 +9,6 @@ namespace journal {
 
 namespace {
 
-const char* const kFiscalMonthNames[12] = {
-    "ตุลาคม", "พฤศจิกายน", "ธันวาคม", "มกราคม", "กุมภาพันธ์", "มีนาคม",
-    "เมษายน", "พฤษภาคม", "มิถุนายน", "กรกฎาคม", "สิงหาคม", "กันยายน"};
-
 constexpr int kFirstYearPicture = 2563;  // picture k of the year list is this + k
 constexpr int kYearPictures = 15;
 
@@ -88,7 +84,7 @@ ReportCalendar::ReportCalendar(forms::Form* form, ReportCalendarControls c) : fo
       lbl = makeLabel("lblOfMnth", i);
       lbl->SetContainer(*panel_);
       lbl->BackStyle = 0;
-      lbl->ButtonFace = kFiscalMonthNames[i];
+      lbl->ButtonFace = MonthNameOfCode(kFiscalMonthCodes[i]);
     }
     if (!box) {
       box = makeLabel("lblCheckBox", i);
@@ -182,7 +178,7 @@ void ReportCalendar::MonthLabelClick(int i) {
   if (print_) print_->Visible = false;
 
   MonthCode = kFiscalMonthCodes[i];
-  MonthName = kFiscalMonthNames[i];
+  MonthName = MonthNameOfCode(MonthCode);
   const int month = std::stoi(MonthCode);
   if (month <= calendarPics_->Count()) grid_->Box().Picture = calendarPics_->ListImages(month).Picture;
   if (i == 0) shift_->Visible = true;

@@ -103,7 +103,13 @@ void QtDriver::RunModal(forms::Form& form) {
 void QtDriver::ModalEnded(forms::Form& form) {
   auto it = loops_.find(&form);
   if (it != loops_.end()) it->second->quit();
-  if (FormWindow* w = ExistingWindow(form)) w->setWindowModality(Qt::NonModal);
+  // Hide before dropping the modality: Qt keeps a visible window that stops
+  // being modal in its list of modal windows, and every other window stays
+  // deaf. The "Hidden" notice that follows finds the window already hidden.
+  if (FormWindow* w = ExistingWindow(form)) {
+    w->hide();
+    w->setWindowModality(Qt::NonModal);
+  }
 }
 
 void QtDriver::DoEvents() {

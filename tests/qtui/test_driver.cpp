@@ -167,6 +167,23 @@ TEST_F(DriverTest, ModalShowRunsNestedLoopWhileOtherFormsTimersFire) {
   EXPECT_EQ(otherTicks, 1);
   EXPECT_TRUE(sawModalWindow);
   EXPECT_FALSE(driver->Ending());
+  // No window may stay modal once it is gone, or every other window is deaf.
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
+TEST_F(DriverTest, AModalThatHidesItselfLeavesTheOtherWindowsReachable) {
+  TestForm& menu = Make("frmMenu");
+  TestForm& modal = Make("frmModal");
+  menu.Show();
+  modal.tmrA.Interval = 50;
+  modal.tmrA.onTimer = [&] { modal.Hide(); };
+  modal.Load();
+  modal.tmrA.Enabled = true;
+  driver->Guard([&] { modal.Show(forms::vbModal); });
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(modal.ShownModally());
+  // A window left in the modal list blocks every other window's input.
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
 TEST_F(DriverTest, EndInsideModalLoopUnwindsEveryLoop) {

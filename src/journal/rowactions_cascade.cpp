@@ -48,8 +48,12 @@ class Runner {
       case S::DeleteGroup: Deleted(DeleteJournalRowsWhere({{"WG", r_.WG}})); break;
       case S::DeleteChain: Deleted(DeleteChainFrom(r_.LinkID, r_.Id_No)); break;
       case S::WithheldTaxOfPayment: WithheldTax(); break;
-      case S::RollbackRemittedTax: RolledBack(RollbackTaxStep(RemittedRow())); break;
-      case S::RollbackRemittedPub: RolledBack(RollbackLastStep(RemittedRow())); break;
+      case S::RollbackRemittedTax:
+        if (!ReturnedCashOfPayment()) RolledBack(RollbackTaxStep(RemittedRow()));
+        break;
+      case S::RollbackRemittedPub:
+        if (!ReturnedCashOfPayment()) RolledBack(RollbackLastStep(RemittedRow()));
+        break;
       case S::DeletePubFollowUps:
         Deleted(DeleteJournalRowsWhere({{"WRKCode", "WDW"}, Continues(r_.Id_No)}));
         Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, Continues(r_.Id_No)}));
@@ -102,6 +106,19 @@ class Runner {
   int64_t RemittedRow() const {
     if (r_.CSHMJ != 0) return r_.CSHMJ;
     return r_.ContinuesRow() ? r_.CBQID : 0;
+  }
+
+  // A "TAXJ" or "PUBJ" row is also what the payment panel writes when it pays out
+  // of a waiting tax or state-revenue cash row. That row was never moved on a
+  // stage, so there is no step to undo (its empty slot would wipe its state): the
+  // payment's cash goes back instead. True when the row was such a payment.
+  bool ReturnedCashOfPayment() {
+    const int64_t src = RemittedRow();
+    if (src == 0) return false;
+    const std::string stage = FirstRowText({{"Id_No", src}}, "STEPNOW").value_or("2");
+    if (stage == "2" || stage == "3" || stage == "4") return false;
+    RolledBack(ReturnCashTaken(src, r_.Amt));
+    return true;
   }
 
   // The tax written for payment `paymentId` (both links name it, HUGX "Y") and
@@ -201,10 +218,10 @@ const std::vector<CascadeBranch>& CascadeBranches() {
   static const std::vector<CascadeBranch> table = {
       {{"TAXR"}, C::NoSource, {S::DeleteTaxGroup}},
       {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}, true},
-      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteSelf}},
+      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteSelf}, true},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
-      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteSelf}},
+      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteSelf}, true},
       {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},
       {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}, true},
       {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteSelf}},

@@ -30,8 +30,8 @@ enum class CascadeStep {
   DeleteGroup,              // every row of the row's WG
   DeleteChain,              // LinkID = the row's, from the row on
   WithheldTaxOfPayment,     // a tax row written for a payment: the payment (its cash given back) and remittances
-  RollbackRemittedTax,      // "TAXJ": the tax row it remitted
-  RollbackRemittedPub,      // "PUBJ": the state-revenue row it remitted
+  RollbackRemittedTax,      // "TAXJ": the tax row it remitted (or the cash a payment took from it)
+  RollbackRemittedPub,      // "PUBJ": the state-revenue row it remitted (likewise)
   DeletePubFollowUps,       // "WDW" and "PUBJ" rows that continue the row
   DeleteAdvanceReturns,     // "KNN" rows that continue the advance
   ReturnCashToSource,       // JCsh of the cash row used lowered by the amount

@@ -31,6 +31,19 @@ class RowActionsRoad : public PaymentTest {
     f.lblMenu[0].Click();
     h.Advance(800);
     h.Advance(400);
+    RecordCashReceipt(f, amount);
+  }
+  // Tax withheld by others, received in cash through the panel (a waiting tax row).
+  void ReceiveWithheldTax(class frmMain_RubJai& f, const std::string& amount) {
+    f.imgBtnAddNewRub.Click();
+    mdMain::SubMenuCode = "Rub";
+    f.tmrSubMenuSelect.Enabled = true;
+    h.Advance(800);
+    h.Advance(400);
+    RecordCashReceipt(f, amount);
+  }
+  // The date 15 January 2564, the voucher, the amount and cash, then record.
+  void RecordCashReceipt(class frmMain_RubJai& f, const std::string& amount) {
     ASSERT_TRUE(f.picMyCalendar[0].Visible.get());
     f.myCboYear[0].Type("2564");
     f.myCboMonth[0].Choose(MonthNameOf("Stng", "01"));
@@ -145,6 +158,28 @@ TEST_F(RowActionsRoad, GridClicksDuringAPaymentLeaveTheEntryAsItWas) {
   EXPECT_EQ(p["FID"].Text(), "020103");
   EXPECT_EQ(ReadRow(1)["JCsh"].Cur(), Baht(400));
   EXPECT_EQ(ReadRow(2)["JCsh"].Cur(), Money());
+}
+
+TEST_F(RowActionsRoad, APaymentOutOfWaitingTaxCashDeletedGivesTheCashBackAndTheRowWaitsAgain) {
+  auto& f = OpenOn(3);
+  ReceiveWithheldTax(f, "30");
+  const Row received = ReadRow(1);
+  ASSERT_EQ(received.at("WRKCode").Text(), "TAXR");
+  ASSERT_EQ(received.at("Status").Text(), "ROR");
+  PayCash(f, "30", false);
+  ASSERT_EQ(ReadRow(2)["WRKCode"].Text(), "TAXJ");
+  ASSERT_EQ(ReadRow(1)["SIT"].Text(), "-");
+
+  DeleteShown(f, 2);
+  EXPECT_EQ(CountRows(), 1);
+  Row tax = ReadRow(1);
+  EXPECT_EQ(tax["JCsh"].Cur(), Money());
+  EXPECT_EQ(tax["SIT"].Text(), "HND");
+  EXPECT_EQ(tax["Status"].Text(), "ROR");
+  EXPECT_EQ(tax["Rem"].Text(), received.at("Rem").Text());
+  EXPECT_EQ(tax["STEPNOW"].Text(), received.at("STEPNOW").Text());
+  ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+  EXPECT_EQ(f.MarkerOfRow(0), journal::MarkerKind::NumSongTAX);
 }
 
 }  // namespace

@@ -983,11 +983,13 @@ QSize FormWindow::ClientTwips() const {
   int cw = std::max(15, w - 2 * frame), ch = std::max(15, h - caption - 2 * frame);
   // A control placed in what would be the frame stays reachable: the client
   // area grows into it, never beyond the window's outer size.
+  // A little room past such a control keeps its edge from touching the frame.
+  constexpr int kMargin = 60;
   for (const forms::Control* c : form_.Controls()) {
     if (c->GetContainer() || !c->Visible.get() || c->kind() == forms::Kind::Timer) continue;
     const int right = c->Left.get() + c->Width.get(), bottom = c->Top.get() + c->Height.get();
-    if (right > cw && right <= w) cw = right;
-    if (bottom > ch && bottom <= h) ch = bottom;
+    if (right > cw && right <= w) cw = std::min(w, std::max(cw, right + kMargin));
+    if (bottom > ch && bottom <= h) ch = std::min(h, std::max(ch, bottom + kMargin));
   }
   return QSize(cw, ch);
 }

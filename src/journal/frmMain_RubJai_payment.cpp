@@ -191,10 +191,13 @@ void frmMain_RubJai::WirePaymentEntry() {
 // Fields
 
 void frmMain_RubJai::tmrStartJai_Timer() {
-  // A new payment pays from nothing until a cash row or an account is chosen for it.
+  // A new payment pays from nothing until an item, a cash row or an account is chosen for it.
   PaySource.reset();
   mdMain::SelBB_Id.clear();
   mdMain::SelBB_Nm.clear();
+  for (std::string* code : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode, &mdMain::SelFID,
+                            &mdMain::SelCATR})
+    code->clear();
   // Nor is any way of paying chosen yet.
   if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
   txtDataEntryJai[0].SetFocus();
@@ -603,6 +606,9 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
     case journal::PaymentCheck::Incomplete:
       forms::MsgBox("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน" + std::string(forms::vbCrLf) + "หรือลักษณะที่จ่าย",
                     forms::vbOKOnly, "การแจ้งเตือน");
+      return;
+    case journal::PaymentCheck::NoItem:
+      forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกว่าจ่ายจากเงินประเภทใด", forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::NoDate:
       forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จ่ายเงินจากปฏิทิน", forms::vbOKOnly, "การแจ้งเตือน");

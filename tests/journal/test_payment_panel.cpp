@@ -504,6 +504,39 @@ TEST_F(PaymentPanelTest, ATransferPaysOnlyFromAnAccountChosenForIt) {
   EXPECT_EQ(GetBookBankBalance("111-2"), Baht(5000));
 }
 
+TEST_F(PaymentPanelTest, APaymentPaysOnlyFromAnItemChosenForIt) {
+  // The item of an earlier entry (a withheld-tax receipt) is not the one a cheque pays from.
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "07";
+  mdMain::SelItemCode = "01";
+  mdMain::SelFID = "020701";
+  mdMain::SelCATR = "TAX";
+  auto& f = StartPayment();
+  f.txtDataEntryJai[2].Focus();
+  f.txtDataEntryJai[2].Type("จ่ายค่าซ่อม");
+  f.txtDataEntryJai[4].Focus();
+  f.txtDataEntryJai[4].Type("300");
+  f.lblMoneyFlowJai[2].Click();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกว่าจ่ายจากเงินประเภทใด");
+  EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+  EXPECT_EQ(CountRows(), 0);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+
+  // The fund named by the cash panel pays; the cheque is then recorded from it.
+  AddCashReceipt("020101", 1000);
+  f.lblHukJaiJak.Click();
+  f.mfgCashDetail.ClickCell(0, 0);
+  f.lblMoneyFlowJai[2].Click();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  Row p = ReadRow(f.LastPaymentIdNo);
+  EXPECT_EQ(p["FID"].Text(), "020101");
+  EXPECT_EQ(p["WRKCode"].Text(), "SSDJ");
+  EXPECT_EQ(p["SPAP"].Text(), "CHQ");
+}
+
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   AddCashReceipt("020101", 1000);
   auto& f = StartPayment();

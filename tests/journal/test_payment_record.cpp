@@ -262,6 +262,8 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
       {"zero amount", [](PaymentEntry& e) { e.AmountText = "0.00"; }, plenty, plenty, PaymentCheck::Incomplete},
       {"two points", [](PaymentEntry& e) { e.AmountText = "1.2.3"; }, plenty, plenty, PaymentCheck::Incomplete},
       {"no way of paying", [](PaymentEntry& e) { e.TFNo.clear(); }, plenty, plenty, PaymentCheck::Incomplete},
+      {"no item chosen", [](PaymentEntry& e) { e.MainGrp = e.SubGrp = e.ItemCode = ""; }, plenty, plenty,
+       PaymentCheck::NoItem},
       {"no day picked", [](PaymentEntry& e) { e.DateText = " "; }, plenty, plenty, PaymentCheck::NoDate},
       {"first day of the year", [](PaymentEntry& e) { e.D8601 = 20201001; }, plenty, plenty, PaymentCheck::Ok},
       {"last day of the year", [](PaymentEntry& e) { e.D8601 = 20210930; }, plenty, plenty, PaymentCheck::Ok},

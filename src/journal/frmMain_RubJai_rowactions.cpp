@@ -25,18 +25,7 @@ void frmMain_RubJai::ResetClickedRow() {
   mdMain::SelWRKCode.clear();
 }
 
-void frmMain_RubJai::ClearGridHighlight() {
-  forms::FlexGrid& g = mfgVornTrans;
-  const int rows = g.Rows;
-  if (rows <= 0) return;
-  for (int r = 0; r < rows; ++r) {
-    g.Row = r;
-    for (int c = 1; c <= 6; ++c) {
-      g.Col = c;
-      g.CellBackColor = journal::kWindowColour;
-    }
-  }
-}
+void frmMain_RubJai::ClearGridHighlight() { journal::ClearRowColours(mfgVornTrans); }
 
 void frmMain_RubJai::ReadClickedRow(int row) {
   const forms::FlexGrid& g = mfgVornTrans;

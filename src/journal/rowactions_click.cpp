@@ -78,10 +78,8 @@ std::optional<EditorOpen> EditorFor(const std::string& workCode, const std::stri
   return std::nullopt;
 }
 
-void HighlightGridRow(forms::FlexGrid& grid) {
+void ClearRowColours(forms::FlexGrid& grid) {
   const int rows = grid.Rows;
-  if (rows <= 0) return;
-  const int current = grid.Row;
   for (int r = 0; r < rows; ++r) {
     grid.Row = r;
     for (int c = 1; c <= 6; ++c) {
@@ -89,6 +87,12 @@ void HighlightGridRow(forms::FlexGrid& grid) {
       grid.CellBackColor = kWindowColour;
     }
   }
+}
+
+void HighlightGridRow(forms::FlexGrid& grid) {
+  if (grid.Rows <= 0) return;
+  const int current = grid.Row;
+  ClearRowColours(grid);
   grid.Row = current;
   for (int c = 1; c <= 6; ++c) {
     grid.Col = c;

@@ -47,8 +47,10 @@ struct EditorOpen {
 // nullopt: the row has no editor.
 std::optional<EditorOpen> EditorFor(const std::string& workCode, const std::string& ym);
 
-// Columns 1 to 6 of every row to the window colour, then of the current row to
-// light green; ends on that row, column 6.
+// Columns 1 to 6 of every row to the window colour; ends on the last row, column 6.
+void ClearRowColours(forms::FlexGrid& grid);
+// ClearRowColours, then columns 1 to 6 of the current row to light green; ends on
+// that row, column 6.
 void HighlightGridRow(forms::FlexGrid& grid);
 inline constexpr forms::Color kWindowColour = 0x80000005;
 inline constexpr forms::Color kHighlightColour = 0xC0FFC0;

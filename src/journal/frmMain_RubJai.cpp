@@ -300,7 +300,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   picWorkGroup.Visible = false;
   picWorkGroup.onMouseMove = [this](int, int, int, int) { picWorkGroup_MouseMove(); };
   for (int i = 0; i < 7; ++i) {
-    int top = 700 + i * 900;
+    // Clear of the panel's title band.
+    int top = 950 + i * 860;
     lblMenu[i].SetContainer(picWorkGroup);
     AsButton(lblMenu[i], 600, top, 5000, 600, kWorkGroupFaces[i]);
     lblMenu[i].onClick = [this, i] { lblMenu_Click(i); };

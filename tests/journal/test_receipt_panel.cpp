@@ -218,6 +218,23 @@ TEST_F(ReceiptPanelTest, AFlowChosenInAnEarlierEntryDoesNotCount) {
   EXPECT_EQ(JournalRows(), 1);
 }
 
+TEST_F(ReceiptPanelTest, ADateChosenInAnEarlierEntryDoesNotCount) {
+  auto& f = StartReceipt();
+  FillCash(f);
+  f.imgBtnRecdRub.Click();
+  ASSERT_EQ(JournalRows(), 1);
+  h.ClearBoxes();
+  PickItem(f);
+  EXPECT_EQ(f.txtDataEntryRub[0].Text.get(), "");
+  f.txtDataEntryRub[4].Focus();
+  f.txtDataEntryRub[4].Type("5");
+  f.lblMoneyFlowRub[0].Click();
+  f.imgBtnRecdRub.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่รับเงินจากปฏิทิน");
+  EXPECT_EQ(JournalRows(), 1);
+}
+
 TEST_F(ReceiptPanelTest, AdvanceAndAreaOfficeFormsAreWarnedAndNotStored) {
   for (const char* form : {"DBT", "FZN"}) {
     SCOPED_TRACE(form);

@@ -125,17 +125,8 @@ class Runner {
   // each tax row's remittances. Other payments of the same cash row keep theirs.
   void DeleteTaxOfPayment(int64_t paymentId) {
     std::vector<int64_t> taxRows;
-    {
-      db::Connection cn;
-      OpenReadConnection(cn);
-      db::Recordset rs;
-      rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND HUGX = 'Y' AND CBQID = ? "
-              "AND CSHMJ = ?",
-              cn, {mdMain::CurVornYear, paymentId, paymentId});
-      for (; !rs.Eof(); rs.MoveNext()) taxRows.push_back(rs["Id_No"].Int());
-      rs.Close();
-      cn.Close();
-    }
+    ForEachRow({{"WRKCode", "TAXR"}, {"HUGX", "Y"}, Continues(paymentId), {"CSHMJ", paymentId}},
+               [&](const db::Recordset& rs) { taxRows.push_back(rs["Id_No"].Int()); });
     for (int64_t t : taxRows) {
       Deleted(DeleteJournalRowsWhere({{"WRKCode", "TAXJ"}, {"CSHMJ", t}}));
       Deleted(DeleteRowById(mdMain::CurVornYear, t));
@@ -145,25 +136,9 @@ class Runner {
   // Every row that meets cond; a payment among them takes its withheld tax along.
   void DeleteWithTax(const RowCondition& cond) {
     std::vector<std::pair<int64_t, bool>> rows;
-    {
-      std::string sql = "SELECT Id_No, FTran, HUGX FROM VORN02 WHERE FYear = ?";
-      std::vector<db::Value> params = {mdMain::CurVornYear};
-      for (const RowTerm& t : cond) {
-        sql += " AND " + t.column + " = ?";
-        params.push_back(t.value);
-      }
-      if (std::any_of(cond.begin(), cond.end(),
-                      [](const RowTerm& t) { return t.rowKey && t.value.Int() == kNoSourceRow; }))
-        return;
-      db::Connection cn;
-      OpenReadConnection(cn);
-      db::Recordset rs;
-      rs.Open(sql, cn, params);
-      for (; !rs.Eof(); rs.MoveNext())
-        rows.emplace_back(rs["Id_No"].Int(), TextOf(rs["FTran"]) == "J" && TextOf(rs["HUGX"]) == "Y");
-      rs.Close();
-      cn.Close();
-    }
+    ForEachRow(cond, [&](const db::Recordset& rs) {
+      rows.emplace_back(rs["Id_No"].Int(), TextOf(rs["FTran"]) == "J" && TextOf(rs["HUGX"]) == "Y");
+    });
     for (const auto& [id, withTax] : rows) {
       if (withTax) DeleteTaxOfPayment(id);
       Deleted(DeleteRowById(mdMain::CurVornYear, id));

@@ -56,6 +56,13 @@ std::string YN(bool b) { return b ? "Y" : "N"; }
 
 }  // namespace
 
+void ForEachRow(const RowCondition& cond, const std::function<void(const db::Recordset&)>& use) {
+  if (MeetsNothing(cond)) return;
+  Read(cond, [&](db::Recordset& rs) {
+    for (; !rs.Eof(); rs.MoveNext()) use(rs);
+  });
+}
+
 bool RowsExist(const RowCondition& cond) {
   if (MeetsNothing(cond)) return false;
   bool found = false;

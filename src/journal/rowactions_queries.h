@@ -6,11 +6,14 @@
 // CBQID 999 means "continues nothing". A question about the rows that continue
 // a given row (a Continues term) never takes the unlinked rows for row 999.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/value.h"
+
+namespace db { class Recordset; }
 
 namespace journal {
 
@@ -25,6 +28,8 @@ inline RowTerm Continues(int64_t idNo) { return {"CBQID", idNo, false, true}; }
 using RowCondition = std::vector<RowTerm>;
 
 // --- The families -------------------------------------------------------------
+// Hands each row that meets cond to use, in Id_No order (read only).
+void ForEachRow(const RowCondition& cond, const std::function<void(const db::Recordset&)>& use);
 bool RowsExist(const RowCondition& cond);
 int64_t CountRows(const RowCondition& cond);
 // The column's value of the first row that meets cond; 0 when none (or Null).

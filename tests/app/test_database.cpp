@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "app/chart_items.h"
 #include "app/database.h"
@@ -15,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,10 +24,7 @@ class DatabaseFile : public ::testing::Test {
  protected:
   void SetUp() override {
     mdMain::ResetSharedState();
-    dir_ = fs::temp_directory_path() /
-           ("mt_db_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = testsupport::MakeTempFolder("morvantide-dbfile-");
     path_ = (dir_ / "Morvantide" / "myVorn.mdb").string();
     mdMain::ConnPrefix = mdMain::kConnPrefixText;
     mdMain::DbPath = path_;

@@ -2,7 +2,6 @@
 // A headless run over a private drive C: (and a drive E: for backups), with the
 // database file created there when a test asks for it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -16,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"
 #include "support/headless_test.h"
+#include "support/temp_folder.h"
 
 namespace shelltest {
 
@@ -26,10 +26,7 @@ class ShellTest : public testsupport::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     mdMain::ResetSharedState();
-    root_ = fs::temp_directory_path() /
-            ("mt_shell_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    root_ = testsupport::MakeTempFolder("morvantide-shell-");
     fs::create_directories(root_ / "home");
     fs::create_directories(root_ / "usb");
     files::SetDrive('C', (root_ / "home").string());

@@ -198,6 +198,8 @@ void frmMain_RubJai::tmrStartJai_Timer() {
   for (std::string* code : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode, &mdMain::SelFID,
                             &mdMain::SelCATR})
     code->clear();
+  txtDataEntryJai[3].Text = "";
+  lblHukJaiJak.Caption = "";
   // Nor is any way of paying chosen yet.
   if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
   txtDataEntryJai[0].SetFocus();

@@ -511,7 +511,11 @@ TEST_F(PaymentPanelTest, APaymentPaysOnlyFromAnItemChosenForIt) {
   mdMain::SelItemCode = "01";
   mdMain::SelFID = "020701";
   mdMain::SelCATR = "TAX";
+  frmMain_RubJai().txtDataEntryJai[3].Text = "ภาษีเงินได้หัก ณ ที่จ่าย";
+  frmMain_RubJai().lblHukJaiJak.Caption = "ภาษีเงินได้หัก ณ ที่จ่าย";
   auto& f = StartPayment();
+  EXPECT_EQ(f.txtDataEntryJai[3].Text.get(), "");
+  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "");
   f.txtDataEntryJai[2].Focus();
   f.txtDataEntryJai[2].Type("จ่ายค่าซ่อม");
   f.txtDataEntryJai[4].Focus();

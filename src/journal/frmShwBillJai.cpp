@@ -47,16 +47,7 @@ frmShwBillJai::frmShwBillJai() : forms::Form("frmShwBillJai") {
   imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
   imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:3", "background", "ทะเบียนเลขที่สัญญายืมเงิน (บย.)", {kGuide}));
   Picture = imgListBG.ListImages(1).Picture;
-  lblFYear.Move(10000, 620, 1800, 450);
-  lblFYear.FontSize = 14;
-  lblFYear.BackStyle = 0;
-  mfgVornTrans.Move(350, 1620, journal::kBillGridWidthFew, 3735);
-  mfgVornTrans.FixedRows = 0;
-  mfgVornTrans.FixedCols = 0;
-  mfgVornTrans.FontName = "Tahoma";
-  mfgVornTrans.FontSize = 9.75;
-  picNewNo.Visible = false;
-  picNewNo.Picture = journal::VoucherListPicture("frmShwBillJai.new", "marker", "ใหม่");
+  journal::LayOutVoucherList("frmShwBillJai", lblFYear, mfgVornTrans, picNewNo);
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgVornTrans.onClick = [this] { BillGridClick(); };
@@ -73,9 +64,7 @@ void frmShwBillJai::Form_Load() {
 
 void frmShwBillJai::SetupBillGrid() {
   static const int widths[7] = {1325, 1770, 0, 7050, 1315, 0, 0};
-  mfgVornTrans.Clear();
-  mfgVornTrans.Cols = 7;
-  for (int c = 0; c < 7; ++c) mfgVornTrans.ColWidth(c) = widths[c];
+  journal::SetUpVoucherGrid(mfgVornTrans, widths);
 }
 
 void frmShwBillJai::tmrStart_Timer() {

@@ -16,16 +16,7 @@ frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   Height = 6000;
   Picture = journal::VoucherListPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
                         {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
-  lblFYear.Move(10000, 620, 1800, 450);
-  lblFYear.FontSize = 14;
-  lblFYear.BackStyle = 0;
-  mfgVornTrans.Move(350, 1620, journal::kBillGridWidthFew, 3735);
-  mfgVornTrans.FixedRows = 0;
-  mfgVornTrans.FixedCols = 0;
-  mfgVornTrans.FontName = "Tahoma";
-  mfgVornTrans.FontSize = 9.75;
-  picNewNo.Visible = false;
-  picNewNo.Picture = journal::VoucherListPicture("frmShwBillRub.new", "marker", "ใหม่");
+  journal::LayOutVoucherList("frmShwBillRub", lblFYear, mfgVornTrans, picNewNo);
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgVornTrans.onClick = [this] { BillGridClick(); };
@@ -42,9 +33,7 @@ void frmShwBillRub::Form_Load() {
 
 void frmShwBillRub::SetupBillGrid() {
   static const int widths[7] = {1325, 1780, 0, 7050, 1325, 2250, 0};
-  mfgVornTrans.Clear();
-  mfgVornTrans.Cols = 7;
-  for (int c = 0; c < 7; ++c) mfgVornTrans.ColWidth(c) = widths[c];
+  journal::SetUpVoucherGrid(mfgVornTrans, widths);
 }
 
 void frmShwBillRub::tmrStart_Timer() {

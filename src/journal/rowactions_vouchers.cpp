@@ -122,6 +122,26 @@ forms::Picture VoucherListPicture(const std::string& id, const std::string& styl
   return p;
 }
 
+void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid,
+                       forms::PictureBox& newNo) {
+  year.Move(10000, 620, 1800, 450);
+  year.FontSize = 14;
+  year.BackStyle = 0;
+  grid.Move(350, 1620, kBillGridWidthFew, 3735);
+  grid.FixedRows = 0;
+  grid.FixedCols = 0;
+  grid.FontName = "Tahoma";
+  grid.FontSize = 9.75;
+  newNo.Visible = false;
+  newNo.Picture = VoucherListPicture(form + ".new", "marker", "ใหม่");
+}
+
+void SetUpVoucherGrid(forms::FlexGrid& grid, const int (&widths)[7]) {
+  grid.Clear();
+  grid.Cols = 7;
+  for (int c = 0; c < 7; ++c) grid.ColWidth(c) = widths[c];
+}
+
 bool TakeVoucherProposal(const forms::FlexGrid& g) {
   const int r = g.Row;
   if (std::string(g.TextMatrix(r, kBillColNew)) != "New") return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/money.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/picture.h"
 
@@ -41,6 +42,11 @@ void FillVoucherGrid(forms::FlexGrid& grid, const std::vector<BookVoucher>& vouc
 // columns' headings, or the marker of the proposal row.
 forms::Picture VoucherListPicture(const std::string& id, const std::string& style, const std::string& title,
                                   std::vector<std::string> lines = {});
+// What both voucher lists lay out alike: the year label, the grid (7 columns of
+// the given widths) and the hidden marker of the proposal row, named after `form`.
+void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid,
+                       forms::PictureBox& newNo);
+void SetUpVoucherGrid(forms::FlexGrid& grid, const int (&widths)[7]);
 // A click on a voucher list's grid: the proposal row hands its number (trimmed) to
 // SelRef. True when the list is to close.
 bool TakeVoucherProposal(const forms::FlexGrid& grid);

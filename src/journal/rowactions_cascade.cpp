@@ -108,16 +108,13 @@ class Runner {
     return r_.ContinuesRow() ? r_.CBQID : 0;
   }
 
-  // A "TAXJ" or "PUBJ" row is also what the payment panel writes when it pays out
-  // of a waiting tax or state-revenue cash row. That row was never moved on a
-  // stage, so there is no step to undo (its empty slot would wipe its state): the
-  // payment's cash goes back instead. True when the row was such a payment.
+  // A "TAXJ" or "PUBJ" row is also what the payment panel writes ("CSHJ") when it
+  // pays out of a waiting tax or state-revenue cash row. That row was never moved
+  // on a stage, so there is no step to undo (its unused slot would wipe its state):
+  // the payment's cash goes back instead. True when the row was such a payment.
   bool ReturnedCashOfPayment() {
-    const int64_t src = RemittedRow();
-    if (src == 0) return false;
-    const std::string stage = FirstRowText({{"Id_No", src}}, "STEPNOW").value_or("2");
-    if (stage == "2" || stage == "3" || stage == "4") return false;
-    RolledBack(ReturnCashTaken(src, r_.Amt));
+    if (r_.STEPCODE != "CSHJ") return false;  // a remittance ("SND") undoes its step
+    if (r_.CSHMJ != 0) RolledBack(ReturnCashTaken(r_.CSHMJ, r_.Amt));
     return true;
   }
 
@@ -182,6 +179,7 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
     row.YM = TextOf(rs["YM"]);
     row.HUGX = TextOf(rs["HUGX"]);
     row.Mnth = TextOf(rs["Mnth"]);
+    row.STEPCODE = TextOf(rs["STEPCODE"]);
     row.Amt = rs["Amt"].Cur();
   }
   rs.Close();

@@ -14,7 +14,7 @@ namespace journal {
 // The journal row as stored (the cascade reads it afresh, not from the grid).
 struct StoredRow {
   int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
-  std::string WRKCode, YM, HUGX, Mnth;
+  std::string WRKCode, YM, HUGX, Mnth, STEPCODE;
   Money Amt;
   bool ContinuesRow() const;  // CBQID names a row (not 999, not empty)
 };

@@ -371,7 +371,7 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
        2, {2}, {{1, "STEPNOW", "1"}, {1, "SIT", "HND"}, {1, "Status", "ROR"}}},
       {"state revenue paid out of its cash: the cash back, the row waits again, its remark kept",
        {With(pubCash, {{"SIT", "-"}, {"Status", "-"}, {"Status1", "ROR"}, {"Amt", B(250)}, {"JCsh", B(250)}}),
-        Payment(2, "PUBJ", 1, 250, false)},
+        With(Payment(2, "PUBJ", 1, 250, false), {{"STEPCODE", "CSHJ"}})},
        2, {2}, {{1, "JCsh", "0"}, {1, "SIT", "HND"}, {1, "Status", "ROR"}, {1, "Rem", "รอนำส่ง"}, {1, "STEPNOW", "1"}}},
       {"state revenue continuing a row: every follow-up",
        {With(pubCash, {{"CBQID", int64_t{8}}}),

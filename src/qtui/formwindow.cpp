@@ -414,13 +414,23 @@ void ControlView::paintEvent(QPaintEvent*) {
       PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0,
                       hover_ && isEnabled(), pressed_);
     } else {
-      p.setFont(ControlFont());
+      // The Thai faces stand taller than the fonts the layouts were made for:
+      // shrink a caption that would not fit its label rather than cut it
+      // (a cut comma reads as a point: "12,500" as "12.500").
+      QFont font = ControlFont();
+      const QString text = Q(lb->Caption.get());
+      const int flags = TextAlign(lb->Alignment.get()) | Qt::AlignTop | Qt::TextWordWrap;
+      for (int step = 0; step < 8 && !text.isEmpty(); ++step) {
+        const QRectF need = QFontMetricsF(font).boundingRect(r, flags, text);
+        if (need.height() <= r.height() + 0.5 && need.width() <= r.width() + 0.5) break;
+        font.setPointSizeF(font.pointSizeF() * 0.93);
+      }
+      p.setFont(font);
       QColor fg = ToQColor(lb->ForeColor.get());
       if (!fg.isValid()) fg = Qt::black;
       if (!isEnabled()) fg = QColor(0x8a, 0x8a, 0x8a);
       p.setPen(fg);
-      p.drawText(r, TextAlign(lb->Alignment.get()) | Qt::AlignTop | Qt::TextWordWrap,
-                 Q(lb->Caption.get()));
+      p.drawText(r, flags, text);
     }
     if (lb->BorderStyle.get() == 1) {
       p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
@@ -770,6 +780,10 @@ void GridView::UpdateBars() {
     ++fit;
   }
   const int maxTop = std::max(fixed, rows - fit);
+  // As the grid control does, never scroll past the point where the last row
+  // sits at the bottom: a program that sets TopRow to its last row shows
+  // every row that fits, not that row alone.
+  if (top_ > maxTop) top_ = maxTop;
   verticalScrollBar()->setRange(fixed, maxTop);
   verticalScrollBar()->setPageStep(std::max(1, fit));
   verticalScrollBar()->setValue(std::clamp(TopScrollRow(), fixed, maxTop));

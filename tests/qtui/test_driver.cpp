@@ -419,6 +419,23 @@ TEST_F(DriverTest, GridShowsFixedRowsOnTopAndScrollsTheRest) {
   }
 }
 
+TEST_F(DriverTest, GridScrolledToItsLastRowStillShowsEveryRowThatFits) {
+  // The journal scrolls to its last row after a load; with few rows all stay in sight.
+  TestForm& f = Make("frmFewRows");
+  f.mfg.Rows = 4;
+  f.mfg.Cols = 2;
+  f.mfg.FixedRows = 0;
+  f.mfg.FixedCols = 0;
+  f.Show();
+  f.mfg.TopRow = 3;
+  QCoreApplication::processEvents();
+  auto* gv = qobject_cast<qtui::GridView*>(ViewOf(f, f.mfg)->FocusWidget());
+  ASSERT_NE(gv, nullptr);
+  int r = -1, col = -1;
+  ASSERT_TRUE(gv->CellAt(QPoint(5, 2), r, col));
+  EXPECT_EQ(r, 0);
+}
+
 TEST_F(DriverTest, ListsReportTheUsersChoiceOnceAndFollowTheProgram) {
   TestForm& f = Make("frmLists");
   for (const char* item : {"เงินสด", "เช็ค", "ธนาคาร"}) {

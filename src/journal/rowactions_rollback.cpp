@@ -52,10 +52,14 @@ void StateFromSlot(db::Recordset& rs, int k, bool withSpap = true) {
   rs.Set("Rem", rs[Slot("Rem", k)]);
 }
 
-// In hand: the status the row was received with (slot 1), "HND" when none is kept.
+// In hand: the status the row was written with, kept in the slot of its own stage
+// (slot 1 for a receipt, slot 2 for a withdrawal); "HND" when none is kept.
 void InHand(db::Recordset& rs) {
   rs.Set("SIT", "HND");
-  const std::string received = TrimStoredText(rs["Status1"].Text());
+  std::string received = TrimStoredText(rs["Status1"].Text());
+  const std::string own = TrimStoredText(rs["STEP"].Text());
+  if (received.empty() && (own == "2" || own == "3" || own == "4"))
+    received = TrimStoredText(rs[Slot("Status", own[0] - '0')].Text());
   rs.Set("Status", received.empty() || received == "-" ? std::string("HND") : received);
 }
 

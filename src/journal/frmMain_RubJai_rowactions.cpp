@@ -98,9 +98,9 @@ void frmMain_RubJai::mfgVornTrans_Click() {
 }
 
 void frmMain_RubJai::OpenFollowUp(journal::MarkerKind marker) {
+  mdMain::HandOverAmount = ClickedRow.Amount;
   const auto open = journal::FollowUpFor(marker, LookupFdbName(mdMain::SelFID));
   if (!open) return;
-  mdMain::HandOverAmount = ClickedRow.Amount;
   SetBackground(1);
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   imgSelectOherMonth.Visible = false;

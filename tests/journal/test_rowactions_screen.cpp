@@ -138,9 +138,11 @@ TEST_F(RowActionsScreen, IdleClickHandsTheRowOverAndOpensNothing) {
   EXPECT_EQ(mdMain::SelectedIdNo, 5);
   EXPECT_EQ(mdMain::SelectedD8601, 1);
   EXPECT_EQ(mdMain::SelBank, "ธนาคารออมสิน");
-  // Column 48 of a row without a marker opens nothing.
+  // Column 48 of a row without a marker opens nothing; its amount is handed over all the same.
+  mdMain::HandOverAmount = B(1);
   f.mfgVornTrans.ClickCell(0, kColMarker);
   EXPECT_TRUE(h.ModalsShown().empty());
+  EXPECT_EQ(mdMain::HandOverAmount, B(250));
 }
 
 TEST_F(RowActionsScreen, AClickWhileAnEntryIsOpenIsIgnored) {

@@ -1,21 +1,12 @@
 #include "journal/rowactions_click.h"
 
-#include <cctype>
 #include <vector>
+
+#include "journal/rowactions_vouchers.h"
 
 namespace journal {
 
-int64_t CellNumber(const std::string& text) {
-  std::string t;
-  for (char c : text)
-    if (c != ' ') t += c;
-  size_t i = 0;
-  const bool neg = !t.empty() && t[0] == '-';
-  if (!t.empty() && (t[0] == '-' || t[0] == '+')) i = 1;
-  int64_t n = 0;
-  for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) n = n * 10 + (t[i] - '0');
-  return neg ? -n : n;
-}
+int64_t CellNumber(const std::string& text) { return LeadingNumber(text); }
 
 Money CellAmount(const std::string& text) { return Money::Parse(text).value_or(Money()); }
 

@@ -24,7 +24,7 @@ inline constexpr int kColD8601 = 0, kColIdNo = 6, kColMnth = 7, kColMainGrp = 8,
                      kColLinkID = 24, kColSPAP = 31, kColRKN = 32, kColYM = 34, kColCATR = 37,
                      kColSBCATR = 38, kColWRKCode = 39, kColWG = 43, kColCBQID = 49, kColSUBTRN = 51;
 
-// The number a cell's text begins with (blanks skipped); 0 when none.
+// The number a cell's text begins with, read as the voucher lists read numbers.
 int64_t CellNumber(const std::string& text);
 // The amount a cell shows; 0 when empty or unreadable.
 Money CellAmount(const std::string& text);

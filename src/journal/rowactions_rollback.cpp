@@ -53,11 +53,13 @@ void StateFromSlot(db::Recordset& rs, int k, bool withSpap = true) {
 }
 
 // In hand: the status the row was written with, kept in the slot of its own stage
-// (slot 1 for a receipt, slot 2 for a withdrawal); "HND" when none is kept.
+// (slot 1 for a receipt, slot 2 for a withdrawal); "HND" when none is kept. The
+// bank menu's withdrawal writes no STEP, only STEPNOW.
 void InHand(db::Recordset& rs) {
   rs.Set("SIT", "HND");
   std::string received = TrimStoredText(rs["Status1"].Text());
-  const std::string own = TrimStoredText(rs["STEP"].Text());
+  std::string own = TrimStoredText(rs["STEP"].Text());
+  if (own.empty()) own = TrimStoredText(rs["STEPNOW"].Text());
   if (received.empty() && (own == "2" || own == "3" || own == "4"))
     received = TrimStoredText(rs[Slot("Status", own[0] - '0')].Text());
   rs.Set("Status", received.empty() || received == "-" ? std::string("HND") : received);

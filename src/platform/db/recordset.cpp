@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <regex>
+#include <unordered_map>
 
 #include "platform/db/session.h"
 
@@ -184,7 +185,9 @@ struct Recordset::Impl {
   bool hasRowid = false;
 
   std::vector<std::string> names;
-  std::vector<std::string> lowerNames;
+  // Lower-cased name -> first column of that name; screens read fields by name
+  // once per cell, so the lookup must not scan every column.
+  std::unordered_map<std::string, int> indexOf;
   std::vector<std::vector<Value>> rows;
   std::vector<int64_t> rowids;
   std::vector<bool> deleted;
@@ -199,10 +202,8 @@ struct Recordset::Impl {
   std::vector<TableColumn> tableColumns;
 
   int IndexOf(const std::string& column) const {
-    std::string l = Lower(column);
-    for (size_t i = 0; i < lowerNames.size(); ++i)
-      if (lowerNames[i] == l) return static_cast<int>(i);
-    return -1;
+    auto it = indexOf.find(Lower(column));
+    return it == indexOf.end() ? -1 : it->second;
   }
   bool AtRow() const { return pos < rows.size(); }
 
@@ -286,7 +287,7 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
   int last = d->hasRowid ? n - 1 : n;  // columns the caller asked for
   for (int i = 0; i < last; ++i) {
     d->names.push_back(sqlite3_column_name(st->get(), i));
-    d->lowerNames.push_back(Lower(d->names.back()));
+    d->indexOf.emplace(Lower(d->names.back()), i);  // the first of equal names wins
   }
   try {
     while (st->Step()) {

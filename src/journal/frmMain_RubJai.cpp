@@ -817,6 +817,11 @@ void frmMain_RubJai::imgBtnCancelJai_Click() {
   txtActCode.Text = "";
   picEditHiderRub.Visible = false;
   picEditHiderJai.Visible = false;
+  // An earlier day picked in the calendar showed the cash of that day.
+  if (EntryD8601 != journal::TodayD8601()) {
+    EntryD8601 = journal::TodayD8601();
+    LoadFundCashInHand();
+  }
   ResetJournalIdle();
 }
 
@@ -948,7 +953,13 @@ void frmMain_RubJai::MonthStripClick(int index) {
 // ---------------------------------------------------------------------------
 // Hooks of the balances panel, the calendar and the entry panels.
 
-void frmMain_RubJai::RefreshBalancesPanel() { balances.RefreshBalancesPanel(); }
+// The panel stands under the last-entry heading: a day that a row click or the
+// payment calendar picked must not leave it showing the cash of that day.
+void frmMain_RubJai::RefreshBalancesPanel() {
+  EntryD8601 = journal::TodayD8601();
+  balances.RefreshBalancesPanel();
+  lblDate2Day.Caption = LastEntryDateText();
+}
 void frmMain_RubJai::LoadSubsidySummary() { balances.LoadSubsidySummary(); }
 void frmMain_RubJai::LoadIncomeSummary() { balances.LoadIncomeSummary(); }
 void frmMain_RubJai::tmrStartRub_Timer() { StartReceiptEntry(); }

@@ -202,11 +202,11 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"RCHQ"}, C::HasSource, {}},
       {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},
       {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}, true},
-      {{"WDW"}, C::NoSource, {S::RollbackWithdrawalSource, S::DeleteChain}},
-      // Rows of the group that carried the withdrawn cash on go with it; the rest of
-      // the group (the row drawn on above all) stays.
-      {{"WDW"}, C::HasSource,
-       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}},
+      // A withdrawal shares the chain and group of the row it drew on, so neither
+      // says what is its own: the rows that carried the withdrawn cash on go with it;
+      // the row drawn on and its other withdrawals stay.
+      {{"WDW"}, C::Any,
+       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}, true},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}, true},
       {{"SSDR"}, C::HasSource, {}},
       {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}, true},

@@ -343,6 +343,15 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
        1, {1, 7}, {}},
       {"journal withdrawal: the row drawn on waits again", {MovedOn(pubBank, 2), journalWithdrawal}, 2, {2},
        {{1, "STEPNOW", "1"}, {1, "SIT", "BNK"}, {1, "Status", "ROR"}, {1, "Rem", "รอถอน"}}},
+      // A withdrawal shares the chain of the row it drew on: a later withdrawal from
+      // the same money and what was paid from it are not its own.
+      {"withdrawal: what used its cash goes with it, a later withdrawal of the chain stays",
+       {MovedOn(pubBank, 2), journalWithdrawal,
+        With(Payment(3, "PUBJ", 2, 10, true), {{"LinkID", int64_t{1}}, {"WG", int64_t{1}}}),
+        With(TaxRow(4, 3, 2, 1), {{"LinkID", int64_t{1}}, {"WG", int64_t{1}}}),
+        With(journalWithdrawal, {{"Id_No", int64_t{5}}, {"CSHMJ", int64_t{1}}, {"BT", "Y"}}),
+        With(Payment(6, "PUBJ", 5, 20, false), {{"LinkID", int64_t{1}}, {"WG", int64_t{1}}})},
+       2, {2, 3, 4}, {{5, "SIT", "HND"}}},
       {"bank menu withdrawal: a chain's first row moved on by a deposit stays",
        {With(MovedOn(pubBank, 2), {{"STEPCODE", "SAV"}}), journalWithdrawal}, 2, {2},
        {{1, "STEPNOW", "2"}, {1, "SIT", "-"}}},

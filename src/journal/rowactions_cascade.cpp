@@ -191,10 +191,10 @@ const std::vector<CascadeBranch>& CascadeBranches() {
   static const std::vector<CascadeBranch> table = {
       {{"TAXR"}, C::NoSource, {S::DeleteTaxGroup}},
       {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}, true},
-      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteSelf}, true},
+      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}, true},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
-      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteSelf}, true},
+      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}, true},
       {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},
       {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}, true},
       {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteSelf}},

@@ -183,9 +183,10 @@ void frmMain_RubJai::DeleteClickedRow() {
   if (done.deleted == 0)
     forms::MsgBox("ไม่มีรายการใดถูกลบ" + forms::vbCrLf + "รายการนี้อาจถูกลบไปแล้ว", forms::vbOKOnly + forms::vbInformation,
                   kDeleteTitle);
-  if (done.refreshFundCash) LoadFundCashInHand();
   LoadJournalMonth(ClickedRow.Mnth.empty() ? JournalMonth : ClickedRow.Mnth);
   RefreshBalancesPanel();
+  // After the panel: it puts the day back from the clicked row's to today's.
+  if (done.refreshFundCash) LoadFundCashInHand();
   LoadSubsidySummary();
   LoadIncomeSummary();
   ResetJournalIdle();

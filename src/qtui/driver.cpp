@@ -206,6 +206,8 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
           w.windowHandle()->setTransientParent(owner->windowHandle());
       }
       w.ShowForm();
+      // A screen shown from a timer while a message box is up stays under it.
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->raise();
       // Debugging aid: MORVANTIDE_SHOTS=<folder> saves each shown screen.
       static const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS");
       if (!shots.isEmpty()) {

@@ -1,8 +1,14 @@
 #include "qtui/msgbox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 namespace qtui {
 
@@ -23,8 +29,52 @@ QString PromptText(const std::string& prompt) {
   return s;
 }
 
+namespace {
+
+// Stands in the middle of its parent's screen, above every window.
+class ThaiMessageBox : public QMessageBox {
+ public:
+  explicit ThaiMessageBox(QWidget* parent) : QMessageBox(parent) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);  // sizes the box
+    QScreen* scr = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                               : QGuiApplication::primaryScreen();
+    if (scr) {
+      QRect r = frameGeometry();
+      r.moveCenter(scr->availableGeometry().center());
+      move(r.topLeft());
+    }
+  }
+};
+
+// Qt guesses a wrapped width for the text, and a Thai line (words not
+// parted by spaces) then runs past the box's edge. The box is made as wide
+// as its longest line instead, wrapping only what would not fit the screen.
+void FitText(QMessageBox& box, QWidget* parent) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label) return;
+  QScreen* scr = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+  // Qt caps a box at the screen less 480 px (1000 at most; a small screen's
+  // whole width); the icon and the margins take the rest.
+  const int screenW = scr ? scr->availableGeometry().width() : 1366;
+  const int cap = screenW <= 1024 ? screenW : std::min(screenW - 480, 1000);
+  const int limit = std::max(200, cap - 120);
+  const QFontMetrics fm(label->font());
+  int longest = 0;
+  for (const QString& line : box.text().split('\n')) longest = std::max(longest, fm.horizontalAdvance(line));
+  longest += 2 * label->margin() + 8;  // hinting may differ a little from the measure
+  label->setWordWrap(longest > limit);
+  label->setMinimumWidth(std::min(longest, limit));
+}
+
+}  // namespace
+
 int ShowMessageBox(const forms::MsgBoxRequest& r, QWidget* parent) {
-  QMessageBox box(parent);
+  ThaiMessageBox box(parent);
   box.setWindowTitle(r.title.empty() ? QStringLiteral("Morvantide") : QString::fromUtf8(r.title.c_str()));
   box.setText(PromptText(r.prompt));
   switch (r.buttons & 0x70) {
@@ -61,6 +111,7 @@ int ShowMessageBox(const forms::MsgBoxRequest& r, QWidget* parent) {
       break;
   }
   box.setDefaultButton(def);
+  FitText(box, parent);
   box.exec();
   for (const auto& [b, answer] : answers)
     if (box.clickedButton() == b) return answer;

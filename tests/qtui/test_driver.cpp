@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QMouseEvent>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +19,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"
 #include "qt_env.h"
+#include "qtui/fonts.h"
 #include "qtui/driver.h"
 #include "qtui/formwindow.h"
 #include "qtui/msgbox.h"
@@ -540,6 +543,62 @@ TEST(MessageBox, ThaiButtonsGiveTheAnswers) {
     std::sort(seen.begin(), seen.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(seen, want);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the box looks like while it is up, read from inside its own loop.
+struct BoxSeen {
+  QRect box, label, screen;
+  int textWidth = 0;
+  bool onTop = false;
+};
+
+BoxSeen ShowAndLook(const forms::MsgBoxRequest& r, QWidget* parent) {
+  BoxSeen seen;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label) {
+      seen.label = QRect(label->mapTo(box, QPoint(0, 0)), label->contentsRect().size());
+      const QFontMetrics fm(label->font());
+      for (const QString& line : box->text().split('\n'))
+        seen.textWidth = std::max(seen.textWidth, fm.horizontalAdvance(line));
+    }
+    seen.box = box->geometry();
+    seen.screen = box->screen()->availableGeometry();
+    seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    box->buttons().front()->click();
+  });
+  qtui::ShowMessageBox(r, parent);
+  return seen;
+}
+
+TEST(MessageBox, ThaiTextFitsTheBoxWhichStandsCentredOnTop) {
+  qtest_env::App();
+  // A screen whose own font is small, as the journal's is, parents the box.
+  QWidget parent;
+  parent.setFont(qtui::MakeFont("MS Sans Serif", 8.25));
+  parent.resize(1000, 700);
+  parent.show();
+  const std::string refusal = "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + forms::vbCrLf + "โปรดตรวจสอบอีกครั้ง";
+  std::string longLine;
+  for (int i = 0; i < 12; ++i) longLine += "จำนวนเงินไม่ถูกต้องโปรดตรวจสอบ ";
+  for (const std::string& prompt : {refusal, longLine}) {
+    SCOPED_TRACE(prompt);
+    const BoxSeen s = ShowAndLook(forms::MsgBoxRequest{prompt, forms::vbOKOnly | forms::vbCritical, "การแจ้งเตือน"}, &parent);
+    ASSERT_FALSE(s.box.isEmpty());
+    EXPECT_TRUE(s.onTop);
+    // The text stays inside the box, and a line no wider than the screen allows is not cut.
+    EXPECT_LE(s.label.right(), s.box.width());
+    EXPECT_LE(s.box.width(), s.screen.width());
+    if (s.textWidth < s.screen.width() / 2) EXPECT_GE(s.label.width(), s.textWidth);
+    EXPECT_NEAR(s.box.center().x(), s.screen.center().x(), 2);
+    EXPECT_NEAR(s.box.center().y(), s.screen.center().y(), 40);  // the frame's title bar
   }
 }
 

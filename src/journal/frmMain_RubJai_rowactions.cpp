@@ -185,8 +185,9 @@ void frmMain_RubJai::DeleteClickedRow() {
                   kDeleteTitle);
   LoadJournalMonth(ClickedRow.Mnth.empty() ? JournalMonth : ClickedRow.Mnth);
   RefreshBalancesPanel();
-  // After the panel: it puts the day back from the clicked row's to today's.
-  if (done.refreshFundCash) LoadFundCashInHand();
+  // Every deletion may change a fund's cash; after the panel, which puts the day
+  // back from the clicked row's to today's.
+  LoadFundCashInHand();
   LoadSubsidySummary();
   LoadIncomeSummary();
   ResetJournalIdle();

@@ -190,26 +190,26 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
 const std::vector<CascadeBranch>& CascadeBranches() {
   static const std::vector<CascadeBranch> table = {
       {{"TAXR"}, C::NoSource, {S::DeleteTaxGroup}},
-      {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}, true},
-      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}, true},
+      {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}},
+      {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
-      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}, true},
+      {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}},
       {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},
-      {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}, true},
+      {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}},
       {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteSelf}},
       {{"RCHQ"}, C::NoSource, {S::DeleteGroup}},
       {{"RCHQ"}, C::HasSource, {}},
       {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},
-      {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}, true},
+      {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}},
       // A withdrawal shares the chain and group of the row it drew on, so neither
       // says what is its own: the rows that carried the withdrawn cash on go with it;
       // the row drawn on and its other withdrawals stay.
       {{"WDW"}, C::Any,
-       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}, true},
-      {{"SSDR"}, C::NoSource, {S::DeleteChain}, true},
+       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}},
+      {{"SSDR"}, C::NoSource, {S::DeleteChain}},
       {{"SSDR"}, C::HasSource, {}},
-      {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}, true},
+      {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}},
       {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},
       {{"RB1", "RB2"}, C::HasSource, {}},
@@ -247,7 +247,6 @@ CascadeResult DeleteRowCascade(int64_t idNo) {
   if (!b) return {};
   Runner run(row);
   for (CascadeStep s : b->steps) run.Run(s);
-  run.result.refreshFundCash = b->refreshFundCash;
   return run.result;
 }
 

@@ -52,7 +52,6 @@ struct CascadeBranch {
   std::vector<std::string> codes;
   CascadeCase when;
   std::vector<CascadeStep> steps;  // empty: the row cannot be deleted here
-  bool refreshFundCash = false;    // the fund cash panel changes
 };
 // Tested in order; the first whose code and case fit decides.
 const std::vector<CascadeBranch>& CascadeBranches();
@@ -65,7 +64,6 @@ bool CanDeleteRow(const StoredRow& row);
 struct CascadeResult {
   int deleted = 0;      // rows deleted
   int rolledBack = 0;   // rows moved back
-  bool refreshFundCash = false;
 };
 // Runs the row's branch in one write scope. A row that is gone or has no branch
 // deletes nothing (deleted 0).

@@ -116,6 +116,8 @@ TEST_F(RowActionsRoad, PaymentsFromAReceiptDeletedThenTheReceiptWhole) {
   EXPECT_EQ(ReadRow(receipt)["Status"].Text(), "HND");
   EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(906));
   EXPECT_EQ(f.JournalMode, "");
+  // The fund's cash in hand beside the journal follows.
+  EXPECT_EQ(std::string(f.mfgCashOnHand.TextMatrix(0, 1)), "900");
 
   // The payment with tax withheld takes its waiting tax row along.
   DeleteShown(f, 2);

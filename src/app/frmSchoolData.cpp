@@ -87,8 +87,9 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
     lblName[i].BackStyle = 0;
     lblName[i].FontSize = 11.25;
     txtData[i].FontSize = 11.25;
-    lblName[i].Move(4200, 800 + i * 500, 9000, 375);
-    txtData[i].Move(4200, 800 + i * 500, 9000, 375);
+    // Clear of the longest caption at the size the painter draws it.
+    lblName[i].Move(4700, 800 + i * 500, 8900, 375);
+    txtData[i].Move(4700, 800 + i * 500, 8900, 375);
     txtData[i].BackColor = 0x80000018;  // the system's info-tip background
     txtData[i].TabIndex = i;
     txtData[i].onGotFocus = [this, i] { txtData_GotFocus(i); };
@@ -194,6 +195,15 @@ void frmSchoolData::Form_Load() {
   picChangPWD.Move(0, 0);
   for (int i = 0; i < 7; ++i) lblName[i].Caption = "";
   LoadSchoolData();
+  ShowCover(true);
+}
+
+// In view mode the cover lies over the boxes and the boxes take no typing, so
+// nothing typed there can be mistaken for an entry waiting to be saved.
+void frmSchoolData::ShowCover(bool shown) {
+  for (int i = 0; i < 7; ++i) txtData[i].Enabled = !shown;
+  picHide.Visible = shown;
+  if (shown) picHide.ZOrder(0);
 }
 
 void frmSchoolData::LoadSchoolData() {
@@ -241,7 +251,7 @@ void frmSchoolData::SaveSchoolData() {
 
 void frmSchoolData::imgBtnDataEntry_Click() {
   imgBtnDataEntry.Visible = false;
-  picHide.Visible = false;
+  ShowCover(false);
   ShowBackground(2);
   imgBtnCancel.Visible = true;
   imgBtnRecdSchoolData.Visible = true;
@@ -254,7 +264,7 @@ void frmSchoolData::imgBtnRecdSchoolData_Click() {
   LoadSchoolData();
   forms::LoadKeyboardLayout(kUS);
   imgBtnCancel.Visible = false;
-  picHide.Visible = true;
+  ShowCover(true);
 }
 
 void frmSchoolData::imgBtnCancel_Click() { Unload(); }

@@ -36,6 +36,7 @@ class frmSchoolData : public forms::Form {
   void Form_Load() override;
   void LoadSchoolData();
   void SaveSchoolData();
+  void ShowCover(bool shown);
 
   void imgBtnDataEntry_Click();
   void imgBtnRecdSchoolData_Click();

@@ -84,6 +84,22 @@ TEST_F(SchoolData, SavedPeopleAreTrimmedScrambledAndShared) {
   EXPECT_EQ(UsrDat("SchoolName").Text(), ScrambleText("บ้านนา"));  // not this screen's
 }
 
+// A box that took typing in view mode would promise a save the screen does not offer.
+TEST_F(SchoolData, BoxesTakeTypingOnlyInEditMode) {
+  Open([](class frmSchoolData& f) {
+    for (int i = 0; i < 7; ++i) EXPECT_THROW(f.txtData[i].Type("ก"), forms::Unreachable) << i;
+    EXPECT_TRUE(f.Picture.get() == f.imgListBG.ListImages(1).Picture);
+    f.imgBtnDataEntry.Click();
+    f.txtData[1].Type("นายก");
+    f.imgBtnRecdSchoolData.Click();
+    EXPECT_THROW(f.txtData[1].Type("ข"), forms::Unreachable);
+    EXPECT_EQ(f.lblName[1].Caption.get(), "นายก");
+    f.imgBtnDataEntry.Click();
+    f.txtData[1].Type("ข");
+    EXPECT_EQ(f.txtData[1].Text.get(), "นายกข");
+  });
+}
+
 TEST_F(SchoolData, EnterMovesOnFromAFilledBoxOnly) {
   Open([](class frmSchoolData& f) {
     f.imgBtnDataEntry.Click();

@@ -76,6 +76,8 @@ bool IsPseudoFs(const std::string& type) {
 }
 
 std::string Label(char letter, const std::string& folder) {
+  // Drive C: is the user's own home folder; its technical name means nothing to a user.
+  if (letter == 'C') return "c: (โฟลเดอร์ของฉัน)";
   std::string name = fs::path(folder).filename().string();
   if (name.empty()) name = folder;
   return std::string(1, LowerC(letter)) + ": [" + name + "]";

@@ -33,7 +33,7 @@ std::string MapPath(const std::string& path);
 struct Drive {
   char letter;         // 'C', 'D', ...
   std::string folder;  // where it is
-  std::string label;   // as the drive list shows it: "c: [name]"
+  std::string label;   // as the drive list shows it: "e: [name]"; C: is "c: (โฟลเดอร์ของฉัน)"
 };
 
 // The drives for the backup and restore screens: C: first, then the letters set

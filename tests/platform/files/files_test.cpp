@@ -71,7 +71,7 @@ TEST_F(FilesTest, DriveListStartsWithCThenTheOtherDrivesInLetterOrder) {
   ASSERT_GE(drives.size(), 2u);
   EXPECT_EQ(drives[0].letter, 'C');
   EXPECT_EQ(drives[0].folder, root_ + "/home");
-  EXPECT_EQ(drives[0].label, "c: [home]");
+  EXPECT_EQ(drives[0].label, "c: (โฟลเดอร์ของฉัน)");
   bool sawE = false;
   for (size_t i = 1; i < drives.size(); ++i) {
     EXPECT_LT(drives[i - 1].letter, drives[i].letter);

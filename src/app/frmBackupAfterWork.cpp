@@ -111,8 +111,17 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
     return;
   }
   ShowBackground(3);
-  forms::MsgBox("การสำรองข้อมูลเสร็จเรียบร้อย.....", forms::vbOKOnly + forms::vbInformation,
-                "ระบบการสำรองข้อมูล");
+  // A drive letter alone does not tell a Linux user where the copy went: name the
+  // drive as the list shows it and the real folder too.
+  std::string where;
+  try {
+    where = files::MapPath(folder);
+  } catch (const std::exception&) {
+  }
+  forms::MsgBox("การสำรองข้อมูลเสร็จเรียบร้อย....." + forms::vbCrLf + forms::vbCrLf +
+                    "ข้อมูลสำรองอยู่ในโฟลเดอร์ \"" + TodayFolderName() + "\" ของไดรฟ์ " +
+                    Drive1.Drive.get() + (where.empty() ? "" : forms::vbCrLf + where),
+                forms::vbOKOnly + forms::vbInformation, "ระบบการสำรองข้อมูล");
   Drive1.Visible = true;
   ShowBackground(1);
   forms::End();

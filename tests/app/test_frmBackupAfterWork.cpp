@@ -65,7 +65,11 @@ TEST_F(Backup, ABackupCopiesTheFileIntoTodaysFolderAndEndsTheProgram) {
   ASSERT_EQ(h.Boxes().size(), 2u);
   EXPECT_EQ(h.Boxes()[0].prompt, "ท่านต้องการสำรองข้อมูลลงแหล่งจัดเก็บที่ระบุนี้ ใช่หรือไม่ ?");
   EXPECT_EQ(h.Boxes()[0].title, "ระบบแจ้งการทำงาน");
-  EXPECT_EQ(h.Boxes()[1].prompt, "การสำรองข้อมูลเสร็จเรียบร้อย.....");
+  const std::string done = h.Boxes()[1].prompt;
+  EXPECT_EQ(done.rfind("การสำรองข้อมูลเสร็จเรียบร้อย.....", 0), 0u);
+  // The user is told where the copy went: the folder, the drive and the real place.
+  EXPECT_NE(done.find("\"" + frmBackupAfterWork::TodayFolderName() + "\" ของไดรฟ์ e:"), std::string::npos) << done;
+  EXPECT_NE(done.find(TodaysFile().parent_path().string()), std::string::npos) << done;
   EXPECT_EQ(h.Boxes()[1].title, "ระบบการสำรองข้อมูล");
 }
 

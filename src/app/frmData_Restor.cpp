@@ -50,7 +50,8 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   File1.Pattern = "*.mdb";
   File1.Visible = false;
   File1.onClick = [this] { File1_Click(); };
-  MakePictureButton(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10800, 3960,
+  // Ends short of the close mark beside it, so that a click on its face never closes the screen.
+  MakePictureButton(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10500, 3960,
                     2400, 495);
   imgBtnStartRestore.Visible = false;
   imgBtnStartRestore.onClick = [this] { imgBtnStartRestore_Click(); };

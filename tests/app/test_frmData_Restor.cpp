@@ -177,6 +177,20 @@ TEST_F(Restore, AnsweringNoHidesTheListsAndStartsAgainFromTheDrive) {
   EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
 }
 
+TEST_F(Restore, TheCloseMarkLiesClearOfTheStartButton) {
+  Run([](class frmData_Restor& r) {
+    const auto& s = r.imgBtnStartRestore;
+    const auto& x = r.lblExit;
+    EXPECT_EQ(x.Left.get(), 13080);
+    const bool apart = s.Left.get() + s.Width.get() <= x.Left.get() ||
+                       x.Left.get() + x.Width.get() <= s.Left.get() ||
+                       s.Top.get() + s.Height.get() <= x.Top.get() ||
+                       x.Top.get() + x.Height.get() <= s.Top.get();
+    EXPECT_TRUE(apart);
+    r.lblExit.Click();
+  });
+}
+
 TEST_F(Restore, EitherExitUncoversTheMainMenusExitButton) {
   WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
   LoadSchoolRecord();

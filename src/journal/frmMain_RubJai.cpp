@@ -342,8 +342,17 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     txtDataEntryJai[i].SetContainer(picDataEntryJai);
     txtDataEntryJai[i].Move(2100, 600 + i * 480, 5000, 360);
   }
+  // What each payment guide picture asks of the user, by its number; 2 is the
+  // empty picture, the numbers the panel never shows carry no text either.
+  static const char* const kGuidJai[14] = {
+      "คลิกเลือกวันที่จ่ายเงินจากปฏิทิน", "", "คลิกเลือก หรือพิมพ์รายละเอียดการจ่ายเงิน", "",
+      "ป้อนจำนวนเงิน แล้วเลือกลักษณะการจ่าย", "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "",
+      "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "แก้ไขข้อมูลในช่องที่ต้องการ", "", "", "",
+      "ป้อนจำนวนเงิน", "พิมพ์รายการจ่าย แล้วระบุว่าจ่ายจากเงินประเภทใด"};
   for (int i = 1; i <= 14; ++i) {
-    imgListGuidJai.Add(Pic("frmMain_RubJai.guidjai:" + std::to_string(i), "guide", "จ่ายเงิน"));
+    const std::string text = kGuidJai[i - 1];
+    const std::string id = "frmMain_RubJai.guidjai:" + std::to_string(i);
+    imgListGuidJai.Add(text.empty() ? Pic(id, "", "") : Pic(id, "guide", "จ่ายเงิน", {text}));
   }
   // 1: the empty mark, 2 to 4: the mark of each reference kind, 5 and 6: the
   // chooser, 7: the chooser while the receipt voucher list is open.
@@ -374,10 +383,10 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   picPLAN.SetContainer(picDataEntryJai);
   fraJaiJak.SetContainer(picDataEntryJai);
   imgBtnCancelRub.SetContainer(picDataEntryRub);
-  AsButton(imgBtnCancelRub, 6400, 240, 1400, 450, "ยกเลิก");
+  AsButton(imgBtnCancelRub, 6400, 240, 1400, 380, "ยกเลิก");  // clear of the guidance box below
   imgBtnCancelRub.onClick = [this] { imgBtnCancelRub_Click(); };
   imgBtnCancelJai.SetContainer(picDataEntryJai);
-  AsButton(imgBtnCancelJai, 6400, 240, 1400, 450, "ยกเลิก");
+  AsButton(imgBtnCancelJai, 6400, 240, 1400, 380, "ยกเลิก");  // clear of the guidance box below
   imgBtnCancelJai.onClick = [this] { imgBtnCancelJai_Click(); };
   for (forms::ComboBox* c : {&myCboYear[0], &myCboYear[1], &myCboMonth[0], &myCboMonth[1]}) c->Style = 0;
   for (forms::TextBox* t : {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtSendZoneReady, &txtPlanCode,

@@ -6,6 +6,7 @@
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
 #include "journal/frmMain_RubJai.h"
+#include "journal/payment_cash.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -269,7 +270,7 @@ void frmMain_RubJai::lblHukJaiJak_Click() {
   picGuidJai.Visible = true;
   imgBtnCancelJai.Visible = false;
   LoadFundCashInHand();
-  picCashDetail.Move(5190, 4660);
+  picCashDetail.Move(journal::kCashPanelLeft, journal::kCashPanelTop, journal::kCashPanelWidth);
   picCashDetail.ZOrder(0);
   picCashDetail.Visible = true;
   txtStandBy.SetFocus();

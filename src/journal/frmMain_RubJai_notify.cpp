@@ -3,6 +3,7 @@
 #include "app/mdMain.h"
 #include "app/textcodec.h"
 #include "journal/frmMain_RubJai.h"
+#include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"
 
 void frmMain_RubJai::tmrRefreshRaiKan_Timer() {
@@ -89,7 +90,7 @@ void frmMain_RubJai::tmrBillJaiNo_Timer() {
     txtDataEntryJai[2].Text = "จ่ายเงินชดเชยค่าอาหารกลางวัน ให้ " + mdMain::CurFoodOfficer;
     LoadFundCashInHand();
     SetGuidJai(2);
-    picCashDetail.Move(5190, 4660);
+    picCashDetail.Move(journal::kCashPanelLeft, journal::kCashPanelTop, journal::kCashPanelWidth);
     picCashDetail.Visible = true;
     imgBtnCancelJai.Visible = false;
     txtStandBy.SetFocus();

@@ -169,11 +169,11 @@ void frmMain_RubJai::WirePaymentEntry() {
     p.cbo.onClick = [this, p] { PlanComboClick(p.cbo, p.code); };
   }
 
-  // The fund list and the cash-row list of the cash panel; the panel is as wide as the list.
-  if (picCashDetail.Width.get() < 7695) picCashDetail.Width = 7695;
+  // The fund list and the cash-row list of the cash panel.
+  picCashDetail.Width = journal::kCashPanelWidth;
   mfgCashDetail.onClick = [this] { mfgCashDetail_Click(); };
   picSelectItem.SetContainer(picCashDetail);
-  picSelectItem.Move(0, 0, 7695, 3315);
+  picSelectItem.Move(0, 0, journal::kCashRowsPanelWidth, 3315);
   picSelectItem.Picture = PanelPic("frmMain_RubJai.cashrows", "เลือกรายการรับเงินสดที่จะจ่าย",
                                    {{150, 700, "วันที่", 9}, {1200, 700, "รายการ", 9}, {6600, 700, "คงเหลือ", 9}});
   mfgShowRecordID.SetContainer(picSelectItem);
@@ -184,6 +184,9 @@ void frmMain_RubJai::WirePaymentEntry() {
   Face(lblCloseCashDetail02, 7200, 0, 495, 495, "ปิด");
   lblCloseCashDetail02.onClick = [this] { CloseCashDetail(); };
 
+  // The record button stands in the panel's title band, as the receipt's does.
+  imgBtnRecdJai.SetContainer(picDataEntryJai);
+  imgBtnRecdJai.Move(4920, 240, 1400, 380);
   imgBtnRecdJai.onClick = [this] { imgBtnRecdJai_Click(); };
 }
 
@@ -413,7 +416,7 @@ void frmMain_RubJai::PayItemGroupClick(const std::string& text) {
   picListRaiKanJai.Visible = false;
   txtDataEntryJai[2].SelStart = static_cast<int>(Utf8Length(text));
   SetGuidJai(2);
-  picCashDetail.Move(5190, 4660);
+  picCashDetail.Move(journal::kCashPanelLeft, journal::kCashPanelTop, journal::kCashPanelWidth);
   picCashDetail.ZOrder(0);
   picCashDetail.Visible = true;
   imgBtnCancelJai.Visible = false;
@@ -497,6 +500,7 @@ void frmMain_RubJai::TakeCashRow(const journal::CashRow& r) {
   MarkPaymentOperation(0);
   picCashDetail.Visible = false;
   picSelectItem.Visible = false;
+  picCashDetail.Width = journal::kCashPanelWidth;
   imgBtnCancelJai.Visible = true;
   txtDataEntryJai[3].Text = mdMain::SelName;
   lblHukJaiJak.Caption = mdMain::SelName;
@@ -518,6 +522,7 @@ void frmMain_RubJai::LoadFundCashRows(const std::string& fid) {
     for (int c = 0; c < 12 && c < mfgShowRecordID.Cols.get(); ++c) mfgShowRecordID.TextMatrix(k, c) = cells[c];
   }
   if (rows.size() > 1) {
+    picCashDetail.Width = journal::kCashRowsPanelWidth;
     picSelectItem.ZOrder(0);
     picSelectItem.Visible = true;
   }
@@ -553,6 +558,7 @@ void frmMain_RubJai::CloseCashDetail() {
   mfgShowRecordID.Clear();
   mfgShowRecordID.Rows = 0;
   picSelectItem.Visible = false;
+  picCashDetail.Width = journal::kCashPanelWidth;
 }
 
 // ---------------------------------------------------------------------------

@@ -35,4 +35,11 @@ struct CashRow {
 // The fund's rows with SPAP "CSH" and SIT "HND", by Id_No, each with its cash left.
 std::vector<CashRow> ReadFundCashRows(const std::string& fid);
 
+// The cash panel as it opens beside the payment panel: the fund list ends short
+// of the payment panel's captions; the cash-row list needs its full width.
+constexpr int kCashPanelLeft = 5190;
+constexpr int kCashPanelTop = 4660;
+constexpr int kCashPanelWidth = 6780;
+constexpr int kCashRowsPanelWidth = 7695;
+
 }  // namespace journal

@@ -1,5 +1,7 @@
 #include "app/frmFirstRun.h"
 
+#include <initializer_list>
+
 #include "app/database.h"
 #include "app/textcodec.h"
 #include "app/frmMAIN.h"
@@ -21,6 +23,23 @@ const char* const kCaptions[6] = {"ชื่อโรงเรียน", "อ�
                                   "สำนักงานเขตพื้นที่การศึกษา", "ระดับที่เปิดสอน",
                                   "ปีงบประมาณปัจจุบัน (พ.ศ.)"};
 constexpr const char* kTitle = "ข้อมูลโรงเรียน";
+const char* const kHints[4] = {
+    "พิมพ์เฉพาะชื่อ ไม่ต้องพิมพ์คำว่า \"โรงเรียน\" เช่น บ้านหนองน้ำใส",
+    "ไม่ต้องพิมพ์คำว่า \"อำเภอ\" เช่น เมืองขอนแก่น (กรุงเทพมหานคร: ชื่อเขต)",
+    "ไม่ต้องพิมพ์คำว่า \"จังหวัด\" เช่น ขอนแก่น",
+    "พิมพ์ต่อจากคำว่า \"สำนักงานเขตพื้นที่การศึกษา\" เช่น ประถมศึกษาขอนแก่น เขต 1"};
+
+// The main menu and the reports put these words in front of the stored texts
+// themselves; typed as well, they would show twice (or, for the school's name,
+// hide the address line).
+std::string WithoutLeadingWord(const std::string& text, std::initializer_list<const char*> words) {
+  for (const char* w : words) {
+    const std::string word = w;
+    if (text.size() >= word.size() && text.compare(0, word.size(), word) == 0)
+      return Trim(text.substr(word.size()));
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -32,7 +51,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   FontName = "Tahoma";
   FontSize = 9.75;
   Width = 10500;
-  Height = 8400;
+  Height = 9000;
   {
     forms::Picture p;
     p.id = "frmFirstRun.background";
@@ -44,7 +63,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     Picture = p;
   }
 
-  const int captionLeft = 600, boxLeft = 3600, top0 = 2900, step = 620;
+  const int captionLeft = 600, boxLeft = 3600, top0 = 2900, step = 760;
   lblCaption.ForEach([&](forms::Label& l, int i) {
     l.Caption = kCaptions[i];
     l.BackStyle = 0;
@@ -55,6 +74,11 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     boxes[i]->Move(boxLeft, top0 + i * step, 6300, 375);
     boxes[i]->TabIndex = i;
     boxes[i]->onGotFocus = [this] { txtData_GotFocus(); };
+    lblHint[i].Caption = kHints[i];
+    lblHint[i].BackStyle = 0;
+    lblHint[i].FontSize = 8;
+    lblHint[i].ForeColor = 0x505050;
+    lblHint[i].Move(boxLeft, top0 + i * step + 390, 6300, 300);
   }
   optLevel.ForEach([&](forms::OptionButton& o, int i) {
     o.Caption = kLevelCaptions[i];
@@ -68,8 +92,8 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
   txtFYear.onKeyPress = [this](int& k) { txtFYear_KeyPress(k); };
   txtFYear.onGotFocus = [] { forms::LoadKeyboardLayout("00000409"); };
 
-  MakePictureButton(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 6900, 1635, 450);
-  MakePictureButton(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 6900, 1635, 450);
+  MakePictureButton(imgBtnSave, "frmFirstRun.save", "บันทึก", 6000, 7500, 1635, 450);
+  MakePictureButton(imgBtnExit, "frmFirstRun.exit", "ออกจากโปรแกรม", 7900, 7500, 1635, 450);
   imgBtnSave.onClick = [this] { imgBtnSave_Click(); };
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
 }
@@ -93,8 +117,10 @@ std::string frmFirstRun::ChosenLevel() const {
 }
 
 void frmFirstRun::imgBtnSave_Click() {
-  const std::string name = Trim(txtSchoolName.Text), amphr = Trim(txtAmphr.Text),
-                    chw = Trim(txtChw.Text), zone = Trim(txtEdZone.Text),
+  const std::string name = WithoutLeadingWord(Trim(txtSchoolName.Text), {"โรงเรียน"}),
+                    amphr = WithoutLeadingWord(Trim(txtAmphr.Text), {"อำเภอ", "อ."}),
+                    chw = WithoutLeadingWord(Trim(txtChw.Text), {"จังหวัด", "จ."}),
+                    zone = WithoutLeadingWord(Trim(txtEdZone.Text), {"สำนักงานเขตพื้นที่การศึกษา"}),
                     year = Trim(txtFYear.Text), level = ChosenLevel();
   std::string problem;
   if (name.empty())

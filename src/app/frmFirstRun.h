@@ -9,6 +9,8 @@ class frmFirstRun : public forms::Form {
   frmFirstRun();
 
   forms::ControlArray<forms::Label> lblCaption{this, "lblCaption", 6};
+  // What to type in the four text boxes, under each box.
+  forms::ControlArray<forms::Label> lblHint{this, "lblHint", 4};
   forms::TextBox txtSchoolName{this, "txtSchoolName"};
   forms::TextBox txtAmphr{this, "txtAmphr"};
   forms::TextBox txtChw{this, "txtChw"};

@@ -62,10 +62,47 @@ TEST_F(ShellTest, FirstRunTakesTheSchoolsRecordAndOpensTheMenu) {
   EXPECT_EQ(frmMAIN().lblSchoolName.Caption.get(), "โรงเรียนบ้านโคกสูง  อ.อ.ซับใหญ่  จ.ชัยภูมิ");
 }
 
+// The menu puts "โรงเรียน", "อ." and "จ." in front itself, and start-up the
+// education-area office's title: typed too, the menu line lost its address.
+TEST_F(ShellTest, FirstRunDropsTheWordsTheMenuAndReportsAddThemselves) {
+  struct Case { SchoolForm form; const char* name; const char* amphr; const char* chw; const char* zone; const char* line; };
+  const Case cases[] = {
+      {{"โรงเรียนบ้านหนองน้ำใส", "อำเภอเมืองขอนแก่น", "จังหวัดขอนแก่น",
+        "สำนักงานเขตพื้นที่การศึกษาประถมศึกษาขอนแก่น เขต 1", 0, "2568"},
+       "บ้านหนองน้ำใส", "เมืองขอนแก่น", "ขอนแก่น", "ประถมศึกษาขอนแก่น เขต 1",
+       "โรงเรียนบ้านหนองน้ำใส  อ.เมืองขอนแก่น  จ.ขอนแก่น"},
+      {{"โรงเรียน บ้านนา", "อ. พาน", "จ.เชียงราย", "มัธยมศึกษาเชียงราย", 1, "2568"},
+       "บ้านนา", "พาน", "เชียงราย", "มัธยมศึกษาเชียงราย", "โรงเรียนบ้านนา  อ.พาน  จ.เชียงราย"},
+      {{"บ้านเรียนดี", "กิ่ง อ.ซับใหญ่", "ชัยภูมิ", "ประถมศึกษาชัยภูมิ เขต 2", 2, "2568"},
+       "บ้านเรียนดี", "กิ่ง อ.ซับใหญ่", "ชัยภูมิ", "ประถมศึกษาชัยภูมิ เขต 2",
+       "โรงเรียนบ้านเรียนดี  อ.อ.ซับใหญ่  จ.ชัยภูมิ"},
+  };
+  CreateDatabase();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::Runtime::Get().Reset();
+    Exec("DELETE FROM UsrDat");
+    mdMain::ResetSharedState();
+    h.ClearBoxes();
+    StartUp();
+    auto& f = frmFirstRun();
+    Fill(f, c.form);
+    f.imgBtnSave.Click();
+    EXPECT_TRUE(h.Boxes().empty());
+    EXPECT_EQ(UsrDat("SchoolName").Text(), ScrambleText(c.name));
+    EXPECT_EQ(UsrDat("Addr_Amphr").Text(), ScrambleText(c.amphr));
+    EXPECT_EQ(UsrDat("Addr_Chw").Text(), ScrambleText(c.chw));
+    EXPECT_EQ(UsrDat("EdZone").Text(), c.zone);
+    EXPECT_EQ(frmMAIN().lblSchoolName.Caption.get(), c.line);
+    EXPECT_EQ(mdMain::CurEdZoneText, std::string("สำนักงานเขตพื้นที่การศึกษา") + c.zone);
+  }
+}
+
 TEST_F(ShellTest, FirstRunRefusesAnIncompleteRecord) {
   struct Case { SchoolForm form; const char* message; };
   const Case cases[] = {
       {{"  ", "เมือง", "ลำปาง", "ประถม", 0, "2564"}, "โปรดป้อนชื่อโรงเรียน..."},
+      {{"โรงเรียน", "เมือง", "ลำปาง", "ประถม", 0, "2564"}, "โปรดป้อนชื่อโรงเรียน..."},
       {{"บ้านนา", "", "ลำปาง", "ประถม", 0, "2564"}, "โปรดป้อนอำเภอ (หรือเขต) และจังหวัดของโรงเรียน..."},
       {{"บ้านนา", "เมือง", "", "ประถม", 0, "2564"}, "โปรดป้อนอำเภอ (หรือเขต) และจังหวัดของโรงเรียน..."},
       {{"บ้านนา", "เมือง", "ลำปาง", "", 0, "2564"}, "โปรดป้อนสำนักงานเขตพื้นที่การศึกษาที่โรงเรียนสังกัด..."},

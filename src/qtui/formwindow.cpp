@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/forms/grid.h"
 #include "qtui/colors.h"
@@ -722,30 +723,49 @@ GridView::GridView(FormWindow& win, forms::FlexGrid& g, QWidget* parent)
   lastModelTop_ = g.TopRow.get();
 }
 
-int GridView::ColPx(int col) const {
+int GridView::DesignColPx(int col) const {
   int w = g_.ColWidth(col);
   if (w < 0) w = forms::kDefaultColWidth;
   return static_cast<int>(std::lround(w * win_.Zoom()));
 }
 
+int GridView::ColPx(int col) const {
+  const int w = DesignColPx(col);
+  return colScale_ < 1.0 ? static_cast<int>(std::floor(w * colScale_)) : w;
+}
+
 int GridView::RowPx(int row) const {
   const int h = g_.RowHeight(row);
   if (h == 0) return 0;  // a hidden row
-  // Rows are at least as high as their text, as the grid sizes them to its font.
-  const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).height())) + 2;
+  // The program's row height, unless the text's line (Thai marks above and
+  // below included) would not fit it.
+  const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).height()));
   return std::max(text, static_cast<int>(std::lround(std::max(0, h) * win_.Zoom())));
+}
+
+int GridView::UsedDesignWidth() const {
+  // Columns right of the last one that shows anything are empty room.
+  const int rows = g_.Rows.get();
+  int last = -1;
+  for (int c = g_.Cols.get() - 1; c >= 0 && last < 0; --c) {
+    if (DesignColPx(c) <= 0) continue;
+    for (int r = 0; r < rows; ++r) {
+      const forms::CellFormat& f = g_.Format(r, c);
+      if (!std::as_const(g_).TextMatrix(r, c).empty() || !f.picture.empty() || f.backColor >= 0) {
+        last = c;
+        break;
+      }
+    }
+  }
+  int w = 0;
+  for (int c = 0; c <= last; ++c) w += std::max(0, DesignColPx(c));
+  return w;
 }
 
 int GridView::TopScrollRow() const {
   const int rows = g_.Rows.get();
   const int fixed = std::clamp(g_.FixedRows.get(), 0, rows);
   return std::clamp(top_ < 0 ? fixed : top_, fixed, std::max(fixed, rows - 1));
-}
-
-int GridView::ContentWidth() const {
-  int w = 0;
-  for (int c = 0; c < g_.Cols.get(); ++c) w += std::max(0, ColPx(c));
-  return w;
 }
 
 std::vector<std::pair<int, int>> GridView::VisibleRowList() const {
@@ -770,16 +790,46 @@ void GridView::UpdateBars() {
   Hold h(syncing_);
   const int rows = g_.Rows.get();
   const int fixed = std::clamp(g_.FixedRows.get(), 0, rows);
-  int room = viewport()->height();
-  for (int r = 0; r < fixed; ++r) room -= RowPx(r);
-  // Last top row that still fills the view from the bottom.
-  int fit = 0, y = 0;
-  for (int r = rows - 1; r >= fixed; --r) {
-    y += RowPx(r);
-    if (y > room) break;
-    ++fit;
+  // The last top row that still fills a view of this height from the bottom,
+  // and how many rows that leaves in sight.
+  auto maxTopFor = [&](int height, int& fit) {
+    int room = height;
+    for (int r = 0; r < fixed; ++r) room -= RowPx(r);
+    fit = 0;
+    int y = 0;
+    for (int r = rows - 1; r >= fixed; --r) {
+      y += RowPx(r);
+      if (y > room) break;
+      ++fit;
+    }
+    return std::max(fixed, rows - fit);
+  };
+  // Columns laid out to fill the grid's width lose a few pixels to the frame
+  // and the scroll bar here: they give those up rather than be cut or make
+  // a horizontal bar that hides a row. A bar comes only when the columns
+  // that show something really do not fit.
+  const int used = UsedDesignWidth();
+  auto scaleFor = [&](int width) {
+    const int slack = std::max(4, width * 3 / 100);
+    return used > width && used - width <= slack ? static_cast<double>(width) / used : 1.0;
+  };
+  auto needsBar = [&](int width) { return scaleFor(width) >= 1.0 && used > width; };
+  // Each bar takes room from the other direction: settle both from the room
+  // without bars, so that one bar never calls up the other for nothing.
+  const QRect full = contentsRect();
+  const int sbw = verticalScrollBar()->sizeHint().width();
+  const int sbh = horizontalScrollBar()->sizeHint().height();
+  int fit = 0;
+  bool vbar = maxTopFor(full.height(), fit) > fixed;
+  bool hbar = needsBar(full.width() - (vbar ? sbw : 0));
+  if (hbar && !vbar) {
+    vbar = maxTopFor(full.height() - sbh, fit) > fixed;
+    if (vbar) hbar = needsBar(full.width() - sbw);
   }
-  const int maxTop = std::max(fixed, rows - fit);
+  const int vw = full.width() - (vbar ? sbw : 0);
+  const int vh = full.height() - (hbar ? sbh : 0);
+
+  const int maxTop = maxTopFor(vh, fit);
   // As the grid control does, never scroll past the point where the last row
   // sits at the bottom: a program that sets TopRow to its last row shows
   // every row that fits, not that row alone.
@@ -787,9 +837,13 @@ void GridView::UpdateBars() {
   verticalScrollBar()->setRange(fixed, maxTop);
   verticalScrollBar()->setPageStep(std::max(1, fit));
   verticalScrollBar()->setValue(std::clamp(TopScrollRow(), fixed, maxTop));
-  const int cw = ContentWidth();
-  horizontalScrollBar()->setRange(0, std::max(0, cw - viewport()->width()));
-  horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
+  const double scale = scaleFor(vw);
+  if (scale != colScale_) {
+    colScale_ = scale;
+    viewport()->update();
+  }
+  horizontalScrollBar()->setRange(0, hbar ? std::max(0, used - vw) : 0);
+  horizontalScrollBar()->setPageStep(std::max(1, vw));
 }
 
 void GridView::SyncFromModel() {

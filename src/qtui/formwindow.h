@@ -74,11 +74,15 @@ class GridView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  int DesignColPx(int col) const;
+  // As shown: the design width, narrowed a little when the columns fit
+  // the grid's design width but not the room its frame leaves.
   int ColPx(int col) const;
   int RowPx(int row) const;
+  // Width of the columns up to the last one that shows something.
+  int UsedDesignWidth() const;
   // First scrolling row in view.
   int TopScrollRow() const;
-  int ContentWidth() const;
   // (row, y) of the rows in view: fixed rows first, then from TopRow.
   std::vector<std::pair<int, int>> VisibleRowList() const;
   void UpdateBars();
@@ -87,6 +91,7 @@ class GridView : public QAbstractScrollArea {
   forms::FlexGrid& g_;
   int syncing_ = 0;
   int top_ = -1, lastModelTop_ = -1;
+  double colScale_ = 1.0;
 };
 
 class FormWindow : public QWidget {

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -437,6 +440,63 @@ TEST_F(DriverTest, GridScrolledToItsLastRowStillShowsEveryRowThatFits) {
   int r = -1, col = -1;
   ASSERT_TRUE(gv->CellAt(QPoint(5, 2), r, col));
   EXPECT_EQ(r, 0);
+}
+
+TEST_F(DriverTest, GridRowsKeepTheirSetHeightAndColumnsThatFitMakeNoBar) {
+  // Shaped as the fund summaries: 8 rows of 290 twips in 2320, five columns
+  // laid out to fill the grid's width, then an empty column of the default width.
+  struct Case {
+    const char* what;
+    int textUpToCol;  // the last column given a text
+    bool bar;
+  };
+  const Case cases[] = {
+      {"the columns that show something fill the width", 4, false},
+      {"a column past the width shows something", 5, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestForm& f = Make("frmSummary" + std::to_string(n++));
+    f.Width = 9000;
+    f.Height = 4000;
+    f.mfg.Move(120, 120, 7635, 2320);
+    f.mfg.FontName = "Tahoma";
+    f.mfg.FontSize = 8.25;
+    f.mfg.Rows = 8;
+    f.mfg.Cols = 7;
+    f.mfg.FixedRows = 0;
+    f.mfg.FixedCols = 0;
+    const int widths[] = {3240, 1030, 1010, 1230, 1110, -1, 0};
+    for (int col = 0; col < 7; ++col)
+      if (widths[col] >= 0) f.mfg.ColWidth(col) = widths[col];
+    for (int r = 0; r < 8; ++r) {
+      f.mfg.RowHeight(r) = 290;
+      for (int col = 0; col <= c.textUpToCol; ++col) f.mfg.SetTextMatrix(r, col, col == 0 ? "เงินอุดหนุนรายหัว" : "12,500");
+    }
+    f.Show();
+    QCoreApplication::processEvents();
+    auto* gv = qobject_cast<qtui::GridView*>(ViewOf(f, f.mfg)->FocusWidget());
+    ASSERT_NE(gv, nullptr);
+    EXPECT_EQ(gv->horizontalScrollBar()->maximum() > 0, c.bar);
+    if (c.bar) continue;
+    const int vw = gv->viewport()->width(), vh = gv->viewport()->height();
+    // Every row in sight, each at least as high as the text's line.
+    std::vector<int> tops;
+    for (int y = 0; y < vh; ++y) {
+      int r, col;
+      if (gv->CellAt(QPoint(5, y), r, col) && (tops.empty() || tops.size() <= static_cast<size_t>(r)))
+        tops.push_back(y);
+    }
+    ASSERT_EQ(tops.size(), 8u);
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(gv->font()).height()));
+    for (size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], line);
+    EXPECT_LE(tops.back() + line, vh);
+    // The last column with text ends inside the view.
+    int r, col;
+    ASSERT_TRUE(gv->CellAt(QPoint(vw - 1, 5), r, col));
+    EXPECT_GE(col, 4);
+  }
 }
 
 TEST_F(DriverTest, ListsReportTheUsersChoiceOnceAndFollowTheProgram) {

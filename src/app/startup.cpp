@@ -8,6 +8,7 @@
 #include "app/lookups.h"
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
+#include "app/screen_titles.h"
 #include "app/textcodec.h"
 #include "app/upgrade.h"
 #include "platform/db/connection.h"
@@ -123,6 +124,7 @@ void InstallDriveListView() { forms::SetFileSystemView(std::make_shared<DriveMap
 void StartUp() {
   mdMain::SetConnectionValues();
   InstallDriveListView();
+  InstallScreenTitles();
   EnsureDatabase();
   if (SchoolRecordMissing()) {
     // Nothing can work without the school's record: it is taken first.

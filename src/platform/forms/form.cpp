@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/forms/runtime.h"
 
@@ -222,13 +223,31 @@ void Form::RequestClose() {
 
 // ---- placeholder -------------------------------------------------------
 
+namespace {
+
+std::map<std::string, std::string>& ScreenTitles() {
+  static std::map<std::string, std::string> titles;
+  return titles;
+}
+
+std::string TitleOrName(const std::string& screenName) {
+  auto it = ScreenTitles().find(screenName);
+  return it == ScreenTitles().end() ? screenName : it->second;
+}
+
+}  // namespace
+
+void SetScreenTitle(const std::string& screenName, const std::string& title) {
+  ScreenTitles()[screenName] = title;
+}
+
 std::string PlaceholderNotice(const std::string& screenName) {
-  return "ส่วนนี้ยังไม่พร้อมใช้งาน (" + screenName + ")";
+  return "ส่วนนี้ยังไม่พร้อมใช้งาน (" + TitleOrName(screenName) + ")";
 }
 
 PlaceholderForm::PlaceholderForm(const std::string& screenName) : Form(screenName) {
   MarkPlaceholder();
-  Caption = screenName;
+  Caption = TitleOrName(screenName);
   BorderStyle = vbFixedDialog;
   Width = 6000;
   Height = 2200;
@@ -241,6 +260,11 @@ PlaceholderForm::PlaceholderForm(const std::string& screenName) : Form(screenNam
   lblOK.ButtonFace = "ตกลง";
   lblOK.BackStyle = 0;
   lblOK.onClick = [this] { lblOK_Click(); };
+}
+
+void PlaceholderForm::Form_Load() {
+  const auto& screen = Screen();
+  Move((screen.Width - Width) / 2, (screen.Height - Height) / 2);
 }
 
 void PlaceholderForm::lblOK_Click() { Unload(); }

@@ -151,11 +151,15 @@ class PlaceholderForm : public Form {
   explicit PlaceholderForm(const std::string& screenName);
   Label lblNotice{this, "lblNotice"};
   Label lblOK{this, "lblOK"};
+  void Form_Load() override;
   void lblOK_Click();
 };
 
-// The Thai notice a placeholder shows for `screenName`.
+// The Thai notice a placeholder shows for `screenName`: it names the screen by
+// the title given with SetScreenTitle, or by its own name when it has none.
 std::string PlaceholderNotice(const std::string& screenName);
+// The program gives the user's name of a screen, shown by its placeholder.
+void SetScreenTitle(const std::string& screenName, const std::string& title);
 
 // Screens register a factory under their name so they can be reached by name.
 using FormFactory = std::function<std::unique_ptr<Form>()>;

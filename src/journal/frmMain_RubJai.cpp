@@ -31,11 +31,20 @@ Picture Pic(const std::string& id, const std::string& style, const std::string& 
   return p;
 }
 
-// Guidance goes beside the grid, between the cash figures and the fund summaries,
-// where no control covers it; the headings of the balances panel go with it.
+// Guidance goes on one line beside the grid, between the cash figures and the fund
+// summaries' headings, where no control covers it; the headings of the balances
+// panel and of the journal grid's visible columns go with it (the grid has no
+// fixed row, so its headings stand just above it, each over its column).
 Picture Background(const std::string& id, const std::string& title, const std::vector<std::string>& lines) {
   std::vector<PictureCaption> caps;
-  for (size_t i = 0; i < lines.size(); ++i) caps.push_back({12700, 2690 + static_cast<int>(i) * 200, lines[i], 8});
+  std::string guidance;
+  for (const std::string& line : lines) guidance += (guidance.empty() ? "" : "  ") + line;
+  if (!guidance.empty()) caps.push_back({12700, 2800, guidance, 8});
+  int left = 180;
+  for (const auto& [col, heading] : journal::JournalColumnHeadings()) {
+    caps.push_back({left + 60, 2660, heading, 8});
+    left += journal::JournalColumnWidth(col);
+  }
   const PictureCaption panel[] = {
       {13275, 1290, "เงินสดในมือ", 8},       {12760, 2270, "เช็ค", 8},
       {12800, 3150, "เงินอุดหนุน", 8},        {16150, 3150, "รับ", 8},
@@ -134,8 +143,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgListBG.Add(Background("frmMain_RubJai.bg:1", "บันทึกรายการรับ-จ่ายเงิน",
                            {"ทำรายการตามขั้นตอนบนแผงที่เปิดอยู่"}));
   imgListBG.Add(Background("frmMain_RubJai.bg:2", "บันทึกรายการรับ-จ่ายเงิน",
-                           {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น",
-                            "คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไปของเงินนั้น"}));
+                           {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น"}));
   imgListBG.Add(Background("frmMain_RubJai.bg:3", "แก้ไขรายการ",
                            {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
   imgListBG.Add(Background("frmMain_RubJai.bg:4", "ลบรายการ",
@@ -157,11 +165,12 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
 
   picVornYear.Move(180, 60, 1800, 560);
   imgWorkYear.Move(2100, 60, 2400, 560);
-  lblDate2Day.Move(180, 2520, 6000, 330);
+  // Above the grid's headings, beside the note of waiting rows.
+  lblDate2Day.Move(180, 2020, 6000, 330);
   lblDate2Day.FontName = "Tahoma";
   lblDate2Day.FontSize = 9.75;
   lblDate2Day.BackStyle = 0;
-  imgHightWay.Move(9000, 2480, 3300, 380);
+  imgHightWay.Move(9000, 1980, 3300, 380);
   imgHightWay.Picture = Pic("frmMain_RubJai.highway", "guide", "มีรายการรอดำเนินการต่อ",
                             {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
   imgHightWay.Visible = false;
@@ -231,7 +240,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
                                 journal::MarkerKind::NumFakZn, journal::MarkerKind::RubKuunZn,
                                 journal::MarkerKind::Kuun}) {
     forms::PictureBox& box = *MarkerBox(k);
-    box.Move(0, 0, 645, 270);
+    box.Move(0, 0, 600, 270);  // inside its column's 670, clear of the grid's frame
     box.Visible = false;
     static const std::pair<journal::MarkerKind, const char*> faces[] = {
         {journal::MarkerKind::SAVCHQ, "ฝากเช็ค"},      {journal::MarkerKind::WDW, "ถอนเงิน"},

@@ -183,6 +183,19 @@ const std::vector<GridLayout>& ScreenGridLayouts() {
   return layouts;
 }
 
+const std::vector<std::pair<int, const char*>>& JournalColumnHeadings() {
+  static const std::vector<std::pair<int, const char*>> headings = {
+      {kColDate, "วันที่"},       {kColRef, "เลขที่เอกสาร"}, {kColItem, "รายการ"},   {kColAmt, "จำนวนเงิน"},
+      {kColTag, "อยู่ที่"},       {kColRemark, "หมายเหตุ"},  {kColMarker, "ต่อไป"},
+  };
+  return headings;
+}
+
+int JournalColumnWidth(int col) {
+  const std::vector<int>& widths = ScreenGridLayouts().front().widths;
+  return col >= 0 && col < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(col)] : 0;
+}
+
 namespace {
 const char* const kFiscalOrder[12] = {"10", "11", "12", "01", "02", "03",
                                       "04", "05", "06", "07", "08", "09"};

@@ -5,6 +5,7 @@
 // as tables.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/controls.h"
@@ -106,6 +107,11 @@ struct GridLayout {
   std::vector<int> widths;
 };
 const std::vector<GridLayout>& ScreenGridLayouts();
+
+// The journal grid's visible columns from left to right, each with the heading
+// the screen's background draws above it, and a column's laid-out width.
+const std::vector<std::pair<int, const char*>>& JournalColumnHeadings();
+int JournalColumnWidth(int col);
 
 // Fiscal position of a month code: "10" -> 0 ... "09" -> 11; anything else 0.
 int FiscalPosition(const std::string& month);

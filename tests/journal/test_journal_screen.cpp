@@ -1,5 +1,6 @@
 // The journal screen: opening, the month load and the month picker, the states
 // and the menus.
+#include <algorithm>
 #include <ctime>
 
 #include "journal_fixture.h"
@@ -524,6 +525,34 @@ TEST_F(JournalScreenTest, ExitAndReopenStartsAgainAtTheMonthChooser) {
   f.imgBtnConfirm.Click();
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
   EXPECT_EQ(f.myCboYear[0].ListCount(), f.myCboYear[1].ListCount());
+}
+
+}  // namespace
+}  // namespace journaltest
+
+namespace journaltest {
+namespace {
+
+// The grid has no fixed row: its headings are drawn above it and must stay over
+// the columns they name, whatever background the screen's state shows.
+TEST_F(JournalScreenTest, ColumnHeadingsStandOverTheirColumns) {
+  auto& f = OpenOn(0);
+  for (int bg = 1; bg <= f.imgListBG.Count(); ++bg) {
+    const forms::Picture& p = f.imgListBG.ListImages(bg).Picture;
+    int left = f.mfgVornTrans.Left;
+    for (const auto& [col, heading] : journal::JournalColumnHeadings()) {
+      const int width = f.mfgVornTrans.ColWidth(col);
+      auto cap = std::find_if(p.captions.begin(), p.captions.end(),
+                              [&](const forms::PictureCaption& c) { return c.text == heading; });
+      ASSERT_NE(cap, p.captions.end()) << bg << " " << heading;
+      EXPECT_GT(width, 0) << heading;
+      EXPECT_GE(cap->left, left) << heading;
+      EXPECT_LT(cap->left, left + width) << heading;
+      EXPECT_LT(cap->top, f.mfgVornTrans.Top.get()) << heading;
+      EXPECT_GE(cap->top, f.lblDate2Day.Top.get() + f.lblDate2Day.Height.get()) << heading;
+      left += width;
+    }
+  }
 }
 
 }  // namespace

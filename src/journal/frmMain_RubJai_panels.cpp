@@ -65,13 +65,15 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   picHideYod.BorderStyle = 0;
   picHideYod.Picture = PanelPicture("frmMain_RubJai.hideyod", "");
   picHideYod.Visible = false;
-  picHND_Other.Move(17570, 7830, 2925, 315);
+  // Within the screen's right edge, and under the entry panels that open over it.
+  picHND_Other.Move(17570, 7830, 2820, 315);
+  picHND_Other.ZOrder(1);
   picHND_Other.BorderStyle = 0;
   picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "เงินสดอื่น");
   lblCshOther.SetContainer(picHND_Other);
   Figure(lblCshOther, 1740, 40, 1080, 375, 9, forms::vbRightJustify, kRed);
   imgAdjust.SetContainer(picHND_Other);
-  imgAdjust.Move(1980, 0, 1200, 315);
+  imgAdjust.Move(1980, 0, 840, 315);
   imgAdjust.Picture = PanelPicture("frmMain_RubJai.adjust", "");
   imgAdjust.Visible = false;
   imgAdjust.ZOrder(1);  // behind the figure it goes with

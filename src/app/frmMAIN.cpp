@@ -48,10 +48,17 @@ const char* const kStepFaces[8] = {
 };
 
 struct Place { int left, top, width, height; };
+// The row of steps shares one top and one height, so that their faces line up.
+constexpr int kStepRowTop = 6960, kStepRowHeight = 1335;
 const Place kStepPlaces[8] = {
-    {16080, 9600, 2175, 975}, {3480, 6960, 2055, 1215}, {5880, 6960, 2535, 1215},
-    {8880, 6960, 2055, 1215}, {11520, 7080, 2535, 975}, {14640, 7080, 2415, 1335},
-    {17760, 6960, 1695, 1335}, {9120, 9720, 1695, 1335},
+    {16080, 9600, 2175, 975},
+    {3480, kStepRowTop, 2055, kStepRowHeight},
+    {5880, kStepRowTop, 2535, kStepRowHeight},
+    {8880, kStepRowTop, 2055, kStepRowHeight},
+    {11520, kStepRowTop, 2535, kStepRowHeight},
+    {14640, kStepRowTop, 2415, kStepRowHeight},
+    {17760, kStepRowTop, 1695, kStepRowHeight},
+    {9120, 9720, 1695, 1335},
 };
 
 const char* const kTabeanFaces[11] = {
@@ -67,12 +74,14 @@ const char* const kTabeanFaces[11] = {
     "รายงานเงินคงเหลือประจำวัน",
     "รายงานการใช้เงินอุดหนุนทั่วไป",
 };
-const Place kTabeanPlaces[11] = {
-    {15360, 960, 4215, 255},  {15360, 1440, 2895, 255}, {15360, 2240, 4575, 255},
-    {15480, 3120, 1455, 255}, {15480, 3480, 1455, 255}, {15360, 3960, 3375, 255},
-    {15360, 4320, 3135, 255}, {15360, 4785, 2175, 255}, {15360, 5160, 1335, 255},
-    {15360, 6000, 3135, 255}, {15360, 6480, 3255, 255},
-};
+// Two columns across the panel, each entry tall and wide enough for its caption
+// at the menu's own font size.
+constexpr int kTabeanTop = 1200, kTabeanStep = 720, kTabeanWidth = 7200, kTabeanHeight = 555;
+constexpr int kTabeanLeft[2] = {2400, 10800};
+Place TabeanPlace(int i) {
+  const int column = i < 6 ? 0 : 1, row = i < 6 ? i : i - 6;
+  return {kTabeanLeft[column], kTabeanTop + row * kTabeanStep, kTabeanWidth, kTabeanHeight};
+}
 const char* const kTabeanScreens[11] = {
     "frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook",
     "frmTB_KooJai",     "frmTB_NBG_List", "frmTB_TanMoney", "frmTB_Fahk",
@@ -95,7 +104,7 @@ Picture Background() {
   p.captions = {
       {1080, 6600, "ตั้งปีงบประมาณ", 0},         {3480, 6600, "ขั้นที่ 1", 0},
       {5880, 6600, "ขั้นที่ 2", 0},               {8880, 6600, "ขั้นที่ 3", 0},
-      {11520, 6720, "ขั้นที่ 4", 0},              {14640, 6720, "ขั้นที่ 5", 0},
+      {11520, 6600, "ขั้นที่ 4", 0},              {14640, 6600, "ขั้นที่ 5", 0},
       {17760, 6600, "ขั้นที่ 6", 0},              {9120, 9360, "กู้คืนข้อมูล", 0},
       {16080, 9240, "ตรวจสอบตนเอง", 0},
   };
@@ -164,7 +173,7 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
     imgListVornYear.Add(p);
   }
 
-  AsButton(lblSetFYear, {1080, 6960, 1575, 1215}, "ตั้งปีงบประมาณและเลขที่เล่มใบเสร็จ");
+  AsButton(lblSetFYear, {1080, kStepRowTop, 1575, kStepRowHeight}, "ตั้งปีงบประมาณและเลขที่เล่มใบเสร็จ");
   lblSetFYear.onClick = [this] { lblSetFYear_Click(); };
   lblStepOneMenu.ForEach([this](forms::Label& l, int i) {
     AsButton(l, kStepPlaces[i], kStepFaces[i]);
@@ -182,11 +191,11 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
                                 {"เลือกทะเบียนหรือรายงานที่ต้องการ"});
   lblTabean.SetContainer(picMenuTabean);
   lblTabean.ForEach([this](forms::Label& l, int i) {
-    AsButton(l, kTabeanPlaces[i], kTabeanFaces[i]);
+    AsButton(l, TabeanPlace(i), kTabeanFaces[i]);
     l.onClick = [this, i] { lblTabean_Click(i); };
   });
   imgCloseSubMenu.SetContainer(picMenuTabean);
-  imgCloseSubMenu.Move(19560, 180, 315, 315);
+  imgCloseSubMenu.Move(18600, 180, 1500, 495);  // a face that reads "ปิด", not a dot
   imgCloseSubMenu.Picture = Button("frmMAIN.closeSubMenu", "ปิด");
   imgCloseSubMenu.ButtonFace = "ปิด";
   imgCloseSubMenu.onClick = [this] { imgCloseSubMenu_Click(); };
@@ -200,7 +209,8 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
   picCheckYouPWD.Picture =
       Panel("frmMAIN.password", "ตรวจสอบสิทธิผู้ใช้งานโปรแกรม",
             {"โปรดป้อนรหัสผ่าน แล้วกด Enter หรือคลิก \"ตกลง\""},
-            {{7200, 3480, "รหัสผ่าน", 0}});
+            // The small X beside the box ends the program: say so beside it.
+            {{7200, 3480, "รหัสผ่าน", 0}, {13320, 2580, "ออกจากโปรแกรม", 0}});
   txtYourPWD.SetContainer(picCheckYouPWD);
   txtYourPWD.Move(9720, 3480, 2535, 375);
   txtYourPWD.MaxLength = 13;

@@ -81,6 +81,34 @@ TEST_F(MainMenu, LoadingShowsSchoolLineVersionBadgeAndMonth) {
   EXPECT_TRUE(m.lblEndJob.ActsAsButton());
 }
 
+bool Overlap(const forms::Control& a, const forms::Control& b) {
+  return a.Left.get() < b.Left.get() + b.Width.get() && b.Left.get() < a.Left.get() + a.Width.get() &&
+         a.Top.get() < b.Top.get() + b.Height.get() && b.Top.get() < a.Top.get() + a.Height.get();
+}
+
+// The front end fits a caption into its label: a label a few pixels high made the
+// registers unreadable, and uneven faces made the step row look broken.
+TEST_F(MainMenu, FacesAreBigEnoughToReadAndLineUp) {
+  auto& m = Open();
+  const auto& panel = m.picMenuTabean;
+  for (int i = 0; i < 11; ++i) {
+    const auto& l = m.lblTabean[i];
+    EXPECT_GE(l.Height.get(), 450) << i;  // 30 pixels
+    EXPECT_GE(l.Width.get(), 6000) << i;
+    EXPECT_LE(l.Left.get() + l.Width.get(), panel.Width.get()) << i;
+    EXPECT_LE(l.Top.get() + l.Height.get(), panel.Height.get()) << i;
+    EXPECT_FALSE(Overlap(l, m.imgCloseSubMenu)) << i;
+    for (int j = 0; j < i; ++j) EXPECT_FALSE(Overlap(l, m.lblTabean[j])) << i << " " << j;
+  }
+  EXPECT_GE(m.imgCloseSubMenu.Height.get(), 450);
+  EXPECT_LE(m.imgCloseSubMenu.Left.get() + m.imgCloseSubMenu.Width.get(), panel.Width.get());
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(m.lblStepOneMenu[i].Top.get(), m.lblSetFYear.Top.get()) << i;
+    EXPECT_EQ(m.lblStepOneMenu[i].Height.get(), m.lblSetFYear.Height.get()) << i;
+    if (i > 1) EXPECT_FALSE(Overlap(m.lblStepOneMenu[i], m.lblStepOneMenu[i - 1])) << i;
+  }
+}
+
 TEST_F(MainMenu, WithoutAFiscalYearEveryStepIsRefusedAndTheRestWorks) {
   WriteSchool({{"SchoolName", ScrambleText("บ้านหนองบัว")}});
   auto& m = Open();

@@ -123,6 +123,22 @@ TEST_F(HelpPages, BankPageOffersItsSubTopicsFirst) {
   frmManualBANK().Show(forms::vbModal);
 }
 
+// These pages have no exit of their own: without a title bar and its close box
+// the user would be shut in.
+TEST_F(HelpPages, PagesWithoutAnExitOfTheirOwnCloseByTheirCloseBox) {
+  for (const char* name : {"frmManualRUB", "frmManualBANK", "frmManualJAI", "frmManualTAX", "frmManualPUB",
+                           "frmManualPraKun", "frmManualYuumKuun", "frmShowVornGrp"}) {
+    h.OnModal(name, [&](forms::Form& f) {
+      EXPECT_NE(f.BorderStyle.get(), forms::vbBSNone) << name;
+      EXPECT_TRUE(f.ControlBox.get()) << name;
+      EXPECT_FALSE(f.CloseCommandRemoved()) << name;
+      f.RequestClose();
+    });
+    forms::FormByName(name).Show(forms::vbModal);
+    EXPECT_FALSE(forms::FormByName(name).Loaded()) << name;
+  }
+}
+
 TEST_F(HelpPages, MoneyGroupPictureIsCentred) {
   h.OnModal("frmShowVornGrp", [](forms::Form& f) {
     const auto& s = forms::Screen();

@@ -100,6 +100,19 @@ TEST_F(SchoolData, BoxesTakeTypingOnlyInEditMode) {
   });
 }
 
+// After a save the screen's own close button is gone; its window's close box is the way out.
+TEST_F(SchoolData, AfterASaveTheWindowsCloseBoxLeavesTheScreen) {
+  Open([](class frmSchoolData& f) {
+    EXPECT_NE(f.BorderStyle.get(), forms::vbBSNone);
+    f.imgBtnDataEntry.Click();
+    f.imgBtnRecdSchoolData.Click();
+    EXPECT_FALSE(f.imgBtnCancel.Visible.get());
+    EXPECT_FALSE(f.CloseCommandRemoved());
+    f.RequestClose();
+    EXPECT_FALSE(f.Loaded());
+  });
+}
+
 TEST_F(SchoolData, EnterMovesOnFromAFilledBoxOnly) {
   Open([](class frmSchoolData& f) {
     f.imgBtnDataEntry.Click();

@@ -130,6 +130,9 @@ void frmMain_RubJai::WirePaymentEntry() {
   txtDataEntryJai[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntryJai[4], AmountPointTyped); };
 
   // Quick pick: two columns of groups, each text a click label over the picture.
+  // A heading gets a line of its own above its texts, and the texts are tall
+  // enough to be read; the own-text entry follows the first column.
+  constexpr int kHeadingStep = 300, kTextStep = 290, kTextHeight = 270;
   picListRaiKanJai.Move(20, 4660, 8160, 6800);
   std::vector<forms::PictureCaption> headings;
   forms::ControlArray<forms::Label>* arrays[8] = {&lblSelectItemGrp1, &lblSelectItemGrp2, &lblSelectItemGrp3,
@@ -141,17 +144,22 @@ void frmMain_RubJai::WirePaymentEntry() {
     const int left = col == 0 ? 120 : 4140;
     const PickGroup& group = PickGroups()[static_cast<size_t>(g)];
     headings.push_back({left, top[col], std::to_string(g + 1) + ". " + group.heading, 9});
-    top[col] += 230;
+    top[col] += kHeadingStep;
     for (size_t k = 0; k < group.texts.size(); ++k) {
       forms::Label& l = (*arrays[g])[static_cast<int>(k)];
       l.SetContainer(picListRaiKanJai);
-      Face(l, left + 150, top[col], 3850, 250, group.texts[k]);
+      Face(l, left + 150, top[col], 3850, kTextHeight, group.texts[k]);
       const std::string text = group.texts[k];
       l.onClick = [this, text] { PayItemGroupClick(text); };
-      top[col] += 250;
+      top[col] += kTextStep;
     }
   }
   picListRaiKanJai.Picture = PanelPic("frmMain_RubJai.paylist", "", headings);
+  const int foot = top[0] + 60;
+  lblSelectOther.Top = foot;
+  imgChkOther.Top = foot + 70;
+  txtDataEntryJaiOther.Top = foot + 400;
+  imgSelfEntry.Top = foot + 400;
 
   // Plan, project and activity.
   picPLAN.Move(0, 7000, 8200, 1560);

@@ -802,6 +802,7 @@ void frmMain_RubJai::imgBtnCancelRub_Click() {
   CalendarMode.clear();
   SetWorkMenusEnabled(true);
   forms::LoadKeyboardLayout("00000409");
+  RestoreWorkingDate();
   ResetJournalIdle();
   imgBtnExit.Visible = true;
   SetGuidRub(2);
@@ -835,12 +836,16 @@ void frmMain_RubJai::imgBtnCancelJai_Click() {
   txtActCode.Text = "";
   picEditHiderRub.Visible = false;
   picEditHiderJai.Visible = false;
-  // An earlier day picked in the calendar showed the cash of that day.
-  if (EntryD8601 != journal::TodayD8601()) {
-    EntryD8601 = journal::TodayD8601();
-    LoadFundCashInHand();
-  }
+  RestoreWorkingDate();
   ResetJournalIdle();
+}
+
+// An entry given up leaves no date behind: a day picked in its calendar may have
+// shown the cash of that day.
+void frmMain_RubJai::RestoreWorkingDate() {
+  if (EntryD8601 == journal::TodayD8601()) return;
+  EntryD8601 = journal::TodayD8601();
+  LoadFundCashInHand();
 }
 
 // ---------------------------------------------------------------------------

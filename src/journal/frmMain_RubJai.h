@@ -171,6 +171,7 @@ class frmMain_RubJai : public forms::Form {
   void LoadWorkingMonth();
   static std::string LastEntryDateText();
   void ResetJournalIdle();
+  void RestoreWorkingDate();
   void HideJournalButtons();
   void SetupJournalGrids();
   void LoadJournalMonth(const std::string& month);

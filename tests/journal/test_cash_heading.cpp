@@ -17,7 +17,8 @@ class CashHeading : public JournalScreenTest {
     AddRow({{"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"}, {"FID", "020201"}, {"MainGrp", "02"},
             {"SubGrp", "02"}, {"ItemCode", "01"}, {"WRKCode", "SSDR"}, {"CATR", "SSDY"}, {"SPAP", "CSH"},
             {"SIT", "-"}, {"Status", "-"}, {"Amt", B(12500)}, {"AMTR", B(12500)}, {"CSH", B(12500)},
-            {"HNDBal", B(12500)}, {"JCsh", B(12500)}, {"LinkID", int64_t{1}}, {"WG", int64_t{1}}});
+            {"HNDBal", B(12500)}, {"CSHT", "Y"}, {"JCsh", B(12500)}, {"LinkID", int64_t{1}},
+            {"WG", int64_t{1}}});
     const Row pay = {{"TrnDate", "5 ต.ค. 63"}, {"FID", "020201"}, {"MainGrp", "02"}, {"SubGrp", "02"},
                      {"ItemCode", "01"}, {"FTran", "J"}, {"WRKCode", "SSDJ"}, {"CATR", "SSDY"}, {"SPAP", "CSH"},
                      {"SIT", "-"}, {"Status", "-"}, {"LinkID", int64_t{1}}, {"WG", int64_t{1}},
@@ -83,6 +84,25 @@ TEST_F(CashHeading, DeletingTheLastDaysRowsMovesTheHeadingBack) {
   EXPECT_EQ(f.lblDate2Day.Caption.get(), "ณ 5 ตุลาคม 2563");
   EXPECT_EQ(f.lblCashBAL.Caption.get(), "10,500");
   EXPECT_EQ(journal::SumOfColumnTexts(f.mfgSubsidyVorn, 4), B(10500));
+}
+
+TEST_F(CashHeading, ACancelledBackDatedPaymentLeavesNoDayBehind) {
+  AddOctoberBooks();
+  auto& f = OpenOn(0);
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.Advance(400);
+  ASSERT_TRUE(f.picMyCalendar[1].Visible.get());
+  // 1 October 2020 is a Thursday: the fifth is cell 8.
+  f.calJai.Day(8).Click();
+  ASSERT_EQ(f.EntryD8601, 20201005);
+  ASSERT_EQ(f.lblCashBAL.Caption.get(), "12,500");  // the cash of that day's rows
+
+  f.imgBtnCancelJai.Click();
+  EXPECT_EQ(f.EntryD8601, journal::TodayD8601());
+  EXPECT_EQ(f.lblDate2Day.Caption.get(), "ณ 10 ตุลาคม 2563");
+  EXPECT_EQ(f.lblCashBAL.Caption.get(), "5,550");
+  EXPECT_EQ(mdMain::CashOnHandTotal, B(5550));
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   Picture = Background("frmMain_RubJai.design", "บันทึกรายการรับ-จ่ายเงิน",
                        {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
 
-  // Backgrounds by state: working, idle, edit mode, delete mode.
-  imgListBG.Add(Background("frmMain_RubJai.bg:1", "บันทึกรายการรับ-จ่ายเงิน",
-                           {"ทำรายการตามขั้นตอนบนแผงที่เปิดอยู่"}));
+  // Backgrounds by state: working, idle, edit mode, delete mode. The working one
+  // says nothing of its own: the open panel guides, and a cancelled receipt
+  // returns to it with no panel open.
+  imgListBG.Add(Background("frmMain_RubJai.bg:1", "บันทึกรายการรับ-จ่ายเงิน", {}));
   imgListBG.Add(Background("frmMain_RubJai.bg:2", "บันทึกรายการรับ-จ่ายเงิน",
                            {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น"}));
   imgListBG.Add(Background("frmMain_RubJai.bg:3", "แก้ไขรายการ",

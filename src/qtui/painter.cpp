@@ -284,6 +284,25 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
     const QPointF at(o.x() + c.left * zoom, o.y() + c.top * zoom);
     const double pt = c.fontSize > 0 ? c.fontSize : 11.0;
     QFont f = MakeFont("Tahoma", std::max(5.0, pt * zoom * 15.0), true);
+    // A heading whose letters would run into a control beside or below it
+    // gets smaller, as far as that keeps it readable.
+    auto hits = [&](const QFont& font) {
+      const QFontMetricsF m(font);
+      QPainterPath outline;
+      outline.addText(0, 0, font, ct);
+      const QRectF ink = outline.boundingRect().translated(at + QPointF(0, m.ascent())).adjusted(-1, -1, 1, 1);
+      return std::any_of(avoid.begin(), avoid.end(), [&](const QRectF& a) { return a.intersects(ink); });
+    };
+    if (hits(f)) {
+      QFont small = f;
+      for (double s = f.pointSizeF() * 0.93; s >= f.pointSizeF() * 0.7; s *= 0.93) {
+        small.setPointSizeF(s);
+        if (!hits(small)) {
+          f = small;
+          break;
+        }
+      }
+    }
     p.setFont(f);
     p.setPen(pal.chipText);
     p.drawText(at + QPointF(0, QFontMetricsF(f).ascent()), ct);
@@ -299,13 +318,44 @@ QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom) {
   return pm;
 }
 
+namespace {
+constexpr int kFaceFlags = Qt::AlignCenter | Qt::TextWordWrap;
+QRectF FaceOf(const QRectF& r) { return r.adjusted(1.5, 1.5, -1.5, -1.5); }
+QRectF TextBoxOf(const QRectF& face) { return face.adjusted(4, 1, -4, -1); }
+}  // namespace
+
+QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName,
+                     double points, double scale, const QPaintDevice* device) {
+  const QString text = QString::fromUtf8(caption.c_str()).trimmed();
+  const QRectF box = TextBoxOf(FaceOf(r));
+  auto metrics = [&](const QFont& f) { return device ? QFontMetricsF(f, device) : QFontMetricsF(f); };
+  // Big faces get big text; long Thai captions on small buttons shrink until
+  // they fit. A face lower than the line of a readable size (12 px at this
+  // scale) keeps that size: one line whose letters fit the face. Only a
+  // caption too long for the face's width goes smaller, to 10 px at most.
+  QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName,
+                     std::max(points > 0 ? points : 9.75, 12.0), true, false, false, scale);
+  if (text.isEmpty()) return f;
+  const double readablePt = 9.0 * scale, leastPt = 7.5 * scale;
+  while (f.pointSizeF() > readablePt) {
+    const QRectF need = metrics(f).boundingRect(box, kFaceFlags, text);
+    if (need.width() <= box.width() && need.height() <= box.height()) return f;
+    f.setPointSizeF(std::max(readablePt, f.pointSizeF() * 0.93));
+  }
+  const QRectF need = metrics(f).boundingRect(box, kFaceFlags, text);
+  if (need.width() <= box.width() && need.height() <= box.height()) return f;
+  while (f.pointSizeF() > leastPt && metrics(f).horizontalAdvance(text) > box.width())
+    f.setPointSizeF(std::max(leastPt, f.pointSizeF() * 0.95));
+  return f;
+}
+
 void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
                      const std::string& fontName, double points, double scale, bool hover,
                      bool pressed) {
   if (r.width() < 2 || r.height() < 2) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
-  const QRectF face = r.adjusted(1.5, 1.5, -1.5, -1.5);
+  const QRectF face = FaceOf(r);
   const double radius = std::min(8.0, face.height() / 3.0);
   QColor top(255, 255, 255, hover ? 235 : 205), bottom(226, 238, 248, hover ? 240 : 215);
   if (pressed) std::swap(top, bottom);
@@ -319,22 +369,38 @@ void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
   p.drawPath(path);
   const QString text = QString::fromUtf8(caption.c_str()).trimmed();
   if (!text.isEmpty()) {
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const QRectF box = face.adjusted(4, 1, -4, -1);
-    // Big faces get big text; the loop below shrinks what does not fit.
-    QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName,
-                       std::max(points > 0 ? points : 9.75, 12.0), true, false, false, scale);
-    // Long Thai captions on small buttons: shrink until they fit.
-    for (int i = 0; i < 40; ++i) {
-      const QRectF need = QFontMetricsF(f, p.device()).boundingRect(box, flags, text);
-      if ((need.width() <= box.width() && need.height() <= box.height()) ||
-          f.pointSizeF() <= 5.0 * scale)
-        break;
-      f.setPointSizeF(f.pointSizeF() * 0.93);
-    }
+    const QRectF box = TextBoxOf(face);
+    const QFont f = ButtonFaceFont(r, caption, fontName, points, scale, p.device());
     p.setFont(f);
     p.setPen(QColor("#173b5c"));
-    p.drawText(box, flags, text);
+    const QFontMetricsF m(f, p.device());
+    const QRectF need = m.boundingRect(box, kFaceFlags, text);
+    if (need.width() <= box.width() && need.height() <= box.height()) {
+      p.drawText(box, kFaceFlags, text);
+    } else {
+      // A face lower than the font's line: one line, its letters and marks
+      // centred on the face; what is still too long ends in an ellipsis.
+      const QString line = m.horizontalAdvance(text) <= box.width()
+                               ? text
+                               : m.elidedText(text, Qt::ElideRight, box.width());
+      // Measured on the outlines: the metrics' estimate misses Thai marks.
+      // Every face of a size puts its line at the same height (a letter
+      // with a mark above and one below stands centred); a caption whose
+      // own marks would still leave the face moves in.
+      auto inkOf = [&](const QString& t) {
+        QPainterPath outline;
+        outline.addText(0, 0, f, t);
+        return outline.boundingRect();
+      };
+      const QRectF band = inkOf(QStringLiteral("ก้กุ"));
+      const QRectF ink = inkOf(line);
+      double y = face.center().y() - (band.top() + band.bottom()) / 2;
+      y = std::min(y, face.bottom() - 1 - ink.bottom());
+      y = std::max(y, face.top() + 1 - ink.top());
+      const double x = box.center().x() - m.horizontalAdvance(line) / 2;
+      p.setClipRect(face);
+      p.drawText(QPointF(x, y), line);
+    }
   }
   p.restore();
 }

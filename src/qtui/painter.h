@@ -13,6 +13,7 @@
 #include "platform/forms/picture.h"
 
 class QPainter;
+class QPaintDevice;
 
 namespace qtui {
 
@@ -44,6 +45,12 @@ std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Pictur
 
 // The picture as an image of `size` pixels.
 QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);
+
+// The font of a button face's caption in `r`: the largest that fits, but
+// not below a readable size at `scale` (12 px; 10 px for a caption too long
+// for the face's width, which is then cut short).
+QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName,
+                     double points, double scale, const QPaintDevice* device = nullptr);
 
 // The face of a transparent label that acts as a button, so that a first-time
 // user sees where to click. `scale` is the form's scale (1 at 100 %);

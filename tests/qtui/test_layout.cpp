@@ -2,6 +2,8 @@
 // over a box once it is shown, or the marks written below Thai letters are cut.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -131,6 +133,53 @@ TEST(GuidanceText, KeepsClearOfTheControlsOverThePicture) {
   const auto covered = qtui::GuidancePlace(target, pic, zoom, {target});
   ASSERT_TRUE(covered.has_value());
   EXPECT_EQ(covered->font.pointSizeF(), free->font.pointSizeF());
+}
+
+}  // namespace
+
+namespace {
+
+// Item lists put long Thai captions on faces 20 px high: the caption keeps a
+// size that reads and fits the face whole, letters and marks.
+TEST(ButtonFace, CaptionsStayReadableAndInsideTheFace) {
+  qtest_env::App();
+  struct Case {
+    const char* what;
+    QSizeF face;
+    const char* caption;
+    double minPt, maxPt;  // at scale 1
+  };
+  const Case cases[] = {
+      {"a big face keeps big text", {200, 60}, "ตกลง", 12, 12},
+      {"a low face", {318, 20}, "เงินอุดหนุนค่าอาหารนักเรียนไป-กลับ", 9, 9},
+      {"a low face, a caption too long for its width", {318, 20},
+       "เงินอุดหนุนในการส่งเสริมสนับสนุนการจัดการเรียนรู้ศูนย์การเรียนรู้ชุมชน", 7.5, 9},
+      {"a tall face wraps a long caption", {150, 60}, "นำข้อมูลที่สำรองไว้กลับมาใช้", 9, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage img(c.face.toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    const QFont f = qtui::ButtonFaceFont(QRectF(QPointF(0, 0), c.face), c.caption, "", 0, 1.0, &img);
+    EXPECT_GE(f.pointSizeF(), c.minPt - 0.01);
+    EXPECT_LE(f.pointSizeF(), c.maxPt + 0.01);
+    {
+      QPainter p(&img);
+      qtui::PaintButtonFace(p, QRectF(QPointF(0, 0), c.face), c.caption, "", 0, 1.0, false, false);
+    }
+    // The caption's dark pixels: tall enough to read, clear of the face's edge.
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 4; x < img.width() - 4; ++x)
+        if (qGray(img.pixel(x, y)) < 110) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(bottom, 0);
+    EXPECT_GE(bottom - top + 1, 9);
+    EXPECT_GE(top, 2);
+    EXPECT_LE(bottom, img.height() - 3);
+  }
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   picHide.Move(30000, 0, 13950, 4200);
   picHide.BorderStyle = 0;
   {
-    // The cover shows the stored values under the same captions.
-    forms::Picture cover = Pic("frmSchoolData.cover", "panel", "ข้อมูลบุคลากรของโรงเรียน");
+    // The cover shows the stored values under the same captions and the same title band.
+    forms::Picture cover = Pic("frmSchoolData.cover", "background", "ข้อมูลบุคลากรของโรงเรียน");
     cover.captions = captions;
     picHide.Picture = cover;
   }

@@ -73,6 +73,9 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   }
   const forms::Picture bg1 = imgListBG.ListImages(1).Picture;
   Picture = bg1;
+  // Under a password panel the buttons the guidance names are hidden: no guidance.
+  panelBackground_ = Pic("frmSchoolData.bgPassword", "background", "ข้อมูลบุคลากรของโรงเรียน");
+  panelBackground_.captions = captions;
 
   picHide.Move(30000, 0, 13950, 4200);
   picHide.BorderStyle = 0;
@@ -184,6 +187,13 @@ void frmSchoolData::ShowThreeButtons(bool visible) {
   imgBtnPWD.Visible = visible;
   imgBtnCancel.Visible = visible;
   imgBtnDataEntry.Visible = visible;
+  if (!visible && !pictureBehindPanel_) {
+    pictureBehindPanel_ = Picture.get();
+    Picture = panelBackground_;
+  } else if (visible && pictureBehindPanel_) {
+    Picture = *pictureBehindPanel_;
+    pictureBehindPanel_.reset();
+  }
 }
 
 void frmSchoolData::Form_Load() {
@@ -194,6 +204,7 @@ void frmSchoolData::Form_Load() {
   picSetPWD.Move(0, 0);
   picChangPWD.Move(0, 0);
   for (int i = 0; i < 7; ++i) lblName[i].Caption = "";
+  pictureBehindPanel_.reset();
   LoadSchoolData();
   ShowCover(true);
 }

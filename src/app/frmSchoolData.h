@@ -1,6 +1,8 @@
 #pragma once
 // The people of the school's record, its education-area office and the user's
 // password.
+#include <optional>
+
 #include "platform/forms/form.h"
 
 class frmSchoolData : public forms::Form {
@@ -67,6 +69,10 @@ class frmSchoolData : public forms::Form {
   void ShowThreeButtons(bool visible);
   void OldPasswordConfirmed();
   void CheckOldPasswordByEnter();
+
+  // The background as it was when a password panel opened.
+  std::optional<forms::Picture> pictureBehindPanel_;
+  forms::Picture panelBackground_;
 };
 MT_SCREEN(frmSchoolData)
 

@@ -113,6 +113,26 @@ TEST_F(SchoolData, AfterASaveTheWindowsCloseBoxLeavesTheScreen) {
   });
 }
 
+// The guidance under a password panel named a button the panel had hidden.
+TEST_F(SchoolData, APasswordPanelHidesTheGuidanceAndGivesItBack) {
+  Open([](class frmSchoolData& f) {
+    const forms::Picture view = f.Picture.get();
+    f.imgBtnPWD.Click();
+    EXPECT_TRUE(f.picSetPWD.Visible.get());
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f.Picture.get() == f.imgListBG.ListImages(i).Picture) << i;
+    EXPECT_EQ(f.Picture->captions.size(), view.captions.size() - 1);  // the field captions stay
+    f.imgBtnCancelPWD.Click();
+    EXPECT_TRUE(f.Picture.get() == view);
+    // In edit mode the password button stays; closing its panel gives back the edit guidance.
+    f.imgBtnDataEntry.Click();
+    f.txtData[2].Type("ก");
+    f.imgBtnPWD.Click();
+    f.txtPWD.Type("12");
+    f.imgBtnRecPWD.Click();
+    EXPECT_TRUE(f.Picture.get() == f.imgListBG.ListImages(3).Picture);
+  });
+}
+
 TEST_F(SchoolData, EnterMovesOnFromAFilledBoxOnly) {
   Open([](class frmSchoolData& f) {
     f.imgBtnDataEntry.Click();

@@ -182,4 +182,30 @@ TEST(ButtonFace, CaptionsStayReadableAndInsideTheFace) {
   }
 }
 
+// A heading over a list of buttons keeps its letters off the button below it.
+TEST(PictureCaption, HeadingKeepsOffTheButtonBelowIt) {
+  qtest_env::App();
+  forms::Picture pic;
+  pic.style = "panel";
+  pic.captions = {{120, 1500, "6. ค่าตอบแทนและค่าเดินทาง", 9}};
+  const double zoom = 1.0 / 15.0;
+  QImage img(540, 300, QImage::Format_ARGB32);
+  // The first button close below the heading's top, as a tightly packed list puts it.
+  const QRectF button(270 * zoom, 1700 * zoom, 3850 * zoom, 270 * zoom);
+  int inButton = 0, above = 0;
+  {
+    img.fill(Qt::white);
+    QPainter p(&img);
+    qtui::PaintPicture(p, QRectF(img.rect()), pic, zoom, std::nullopt, {button});
+  }
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (qGray(img.pixel(x, y)) >= 150) continue;
+      if (button.contains(QPointF(x + 0.5, y + 0.5))) ++inButton;
+      else if (y < button.top() && y > 1500 * zoom - 2) ++above;
+    }
+  EXPECT_EQ(inButton, 0);
+  EXPECT_GT(above, 30);  // the heading is there
+}
+
 }  // namespace

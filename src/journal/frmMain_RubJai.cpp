@@ -352,10 +352,11 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     txtDataEntryJai[i].SetContainer(picDataEntryJai);
     txtDataEntryJai[i].Move(2100, 600 + i * 480, 5000, 360);
   }
-  // What each payment guide picture asks of the user, by its number; 2 is the
-  // empty picture, the numbers the panel never shows carry no text either.
+  // What each payment guide picture asks of the user, by its number. Picture 2
+  // goes with every step that opens a list or chooser beside the panel; the
+  // numbers the panel never shows carry no text.
   static const char* const kGuidJai[14] = {
-      "คลิกเลือกวันที่จ่ายเงินจากปฏิทิน", "", "คลิกเลือก หรือพิมพ์รายละเอียดการจ่ายเงิน", "",
+      "คลิกเลือกวันที่จ่ายเงินจากปฏิทิน", "เลือกจากรายการที่เปิดขึ้น", "คลิกเลือก หรือพิมพ์รายละเอียดการจ่ายเงิน", "",
       "ป้อนจำนวนเงิน แล้วเลือกลักษณะการจ่าย", "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "",
       "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "แก้ไขข้อมูลในช่องที่ต้องการ", "", "", "",
       "ป้อนจำนวนเงิน", "พิมพ์รายการจ่าย แล้วระบุว่าจ่ายจากเงินประเภทใด"};

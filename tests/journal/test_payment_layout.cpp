@@ -29,13 +29,14 @@ TEST_F(PaymentLayoutTest, TheGuideAsksForEachStep) {
   EXPECT_EQ(Guide(f), "คลิกเลือกวันที่จ่ายเงินจากปฏิทิน");
   f.txtDataEntryJai[2].Focus();
   f.lblSelectItemGrp5[7].Click();
+  EXPECT_EQ(Guide(f), "เลือกจากรายการที่เปิดขึ้น");  // the fund cash panel is open
   f.mfgCashDetail.ClickCell(0, 0);
   h.Advance(800);
   EXPECT_TRUE(f.imgBtnRecdJai.Visible.get());
   EXPECT_EQ(Guide(f), "ป้อนจำนวนเงิน");
-  // Every picture the panel shows has its words, but the one meant to be empty.
+  // Every picture the panel shows has its words.
   for (int i = 1; i <= f.imgListGuidJai.Count(); ++i) {
-    const bool shown = i == 1 || i == 3 || i == 5 || i == 6 || i == 8 || i == 9 || i == 13 || i == 14;
+    const bool shown = i == 1 || i == 2 || i == 3 || i == 5 || i == 6 || i == 8 || i == 9 || i == 13 || i == 14;
     EXPECT_EQ(!f.imgListGuidJai.ListImages(i).Picture.lines.empty(), shown) << i;
   }
 }

@@ -10,6 +10,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "qtui/fonts.h"
+
 namespace qtui {
 
 QString ButtonText(int answer) {
@@ -75,6 +77,8 @@ void FitText(QMessageBox& box, QWidget* parent) {
 
 int ShowMessageBox(const forms::MsgBoxRequest& r, QWidget* parent) {
   ThaiMessageBox box(parent);
+  // Not the small face of the screen it stands over: Thai marks need size.
+  box.setFont(MakeFont("Tahoma", 11));
   box.setWindowTitle(r.title.empty() ? QStringLiteral("Morvantide") : QString::fromUtf8(r.title.c_str()));
   box.setText(PromptText(r.prompt));
   switch (r.buttons & 0x70) {

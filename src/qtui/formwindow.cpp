@@ -68,6 +68,17 @@ bool LooksNumeric(const std::string& s) {
   return digit;
 }
 
+// Whether a control's view shows a face or box of its own, which a caption
+// of the picture behind must not run into; a plain label's box is mostly
+// empty room around its text.
+bool ShowsFace(QWidget* w) {
+  auto* v = qobject_cast<ControlView*>(w);
+  if (!v) return true;
+  const forms::Kind k = v->control().kind();
+  if (k == forms::Kind::Label || k == forms::Kind::Line || k == forms::Kind::Shape) return v->ShowsButtonFace();
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- ControlView
@@ -463,11 +474,13 @@ void ControlView::paintEvent(QPaintEvent*) {
       if (!b.isValid()) b = ToQColor(forms::vbButtonFace);
       p.fillRect(r, b);
     } else {
-      std::vector<QRectF> kids;
+      std::vector<QRectF> kids, faces;
       for (QObject* o : children())
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(this) && w != inner_)
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(this) && w != inner_) {
           kids.push_back(QRectF(w->geometry()));
-      PaintPicture(p, r, pb->Picture.get(), zoom, std::nullopt, kids);
+          if (ShowsFace(w)) faces.push_back(kids.back());
+        }
+      PaintPicture(p, r, pb->Picture.get(), zoom, std::nullopt, kids, &faces);
     }
     if (pb->BorderStyle.get() != 0) {
       p.setPen(QPen(QColor(0x9a, 0xa8, 0xb5), 1));
@@ -1207,11 +1220,13 @@ void FormWindow::paintEvent(QPaintEvent*) {
   if (!form_.Picture->empty()) {
     // The picture fills the window; on a larger screen it runs to the edges
     // around the design area.
-    std::vector<QRectF> taken;
+    std::vector<QRectF> taken, faces;
     for (QObject* o : canvas_->children())
-      if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(canvas_))
+      if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(canvas_)) {
         taken.push_back(QRectF(w->geometry().translated(canvas_->pos())));
-    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()), taken);
+        if (ShowsFace(w)) faces.push_back(taken.back());
+      }
+    PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()), taken, &faces);
   }
 }
 

@@ -213,8 +213,10 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
 }
 
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
-                  std::optional<QPointF> origin, const std::vector<QRectF>& avoid) {
+                  std::optional<QPointF> origin, const std::vector<QRectF>& avoid,
+                  const std::vector<QRectF>* faces) {
   if (target.width() < 1 || target.height() < 1) return;
+  const std::vector<QRectF>& solid = faces ? *faces : avoid;
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
   Palette pal = PaletteOf(style);
   // A description may fix its own colours; the style gives the rest.
@@ -291,7 +293,7 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
       QPainterPath outline;
       outline.addText(0, 0, font, ct);
       const QRectF ink = outline.boundingRect().translated(at + QPointF(0, m.ascent())).adjusted(-1, -1, 1, 1);
-      return std::any_of(avoid.begin(), avoid.end(), [&](const QRectF& a) { return a.intersects(ink); });
+      return std::any_of(solid.begin(), solid.end(), [&](const QRectF& a) { return a.intersects(ink); });
     };
     if (hits(f)) {
       QFont small = f;

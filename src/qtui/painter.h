@@ -27,10 +27,13 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 // Captions are placed from `origin` (default: the target's top left), so a
 // background stretched over a larger window keeps them over the controls.
 // The title and guidance text keep clear of the `avoid` rectangles (the
-// controls drawn over the picture) where they can.
+// controls drawn over the picture) where they can; captions shrink clear of
+// `faces` (the controls among them that show a face or box of their own;
+// nullptr: all of `avoid`).
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
                   std::optional<QPointF> origin = std::nullopt,
-                  const std::vector<QRectF>& avoid = {});
+                  const std::vector<QRectF>& avoid = {},
+                  const std::vector<QRectF>* faces = nullptr);
 
 // Where the guidance text (the lines) of `pic` goes in `target`, and at which
 // size: the largest size that reads well at which some place keeps clear of

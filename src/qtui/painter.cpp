@@ -135,10 +135,21 @@ bool IsSmall(PictureStyle style, const QRectF& target) {
 }
 
 // Height of the title band: a full background keeps it slim so the controls stay in view.
-double BandHeight(const QRectF& target, const forms::Picture& pic, PictureStyle style, double scale) {
+double BandHeight(const QRectF& target, const forms::Picture& pic, PictureStyle style, double scale,
+                  const std::vector<QRectF>& avoid) {
   if (pic.title.empty()) return 0;
-  return std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
-                    22.0 * scale, 56.0 * scale);
+  double h = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
+                        22.0 * scale, 56.0 * scale);
+  // A wide control that starts in the band and runs on below it (the first
+  // entry of a menu) leaves the title no spot: the band ends above it.
+  // Buttons within the band or hanging from its end keep it whole.
+  const double full = h;
+  for (const QRectF& a : avoid) {
+    const double top = a.top() - target.top();
+    if (a.intersected(target).width() < target.width() * 0.4) continue;
+    if (top > 1 && top < full && top + a.height() > full) h = std::min(h, std::max(18.0 * scale, top - 2));
+  }
+  return h;
 }
 
 }  // namespace
@@ -149,7 +160,7 @@ std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Pictur
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
   if (text.isEmpty() || IsSmall(style, target)) return std::nullopt;
   const double scale = ScaleOf(zoom);
-  QRectF body = target.adjusted(18, BandHeight(target, pic, style, scale) + 8, -18, -8);
+  QRectF body = target.adjusted(18, BandHeight(target, pic, style, scale, avoid) + 8, -18, -8);
   // A column of controls down one side (a menu) leaves the rest for text.
   double left = body.left(), right = body.right();
   for (const QRectF& a : avoid) {
@@ -250,7 +261,7 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
 
   const QString title = Q(pic.title);
   if (!title.isEmpty()) {
-    const double bandH = BandHeight(target, pic, style, scale);
+    const double bandH = BandHeight(target, pic, style, scale, avoid);
     const QRectF band(target.left(), target.top(), target.width(), bandH);
     QLinearGradient bg(band.topLeft(), band.bottomLeft());
     bg.setColorAt(0, pal.band.lighter(112));

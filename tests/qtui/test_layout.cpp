@@ -208,4 +208,34 @@ TEST(PictureCaption, HeadingKeepsOffTheButtonBelowIt) {
   EXPECT_GT(above, 30);  // the heading is there
 }
 
+// A menu's title band ends above its first entry; a button hanging from the
+// band's end (an exit button) leaves the band whole.
+TEST(PictureTitle, BandEndsAboveAMenusFirstEntry) {
+  qtest_env::App();
+  forms::Picture pic;
+  pic.style = "panel";
+  pic.title = "คู่มือการใช้งาน";
+  const double zoom = 1.0 / 15.0;
+  const QRectF target(0, 0, 280, 300);
+  auto darkRows = [&](const std::vector<QRectF>& controls) {
+    QImage img(target.size().toSize(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      qtui::PaintPicture(p, target, pic, zoom, std::nullopt, controls);
+    }
+    // The band's lowest row, read at the picture's left quarter.
+    int last = -1;
+    for (int y = 0; y < img.height(); ++y)
+      if (qGray(img.pixel(70, y)) < 120) last = y;
+    return last;
+  };
+  const int free = darkRows({});
+  ASSERT_GT(free, 30);
+  const QRectF entry(10, 31, 258, 24);
+  EXPECT_LT(darkRows({entry}), entry.top());
+  const QRectF exitButton(230, 20, 45, 60);
+  EXPECT_EQ(darkRows({exitButton}), free);
+}
+
 }  // namespace

@@ -48,9 +48,8 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
 }
 
 std::string frmBackupAfterWork::BackupFolderName(int day, int month, int gregorianYear) {
-  int be2 = (gregorianYear + 543) % 100;
-  char yy[3];
-  std::snprintf(yy, sizeof yy, "%02d", be2);
+  const int be2 = (gregorianYear + 543) % 100;
+  const std::string yy = (be2 < 10 ? "0" : "") + std::to_string(be2);
   return "Morvantide-Data " + std::to_string(day) + "-" + std::to_string(month) + "-" + yy;
 }
 

@@ -105,7 +105,7 @@ TEST_F(MainMenu, FacesAreBigEnoughToReadAndLineUp) {
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(m.lblStepOneMenu[i].Top.get(), m.lblSetFYear.Top.get()) << i;
     EXPECT_EQ(m.lblStepOneMenu[i].Height.get(), m.lblSetFYear.Height.get()) << i;
-    if (i > 1) EXPECT_FALSE(Overlap(m.lblStepOneMenu[i], m.lblStepOneMenu[i - 1])) << i;
+    if (i > 1) { EXPECT_FALSE(Overlap(m.lblStepOneMenu[i], m.lblStepOneMenu[i - 1])) << i; }
   }
 }
 

@@ -357,7 +357,7 @@ TEST_F(BalancesTest, TotalsUnderTheSummariesAndTheCashOutsideThem) {
     EXPECT_EQ(f->lblYodRuamHND.Caption.get(), "1,250.50");
     EXPECT_EQ(f->picHND_Other.Visible.get(), c.other);
     EXPECT_EQ(f->lblCshOther.Caption.get(), c.otherText);
-    if (c.other) EXPECT_TRUE(f->lblCshOther.Visible.get());
+    if (c.other) { EXPECT_TRUE(f->lblCshOther.Visible.get()); }
   }
 }
 

@@ -214,7 +214,7 @@ TEST_F(PaymentTest, TaxRowOnlyForCashWithATaxTyped) {
     const int64_t pay = journal::RecordPayment(e);
     EXPECT_EQ(CountRows() - before, c.row ? 2 : 1);
     EXPECT_EQ(ReadRow(pay)["HUGX"].Text(), c.row ? "Y" : "");
-    if (c.row) EXPECT_EQ(ReadRow(pay + 1)["Amt"].Cur(), Baht(15));
+    if (c.row) { EXPECT_EQ(ReadRow(pay + 1)["Amt"].Cur(), Baht(15)); }
   }
 }
 

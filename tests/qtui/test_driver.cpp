@@ -656,7 +656,7 @@ TEST(MessageBox, ThaiTextFitsTheBoxWhichStandsCentredOnTop) {
     // The text stays inside the box, and a line no wider than the screen allows is not cut.
     EXPECT_LE(s.label.right(), s.box.width());
     EXPECT_LE(s.box.width(), s.screen.width());
-    if (s.textWidth < s.screen.width() / 2) EXPECT_GE(s.label.width(), s.textWidth);
+    if (s.textWidth < s.screen.width() / 2) { EXPECT_GE(s.label.width(), s.textWidth); }
     EXPECT_NEAR(s.box.center().x(), s.screen.center().x(), 2);
     EXPECT_NEAR(s.box.center().y(), s.screen.center().y(), 40);  // the frame's title bar
   }

@@ -1102,9 +1102,18 @@ void FormWindow::Layout() {
   const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1366, 768);
   const double g = driver_.GlobalZoom();
   const bool maximized = form_.WindowState.get() == forms::vbMaximized;
-  const int nc = form_.BorderStyle.get() == forms::vbBSNone ? 0 : 31;
+  const bool framed = form_.BorderStyle.get() != forms::vbBSNone;
+  // The desktop's frame takes room beside the client area too; a window as wide
+  // as the screen would otherwise lose its right edge (and a close button there).
+  int nc = framed ? 31 : 0, ncw = framed ? 8 : 0;
+  if (framed && isVisible()) {
+    const QRect fg = frameGeometry(), cg = geometry();
+    if (fg.width() > cg.width()) ncw = fg.width() - cg.width();
+    if (fg.height() > cg.height()) nc = fg.height() - cg.height();
+  }
   double fit = 1.0;
-  if (tw.width() * g > avail.width()) fit = std::min(fit, avail.width() / (tw.width() * g));
+  if (tw.width() * g + ncw > avail.width())
+    fit = std::min(fit, (avail.width() - ncw) / (tw.width() * g));
   if (tw.height() * g + nc > avail.height())
     fit = std::min(fit, (avail.height() - nc) / (tw.height() * g));
   const double zoom = g * std::max(0.2, fit);
@@ -1124,7 +1133,7 @@ void FormWindow::Layout() {
     canvas_->setGeometry(0, 0, px.width(), px.height());
     int x = static_cast<int>(std::lround(form_.Left.get() * g));
     int y = static_cast<int>(std::lround(form_.Top.get() * g));
-    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() - px.width()));
+    x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() - px.width() - ncw));
     y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() - px.height() - nc));
     move(x, y);
   }

@@ -7,6 +7,9 @@
 #include "platform/forms/runtime.h"
 
 void frmMain_RubJai::tmrRefreshRaiKan_Timer() {
+  // Idle means no payment panel either: one left open after a refusal would
+  // look ready while its record button could only give the entry up.
+  if (picDataEntryJai.Visible.get()) imgBtnCancelJai_Click();
   LoadJournalMonth(JournalMonth);
   RefreshBalancesPanel();
   LoadSubsidySummary();

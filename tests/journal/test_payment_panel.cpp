@@ -345,14 +345,14 @@ TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
   f.imgBtnRecdJai.Click();
   EXPECT_EQ(CountRows(), before);
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
-  // Back to idle through the refresh; a record now writes nothing.
+  // Back to idle through the refresh, the panel closed with it: no panel stays
+  // open that looks ready to record; a record now writes nothing.
   h.Advance(1000);
   EXPECT_EQ(f.JournalMode, "");
-  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
-  f.imgBtnRecdJai.Visible = true;
-  f.imgBtnRecdJai.Click();
-  EXPECT_EQ(CountRows(), before);
   EXPECT_FALSE(f.picDataEntryJai.Visible.get());
+  EXPECT_FALSE(f.picCashDetail.Visible.get());
+  EXPECT_TRUE(f.imgBtnAddNewRub.Visible.get());
+  EXPECT_EQ(CountRows(), before);
   EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
 
   // With tax withheld: the tax stays in hand, waiting for remittance.

@@ -118,9 +118,9 @@ TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
   h.Advance(1000);
   EXPECT_EQ(f.JournalMode, "");
+  EXPECT_FALSE(f.picDataEntryJai.Visible.get());
 
   // The rest with tax withheld: the tax stays in hand, waiting for remittance.
-  f.imgBtnCancelJai.Click();
   StartCashPayment(f, "600");
   f.lblMoneyFlowJai[1].Click();
   EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), "6");

@@ -1259,6 +1259,18 @@ void FormWindow::closeEvent(QCloseEvent* e) {
   else e->accept();
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  // A notice with one OK answers Enter and Escape as a message box does.
+  const int k = e->key();
+  if (form_.IsPlaceholder() && !detached_ &&
+      (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape || k == Qt::Key_Space)) {
+    driver_.Guard([&] { form_.RequestClose(); });
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
 QImage FormWindow::Grab() {
   Flush();
   return grab().toImage();

@@ -88,7 +88,9 @@ void frmMain_RubJai::WireChoosers() {
   imgCloseSetBill.onClick = [this] { imgCloseSetBill_Click(); };
 
   imgDocRef.SetContainer(picDataEntryRub);
-  Button(imgDocRef, "frmMain_RubJai.docref", 7150, 1080, 900, 360, "เลือก");
+  // Between the voucher field's caption and the field: the guidance box covers the
+  // panel's upper right, where the button would sit hidden.
+  Button(imgDocRef, "frmMain_RubJai.docref", 1380, 2060, 680, 340, "เลือก");
   imgDocRef.Visible = false;
   imgDocRef.onClick = [this] { imgDocRef_Click(); };
 

@@ -52,6 +52,19 @@ TEST_F(PaymentLayoutTest, RecordButtonStandsInThePanelClearOfTheGuide) {
   }
 }
 
+TEST_F(PaymentLayoutTest, ReceiptVoucherButtonStaysOutFromUnderTheGuide) {
+  // The button that reopens the voucher chooser shows together with the guidance.
+  auto& f = StartPayment();
+  const auto apart = [](const forms::Control& a, const forms::Control& b) {
+    return a.Left.get() + a.Width.get() <= b.Left.get() || b.Left.get() + b.Width.get() <= a.Left.get() ||
+           a.Top.get() + a.Height.get() <= b.Top.get() || b.Top.get() + b.Height.get() <= a.Top.get();
+  };
+  EXPECT_EQ(f.imgDocRef.GetContainer(), f.picGuidRub.GetContainer());
+  EXPECT_TRUE(apart(f.imgDocRef, f.picGuidRub));
+  EXPECT_TRUE(apart(f.imgDocRef, f.txtDataEntryRub[1]));
+  EXPECT_LE(f.imgDocRef.Left.get() + f.imgDocRef.Width.get(), f.picDataEntryRub.Width.get());
+}
+
 TEST_F(PaymentLayoutTest, CashPanelLeavesThePaymentCaptionsInSight) {
   AddCashReceipt("020101", 1000);
   AddCashReceipt("020101", 500, 20201006);

@@ -203,6 +203,9 @@ void frmMain_RubJai::lblSelectRefRub_Click(int index) {
 void frmMain_RubJai::lblCloseSelectRefRub_Click() {
   SetGuidRub(3);
   picSelectRefRub.Visible = false;
+  // Its guidance asks for a kind of number: leave the way back to the chooser.
+  imgDocRef.Visible = true;
+  picGuidRub.Visible = true;
 }
 
 void frmMain_RubJai::imgSetBill_Click() {

@@ -113,9 +113,15 @@ TEST_F(ChoosersTest, ReceiptVoucherListClosedWithoutAChoiceLeavesAnEmptyReferenc
 
 TEST_F(ChoosersTest, ClosingTheReferenceChooserShowsItsGuidance) {
   auto& f = ReceiptPanel();
+  f.picGuidRub.Visible = false;  // as the calendar's day click leaves it
   f.lblCloseSelectRefRub.Click();
   EXPECT_FALSE(f.picSelectRefRub.Visible.get());
+  EXPECT_TRUE(f.picGuidRub.Visible.get());
   EXPECT_EQ(f.picGuidRub.Picture.get(), f.imgListGuidRub.ListImages(3).Picture);
+  // The guidance asks for a kind of number: the chooser can be opened again.
+  ASSERT_TRUE(f.imgDocRef.Visible.get());
+  f.imgDocRef.Click();
+  EXPECT_TRUE(f.picSelectRefRub.Visible.get());
 }
 
 // --- Receipt-book number ---------------------------------------------------------------

@@ -363,15 +363,22 @@ void ControlView::SyncInner() {
     cb->setCurrentIndex(std::clamp(dl->ListIndex.get(), -1, cb->count() - 1));
   } else if (auto* dir = dynamic_cast<forms::DirListBox*>(&c_)) {
     auto* lw = static_cast<QListWidget*>(inner_);
-    lw->clear();
-    auto* top = new QListWidgetItem(Q(dir->Path.get()), lw);
-    QFont bf = lw->font();
-    bf.setBold(true);
-    top->setFont(bf);
+    QStringList items{Q(dir->Path.get())};
     for (int i = 0; i < dir->ListCount(); ++i) {
       QString full = Q(dir->List(i));
       const int cut = std::max(full.lastIndexOf('\\'), full.lastIndexOf('/'));
-      new QListWidgetItem(QStringLiteral("    ") + (cut >= 0 ? full.mid(cut + 1) : full), lw);
+      items << QStringLiteral("    ") + (cut >= 0 ? full.mid(cut + 1) : full);
+    }
+    QStringList have;
+    for (int i = 0; i < lw->count(); ++i) have << lw->item(i)->text();
+    // Rebuilding an unchanged list between the two clicks of a double-click
+    // would lose the item the first click pressed, and the folder would not open.
+    if (have != items) {
+      lw->clear();
+      lw->addItems(items);
+      QFont bf = lw->font();
+      bf.setBold(true);
+      lw->item(0)->setFont(bf);
     }
     lw->setCurrentRow(dir->ListIndex.get() + 1);
   } else if (auto* fl = dynamic_cast<forms::FileListBox*>(&c_)) {

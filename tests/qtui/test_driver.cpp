@@ -266,6 +266,61 @@ TEST_F(DriverTest, PlaceholderNoticeClosesWithEnterOrEscapeButNotAnyKey) {
   }
 }
 
+// Folders on a pretend drive, so the folder list has something to open.
+class TwoFolders : public forms::FileSystemView {
+ public:
+  std::vector<std::string> Drives() override { return {"c:"}; }
+  std::vector<std::string> Folders(const std::string& path) override {
+    if (path == "C:\\") return {"Morvantide-Data 5-3-64", "Photos"};
+    return {};
+  }
+  std::vector<std::string> Files(const std::string&) override { return {}; }
+};
+
+class FolderForm : public forms::Form {
+ public:
+  explicit FolderForm(const std::string& name) : forms::Form(name) {
+    Width = 6000;
+    Height = 4000;
+    Dir1.Move(120, 120, 4000, 3000);
+    // As the restore screen does: a click shows the open folder's files elsewhere.
+    Dir1.onClick = [this] { ++clicks; };
+  }
+  forms::DirListBox Dir1{this, "Dir1"};
+  int clicks = 0;
+};
+
+TEST_F(DriverTest, DoubleClickOnAFolderOpensItAfterTheFirstClickSelectedIt) {
+  forms::SetFileSystemView(std::make_shared<TwoFolders>());
+  forms::OverrideForm("frmFolders", [] { return std::make_unique<FolderForm>("frmFolders"); });
+  auto& f = static_cast<FolderForm&>(forms::FormByName("frmFolders"));
+  f.Dir1.Path = "c:";
+  f.Show();
+  qtui::FormWindow* w = driver->ExistingWindow(f);
+  ASSERT_NE(w, nullptr);
+  w->Flush();
+  auto* lw = qobject_cast<QListWidget*>(w->ViewOf(&f.Dir1)->FocusWidget());
+  ASSERT_NE(lw, nullptr);
+  ASSERT_EQ(lw->count(), 3);
+  QWidget* vp = lw->viewport();
+  const QPoint at = lw->visualItemRect(lw->item(1)).center();
+  auto send = [&](QEvent::Type t, Qt::MouseButtons held) {
+    QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_EQ(f.Dir1.Path.get(), "C:\\");
+  // The screen catches up with the click before the second one comes.
+  QApplication::processEvents();
+  w->Flush();
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(f.Dir1.Path.get(), "C:\\Morvantide-Data 5-3-64");
+  forms::SetFileSystemView(nullptr);
+}
+
 TEST_F(DriverTest, ClickOnButtonLabelRunsItsHandlerButNotUnderAModal) {
   TestForm& f = Make("frmMain");
   f.Show();

@@ -121,8 +121,16 @@ void frmMain_RubJai::WireChoosers() {
     lblSelectPayBy[i].SetContainer(picCashDetail);
     Choice(lblSelectPayBy[i], i == 0 ? 150 : 1600 + i * 1350, 2880, i == 0 ? 2700 : 1300, 380,
            kPayByFaces[i]);
-    lblSelectPayBy[i].onClick = [this, i] { lblSelectPayBy_Click(i); };
+    if (i > 0) lblSelectPayBy[i].onClick = [this, i] { lblSelectPayBy_Click(i); };
   }
+  // The first way is the one in use, the fund list above: it reads as its hint,
+  // not as a button that does nothing.
+  lblSelectPayBy[0].ButtonFace = "";
+  lblSelectPayBy[0].Caption = kPayByFaces[0];
+  lblSelectPayBy[0].FontName = "Tahoma";
+  lblSelectPayBy[0].FontSize = 9;
+  lblSelectPayBy[0].FontBold = true;
+  lblSelectPayBy[0].ForeColor = 0x804000;
   lblCloseCashDetail.SetContainer(picCashDetail);
   Choice(lblCloseCashDetail, 4800, 60, 750, 340, "ปิด");
   lblCloseCashDetail.onClick = [this] { lblCloseCashDetail_Click(); };

@@ -325,6 +325,11 @@ TEST_F(ChoosersTest, FirstPayByChoiceDoesNothing) {
   EXPECT_TRUE(f.picCashDetail.Visible.get());
   EXPECT_EQ(f.JaiMoneyFlowOption, "");
   EXPECT_TRUE(h.ModalsShown().empty());
+  // So it is shown as the hint of the fund list, not as a button; the other two are buttons.
+  EXPECT_FALSE(f.lblSelectPayBy[0].ActsAsButton());
+  EXPECT_EQ(f.lblSelectPayBy[0].Caption.get(), "เลือกประเภทเงินที่จ่ายจากตาราง");
+  EXPECT_TRUE(f.lblSelectPayBy[1].ActsAsButton());
+  EXPECT_TRUE(f.lblSelectPayBy[2].ActsAsButton());
 }
 
 // --- Own payment text ------------------------------------------------------------------

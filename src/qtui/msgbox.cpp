@@ -70,7 +70,14 @@ void FitText(QMessageBox& box, QWidget* parent) {
   for (const QString& line : box.text().split('\n')) longest = std::max(longest, fm.horizontalAdvance(line));
   longest += 2 * label->margin() + 8;  // hinting may differ a little from the measure
   label->setWordWrap(longest > limit);
-  label->setMinimumWidth(std::min(longest, limit));
+  // A short text must not leave the title bar too narrow for its title,
+  // which the desktop would then cut in the middle. The title bar also holds
+  // the program's name and the window buttons, while the icon stands beside the text.
+  QString title = box.windowTitle();
+  const QString app = QGuiApplication::applicationDisplayName();
+  if (!app.isEmpty() && title != app) title += QStringLiteral(" — ") + app;
+  const int forTitle = QFontMetrics(box.font()).horizontalAdvance(title) + 40;
+  label->setMinimumWidth(std::min(std::max(longest, forTitle), limit));
 }
 
 }  // namespace

@@ -685,7 +685,7 @@ namespace {
 // What the box looks like while it is up, read from inside its own loop.
 struct BoxSeen {
   QRect box, label, screen;
-  int textWidth = 0;
+  int textWidth = 0, titleWidth = 0;
   bool onTop = false;
 };
 
@@ -701,6 +701,7 @@ BoxSeen ShowAndLook(const forms::MsgBoxRequest& r, QWidget* parent) {
       for (const QString& line : box->text().split('\n'))
         seen.textWidth = std::max(seen.textWidth, fm.horizontalAdvance(line));
     }
+    seen.titleWidth = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
     seen.box = box->geometry();
     seen.screen = box->screen()->availableGeometry();
     seen.onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -732,6 +733,19 @@ TEST(MessageBox, ThaiTextFitsTheBoxWhichStandsCentredOnTop) {
     EXPECT_NEAR(s.box.center().x(), s.screen.center().x(), 2);
     EXPECT_NEAR(s.box.center().y(), s.screen.center().y(), 40);  // the frame's title bar
   }
+}
+
+TEST(MessageBox, AShortTextLeavesRoomForTheWholeTitle) {
+  qtest_env::App();
+  QWidget parent;
+  parent.resize(1000, 700);
+  parent.show();
+  const BoxSeen s = ShowAndLook(
+      forms::MsgBoxRequest{"โปรดป้อนชื่อโรงเรียน...", forms::vbOKOnly | forms::vbExclamation, "ข้อมูลโรงเรียนและผู้รับผิดชอบ"},
+      &parent);
+  ASSERT_FALSE(s.box.isEmpty());
+  ASSERT_GT(s.titleWidth, 0);
+  EXPECT_GT(s.box.width(), s.titleWidth + 60);
 }
 
 }  // namespace

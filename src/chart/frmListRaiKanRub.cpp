@@ -706,7 +706,9 @@ void KindOfMoneyPicker::LoadOtherIncomeList() {
     lblAddNewCode[i].Visible = true;
   }
   OtherIncomeCount = n;
-  const int tops[10] = {3260, 3720, 4080, 4440, 4800, 5160, 5520, 5880, 6240, 6600};
+  // With no codes listed the strip takes the first code's row: higher up it would
+  // cover the lower edge of the column's last item.
+  const int tops[10] = {3360, 3720, 4080, 4440, 4800, 5160, 5520, 5880, 6240, 6600};
   if (n < 10) picAddNewRaiDai.Move(8400, tops[n]);
   picAddNewRaiDai.Visible = true;
 }

@@ -225,7 +225,18 @@ TEST_F(KindPicker, ListsShowTheChartsOwnItemsAndLeaveEmptySlotsUnclickable) {
     EXPECT_FALSE(p.lblProjSupNew[0].Enabled.get());
     EXPECT_EQ(p.lblScholarAmt.Caption.get(), "(6 รายการ)");
     EXPECT_EQ(p.OtherIncomeCount, 0);
-    EXPECT_EQ(p.picAddNewRaiDai.Top.get(), 3260);
+    EXPECT_EQ(p.picAddNewRaiDai.Top.get(), 3360);
+    // The strip covers no item of the main menu.
+    const forms::PictureBox& strip = p.picAddNewRaiDai;
+    for (int i = 0; i <= 33; ++i) {
+      const forms::Label& e = p.lblSelectItem[i];
+      if (!e.Visible.get() || e.Left.get() + e.Width.get() <= strip.Left.get() ||
+          e.Left.get() >= strip.Left.get() + strip.Width.get())
+        continue;
+      EXPECT_TRUE(e.Top.get() + e.Height.get() <= strip.Top.get() ||
+                  e.Top.get() >= strip.Top.get() + strip.Height.get())
+          << i;
+    }
     p.imgBtnCancel.Click();
   });
 

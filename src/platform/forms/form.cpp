@@ -252,7 +252,10 @@ PlaceholderForm::PlaceholderForm(const std::string& screenName) : Form(screenNam
   Width = 6000;
   Height = 2200;
   ShowInTaskbar = false;
-  lblNotice.Move(240, 240, 5400, 600);
+  // Room for two lines at a size where the Thai marks stay readable.
+  lblNotice.Move(240, 180, 5400, 840);
+  lblNotice.FontName = "Tahoma";
+  lblNotice.FontSize = 11;
   lblNotice.Caption = PlaceholderNotice(screenName);
   lblNotice.Alignment = vbCenter;
   lblOK.Move(2400, 1080, 1200, 375);

@@ -83,7 +83,10 @@ ChartCodeEditor::ChartCodeEditor(const CodeEditorConfig& config)
   imgEditNewCode.ButtonFace = "แก้ไข";
   imgDelNewCode.Move(2465, top, 1140, 345);
   imgDelNewCode.ButtonFace = "ลบ";
-  imgCancelSetNewCode.Move(5640, 1780, 315, 315);
+  // The way back out of rename or delete before a row is clicked, beside the
+  // buttons that it stands in for.
+  imgCancelSetNewCode.Move(3640, top, 1140, 345);
+  imgCancelSetNewCode.ButtonFace = "ยกเลิก";
   imgCancelSetNewCode.Visible = false;
   picDataEntry.Move(120, 1750, 6000, 395);
   picDataEntry.BackColor = forms::vbWhite;
@@ -174,6 +177,7 @@ void ChartCodeEditor::ChartEditDelButton(bool rename) {
   ShowBackground(rename ? 3 : 4);
   forms::LoadKeyboardLayout(rename ? "0000041e" : "00000409");
   SetButtons(false);
+  imgCancelSetNewCode.Visible = true;
 }
 
 void ChartCodeEditor::CancelAddNewCode() {
@@ -182,6 +186,7 @@ void ChartCodeEditor::CancelAddNewCode() {
   ShowBackground(1);
   txtDataEntry.Text = "";
   picDataEntry.Visible = false;
+  imgCancelSetNewCode.Visible = false;
   SetButtons(true);
   forms::LoadKeyboardLayout("00000409");
 }
@@ -193,6 +198,7 @@ void ChartCodeEditor::ChartGridClick() {
     CodeEditIdNo = TrimStoredText(mfgFDataName.TextMatrix(row, 7).get());
     txtDataEntry.Text = TrimStoredText(mfgFDataName.TextMatrix(row, 4).get());
     ShowBackground(2);
+    imgCancelSetNewCode.Visible = false;  // the entry panel has a cancel of its own
     picDataEntry.Visible = true;
     forms::LoadKeyboardLayout("0000041e");
   } else if (CodeEditMode == "Del") {

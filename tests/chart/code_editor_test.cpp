@@ -173,4 +173,33 @@ TEST_F(CodeEditor, CancelReturnsToBrowsingAndTheCloseBoxSavesAndSignalsNothing) 
   EXPECT_TRUE(Armed().empty());
 }
 
+TEST_F(CodeEditor, RenameAndDeleteCanBeGivenUpBeforeARowIsClicked) {
+  AddChartRow("FDB", "03", "30", 30, "ทุนหนึ่ง", "INCM", "BORIN");
+  Use("frmCreateNew_BoriJak", [](ChartCodeEditor& e) {
+    EXPECT_FALSE(e.imgCancelSetNewCode.Visible.get());
+    for (forms::Image* mode : {&e.imgEditNewCode, &e.imgDelNewCode}) {
+      SCOPED_TRACE(mode->Name());
+      mode->Click();
+      ASSERT_TRUE(e.imgCancelSetNewCode.Visible.get());
+      e.imgCancelSetNewCode.Click();
+      EXPECT_EQ(e.CodeEditMode, "");
+      EXPECT_EQ(e.BackgroundIndex(), 1);
+      EXPECT_TRUE(e.imgBtnAddNew.Visible.get());
+      EXPECT_FALSE(e.imgCancelSetNewCode.Visible.get());
+      e.mfgFDataName.ClickCell(0, 4);  // browsing again: a click opens nothing
+      EXPECT_FALSE(e.picDataEntry.Visible.get());
+    }
+    // Once a row is taken for a rename, the entry panel's own cancel is the one shown.
+    e.imgEditNewCode.Click();
+    e.mfgFDataName.ClickCell(0, 4);
+    EXPECT_TRUE(e.picDataEntry.Visible.get());
+    EXPECT_FALSE(e.imgCancelSetNewCode.Visible.get());
+    e.imgCancelAddNewCode.Click();
+    EXPECT_EQ(e.CodeEditMode, "");
+    e.RequestClose();
+  });
+  EXPECT_EQ(ChartField("020330", "Name"), "ทุนหนึ่ง");
+  EXPECT_EQ(CountRows("FDB", "RKN = 'BORIN'"), 1);
+}
+
 }  // namespace

@@ -525,7 +525,7 @@ void frmMain_RubJai::Form_Load() {
   picDataEntryRub.Move(12000, 840);
   picDataEntryJai.Move(12000, 840);
   picListRaiKanJai.Move(20, 4660);
-  picListRaiKanJai.Height = 6800;
+  picListRaiKanJai.Height = 6900;
   picGuidRub.Move(3840, 640);
   picGuidJai.Move(3840, 640);
   fraSetBill.Move(4800, 120);

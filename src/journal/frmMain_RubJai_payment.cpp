@@ -133,7 +133,8 @@ void frmMain_RubJai::WirePaymentEntry() {
   // A heading gets a line of its own above its texts, and the texts are tall
   // enough to be read; the own-text entry follows the first column.
   constexpr int kHeadingStep = 300, kTextStep = 290, kTextHeight = 270;
-  picListRaiKanJai.Move(20, 4660, 8160, 6800);
+  // Tall enough for the second column's last text and the list's frame below it.
+  picListRaiKanJai.Move(20, 4660, 8160, 6900);
   std::vector<forms::PictureCaption> headings;
   forms::ControlArray<forms::Label>* arrays[8] = {&lblSelectItemGrp1, &lblSelectItemGrp2, &lblSelectItemGrp3,
                                                   &lblSelectItemGrp4, &lblSelectItemGrp5, &lblSelectItemGrp6,

@@ -2,7 +2,7 @@
 // add button through the item, date, voucher, amount and money flow to the row in
 // the grid, and every way the record button refuses.
 #include "app/mdMyFunction.h"
-#include "journal_fixture.h"
+#include "panel_driver.h"
 
 namespace journaltest {
 namespace {
@@ -20,22 +20,7 @@ class ReceiptPanelTest : public JournalScreenTest {
   }
   // Add, then the per-head subsidy from the item list.
   void PickItem(class frmMain_RubJai& f) {
-    f.imgBtnAddNewRub.Click();
-    h.OnModal("frmListRaiKanRub", [](forms::Form& s) {
-      mdMain::SelCATR = "SSDY";
-      mdMain::SelSBCATR = "RAIHUA";
-      mdMain::SelRKN = "";
-      mdMain::SelMainGrp = "02";
-      mdMain::SelSubGrp = "01";
-      mdMain::SelItemCode = "03";
-      mdMain::SelName = "เงินอุดหนุนรายหัว";
-      mdMain::SelItemText = "รับเงินอุดหนุนรายหัว";
-      frmMain_RubJai().tmrPrepairDataRub.Enabled = true;
-      s.Unload();
-    });
-    f.lblMenu[0].Click();
-    h.Advance(800);
-    h.Advance(400);
+    PickPerHeadSubsidy(h, f);
   }
 
   // A day of the receipt calendar, as the user takes it (the date field has the focus).

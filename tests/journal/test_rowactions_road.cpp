@@ -6,6 +6,7 @@
 #include "app/lookups.h"
 #include "app/mdMyFunction.h"
 #include "journal/payment_cash.h"
+#include "panel_driver.h"
 #include "payment_fixture.h"
 
 namespace journaltest {
@@ -15,22 +16,7 @@ class RowActionsRoad : public PaymentTest {
  protected:
   // A cash receipt of the per-head subsidy on 15 January 2564, through the panel.
   void ReceiveCash(class frmMain_RubJai& f, const std::string& amount) {
-    f.imgBtnAddNewRub.Click();
-    h.OnModal("frmListRaiKanRub", [](forms::Form& s) {
-      mdMain::SelCATR = "SSDY";
-      mdMain::SelSBCATR = "RAIHUA";
-      mdMain::SelRKN = "";
-      mdMain::SelMainGrp = "02";
-      mdMain::SelSubGrp = "01";
-      mdMain::SelItemCode = "03";
-      mdMain::SelName = "เงินอุดหนุนรายหัว";
-      mdMain::SelItemText = "รับเงินอุดหนุนรายหัว";
-      frmMain_RubJai().tmrPrepairDataRub.Enabled = true;
-      s.Unload();
-    });
-    f.lblMenu[0].Click();
-    h.Advance(800);
-    h.Advance(400);
+    PickPerHeadSubsidy(h, f);
     RecordCashReceipt(f, amount);
   }
   // Tax withheld by others, received in cash through the panel (a waiting tax row).

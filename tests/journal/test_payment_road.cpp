@@ -6,6 +6,7 @@
 #include "app/mdMain.h"
 #include "app/mdMyFunction.h"
 #include "journal/payment_cash.h"
+#include "panel_driver.h"
 #include "payment_fixture.h"
 
 namespace journaltest {
@@ -15,17 +16,7 @@ class PaymentRoadTest : public PaymentTest {
  protected:
   // The day of the calendar `cal` (0 receipt, 1 payment) in October 2563.
   void PickOctoberDay(class frmMain_RubJai& f, int cal, int day) {
-    journal::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
-    ASSERT_TRUE(f.picMyCalendar[cal].Visible.get());
-    f.myCboYear[cal].Type("2563");
-    f.myCboMonth[cal].Choose(MonthNameOf("Stng", "10"));
-    for (int j = 0; j < journal::kDayCells; ++j) {
-      if (picker.Day(j).Caption.get() == std::to_string(day)) {
-        picker.Day(j).Click();
-        return;
-      }
-    }
-    FAIL() << "day " << day << " not laid out";
+    PickCalendarDay(f, cal, 20201000 + day);
   }
 
   // A cash receipt of the per-head subsidy (020101) through the receipt panel.

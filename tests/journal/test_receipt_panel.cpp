@@ -24,20 +24,7 @@ class ReceiptPanelTest : public JournalScreenTest {
   }
 
   // A day of the receipt calendar, as the user takes it (the date field has the focus).
-  void PickDay(class frmMain_RubJai& f, int64_t d8601) {
-    ASSERT_TRUE(f.picMyCalendar[0].Visible.get());
-    f.myCboYear[0].Type(std::to_string(d8601 / 10000 + 543));
-    const int64_t m = (d8601 / 100) % 100;
-    f.myCboMonth[0].Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
-    const std::string day = std::to_string(d8601 % 100);
-    for (int j = 0; j < journal::kDayCells; ++j) {
-      if (f.calRub.Day(j).Caption.get() == day) {
-        f.calRub.Day(j).Click();
-        return;
-      }
-    }
-    FAIL() << "day " << day << " not laid out";
-  }
+  void PickDay(class frmMain_RubJai& f, int64_t d8601) { PickCalendarDay(f, 0, d8601); }
 
   // Date, reference, amount and cash: everything a cash receipt needs.
   void FillCash(class frmMain_RubJai& f, const std::string& amount = "1500") {

@@ -62,6 +62,17 @@ class JournalScreenTest : public testsupport::HeadlessTest {
     cn.Execute(sql, params);
     cn.Close();
   }
+  // The journal rows of every year, counted as the screen's recordset counts them.
+  long JournalRows() {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Id_No FROM VORN02", cn);
+    const long n = rs.RecordCount();
+    rs.Close();
+    cn.Close();
+    return n;
+  }
 
   // Opens the screen (the month chooser shows).
   class frmMain_RubJai& Open() {

@@ -34,17 +34,6 @@ class ReceiptPanelTest : public JournalScreenTest {
     f.txtDataEntryRub[4].Type(amount);
     f.lblMoneyFlowRub[0].Click();
   }
-
-  long JournalRows() {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT Id_No FROM VORN02", cn);
-    const long n = rs.RecordCount();
-    rs.Close();
-    cn.Close();
-    return n;
-  }
 };
 
 TEST_F(ReceiptPanelTest, ACashReceiptFromTheAddButtonToTheGrid) {

@@ -223,16 +223,7 @@ class ReceiptWriteTest : public JournalScreenTest {
     cn.Close();
     return r;
   }
-  long CountRows() {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT Id_No FROM VORN02", cn);
-    const long n = rs.RecordCount();
-    rs.Close();
-    cn.Close();
-    return n;
-  }
+  long CountRows() { return JournalRows(); }
 };
 
 TEST_F(ReceiptWriteTest, AddsRewritesByModeAndRowKind) {

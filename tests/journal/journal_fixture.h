@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/database.h"
 #include "app/mdMain.h"
@@ -19,17 +20,18 @@ namespace journaltest {
 
 using Row = std::map<std::string, db::Value>;
 
-class JournalScreenTest : public testsupport::HeadlessTest {
+// A fresh database file of fiscal year 2564 in a folder of its own, removed after.
+class FreshDatabaseTest : public testsupport::HeadlessTest {
  protected:
+  explicit FreshDatabaseTest(const char* folderPrefix) : folderPrefix_(folderPrefix) {}
   void SetUp() override {
     HeadlessTest::SetUp();
     mdMain::ResetSharedState();
-    dir_ = testsupport::MakeTempFolder("mt_journal_");
+    dir_ = testsupport::MakeTempFolder(folderPrefix_);
     mdMain::ConnPrefix = mdMain::kConnPrefixText;
     mdMain::DbPath = (dir_ / "myVorn.mdb").string();
     ASSERT_TRUE(EnsureDatabase());
     mdMain::CurVornYear = "2564";
-    mdMain::SchoolLevel = "P";
   }
   void TearDown() override {
     HeadlessTest::TearDown();
@@ -38,29 +40,27 @@ class JournalScreenTest : public testsupport::HeadlessTest {
     std::filesystem::remove_all(dir_);
   }
 
-  // Adds a journal row of the year; `fields` override the plain defaults.
-  void AddRow(Row fields) {
-    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FTran", "R"}, {"SPAP", "CSH"},
-             {"SIT", "HND"},    {"Status", "-"},      {"Amt", Money::FromBaht(100)}};
-    for (auto& [k, v] : fields) r[k] = v;
-    if (r.count("D8601") && !r.count("Mnth")) {
-      const int64_t m = (r["D8601"].Int() / 100) % 100;
-      r["Mnth"] = (m < 10 ? "0" : "") + std::to_string(m);
-    }
-    std::string cols, marks;
-    std::vector<db::Value> values;
-    for (auto& [k, v] : r) {
-      cols += (cols.empty() ? "" : ", ") + k;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(v);
-    }
-    Exec("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")", values);
-  }
   void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
     db::Connection cn;
     OpenWriteConnection(cn);
     cn.Execute(sql, params);
     cn.Close();
+  }
+  void Insert(const std::string& table, const Row& r) {
+    std::string cols, marks;
+    std::vector<db::Value> values;
+    for (const auto& [k, v] : r) {
+      cols += (cols.empty() ? "" : ", ") + k;
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(v);
+    }
+    Exec("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
+  }
+  void AddFund(const std::string& id, const std::string& name) {
+    Insert("FDB", {{"Id_No", id}, {"Name", name}});
+  }
+  void AddAccount(int no, const std::string& id, const std::string& name) {
+    Insert("BookBank", {{"BB_No", no}, {"BB_Id", id}, {"BB_Nm", name}});
   }
   // The journal rows of every year, counted as the screen's recordset counts them.
   long JournalRows() {
@@ -72,6 +72,34 @@ class JournalScreenTest : public testsupport::HeadlessTest {
     rs.Close();
     cn.Close();
     return n;
+  }
+
+  std::filesystem::path dir_;
+  int64_t lastId_ = 0;
+
+ private:
+  const char* folderPrefix_;
+};
+
+class JournalScreenTest : public FreshDatabaseTest {
+ protected:
+  JournalScreenTest() : FreshDatabaseTest("mt_journal_") {}
+  void SetUp() override {
+    FreshDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
+    mdMain::SchoolLevel = "P";
+  }
+
+  // Adds a journal row of the year; `fields` override the plain defaults.
+  void AddRow(Row fields) {
+    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FTran", "R"}, {"SPAP", "CSH"},
+             {"SIT", "HND"},    {"Status", "-"},      {"Amt", Money::FromBaht(100)}};
+    for (auto& [k, v] : fields) r[k] = v;
+    if (r.count("D8601") && !r.count("Mnth")) {
+      const int64_t m = (r["D8601"].Int() / 100) % 100;
+      r["Mnth"] = (m < 10 ? "0" : "") + std::to_string(m);
+    }
+    Insert("VORN02", r);
   }
 
   // Opens the screen (the month chooser shows).
@@ -87,9 +115,6 @@ class JournalScreenTest : public testsupport::HeadlessTest {
     f.imgBtnConfirm.Click();
     return f;
   }
-
-  int64_t lastId_ = 0;
-  std::filesystem::path dir_;
 };
 
 // The visible journal buttons of the idle state, as a compact string "OAED" (other

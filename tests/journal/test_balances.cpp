@@ -15,8 +15,7 @@
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/forms/forms.h"
-#include "support/headless_test.h"
-#include "support/temp_folder.h"
+#include "journal_fixture.h"
 
 namespace {
 
@@ -79,53 +78,21 @@ class PanelHost : public forms::Form {
                                 .imgAdjust = &imgAdjust}};
 };
 
-class BalancesTest : public testsupport::HeadlessTest {
+class BalancesTest : public journaltest::FreshDatabaseTest {
  protected:
+  BalancesTest() : FreshDatabaseTest("mt_balances_") {}
   void SetUp() override {
-    HeadlessTest::SetUp();
-    mdMain::ResetSharedState();
-    dir_ = testsupport::MakeTempFolder("mt_balances_");
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
-    mdMain::CurVornYear = "2564";
+    FreshDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     forms::OverrideForm("frmPanelHost", [] { return std::make_unique<PanelHost>(); });
     f = dynamic_cast<PanelHost*>(&forms::FormByName("frmPanelHost"));
     ASSERT_NE(f, nullptr);
     f->Show();
   }
-  void TearDown() override {
-    HeadlessTest::TearDown();
-    mdMain::ResetSharedState();
-    db::Connection::ReleaseIdle();
-    std::filesystem::remove_all(dir_);
-  }
-  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
-  void Insert(const std::string& table, const Row& r) {
-    std::string cols, marks;
-    std::vector<db::Value> values;
-    for (const auto& [k, v] : r) {
-      cols += (cols.empty() ? "" : ", ") + k;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(v);
-    }
-    Exec("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
-  }
   void AddRow(Row fields) {
     Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"D8601", int64_t{20201005}}};
     for (auto& [k, v] : fields) r[k] = v;
     Insert("VORN02", r);
-  }
-  void AddFund(const std::string& id, const std::string& name) {
-    Insert("FDB", {{"Id_No", id}, {"Name", name}});
-  }
-  void AddAccount(int no, const std::string& id, const std::string& name) {
-    Insert("BookBank", {{"BB_No", no}, {"BB_Id", id}, {"BB_Nm", name}});
   }
   // A fund of a summary: one row with its sums.
   void AddFundRow(const std::string& catr, const std::string& fid, Money amtr, Money amtj, Money bnk,
@@ -144,8 +111,6 @@ class BalancesTest : public testsupport::HeadlessTest {
   }
 
   PanelHost* f = nullptr;
-  std::filesystem::path dir_;
-  int64_t lastId_ = 0;
 };
 
 const std::string kDash = journal::kDashText;

@@ -14,8 +14,7 @@
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/forms/forms.h"
-#include "support/headless_test.h"
-#include "support/temp_folder.h"
+#include "journal_fixture.h"
 
 namespace {
 
@@ -39,16 +38,12 @@ class CashHost : public forms::Form {
   forms::FlexGrid mfgCashDetail{this, "mfgCashDetail"};
 };
 
-class CashByDateTest : public testsupport::HeadlessTest {
+class CashByDateTest : public journaltest::FreshDatabaseTest {
  protected:
+  CashByDateTest() : FreshDatabaseTest("mt_cashbydate_") {}
   void SetUp() override {
-    HeadlessTest::SetUp();
-    mdMain::ResetSharedState();
-    dir_ = testsupport::MakeTempFolder("mt_cashbydate_");
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
-    mdMain::CurVornYear = "2564";
+    FreshDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     forms::OverrideForm("frmCashHost", [] { return std::make_unique<CashHost>(); });
     f = dynamic_cast<CashHost*>(&forms::FormByName("frmCashHost"));
     ASSERT_NE(f, nullptr);
@@ -56,28 +51,6 @@ class CashByDateTest : public testsupport::HeadlessTest {
     AddFund("990101", " เงินอุดหนุนรายหัว ");
     AddFund("990201", "เงินรายได้สถานศึกษา");
     AddFund("990301", "เงินประกันสัญญา");
-  }
-  void TearDown() override {
-    HeadlessTest::TearDown();
-    mdMain::ResetSharedState();
-    db::Connection::ReleaseIdle();
-    std::filesystem::remove_all(dir_);
-  }
-  void Insert(const std::string& table, const Row& r) {
-    std::string cols, marks;
-    std::vector<db::Value> values;
-    for (const auto& [k, v] : r) {
-      cols += (cols.empty() ? "" : ", ") + k;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(v);
-    }
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
-    cn.Close();
-  }
-  void AddFund(const std::string& id, const std::string& name) {
-    Insert("FDB", {{"Id_No", id}, {"Name", name}});
   }
   // A cash row of a fund: in hand unless `fields` say otherwise.
   void AddCash(const std::string& fid, int64_t d8601, Money hnd, Row fields = {}) {
@@ -100,8 +73,6 @@ class CashByDateTest : public testsupport::HeadlessTest {
   }
 
   CashHost* f = nullptr;
-  std::filesystem::path dir_;
-  int64_t lastId_ = 0;
 };
 
 // A receipt of cash recorded today does not count for a payment dated yesterday;

@@ -32,22 +32,6 @@ std::string MonthCodeOf(int64_t d8601) {
 
 class JournalPanelsTest : public journaltest::JournalScreenTest {
  protected:
-  void Insert(const std::string& table, const Row& r) {
-    std::string cols, marks;
-    std::vector<db::Value> values;
-    for (const auto& [k, v] : r) {
-      cols += (cols.empty() ? "" : ", ") + k;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(v);
-    }
-    Exec("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
-  }
-  void AddFund(const std::string& id, const std::string& name) {
-    Insert("FDB", {{"Id_No", id}, {"Name", name}});
-  }
-  void AddAccount(int no, const std::string& id, const std::string& name) {
-    Insert("BookBank", {{"BB_No", no}, {"BB_Id", id}, {"BB_Nm", name}});
-  }
   // A cash receipt of a fund still in hand on `d8601`.
   void AddCash(const std::string& fid, int64_t d8601, Money amount) {
     AddRow({{"FID", fid},       {"D8601", d8601}, {"HNDBal", amount},

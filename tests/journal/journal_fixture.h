@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,23 @@ class JournalScreenTest : public FreshDatabaseTest {
     return f;
   }
 };
+
+// The journal row `id` of `year`, its columns `cols`; none when there is no such row.
+inline std::optional<Row> ReadJournalRow(const std::string& year, int64_t id,
+                                         const std::vector<std::string>& cols) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {year, id});
+  std::optional<Row> r;
+  if (!rs.Eof()) {
+    r.emplace();
+    for (const std::string& c : cols) (*r)[c] = rs[c];
+  }
+  rs.Close();
+  cn.Close();
+  return r;
+}
 
 // The visible journal buttons of the idle state, as a compact string "OAED" (other
 // month, Add, Edit, Delete; "-" where hidden) + exit "X".

@@ -31,18 +31,7 @@ class PaymentTest : public JournalScreenTest {
     AddRow(r);
     return id;
   }
-  Row ReadRow(int64_t idNo) {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT * FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", cn, std::vector<db::Value>{idNo});
-    Row r;
-    if (!rs.Eof())
-      for (const std::string& c : Columns()) r[c] = rs[c];
-    rs.Close();
-    cn.Close();
-    return r;
-  }
+  Row ReadRow(int64_t idNo) { return ReadJournalRow("2564", idNo, Columns()).value_or(Row{}); }
   int64_t CountRows() {
     db::Connection cn;
     OpenReadConnection(cn);

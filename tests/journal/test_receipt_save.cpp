@@ -209,19 +209,8 @@ TEST(ReceiptColumnsTest, RewriteRules) {
 class ReceiptWriteTest : public JournalScreenTest {
  protected:
   std::optional<Row> ReadRow(int64_t id, const std::string& year = "2564") {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {year, id});
-    std::optional<Row> r;
-    if (!rs.Eof()) {
-      r.emplace();
-      for (const char* c : {"FTran", "Item", "Odr", "CSH", "Amt", "WRKCode", "SPAP", "D8601", "BNK", "Status"})
-        (*r)[c] = rs[c];
-    }
-    rs.Close();
-    cn.Close();
-    return r;
+    return ReadJournalRow(
+        year, id, {"FTran", "Item", "Odr", "CSH", "Amt", "WRKCode", "SPAP", "D8601", "BNK", "Status"});
   }
   long CountRows() { return JournalRows(); }
 };

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/database.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
 #include "platform/db/connection.h"
 #include "platform/forms/headless.h"

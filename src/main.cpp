@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 #include "app/startup.h"
 #include "qtui/application.h"
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/copy_screens.h"
-#include "app/mdMain.h"
-#include "app/screen_pictures.h"
+#include "core/mdMain.h"
+#include "core/screen_pictures.h"
 #include "platform/files/files.h"
 #include "platform/forms/runtime.h"
 

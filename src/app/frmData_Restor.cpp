@@ -4,9 +4,9 @@
 
 #include "app/copy_screens.h"
 #include "app/frmMAIN.h"
-#include "app/mdMain.h"
-#include "app/screen_pictures.h"
-#include "app/textcodec.h"
+#include "core/mdMain.h"
+#include "core/screen_pictures.h"
+#include "core/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"

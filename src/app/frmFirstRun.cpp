@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "app/database.h"
-#include "app/textcodec.h"
+#include "core/database.h"
+#include "core/textcodec.h"
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
-#include "app/screen_pictures.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
 #include "app/startup.h"
-#include "app/upgrade.h"
+#include "core/upgrade.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"

@@ -1,8 +1,8 @@
 #include "app/frmManualVornDec.h"
 
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/textcodec.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/textcodec.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmManualVornDec)

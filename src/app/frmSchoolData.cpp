@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "app/database.h"
+#include "core/database.h"
 #include "app/frmMAIN.h"
-#include "app/mdMain.h"
-#include "app/textcodec.h"
-#include "app/mdMyFunction.h"
-#include "app/screen_pictures.h"
+#include "core/mdMain.h"
+#include "core/textcodec.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"

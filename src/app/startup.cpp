@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "app/database.h"
+#include "core/database.h"
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "app/screen_titles.h"
-#include "app/textcodec.h"
-#include "app/upgrade.h"
+#include "core/textcodec.h"
+#include "core/upgrade.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/files/files.h"

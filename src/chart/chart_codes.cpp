@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/chart_items.h"
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/chart_items.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

@@ -1,8 +1,8 @@
 #include "chart/frmChartCodeEditor.h"
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "chart/pictures.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

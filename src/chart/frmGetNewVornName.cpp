@@ -1,7 +1,7 @@
 #include "chart/frmGetNewVornName.h"
 
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "chart/chart_codes.h"
 #include "chart/pictures.h"
 #include "platform/forms/runtime.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "chart/kind_items.h"
 #include "chart/pictures.h"
 #include "platform/db/connection.h"

@@ -1,7 +1,7 @@
 #include "chart/frmSearchVorn.h"
 
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "chart/chart_grid.h"
 #include "chart/frmGetNewVornName.h"
 #include "chart/frmListRaiKanRub.h"

@@ -1,6 +1,6 @@
 #include "chart/frmVornTypeSelect.h"
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 #include "chart/chart_grid.h"
 #include "chart/pictures.h"
 #include "platform/forms/runtime.h"

@@ -1,6 +1,6 @@
 #include "chart/kind_items.h"
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 
 namespace chart {
 

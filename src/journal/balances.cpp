@@ -1,9 +1,9 @@
 #include "journal/balances.h"
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "journal/balances.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

@@ -1,10 +1,10 @@
 #include "journal/frmMain_RubJai.h"
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
-#include "app/upgrade.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/upgrade.h"
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -576,7 +576,7 @@ void frmMain_RubJai::Form_Load() {
 }
 
 void frmMain_RubJai::ShowYearPictures() {
-  const int y = journal::FiscalYearNumber();
+  const int y = core::FiscalYearNumber();
   if (y < kFirstBadgeYear || y > kLastBadgeYear) return;
   picVornYear.Picture = imgListVornYear.ListImages(y - 2562).Picture;
   imgWorkYear.Picture = imgListWorkYr.ListImages(y == 2563 ? 1 : y - 2563).Picture;
@@ -621,7 +621,7 @@ void frmMain_RubJai::LoadWorkingMonth() {
   JournalMonth = mdMain::PickedMonth;
   SetupJournalGrids();
 
-  for (journal::CalendarPicker* cal : {&calRub, &calJai}) cal->FillYearList(journal::CurrentBEYear());
+  for (core::CalendarPicker* cal : {&calRub, &calJai}) cal->FillYearList(core::CurrentBEYear());
   ShowCalendarsForMonth();
 
   mdMain::CallerTag = "RubJai";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "journal/balances.h"
-#include "journal/calendar_picker.h"
+#include "core/calendar_picker.h"
 #include "journal/journal_grid.h"
 #include "journal/rowactions_click.h"
 #include "journal/payment_cash.h"
@@ -254,8 +254,8 @@ class frmMain_RubJai : public forms::Form {
                                    .lblCshOther = &lblCshOther,
                                    .imgAdjust = &imgAdjust}};
   // Calendar 0 serves the receipt date, calendar 1 the payment date.
-  journal::CalendarPicker calRub{this, {&picMyCalendar[0], &myCboMonth[0], &myCboYear[0]}, 0};
-  journal::CalendarPicker calJai{this, {&picMyCalendar[1], &myCboMonth[1], &myCboYear[1]}, 1};
+  core::CalendarPicker calRub{this, {&picMyCalendar[0], &myCboMonth[0], &myCboYear[0]}, 0};
+  core::CalendarPicker calJai{this, {&picMyCalendar[1], &myCboMonth[1], &myCboYear[1]}, 1};
   // Receipt reference chooser and receipt-book number.
   forms::Image imgDocRef{this, "imgDocRef"};
   forms::Image imgChkRubRefType{this, "imgChkRubRefType"};
@@ -376,8 +376,8 @@ class frmMain_RubJai : public forms::Form {
  private:
   void WirePanelsAndChoosers();
   void WireChoosers();
-  void ReceiptDateTaken(const journal::PickedDate& d);
-  void PaymentDateTaken(const journal::PickedDate& d);
+  void ReceiptDateTaken(const core::PickedDate& d);
+  void PaymentDateTaken(const core::PickedDate& d);
   void OwnTextFocus();
 
  private:

@@ -1,10 +1,10 @@
 // The small choosers of the journal screen's entry panels: the receipt's
 // reference and receipt-book number, the payment's voucher book, the cash detail
 // with its pay-by choice and the payment's own text.
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/payment_cash.h"
 #include "platform/db/connection.h"

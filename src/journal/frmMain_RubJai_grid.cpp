@@ -1,8 +1,8 @@
 // The journal grid: its layout and the fill of one month's rows.
-#include "app/database.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
-#include "app/textcodec.h"
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/textcodec.h"
 #include "journal/frmMain_RubJai.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

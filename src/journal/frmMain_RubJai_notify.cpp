@@ -1,7 +1,7 @@
 // The one-shot notifications through which the screens that the journal opens
 // report back, and the steps the journal defers to its own timers.
-#include "app/mdMain.h"
-#include "app/textcodec.h"
+#include "core/mdMain.h"
+#include "core/textcodec.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"

@@ -1,7 +1,7 @@
 // The journal screen's balances panel with the fund summaries, and its two
 // calendars: the receipt date (calendar 0) and the payment date (calendar 1).
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "journal/cash_by_date.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/journal_grid.h"
@@ -80,12 +80,12 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
 
   // --- Calendars ---
   struct Cal {
-    journal::CalendarPicker& cal;
+    core::CalendarPicker& cal;
     forms::TextBox& field;
     const char* mode;
   };
   for (Cal c : {Cal{calRub, txtDataEntryRub[0], "R0"}, Cal{calJai, txtDataEntryJai[0], "J0"}}) {
-    c.cal.MonthRule = journal::MonthYearRule::KeepYear;
+    c.cal.MonthRule = core::MonthYearRule::KeepYear;
     c.cal.ScreenDate = &EntryD8601;
     c.cal.DateField = &c.field;
     const std::string mode = c.mode;
@@ -94,8 +94,8 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
     const int k = c.cal.Number();
     c.cal.MonthChosen = [this, k] { JournalMonthComboClick(k); };
   }
-  calRub.Taken = [this](const journal::PickedDate& d) { ReceiptDateTaken(d); };
-  calJai.Taken = [this](const journal::PickedDate& d) { PaymentDateTaken(d); };
+  calRub.Taken = [this](const core::PickedDate& d) { ReceiptDateTaken(d); };
+  calJai.Taken = [this](const core::PickedDate& d) { PaymentDateTaken(d); };
   // Each calendar opens in its own panel, under the date field it serves.
   picMyCalendar[0].SetContainer(picDataEntryRub);
   picMyCalendar[1].SetContainer(picDataEntryJai);
@@ -108,7 +108,7 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
 
 namespace {
 
-void ShowUnder(journal::CalendarPicker& cal, forms::TextBox& field) {
+void ShowUnder(core::CalendarPicker& cal, forms::TextBox& field) {
   cal.Box().Move(field.Left, field.Top + field.Height + 30);
   cal.Box().ZOrder(0);
   cal.Show();
@@ -143,7 +143,7 @@ void frmMain_RubJai::JournalMonthComboClick(int k) {
   LoadJournalMonth(month);
 }
 
-void frmMain_RubJai::ReceiptDateTaken(const journal::PickedDate& d) {
+void frmMain_RubJai::ReceiptDateTaken(const core::PickedDate& d) {
   mdMain::PickedMonth = d.MonthCode;
   if (JournalMode == "AddNew") {
     imgChkRubRefType.Picture = imgListRubRefType.ListImages(1).Picture;
@@ -154,7 +154,7 @@ void frmMain_RubJai::ReceiptDateTaken(const journal::PickedDate& d) {
   txtDataEntryRub[1].SetFocus();
 }
 
-void frmMain_RubJai::PaymentDateTaken(const journal::PickedDate& d) {
+void frmMain_RubJai::PaymentDateTaken(const core::PickedDate& d) {
   mdMain::PickedMonth = d.MonthCode;
   picSelectRefJai.Visible = true;
   SetGuidJai(2);

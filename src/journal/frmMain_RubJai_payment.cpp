@@ -3,12 +3,12 @@
 // fund cash panel with its cash-row list, and the record button.
 #include <array>
 
-#include "app/frmErrorNoMoney.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
-#include "app/textcodec.h"
-#include "journal/amount_typing.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/textcodec.h"
+#include "core/amount_typing.h"
 #include "journal/balances.h"
 #include "journal/cash_by_date.h"
 #include "journal/frmMain_RubJai.h"

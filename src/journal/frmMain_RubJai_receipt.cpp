@@ -2,12 +2,12 @@
 // record button that writes the receipt row and brings the journal back idle.
 #include <string>
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
-#include "app/textcodec.h"
-#include "journal/amount_typing.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/textcodec.h"
+#include "core/amount_typing.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/journal_grid.h"
 #include "journal/receipt_save.h"

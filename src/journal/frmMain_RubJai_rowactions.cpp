@@ -1,7 +1,7 @@
 // The journal screen's row actions: the click on the journal grid that hands a row
 // to its follow-up screen or editor, or deletes it with what hangs on it.
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/rowactions_cascade.h"
 #include "journal/rowactions_queries.h"

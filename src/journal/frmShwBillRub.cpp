@@ -1,7 +1,7 @@
 #include "journal/frmShwBillRub.h"
 
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "journal/rowactions_vouchers.h"
 
 MT_SCREEN_INSTANCE(frmShwBillRub)

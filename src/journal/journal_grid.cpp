@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/textcodec.h"
+#include "core/textcodec.h"
 
 namespace journal {
 

@@ -1,8 +1,8 @@
 #include "journal/payment_cash.h"
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

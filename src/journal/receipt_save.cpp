@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/database.h"
-#include "app/journal_rules.h"
-#include "app/lookups.h"
-#include "app/mdMyFunction.h"
-#include "app/textcodec.h"
+#include "core/database.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMyFunction.h"
+#include "core/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

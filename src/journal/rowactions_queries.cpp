@@ -3,9 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

@@ -1,9 +1,9 @@
 #include "journal/rowactions_rollback.h"
 
-#include "app/database.h"
-#include "app/journal_rules.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

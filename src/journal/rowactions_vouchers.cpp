@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/database.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

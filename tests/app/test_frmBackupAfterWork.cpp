@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/frmBackupAfterWork.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/frmData_Restor.h"
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/frmErrorNoMoney.h"
-#include "app/mdMain.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/mdMain.h"
 #include "platform/forms/forms.h"
 #include "support/headless_test.h"
 #include "support/program_test.h"

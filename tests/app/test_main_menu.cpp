@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
-#include "app/settings.h"
+#include "core/mdMyFunction.h"
+#include "core/settings.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "app/screen_titles.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"

@@ -4,9 +4,9 @@
 
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "app/startup.h"
-#include "app/upgrade.h"
+#include "core/upgrade.h"
 #include "test_startup_fixture.h"
 
 namespace {

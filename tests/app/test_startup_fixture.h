@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/database.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/mdMain.h"
 #include "app/startup.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

@@ -9,7 +9,7 @@
 #include "app/frmMAIN.h"
 #include "app/frmSchoolData.h"
 #include "app/frmSetVornYear.h"
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
 

@@ -1,7 +1,7 @@
 // Numbering, adding, renaming and deleting the school's own chart items.
 #include <gtest/gtest.h>
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 #include "chart/chart_codes.h"
 #include "chart_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/database.h"
+#include "core/database.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"

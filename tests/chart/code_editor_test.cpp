@@ -1,7 +1,7 @@
 // The five chart-code editors: modes, saves, deletes and whom they notify.
 #include <gtest/gtest.h>
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 #include "chart/frmChartCodeEditor.h"
 #include "chart/frmListRaiKanRub.h"
 #include "chart/frmSearchVorn.h"

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "chart/chart_codes.h"
 #include "chart/frmChartCodeEditor.h"
 #include "chart/frmListRaiKanRub.h"

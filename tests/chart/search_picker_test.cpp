@@ -1,7 +1,7 @@
 // The search picker, the category grid picker and the new-item dialog.
 #include <gtest/gtest.h>
 
-#include "app/mdMain.h"
+#include "core/mdMain.h"
 #include "chart/chart_grid.h"
 #include "chart/frmChartCodeEditor.h"
 #include "chart/frmGetNewVornName.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/database.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/journal_grid.h"
 #include "platform/db/connection.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Steps of the journal panels driven as the user drives them, shared by the tests
 // that walk a receipt or payment through the running screen.
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "journal_fixture.h"
 
 namespace journaltest {
@@ -30,13 +30,13 @@ inline void PickPerHeadSubsidy(forms::HeadlessDriver& h, class frmMain_RubJai& f
 // A day of the calendar `cal` (0 receipt, 1 payment), as the user takes it: year,
 // month, then the day's cell.
 inline void PickCalendarDay(class frmMain_RubJai& f, int cal, int64_t d8601) {
-  journal::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
+  core::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
   ASSERT_TRUE(f.picMyCalendar[cal].Visible.get());
   f.myCboYear[cal].Type(std::to_string(d8601 / 10000 + 543));
   const int64_t m = (d8601 / 100) % 100;
   f.myCboMonth[cal].Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
   const std::string day = std::to_string(d8601 % 100);
-  for (int j = 0; j < journal::kDayCells; ++j) {
+  for (int j = 0; j < core::kDayCells; ++j) {
     if (picker.Day(j).Caption.get() == day) {
       picker.Day(j).Click();
       return;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/database.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/mdMain.h"
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/forms/forms.h"

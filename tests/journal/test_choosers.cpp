@@ -3,7 +3,7 @@
 // detail with its pay-by choice, the payment's own text.
 #include <string>
 
-#include "app/lookups.h"
+#include "core/lookups.h"
 #include "journal_fixture.h"
 
 namespace {

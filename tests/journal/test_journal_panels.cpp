@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "journal/balances.h"
-#include "journal/calendar_picker.h"
+#include "core/calendar_picker.h"
 #include "journal/cash_by_date.h"
 #include "journal_fixture.h"
 
@@ -43,12 +43,12 @@ class JournalPanelsTest : public journaltest::JournalScreenTest {
   void PickDay(class frmMain_RubJai& f, int k, int64_t d8601) {
     (k == 0 ? f.picDataEntryRub : f.picDataEntryJai).Visible = true;
     (k == 0 ? f.txtDataEntryRub[0] : f.txtDataEntryJai[0]).Focus();
-    journal::CalendarPicker& cal = k == 0 ? f.calRub : f.calJai;
+    core::CalendarPicker& cal = k == 0 ? f.calRub : f.calJai;
     ASSERT_TRUE(cal.Box().Visible.get());
     f.myCboYear[k].Type(std::to_string(d8601 / 10000 + 543));
     f.myCboMonth[k].Choose(MonthNameOf("Stng", MonthCodeOf(d8601)));
     const std::string day = std::to_string(d8601 % 100);
-    for (int j = 0; j < journal::kDayCells; ++j) {
+    for (int j = 0; j < core::kDayCells; ++j) {
       if (cal.Day(j).Caption.get() == day) {
         cal.Day(j).Click();
         return;
@@ -169,7 +169,7 @@ TEST_F(JournalPanelsTest, BackDatedPaymentDayShowsTheCashOnHandOfThatDay) {
 
   EXPECT_EQ(f.CalendarMode, "J0");
   EXPECT_EQ(f.EntryD8601, yesterday);
-  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), journal::TrnDateText(yesterday));
+  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), core::TrnDateText(yesterday));
   EXPECT_EQ(mdMain::PickedMonth, MonthCodeOf(yesterday));
   EXPECT_FALSE(f.picMyCalendar[1].Visible.get());
   EXPECT_TRUE(f.picSelectRefJai.Visible.get());
@@ -188,7 +188,7 @@ TEST_F(JournalPanelsTest, BackDatedPaymentDayShowsTheCashOnHandOfThatDay) {
   mdMain::CashOnHandTotal = B(7);
   PickDay(f, 1, today);
   EXPECT_EQ(f.EntryD8601, today);
-  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), journal::TrnDateText(today));
+  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), core::TrnDateText(today));
   EXPECT_EQ(mdMain::CashOnHandTotal, B(7));
   EXPECT_EQ(f.mfgCashOnHand.Rows.get(), 1);
 
@@ -212,7 +212,7 @@ TEST_F(JournalPanelsTest, ReceiptDayGoesToTheReceiptAndNeverRecomputesTheCash) {
 
   EXPECT_EQ(f.CalendarMode, "R0");
   EXPECT_EQ(f.EntryD8601, yesterday);
-  EXPECT_EQ(f.txtDataEntryRub[0].Text.get(), journal::TrnDateText(yesterday));
+  EXPECT_EQ(f.txtDataEntryRub[0].Text.get(), core::TrnDateText(yesterday));
   EXPECT_EQ(mdMain::PickedMonth, MonthCodeOf(yesterday));
   EXPECT_FALSE(f.picMyCalendar[0].Visible.get());
   EXPECT_TRUE(f.picSelectRefRub.Visible.get());
@@ -288,7 +288,7 @@ TEST_F(JournalPanelsTest, CalendarsShowTheMonthInItsCalendarYear) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strip);
     f.lblOfMnth[c.strip].Click();
-    for (journal::CalendarPicker* cal : {&f.calRub, &f.calJai}) {
+    for (core::CalendarPicker* cal : {&f.calRub, &f.calJai}) {
       EXPECT_EQ(cal->YearCombo().Text.get(), c.year);
       EXPECT_EQ(cal->LaidOutYear(), c.gregorian);
       EXPECT_EQ(cal->LaidOutMonth(), journal::MonthOfPosition(c.strip));
@@ -329,7 +329,7 @@ TEST_F(JournalPanelsTest, TypedYearThatIsNotFourDigitsIsRefused) {
     SCOPED_TRACE(typed);
     f.myCboYear[1].Type(typed);
     f.calJai.Day(10).Click();
-    EXPECT_EQ(LastBox().prompt, journal::kBadYearMessage);
+    EXPECT_EQ(LastBox().prompt, core::kBadYearMessage);
     EXPECT_EQ(f.EntryD8601, before);
     EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), "");
     EXPECT_TRUE(f.picMyCalendar[1].Visible.get());

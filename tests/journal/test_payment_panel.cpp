@@ -1,9 +1,9 @@
 // The payment panel driven as the officer uses it: the amount box, the ways of
 // paying, the quick pick, the fund cash panel with its cash-row list, and whole
 // payments recorded through the record button.
-#include "app/frmErrorNoMoney.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
 #include "journal/payment_cash.h"
 #include "payment_fixture.h"
 

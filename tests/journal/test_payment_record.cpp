@@ -1,8 +1,8 @@
 // Payments as the journal records them: columns by way of paying and category, the
 // withheld-tax row and its links, the charge on the paying cash row, the refusals.
-#include "app/journal_rules.h"
-#include "app/mdMain.h"
-#include "app/textcodec.h"
+#include "core/journal_rules.h"
+#include "core/mdMain.h"
+#include "core/textcodec.h"
 #include "journal/payment_cash.h"
 #include "journal/payment_record.h"
 #include "payment_fixture.h"

@@ -1,10 +1,10 @@
 // The road of one cash receipt through the running journal screen: received in the
 // receipt panel, then paid out in part from the payment panel, from the fund's cash
 // row that the receipt opened.
-#include "app/frmErrorNoMoney.h"
-#include "app/lookups.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
 #include "panel_driver.h"
 #include "payment_fixture.h"

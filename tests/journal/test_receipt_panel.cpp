@@ -1,7 +1,7 @@
 // The receipt panel of the journal screen, driven as the user drives it: from the
 // add button through the item, date, voucher, amount and money flow to the row in
 // the grid, and every way the record button refuses.
-#include "app/mdMyFunction.h"
+#include "core/mdMyFunction.h"
 #include "panel_driver.h"
 
 namespace journaltest {

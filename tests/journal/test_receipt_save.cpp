@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "app/journal_rules.h"
-#include "app/lookups.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
 #include "journal/receipt_save.h"
 #include "journal/row_helpers.h"
 #include "journal_fixture.h"

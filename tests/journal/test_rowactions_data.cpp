@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "app/lookups.h"
+#include "core/lookups.h"
 #include "journal/rowactions_cascade.h"
 #include "journal/rowactions_queries.h"
 #include "journal/rowactions_rollback.h"

@@ -3,8 +3,8 @@
 // a fixture assumes.
 #include <functional>
 
-#include "app/lookups.h"
-#include "app/mdMyFunction.h"
+#include "core/lookups.h"
+#include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
 #include "panel_driver.h"
 #include "payment_fixture.h"
@@ -34,7 +34,7 @@ class RowActionsRoad : public PaymentTest {
     f.myCboYear[0].Type("2564");
     f.myCboMonth[0].Choose(MonthNameOf("Stng", "01"));
     bool picked = false;
-    for (int j = 0; j < journal::kDayCells && !picked; ++j)
+    for (int j = 0; j < core::kDayCells && !picked; ++j)
       if (f.calRub.Day(j).Caption.get() == "15") {
         f.calRub.Day(j).Click();
         picked = true;

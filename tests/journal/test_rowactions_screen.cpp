@@ -3,7 +3,7 @@
 // lists with their proposals and hand-back.
 #include <algorithm>
 
-#include "app/lookups.h"
+#include "core/lookups.h"
 #include "journal/frmShwBillJai.h"
 #include "journal/frmShwBillRub.h"
 #include "journal/rowactions_vouchers.h"

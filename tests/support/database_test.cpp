@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/database.h"
-#include "app/mdMain.h"
+#include "core/database.h"
+#include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "support/temp_folder.h"
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/database.h"
-#include "app/mdMain.h"
-#include "app/mdMyFunction.h"
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "app/startup.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"

@@ -1,0 +1,176 @@
+#include "core/database.h"
+
+#include <filesystem>
+
+#include "core/chart_items.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace {
+
+constexpr const char* T = "TEXT";
+constexpr const char* TT = "TEXT COLLATE THAI";
+constexpr const char* I = "INTEGER";
+constexpr const char* C = "CURRENCY";
+
+std::vector<ColumnDef> ChartColumns() {
+  return {{"MainGrp", T}, {"SubGrp", T},  {"ItemCode", T}, {"Odr", I},    {"Id_No", T},
+          {"Name", TT},   {"sName", T},   {"FName", T},    {"FinGrp", T}, {"FinType", T},
+          {"CATR", T},    {"SBCATR", T},  {"RKN", T}};
+}
+
+std::vector<ColumnDef> JournalColumns() {
+  return {
+      // key and order
+      {"FYear", T}, {"Id_No", I}, {"Odr", I},
+      // dates
+      {"D8601", I}, {"TrnDate", T}, {"Mnth", T}, {"iMnth", I}, {"TrnDate2", T}, {"TrnDate3", T},
+      {"KNNDate", T}, {"DUE", T}, {"OPRT8601", T}, {"OPRTDate", T},
+      // chart item
+      {"MainGrp", T}, {"SubGrp", T}, {"ItemCode", T}, {"FID", T}, {"CATR", T}, {"SBCATR", T},
+      {"RKN", T}, {"SBRKN", T}, {"WRKGrp", T},
+      // kind of entry
+      {"FTran", T}, {"TrnType", T}, {"JBLev", T}, {"TFNo", T}, {"CodeJ", T}, {"WRKCode", T},
+      {"TrnIN", T}, {"TrnOUT", T}, {"SUBTRN", T},
+      // voucher and texts
+      {"Ref", T}, {"Ref2", T}, {"Ref3", T}, {"KNNRef", T}, {"Item", T}, {"Rem", T}, {"CHQ_No", T},
+      {"BB_Id", T}, {"BB_Nm", T}, {"BNK_Trnf2", T}, {"Borwr", T}, {"PLN", T}, {"PLNCode", T},
+      {"PRJ", T}, {"PRJCode", T}, {"ACT", T}, {"ACTCode", T}, {"YKFStatus", T}, {"JCshDet", T},
+      // amounts and signed money columns
+      {"Amt", C}, {"AMTR", C}, {"AMTJ", C}, {"CSH", C}, {"CHQ", C}, {"BNK", C}, {"DBT", C},
+      {"FZN", C}, {"PAKN", C}, {"BSK", C}, {"CHOD", C}, {"FLWCSH", C}, {"FLWBNK", C},
+      {"HNDBal", C}, {"POUT", C}, {"JCsh", C}, {"Amt2", C}, {"Amt3", C}, {"RCsh", C},
+      {"RcshBG", C}, {"RCshPUB", C}, {"RCshNB", C}, {"JcshBG", C}, {"JCshPUB", C},
+      {"JCshNB", C}, {"YMM", C}, {"KNN", C}, {"DPS", C},
+      // money state and step history
+      {"SPAP", T}, {"SIT", T}, {"Status", T}, {"STEP", T}, {"STEPNOW", T}, {"STEPCODE", T},
+      {"SPAP1", T}, {"SPAP2", T}, {"SPAP3", T}, {"SPAP4", T}, {"SIT1", T}, {"SIT2", T},
+      {"SIT3", T}, {"SIT4", T}, {"Status1", T}, {"Status2", T}, {"Status3", T}, {"Status4", T},
+      {"Rem1", T}, {"Rem2", T}, {"Rem3", T}, {"Rem4", T},
+      // links
+      {"WG", I}, {"LinkID", I}, {"CBQID", I}, {"CSHMJ", I}, {"WDJ", I},
+      // register and report flags
+      {"YM", T}, {"CSHB", T}, {"CSHB_SD", T}, {"CSHT", T}, {"BT", T}, {"QT", T}, {"PKT", T},
+      {"PUB", T}, {"TXT", T}, {"HUGX", T}, {"YKT", T}, {"BYM", T}, {"PKNBY", T}, {"KNNBY", T},
+      {"TransFomatX", T},
+      // kept for files of installed schools; nothing reads them
+      {"DLY", T}, {"DUEW", T}, {"ToID", I}, {"OPRT", T}, {"FWRK", T}, {"CshFrom", T},
+      {"VornTrans", T}, {"ID", I}, {"CRSSCHK", T}, {"OPRTNo", T}, {"StatusDate", T},
+      {"PBerk", T}, {"SndDate", T},
+  };
+}
+
+std::string ColumnSql(const ColumnDef& c, bool defaults) {
+  std::string sql = std::string("\"") + c.name + "\" " + c.type;
+  // The journal's remark tells a cheque number never written (Null) from an
+  // empty one, so that column keeps Null when a writer leaves it out.
+  if (defaults && std::string(c.name) == "CHQ_No") return sql;
+  if (defaults) sql += (std::string(c.type).rfind("TEXT", 0) == 0) ? " DEFAULT ''" : " DEFAULT 0";
+  return sql;
+}
+
+bool HasAnyTable(const std::string& path) {
+  db::Connection cn;
+  cn.ConnectionString = path;
+  cn.Mode = db::adModeRead;
+  cn.CursorLocation = db::adUseClient;
+  cn.Open();
+  db::Recordset rs;
+  rs.Open("SELECT name FROM sqlite_master WHERE type = 'table'", cn);
+  bool any = !rs.Eof();
+  rs.Close();
+  cn.Close();
+  return any;
+}
+
+}  // namespace
+
+const std::vector<TableDef>& DatabaseTables() {
+  static const std::vector<TableDef> tables = {
+      {"UsrDat",
+       {{"SchoolName", T}, {"Addr_Tumb", T}, {"Addr_Amphr", T}, {"Addr_Chw", T}, {"EdZone", T},
+        {"LevService", T}, {"VornYear", T}, {"AdmNm", T}, {"VornOfficer", T}, {"FoodOfficer", T},
+        {"Commt1", T}, {"Commt2", T}, {"Commt3", T}, {"UNAP", T}, {"TanStatus", T},
+        {"TanAdmNm", T}, {"TanAdmPos", T}, {"TanAdmType", T}},
+       false},
+      {"FDB", ChartColumns(), false},
+      {"FDBMIX", ChartColumns(), false},
+      {"VORN02", JournalColumns(), true},
+      {"BookBank",
+       {{"BB_No", I}, {"Bank", TT}, {"AType", T}, {"Acc", T}, {"BB_Id", T}, {"BB_Nm", TT},
+        {"BAL", C}},
+       false},
+      {"BILL", {{"FYear", T}, {"LOT", T}}, false},
+      {"VORN01",
+       {{"FYear", T}, {"Id_No", I}, {"TrnType", T}, {"RevType", T}, {"TFNo", T}, {"D8601", I},
+        {"Mnth", T}, {"TrnDate", T}, {"CATR", T}, {"Ref", T}, {"PBerk", T}, {"Item", T},
+        {"Amt", C}, {"SndDate", T}, {"Rem", T}},
+       true},
+      {"PB", {{"Name", TT}}, false},
+      {"PPROJ", {{"Id_No", T}, {"Name", TT}, {"Type", T}, {"FYear", T}}, false},
+  };
+  return tables;
+}
+
+void OpenReadConnection(db::Connection& cn) {
+  cn.ConnectionString = mdMain::ConnectionString();
+  cn.Mode = db::adModeRead;
+  cn.ConnectionTimeout = 20;
+  cn.CursorLocation = db::adUseClient;
+  cn.Open();
+}
+
+void OpenWriteConnection(db::Connection& cn) {
+  cn.ConnectionString = mdMain::ConnectionString();
+  cn.Mode = db::adModeReadWrite;
+  cn.ConnectionTimeout = 20;
+  cn.CursorLocation = db::adUseServer;
+  cn.Open();
+}
+
+void SeedChart(db::Connection& cn) {
+  for (const char* table : {"FDB", "FDBMIX"}) {
+    const std::string sql = std::string("INSERT INTO ") + table +
+                            " (MainGrp, SubGrp, ItemCode, Odr, Id_No, FinGrp, FinType, CATR, SBCATR,"
+                            " RKN, Name, sName, FName) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)";
+    for (const ChartItem& it : BaseChartItems())
+      cn.Execute(sql, {it.MainGrp, it.SubGrp, it.ItemCode, it.Odr, it.Id_No, it.FinGrp, it.FinType,
+                       it.CATR, it.SBCATR, it.RKN, it.Name, it.sName, it.FName});
+  }
+}
+
+bool EnsureDatabase(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  if (fs::exists(file) && fs::file_size(file) > 0 && HasAnyTable(path)) return false;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  db::Connection::CreateFile(path);
+
+  db::WriteScope scope;
+  db::Connection cn;
+  cn.ConnectionString = path;
+  cn.Mode = db::adModeReadWrite;
+  cn.ConnectionTimeout = 20;
+  cn.Open();
+  for (const TableDef& t : DatabaseTables()) {
+    std::string sql = std::string("CREATE TABLE \"") + t.name + "\" (";
+    for (size_t i = 0; i < t.columns.size(); ++i)
+      sql += (i ? ", " : "") + ColumnSql(t.columns[i], t.defaults);
+    cn.Execute(sql + ")");
+  }
+  // A year of journal rows is read by number, by date and by month.
+  cn.Execute("CREATE INDEX VORN02_Year_Id ON VORN02 (FYear, Id_No)");
+  cn.Execute("CREATE INDEX VORN02_Year_Date ON VORN02 (FYear, D8601)");
+  cn.Execute("CREATE INDEX VORN02_Year_Month ON VORN02 (FYear, Mnth)");
+  cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
+  cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
+  cn.Execute("CREATE INDEX VORN01_Year_Id ON VORN01 (FYear, Id_No)");
+  cn.Execute("CREATE INDEX FDB_Id ON FDB (Id_No)");
+  cn.Execute("CREATE INDEX FDBMIX_Name ON FDBMIX (Name)");
+  SeedChart(cn);
+  cn.Close();
+  return true;
+}
+
+bool EnsureDatabase() { return EnsureDatabase(mdMain::DbPath); }

@@ -1,0 +1,285 @@
+#include "core/journal_rules.h"
+
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace {
+
+// One row of the current year, opened for writing; the caller tests Eof.
+void OpenRow(db::Connection& cn, db::Recordset& rs, int64_t idNo, const std::string& workCode = "") {
+  std::string sql = "SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?";
+  std::vector<db::Value> params = {mdMain::CurVornYear, idNo};
+  if (!workCode.empty()) {
+    sql += " AND VORN02.WRKCode = ?";
+    params.push_back(workCode);
+  }
+  OpenWriteConnection(cn);
+  rs.Open(sql, cn, db::adOpenDynamic, db::adLockOptimistic, params);
+}
+
+std::string Slot(const char* column, int stage) { return column + std::to_string(stage); }
+
+void Settle(db::Recordset& rs) {
+  rs.Set("SIT", "-");
+  rs.Set("Status", "-");
+}
+
+// The state before the action into slot k.
+void KeepStateInSlot(db::Recordset& rs, int k) {
+  rs.Set(Slot("SPAP", k), rs["SPAP"]);
+  rs.Set(Slot("SIT", k), rs["SIT"]);
+  rs.Set(Slot("Status", k), rs["Status"]);
+  rs.Set(Slot("Rem", k), rs["Rem"]);
+}
+
+void CopyStage2Data(db::Recordset& rs, const StepAction& a) {
+  rs.Set("TrnDate2", a.DateText);
+  rs.Set("Ref2", a.Voucher);
+  rs.Set("Amt2", a.Amount);
+}
+
+void RestoreStateFromSlot(db::Recordset& rs, int k) {
+  rs.Set("SPAP", rs[Slot("SPAP", k)]);
+  rs.Set("SIT", rs[Slot("SIT", k)]);
+  rs.Set("Status", rs[Slot("Status", k)]);
+  rs.Set("Rem", rs[Slot("Rem", k)]);
+}
+
+void ClearReturnData(db::Recordset& rs) {
+  rs.Set("TrnDate3", "");
+  rs.Set("KNNDate", "");
+  rs.Set("Ref3", "");
+  rs.Set("Rem", "");
+  rs.Set("Amt3", Money());
+}
+
+}  // namespace
+
+int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT Max(VORN02.Odr) AS MaxOfOdr FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.D8601 = ?",
+      cn, {fiscalYear, d8601});
+  int64_t next = 1;
+  if (!(rs.Bof() && rs.Eof()) && !rs["MaxOfOdr"].IsNull()) next = rs["MaxOfOdr"].Int() + 1;
+  rs.Close();
+  cn.Close();
+  return next;
+}
+
+RowLinks ChainStartLinks(int64_t newIdNo) { return RowLinks{newIdNo, newIdNo, kNoSourceRow}; }
+
+std::optional<RowLinks> ContinuingLinks(int64_t sourceIdNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT VORN02.LinkID, VORN02.WG FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn,
+          {mdMain::CurVornYear, sourceIdNo});
+  std::optional<RowLinks> links;
+  if (!rs.Eof()) links = RowLinks{rs["LinkID"].Int(), rs["WG"].Int(), sourceIdNo};
+  rs.Close();
+  cn.Close();
+  return links;
+}
+
+void AssignLinks(db::Recordset& rs, const RowLinks& links) {
+  rs.Set("LinkID", links.LinkID);
+  rs.Set("WG", links.WG);
+  rs.Set("CBQID", links.CBQID);
+}
+
+int StageOf(FollowUp kind) {
+  switch (kind) {
+    case FollowUp::GuaranteeReturn:
+    case FollowUp::GuaranteeReturnJournal:
+    case FollowUp::AdvanceReturn:
+      return 3;
+    default:
+      return 2;
+  }
+}
+
+bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::string& workCode) {
+  const bool byWorkCode = kind == FollowUp::GuaranteeDeposit || kind == FollowUp::GuaranteeReturn ||
+                          kind == FollowUp::GuaranteeReturnJournal;
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo, byWorkCode ? workCode : "");
+  const bool found = !rs.Eof();
+  if (found) {
+    const int k = StageOf(kind);
+    rs.Set("STEPNOW", std::to_string(k));
+    switch (kind) {
+      case FollowUp::CashDeposit:
+      case FollowUp::ChequeDeposit:
+        rs.Set("SPAP2", "BNK");
+        rs.Set("SIT2", "-");
+        rs.Set("Status2", "-");
+        rs.Set("Rem2", rs["Rem"]);
+        // Part of a cash batch may be deposited; the rest stays in hand.
+        if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount) Settle(rs);
+        break;
+      case FollowUp::Withdrawal:
+        KeepStateInSlot(rs, k);
+        Settle(rs);
+        rs.Set("STEPCODE", "WDW");
+        break;
+      case FollowUp::TaxBatchRemittance:
+      case FollowUp::PubBatchRemittance:
+        KeepStateInSlot(rs, k);
+        Settle(rs);
+        CopyStage2Data(rs, a);
+        rs.Set("Rem", "");
+        rs.Set("TrnOUT", "CSH");
+        if (kind == FollowUp::PubBatchRemittance) rs.Set("CSHT", "Y");
+        if (a.BatchLinkID) rs.Set("LinkID", *a.BatchLinkID);
+        if (a.BatchWG) rs.Set("WG", *a.BatchWG);
+        break;
+      case FollowUp::TaxSingleRemittance:
+        KeepStateInSlot(rs, k);
+        Settle(rs);
+        CopyStage2Data(rs, a);
+        rs.Set("Rem", "");
+        break;
+      case FollowUp::PubSingleRemittance:
+        KeepStateInSlot(rs, k);
+        Settle(rs);
+        rs.Set("TrnDate2", a.DateText);
+        rs.Set("TrnOUT", "CSH");
+        break;
+      case FollowUp::GuaranteeDeposit:
+        rs.Set("SIT2", "FZN");
+        rs.Set("Status2", rs["Status"]);
+        rs.Set("Rem2", "ฝาก");
+        rs.Set("SIT", "");
+        rs.Set("Status", "");
+        rs.Set("Rem", "");
+        CopyStage2Data(rs, a);
+        rs.Set("DUE", a.Due);
+        break;
+      case FollowUp::GuaranteeReturn:
+        rs.Set("SIT3", rs["SIT"]);
+        rs.Set("Status3", rs["Status"]);
+        if (!rs["Rem"].IsNull()) rs.Set("Rem3", TrimStoredText(rs["Rem"].Text()));
+        rs.Set("TrnDate3", a.DateText);
+        rs.Set("Ref3", a.Voucher);
+        rs.Set("Amt3", a.Amount);
+        rs.Set("SIT", "-");
+        rs.Set("Status", "");
+        break;
+      case FollowUp::GuaranteeReturnJournal:
+        rs.Set("SPAP3", rs["SPAP2"]);
+        rs.Set("SIT3", rs["SIT2"]);
+        rs.Set("Status3", rs["Status2"]);
+        rs.Set("SIT", "-");
+        rs.Set("Status", "");
+        break;
+      case FollowUp::AdvanceReturn:
+        KeepStateInSlot(rs, k);
+        Settle(rs);
+        CopyStage2Data(rs, a);
+        break;
+    }
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+bool StampGuaranteeReturn(int64_t receiptIdNo, const StepAction& a, const std::string& remark) {
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, receiptIdNo);
+  const bool found = !rs.Eof();
+  if (found) {
+    rs.Set("TrnDate3", a.DateText);
+    rs.Set("Ref3", a.Voucher);
+    rs.Set("Amt3", a.Amount);
+    rs.Set("KNNDate", a.DateText);
+    rs.Set("Rem", remark);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+bool AddToSourceJCsh(int64_t cashIdNo, Money amount) {
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, cashIdNo);
+  const bool found = !rs.Eof();
+  if (found) {
+    const Money taken = rs["JCsh"].Cur() + amount;
+    rs.Set("JCsh", taken);
+    if (taken >= rs["Amt"].Cur()) Settle(rs);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+bool UndoJournalStep(int64_t idNo) {
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo);
+  const bool found = !rs.Eof();
+  if (found) {
+    const std::string now = TrimStoredText(rs["STEPNOW"].Text());
+    if (now == "2" || now == "3" || now == "4") {
+      const int k = now[0] - '0';
+      rs.Set("STEPNOW", std::to_string(k - 1));
+      RestoreStateFromSlot(rs, k);
+      rs.Update();
+    }
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+bool UndoGuaranteeStep(const std::string& workCode, int64_t idNo) {
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo, workCode);
+  const bool found = !rs.Eof();
+  if (found) {
+    const std::string now = TrimStoredText(rs["STEPNOW"].Text());
+    if (now == "2") {
+      rs.Set("STEPNOW", "1");
+      rs.Set("SIT", rs["SIT1"]);
+      rs.Set("Status", rs["Status1"]);
+      rs.Set("Rem", rs["Rem1"]);
+      rs.Update();
+    } else if (now == "3") {
+      rs.Set("STEPNOW", "2");
+      rs.Set("SIT", rs["SIT2"]);
+      rs.Set("Status", rs["Status2"]);
+      ClearReturnData(rs);
+      rs.Update();
+    }
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+bool ClearGuaranteeReturn(const std::string& workCode, int64_t idNo) {
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo, workCode);
+  const bool found = !rs.Eof();
+  if (found) {
+    ClearReturnData(rs);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}

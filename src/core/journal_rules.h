@@ -1,0 +1,82 @@
+#pragma once
+// Rules every writer of journal rows (VORN02) follows: numbering, links, moving the
+// step history of the row whose money a follow-up carries on, drawing on a cash row,
+// and undoing a step. Rows are found by FYear = mdMain::CurVornYear and Id_No; an
+// operation on a row that does not exist does nothing (and answers false).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/lookups.h"
+#include "platform/db/money.h"
+
+namespace db { class Recordset; }
+
+// Next Odr of a date in a fiscal year: 1 + the highest, 1 when the date has no row
+// or only rows without an order.
+int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601);
+
+// Links of a new row: a row that starts a chain is its own LinkID and WG and
+// continues nothing; a row that moves money of an existing row copies that row's
+// LinkID and WG and continues it.
+struct RowLinks {
+  int64_t LinkID = 0;
+  int64_t WG = 0;
+  int64_t CBQID = kNoSourceRow;
+};
+RowLinks ChainStartLinks(int64_t newIdNo);
+std::optional<RowLinks> ContinuingLinks(int64_t sourceIdNo);
+void AssignLinks(db::Recordset& rs, const RowLinks& links);
+
+// A follow-up action that carries a source row's money one stage on.
+enum class FollowUp {
+  CashDeposit,             // "SVCSH", stage 2
+  ChequeDeposit,           // "SVCHQ", stage 2
+  Withdrawal,              // "WDW", stage 2
+  TaxBatchRemittance,      // "TAXJ" batch, stage 2
+  PubBatchRemittance,      // "PUBJ" batch, stage 2
+  TaxSingleRemittance,     // from the journal, stage 2
+  PubSingleRemittance,     // from the journal, stage 2
+  GuaranteeDeposit,        // "FK1"/"FK2", stage 2
+  GuaranteeReturn,         // "KN1"/"KN2" by the guarantee screen, stage 3
+  GuaranteeReturnJournal,  // "KN1"/"KN2" by the journal's follow-up, stage 3
+  AdvanceReturn,           // "KNN", stage 3
+};
+int StageOf(FollowUp kind);
+
+struct StepAction {
+  StepAction() = default;
+  StepAction(std::string dateText, std::string voucher, Money amount)
+      : DateText(std::move(dateText)), Voucher(std::move(voucher)), Amount(amount) {}
+
+  std::string DateText;  // display date of the action
+  std::string Voucher;
+  Money Amount;
+  std::string Due;       // guarantee deposit: due date as typed
+  // Tax batch: the LinkID and WG taken from its first ticked row.
+  std::optional<int64_t> BatchLinkID, BatchWG;
+};
+
+// Moves the source row's step history to the action's stage (STEPNOW, the stage's
+// slot with the state before the action), settles it and copies the action's date,
+// voucher and amount, with the differences each kind of follow-up has. The guarantee
+// kinds find the row also by workCode. Returns false when there is no such row.
+bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& action,
+                   const std::string& workCode = "");
+
+// A guarantee's receipt row when the guarantee is returned: the return's date, voucher
+// and amount, and the return remark in Rem.
+bool StampGuaranteeReturn(int64_t receiptIdNo, const StepAction& action, const std::string& remark);
+
+// Adds amount to the cash row's JCsh (empty counts as 0) and settles the row when
+// JCsh reaches its Amt.
+bool AddToSourceJCsh(int64_t cashIdNo, Money amount);
+
+// Undoes the row's last step from its step history; STEPNOW "1" (or any other
+// value) leaves the row as it is.
+bool UndoJournalStep(int64_t idNo);
+// Undoes a guarantee row's last step (row found by workCode and Id_No).
+bool UndoGuaranteeStep(const std::string& workCode, int64_t idNo);
+// Clears the return data of a guarantee row; its step history stays.
+bool ClearGuaranteeReturn(const std::string& workCode, int64_t idNo);

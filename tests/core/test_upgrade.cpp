@@ -1,0 +1,224 @@
+// Bringing an older database file up to date, and doing nothing the second time.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/upgrade.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "support/database_test.h"
+
+namespace {
+
+const char* const kSeeded[] = {"020100", "020116", "020117", "020118",
+                               "020119", "020120", "020121", "020122"};
+
+class Upgrade : public testsupport::DatabaseTest {
+ protected:
+  long Count(const std::string& table, const std::string& id) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM " + table + " WHERE Id_No = ?", cn, {id});
+    long n = rs.RecordCount();
+    rs.Close();
+    cn.Close();
+    return n;
+  }
+  long Rows(const std::string& table) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM " + table, cn);
+    long n = rs.RecordCount();
+    rs.Close();
+    cn.Close();
+    return n;
+  }
+  std::string Field(const std::string& table, const std::string& id, const std::string& col) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT " + col + " FROM " + table + " WHERE Id_No = ?", cn, {id});
+    std::string v = rs.Eof() ? "<none>" : rs[col].Text();
+    rs.Close();
+    cn.Close();
+    return v;
+  }
+  void Remove(const std::string& table, const std::vector<std::string>& ids) {
+    for (const auto& id : ids) Exec("DELETE FROM " + table + " WHERE Id_No = ?", {id});
+  }
+  // An older chart: the eight seeded items missing from both tables, item 16 to 19
+  // under their old names.
+  void MakeOldChart() {
+    for (const char* t : {"FDB", "FDBMIX"}) Remove(t, {kSeeded, kSeeded + 8});
+    const std::pair<const char*, const char*> old[] = {
+        {"16", "เงินอุดหนุน นร.ยากจนพิเศษ (กสศ.)"}, {"17", "เงินอาชีพอิสระระหว่างเรียน (สอร.)"},
+        {"18", "โครงการสุขภาพ นร."}, {"19", "เงินบริหารกองทุน กยศ."}};
+    for (const char* t : {"FDB", "FDBMIX"})
+      for (const auto& [code, name] : old)
+        Exec(std::string("INSERT INTO ") + t +
+                 " (MainGrp, SubGrp, ItemCode, Id_No, Name, sName, CATR, SBCATR, RKN) "
+                 "VALUES ('02', '01', ?, ?, ?, 'old short', 'SSDY', 'OLD', 'OLDK')",
+             {code, std::string("0201") + code, name});
+  }
+
+};
+
+TEST_F(Upgrade, AnUpToDateFileIsLeftUnchanged) {
+  const long fdb = Rows("FDB"), mix = Rows("FDBMIX");
+  EXPECT_EQ(CheckOldItemNames(), "");
+  EXPECT_EQ(CheckOldFreeEduShortName(), "");
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Rows("FDB"), fdb);
+  EXPECT_EQ(Rows("FDBMIX"), mix);
+}
+
+TEST_F(Upgrade, OldChartGetsItsItemsAndNamesOnceInFdbOnly) {
+  MakeOldChart();
+  // Items 16 to 19 are there under old names: of the seeded rows only 020100,
+  // 020120 to 020122 are missing now.
+  EXPECT_EQ(CheckOldItemNames(), "Y");
+  const long fdb = Rows("FDB"), mix = Rows("FDBMIX");
+
+  RunChartUpgradeSteps();
+  for (const char* t : {"FDB", "FDBMIX"})
+    for (const char* id : {"020100", "020120", "020121", "020122"}) EXPECT_EQ(Count(t, id), 1) << t << id;
+  // 020116 existed, so none of 16 to 18 is added a second time; 020119 neither.
+  for (const char* t : {"FDB", "FDBMIX"})
+    for (const char* id : {"020116", "020117", "020118", "020119"}) EXPECT_EQ(Count(t, id), 1) << t << id;
+  EXPECT_EQ(Rows("FDB"), fdb + 4);
+  EXPECT_EQ(Rows("FDBMIX"), mix + 4);
+
+  // Renamed in FDB only; only Name changes.
+  EXPECT_EQ(Field("FDB", "020116", "Name"), "เงิน[อ]นร.ยากจนพิเศษ(อ)");
+  EXPECT_EQ(Field("FDB", "020117", "Name"), "เงิน[อ]นร.ยากจนพิเศษ(ป)");
+  EXPECT_EQ(Field("FDB", "020118", "Name"), "เงิน[อ]นร.ยากจนพิเศษ(ม)");
+  EXPECT_EQ(Field("FDB", "020119", "Name"), "เงิน[อ]ประกอบอาชีพฯ(สอร.)");
+  EXPECT_EQ(Field("FDB", "020117", "sName"), "old short");
+  EXPECT_EQ(Field("FDB", "020117", "RKN"), "OLDK");
+  EXPECT_EQ(Field("FDBMIX", "020117", "Name"), "เงินอาชีพอิสระระหว่างเรียน (สอร.)");
+
+  // The seeded rows carry the upgrade's own texts and codes.
+  EXPECT_EQ(Field("FDB", "020100", "Odr"), "0");
+  EXPECT_EQ(Field("FDB", "020100", "sName"), "เงินรายหัว(อ)");
+  EXPECT_EQ(Field("FDBMIX", "020122", "Name"), "เงิน[อ]นร.พิการเรียนรวม");
+  EXPECT_EQ(Field("FDB", "020121", "RKN"), "KOYOS");
+
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Rows("FDB"), fdb + 4);
+  EXPECT_EQ(Rows("FDBMIX"), mix + 4);
+  EXPECT_EQ(CheckOldItemNames(), "");
+}
+
+TEST_F(Upgrade, ARunStoppedBetweenTheTwoTablesIsCompletedAtTheNextStart) {
+  // 020122 reached FDB but not FDBMIX, and FDBMIX lacks the other rows as well.
+  Remove("FDBMIX", {kSeeded, kSeeded + 8});
+  ASSERT_TRUE(FdbIdExists("020122"));
+  ASSERT_FALSE(FdbmixIdExists("020122"));
+  const long fdb = Rows("FDB");
+
+  RunChartUpgradeSteps();
+  for (const char* id : kSeeded) {
+    EXPECT_EQ(Count("FDBMIX", id), 1) << id;
+    EXPECT_EQ(Count("FDB", id), 1) << id;
+  }
+  EXPECT_EQ(Rows("FDB"), fdb);
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Rows("FDBMIX"), fdb);
+}
+
+TEST_F(Upgrade, SeedingStaysGatedWhileBothTablesHave020122) {
+  Remove("FDB", {"020120"});
+  Remove("FDBMIX", {"020120"});
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Count("FDB", "020120"), 0);
+  EXPECT_EQ(Count("FDBMIX", "020120"), 0);
+}
+
+TEST_F(Upgrade, EachAddStepTestsEachTableByItself) {
+  // FDB has 020116 (so nothing goes there), FDBMIX lacks it and keeps 020117.
+  Remove("FDBMIX", {"020116", "020118"});
+  const long fdb = Rows("FDB");
+  AddFdbItems020116To020118();
+  EXPECT_EQ(Rows("FDB"), fdb);
+  EXPECT_EQ(Count("FDBMIX", "020116"), 1);
+  EXPECT_EQ(Count("FDBMIX", "020117"), 2);  // added whether or not it was there
+  EXPECT_EQ(Count("FDBMIX", "020118"), 1);
+
+  Remove("FDB", {"020119"});
+  AddFdbItem020119();
+  EXPECT_EQ(Count("FDB", "020119"), 1);
+  EXPECT_EQ(Count("FDBMIX", "020119"), 1);
+}
+
+TEST_F(Upgrade, RenamesWaitForItem17sOldName) {
+  MakeOldChart();
+  Exec("UPDATE FDB SET Name = 'เงิน[อ]นร.ยากจนพิเศษ(ป)' WHERE Id_No = '020117'");
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Field("FDB", "020116", "Name"), "เงินอุดหนุน นร.ยากจนพิเศษ (กสศ.)");
+}
+
+TEST_F(Upgrade, FreeEducationShortNames) {
+  Exec("UPDATE FDB SET sName = 'เงินเรียนฟรี' WHERE Id_No IN ('020111', '020113', '020115')");
+  Exec("UPDATE FDB SET SBCATR = 'FREE' WHERE Id_No = '020115'");
+  EXPECT_EQ(CheckOldFreeEduShortName(), "N");
+  RunChartUpgradeSteps();
+  EXPECT_EQ(Field("FDB", "020111", "sName"), "เงินเรียนฟรี(น)");
+  EXPECT_EQ(Field("FDB", "020112", "sName"), "เงินเรียนฟรี(อ)");
+  EXPECT_EQ(Field("FDB", "020113", "sName"), "เงินเรียนฟรี(ค)");
+  EXPECT_EQ(Field("FDB", "020114", "sName"), "เงินเรียนฟรี(ก)");
+  EXPECT_EQ(Field("FDB", "020115", "sName"), "เงินเรียนฟรี");  // not in the table: keeps its own
+  EXPECT_EQ(Field("FDBMIX", "020111", "sName"), "เงินเรียนฟรี(น)");  // seeded so; never touched
+}
+
+TEST_F(Upgrade, OldSubsidyRowsGetTheWorkCodeOfTheirItemAndDirection) {
+  Exec("INSERT INTO FDB (Id_No, CATR) VALUES ('029990', 'ACTV')");
+  struct Case {
+    int64_t id;
+    const char* fid;
+    const char* ftran;
+    const char* want;  // nullptr: stays Null
+  };
+  const Case cases[] = {
+      {1, "020101", "R", "SSDR"},  {2, "020101", "J", "SSDJ"}, {3, "020301", "R", "INCMR"},
+      {4, "020301", "J", "INCMJ"}, {5, "020801", "R", ""},     {6, "020901", "J", ""},
+      {7, "030102", "R", "PUBR"},  {8, "030102", "J", "PUBJ"}, {9, "020701", "R", "TAXR"},
+      {10, "020701", "J", "TAXJ"}, {11, "020101", "S", nullptr}, {12, "029990", "R", nullptr},
+      {13, "777777", "J", nullptr},
+  };
+  EXPECT_EQ(HasOldSubsidyRows(), "");
+  for (const Case& c : cases)
+    Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2563', ?, 'SSDY2', ?, ?, NULL)",
+         {c.id, c.fid, c.ftran});
+  Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2562', 1, 'SSDY2', '020101', 'R', NULL)");
+  Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2563', 50, 'SSDY2', '020101', 'R', 'KEEP')");
+  EXPECT_EQ(HasOldSubsidyRows(), "Y");
+
+  FillOldRowWorkCodes();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  auto code = [&](const char* year, int64_t id) {
+    db::Recordset rs;
+    rs.Open("SELECT WRKCode FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {year, id});
+    db::Value v = rs["WRKCode"];
+    rs.Close();
+    return v;
+  };
+  for (const Case& c : cases) {
+    const db::Value v = code("2563", c.id);
+    if (c.want) {
+      EXPECT_EQ(v, db::Value(c.want)) << c.id;
+    } else {
+      EXPECT_TRUE(v.IsNull()) << c.id;
+    }
+  }
+  EXPECT_TRUE(code("2562", 1).IsNull());  // another year waits for its own turn
+  EXPECT_EQ(code("2563", 50), db::Value("KEEP"));
+  cn.Close();
+}
+
+}  // namespace

@@ -300,6 +300,21 @@ TEST_F(CalendarPickerTest, MonthAndYearChoicesRelayTheGridSoNoImpossibleDate) {
   EXPECT_TRUE(h.Boxes().empty());
 }
 
+// Set up on January after February was picked, the month list still holds
+// February's index: picking February again must still lay February out.
+TEST_F(CalendarPickerTest, PickingTheMonthOfAStaleListIndexLaysThatMonthOut) {
+  Open("01");
+  cal->MonthCombo().Choose("กุมภาพันธ์");
+  Open("01");
+  ASSERT_EQ(cal->MonthCombo().Text.get(), "มกราคม");
+  cal->MonthCombo().Choose("กุมภาพันธ์");
+  EXPECT_EQ(cal->MonthCombo().Text.get(), "กุมภาพันธ์");
+  EXPECT_EQ(cal->LaidOutMonth(), "02");
+  cal->Day(CellOf(28)).Click();
+  EXPECT_EQ(screenDate, 20210228);
+  EXPECT_TRUE(h.Boxes().empty());
+}
+
 // A grid that does not show what the combos say (their text changed without an
 // event) is laid out again and the click refused.
 TEST_F(CalendarPickerTest, GridOutOfStepWithTheCombosIsRefused) {

@@ -370,6 +370,14 @@ void TextBox::PressKey(int code) {
     caret = start + 1;
   }
   std::string next = CharLeft(t, start) + insert + CharMid(t, start + len);
+  if (next == t) {
+    // A key that puts back what it replaces ("5" typed over a selected "5")
+    // changes no text, yet the selection is gone and the caret follows the key.
+    SelStart.SetQuiet(static_cast<int>(caret));
+    SelLength.SetQuiet(0);
+    Notify("SelStart");
+    return;
+  }
   pendingCaret_ = static_cast<int>(caret);
   Text = next;
   pendingCaret_ = -1;

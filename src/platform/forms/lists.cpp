@@ -81,6 +81,13 @@ void ListControl::Choose(int index) {
     throw std::out_of_range(Name() + ": no entry " + std::to_string(index));
   Parent().SetActive(this);
   if (ListIndex.get() == index) {
+    // A program may have written another text since the index was set (a
+    // drop-down combo keeps its old index then): the pick still names this entry.
+    const std::string& item = items_[static_cast<size_t>(index)];
+    if (Text.get() != item) {
+      Text.SetQuiet(item);
+      Notify("Text");
+    }
     if (onClick) onClick();
   } else {
     ListIndex = index;

@@ -161,6 +161,31 @@ TEST_F(ControlsTest, TypingGoesInAtTheCaretAndReplacesTheSelection) {
   EXPECT_EQ(f().txtName.SelStart, 2);
 }
 
+TEST_F(ControlsTest, TypingOverASelectionReplacesItEvenWhenTheFirstKeyPutsBackTheSameText) {
+  struct Case {
+    const char* text;
+    int selStart, selLength;
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {"5", 0, 1, "500", "500"},     // the first key equals the selected text
+      {"6", 0, 1, "6.50", "6.50"},
+      {"55", 0, 2, "5", "5"},        // shorter than the selection
+      {"12", 0, 2, "12", "12"},      // the whole selection typed again
+      {"123", 1, 1, "29", "1293"},   // the same digit inside the text
+      {"กขค", 1, 1, "ขง", "กขงค"},
+  };
+  for (const Case& c : cases) {
+    f().txtName.MaxLength = 0;
+    f().txtName.Text = c.text;
+    f().txtName.SelStart = c.selStart;
+    f().txtName.SelLength = c.selLength;
+    f().txtName.Type(c.typed);
+    EXPECT_EQ(f().txtName.Text.get(), c.expected) << c.text << " <- " << c.typed;
+    EXPECT_EQ(f().txtName.SelLength, 0) << c.text << " <- " << c.typed;
+  }
+}
+
 TEST_F(ControlsTest, EnterInAFilledBoxMovesOnInTabOrderSkippingHiddenBoxes) {
   f().txtName.Focus();
   f().txtName.PressKey(forms::vbKeyReturn);
@@ -238,6 +263,19 @@ TEST_F(ControlsTest, AComboBoxFollowsItsListIndexAndFiresClickFromCodeToo) {
   EXPECT_EQ(c.ListCount(), 0);
   EXPECT_EQ(c.ListIndex, -1);
   EXPECT_EQ(c.Text.get(), "");
+}
+
+TEST_F(ControlsTest, ChoosingTheEntryOfAStaleIndexStillSetsItsText) {
+  auto& c = f().cboMonth;
+  std::vector<std::string> clicked;
+  c.onClick = [&] { clicked.push_back(c.Text.get()); };
+  for (const char* m : {"มกราคม", "กุมภาพันธ์"}) c.AddItem(m);
+  c.ListIndex = 1;
+  c.Text = "มกราคม";  // a program write to a drop-down combo leaves the index on 1
+  ASSERT_EQ(c.ListIndex, 1);
+  c.Choose("กุมภาพันธ์");
+  EXPECT_EQ(c.Text.get(), "กุมภาพันธ์");
+  EXPECT_EQ(clicked, (std::vector<std::string>{"กุมภาพันธ์", "กุมภาพันธ์"}));
 }
 
 TEST_F(ControlsTest, UnloadPutsControlsBackToTheirDesignAndKeepsFormWorkingValues) {

@@ -1,10 +1,18 @@
 // Main: start-up, then the Qt event loop until the program ends.
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-
+#include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
 
 #include "core/mdMain.h"
+#include "app/reset_code.h"
 #include "app/startup.h"
 #include "qtui/application.h"
 
@@ -18,9 +26,46 @@ bool HasDisplay() {
   return false;
 }
 
+// One line from the terminal with echo off (a code is never shown), nullopt
+// when there is no terminal or it closed.
+std::optional<std::string> AskUnseen(int tty, const std::string& prompt) {
+  if (::write(tty, prompt.data(), prompt.size()) < 0) return std::nullopt;
+  termios before {};
+  const bool quiet = ::tcgetattr(tty, &before) == 0;
+  if (quiet) {
+    termios t = before;
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    t.c_lflag |= ECHONL;
+    ::tcsetattr(tty, TCSAFLUSH, &t);
+  }
+  std::string line;
+  bool got = false;
+  for (char c; ::read(tty, &c, 1) == 1;) {
+    got = true;
+    if (c == '\n') break;
+    if (c != '\r') line += c;
+  }
+  if (quiet) ::tcsetattr(tty, TCSAFLUSH, &before);
+  if (!got) return std::nullopt;
+  return line;
+}
+
+int SetResetCode() {
+  const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+  if (tty < 0) {
+    std::fputs("Morvantide: ต้องรันคำสั่งนี้จากหน้าต่าง Terminal / run this from a terminal\n", stderr);
+    return 2;
+  }
+  const int code = SetResetCodeCommand([tty](const std::string& prompt) { return AskUnseen(tty, prompt); },
+                                       std::cout);
+  ::close(tty);
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--set-reset-code") == 0) return SetResetCode();
   if (!HasDisplay()) {
     std::fputs(
         "Morvantide: ไม่พบหน้าจอแสดงผล (DISPLAY) ให้รันภายใต้จอเสมือนด้วยคำสั่ง "

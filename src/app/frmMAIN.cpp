@@ -30,9 +30,6 @@ using forms::PictureCaption;
 
 // The hash of the reset code an installation starts with; an installation sets
 // its own with the setting kResetCodeSetting.
-constexpr const char* kDefaultResetCodeHash =
-    "$argon2id$v=19$m=65536,t=2,p=1$tqRWaVqCb5x17tRa0tDxRA$mvSdOj7rV9aNRN1mTXIpTn2gZmhimbuGmP3DkPnAEys";
-
 const char* const kYears[13] = {"2563", "2564", "2565", "2566", "2567", "2568", "2569",
                                 "2570", "2571", "2572", "2573", "2574", "2575"};
 

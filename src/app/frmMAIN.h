@@ -74,5 +74,9 @@ bool PasswordMatches(const std::string& storedHash, const std::string& typed);
 bool IsMasterResetCode(const std::string& typed);
 // The installation setting that holds the reset code's hash.
 inline constexpr const char* kResetCodeSetting = "reset_code_hash";
+// The hash of the code every installation starts with, until the owner sets
+// another with `morvantide --set-reset-code`.
+inline constexpr const char* kDefaultResetCodeHash =
+    "$argon2id$v=19$m=65536,t=2,p=1$tqRWaVqCb5x17tRa0tDxRA$mvSdOj7rV9aNRN1mTXIpTn2gZmhimbuGmP3DkPnAEys";
 // The main menu's fixed texts.
 inline constexpr const char* kVersionText = "2.11";

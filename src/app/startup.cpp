@@ -1,8 +1,11 @@
 #include "app/startup.h"
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "core/database.h"
+#include "core/settings.h"
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
 #include "core/lookups.h"
@@ -16,6 +19,7 @@
 #include "platform/files/files.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
 
 namespace {
 
@@ -121,11 +125,38 @@ bool LoadSchoolRecord() {
 
 void InstallDriveListView() { forms::SetFileSystemView(std::make_shared<DriveMapView>()); }
 
+std::string ProgramLockPath() { return mdMain::DbPath + ".lock"; }
+
+bool TakeProgramLock() {
+  // Held for the whole run; the system lets it go when the process ends, however it ends.
+  static files::FileLock lock;
+  files::MakeFolder(std::filesystem::path(ProgramLockPath()).parent_path().string());
+  return lock.Take(ProgramLockPath());
+}
+
+void WriteInstallSettingDefaults() {
+  const std::string absent = "\n";  // no stored value can hold a line break
+  try {
+    if (GetInstallSetting(kScrambleKeySetting, absent) == absent)
+      SetInstallSetting(kScrambleKeySetting, std::to_string(kDefaultScrambleKey));
+    if (GetInstallSetting(kResetCodeSetting, absent) == absent)
+      SetInstallSetting(kResetCodeSetting, kDefaultResetCodeHash);
+  } catch (const std::runtime_error&) {
+    // The defaults apply unwritten; a folder that takes no file fails the database next.
+  }
+}
+
 void StartUp() {
   mdMain::SetConnectionValues();
   InstallDriveListView();
   InstallScreenTitles();
+  if (!TakeProgramLock()) {
+    // Two programs on one file would each act on what the other changed behind its screens.
+    forms::MsgBox(kAlreadyOpenMessage, forms::vbOKOnly + forms::vbExclamation, "ระบบแจ้งการทำงาน");
+    forms::End();
+  }
   EnsureDatabase();
+  WriteInstallSettingDefaults();
   if (SchoolRecordMissing()) {
     // Nothing can work without the school's record: it is taken first.
     frmFirstRun().Show();

@@ -9,6 +9,18 @@
 // record yet it shows the first-run screen instead.
 void StartUp();
 
+// Takes the lock that keeps a second program off the same data file (a file
+// beside it, ProgramLockPath). False while another running program holds it.
+bool TakeProgramLock();
+std::string ProgramLockPath();
+inline constexpr const char* kAlreadyOpenMessage =
+    "โปรแกรมเปิดใช้งานข้อมูลชุดนี้อยู่แล้ว" "\r\n"
+    "โปรดใช้หน้าต่างโปรแกรมที่เปิดอยู่ หรือปิดโปรแกรมนั้นก่อนแล้วจึงเปิดใหม่";
+
+// Writes each installation setting that the settings file does not hold yet
+// with its default, so that the file shows what can be changed.
+void WriteInstallSettingDefaults();
+
 // Copies the UsrDat row into the shared state as start-up does. Returns false (and
 // changes nothing) when the table has no row.
 bool LoadSchoolRecord();

@@ -6,6 +6,7 @@
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/files/files.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ bool EnsureDatabase(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path file(path);
   if (fs::exists(file) && fs::file_size(file) > 0 && HasAnyTable(path)) return false;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path());
+  if (file.has_parent_path()) files::MakeFolder(file.parent_path().string());
   db::Connection::CreateFile(path);
 
   db::WriteScope scope;

@@ -79,8 +79,11 @@ void SetInstallSetting(const std::string& key, const std::string& value) {
 
   const std::string folder = DataFolder();
   const std::string path = folder + "/" + kFileName;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  try {
+    files::MakeFolder(folder);
+  } catch (const files::Error&) {
+    // mkstemp below names the reason
+  }
 
   std::string out;
   bool replaced = false;

@@ -1,6 +1,8 @@
 #include "platform/db/connection.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unicode/ucol.h>
 
 #include <algorithm>
@@ -343,7 +345,15 @@ int Connection::Execute(const std::string& sql, const std::vector<Value>& params
   return changed;
 }
 
-void Connection::CreateFile(const std::string& path) { Acquire(path, true); }
+void Connection::CreateFile(const std::string& path) {
+  // The file is made here, not by SQLite, so that it is the user's alone from
+  // its first byte whatever the umask; SQLite's journal takes the file's mode.
+  if (!path.empty()) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  Acquire(path, true);
+}
 
 void Connection::ReleaseIdle() {
   auto& pool = Pool();

@@ -40,7 +40,8 @@ class Connection {
   void Close();
   bool IsOpen() const;
 
-  // Opens (creating when missing) a database file for the program's own set-up.
+  // Opens (creating when missing, for the user alone: 0600) a database file for
+  // the program's own set-up.
   static void CreateFile(const std::string& path);
   // The file path a connection string names.
   static std::string PathOf(const std::string& connectionString);

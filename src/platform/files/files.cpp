@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,10 +188,44 @@ bool FolderExists(const std::string& path) {
 }
 
 void MakeFolder(const std::string& path) {
-  std::string p = Resolve(path);
+  const fs::path p = fs::path(Resolve(path)).lexically_normal();
+  fs::path at;
+  for (const fs::path& part : p) {
+    at /= part;
+    if (part.empty() || part == "/" ) continue;
+    // Each folder made here holds the user's books: it is the user's alone.
+    if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST)
+      throw Error(path, "cannot make the folder (" + SystemReason() + ")");
+  }
   std::error_code ec;
-  fs::create_directories(p, ec);
-  if (ec || !fs::is_directory(p)) throw Error(path, "cannot make the folder (" + (ec ? ec.message() : std::string("a file has that name")) + ")");
+  if (!fs::is_directory(p, ec)) throw Error(path, "cannot make the folder (a file has that name)");
+}
+
+FileLock::~FileLock() { Release(); }
+
+bool FileLock::Take(const std::string& path) {
+  const std::string p = Resolve(path);
+  if (fd_ >= 0 && p == path_) return true;
+  Release();
+  int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw Error(path, "cannot open the lock file (" + SystemReason() + ")");
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) return false;
+    errno = err;
+    throw Error(path, "cannot lock the file (" + SystemReason() + ")");
+  }
+  fd_ = fd;
+  path_ = p;
+  return true;
+}
+
+void FileLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
 }
 
 void CopyFile(const std::string& from, const std::string& to) {
@@ -243,7 +278,7 @@ void CopyFile(const std::string& from, const std::string& to) {
       done += w;
     }
   }
-  ::fchmod(out, ss.st_mode & 0777);  // a medium without permissions refuses this harmlessly
+  // The copy keeps mkstemp's 0600: a copy of the books is the user's alone, as the books are.
   if (::fsync(out) != 0) fail(to, "cannot write the file");
   if (::close(out) != 0) {
     out = -1;

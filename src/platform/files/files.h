@@ -48,10 +48,31 @@ std::vector<std::string> RemovableMounts(const std::string& procMounts, const st
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
-// Makes the folder and any missing parents; an existing folder is fine. Throws Error.
+// Makes the folder and any missing parents, each for the user alone (0700); an
+// existing folder is fine and keeps its mode. Throws Error.
 void MakeFolder(const std::string& path);
+// An exclusive lock on a file (made when missing, 0600), held until Release, the
+// destruction of the object or the end of the process, however it ends.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  // False when another holder (another process, or another FileLock) has it.
+  // Taking the lock this object already holds is true; taking another path
+  // releases the first. Throws Error when the file cannot be opened.
+  bool Take(const std::string& path);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
 // Copies a file over the target, whole or not at all: the copy is written beside
-// the target, flushed to the medium and then renamed over it. Throws Error when
+// the target (for the user alone, 0600), flushed to the medium and then renamed
+// over it. Throws Error when
 // the source is missing or the copy cannot be made; copying a file onto itself
 // changes nothing.
 void CopyFile(const std::string& from, const std::string& to);

@@ -4,6 +4,7 @@
 
 #include "app/copy_screens.h"
 #include "app/frmMAIN.h"
+#include "core/database.h"
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
@@ -65,25 +66,23 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   tmr0.onTimer = [this] { tmr0_Timer(); };
 }
 
-bool frmData_Restor::IsProgramDatabase(const std::string& path) {
+std::string frmData_Restor::RestoreProblem(const std::string& path) {
+  std::string file;
   try {
-    if (!files::FileExists(path)) return false;
-    db::Connection cn;
-    cn.ConnectionString = files::MapPath(path);
-    cn.Mode = db::adModeRead;
-    cn.CursorLocation = db::adUseClient;
-    cn.ConnectionTimeout = 20;
-    cn.Open();
-    db::Recordset rs;
-    rs.Open("SELECT Count(*) AS N FROM sqlite_master WHERE type = 'table' AND name IN (?, ?, ?)",
-            cn, {"UsrDat", "VORN02", "FDB"});
-    bool ok = !rs.Eof() && rs["N"].Int() == 3;
-    rs.Close();
-    cn.Close();
-    return ok;
+    file = files::MapPath(path);
   } catch (const std::exception&) {
-    return false;  // not a database file at all
   }
+  if (file.empty() || !files::FileExists(file)) return "ไม่พบไฟล์ที่เลือก";
+  const db::FileInspection found = db::InspectFile(file);
+  if (!found.problem.empty())
+    return "ไฟล์ที่เลือกเสียหาย หรือไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ โปรดเลือกข้อมูลสำรองชุดอื่น";
+  const std::string missing = MissingTableOrColumn(found.columns);
+  if (missing.empty()) return {};
+  const size_t dot = missing.find('.');
+  if (dot == std::string::npos)
+    return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ไม่มีตาราง " + missing + ")";
+  return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ตาราง " + missing.substr(0, dot) + " ไม่มีคอลัมน์ " +
+         missing.substr(dot + 1) + ")";
 }
 
 std::string frmData_Restor::ReplacedCopyPath(const std::string& dbPath) {
@@ -161,8 +160,8 @@ void frmData_Restor::imgBtnStartRestore_Click() {
   }
   if (!mappedSource.empty() && mappedSource == mappedDb)
     problem = "ไฟล์ที่เลือกคือไฟล์ข้อมูลที่กำลังใช้งานอยู่ ไม่ใช่ไฟล์ที่สำรองไว้";
-  else if (!IsProgramDatabase(source_))
-    problem = "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ หรือไฟล์เสียหาย";
+  else
+    problem = RestoreProblem(source_);
   if (problem.empty()) {
     try {
       if (files::FileExists(mdMain::DbPath))

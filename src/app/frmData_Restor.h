@@ -27,9 +27,11 @@ class frmData_Restor : public forms::Form {
   void lblExit_Click();
   void tmr0_Timer();
 
-  // Is the file at path a database of this program (it opens and holds UsrDat,
-  // VORN02 and FDB)?
-  static bool IsProgramDatabase(const std::string& path);
+  // Why the file at path may not replace the data, in Thai; "" when it may: a
+  // sound database file (checked whole, read-only) holding every table and column
+  // of the program.
+  static std::string RestoreProblem(const std::string& path);
+  static bool IsProgramDatabase(const std::string& path) { return RestoreProblem(path).empty(); }
   // Where the file that a restore replaces is kept.
   static std::string ReplacedCopyPath(const std::string& dbPath);
 

@@ -114,6 +114,16 @@ const std::vector<TableDef>& DatabaseTables() {
   return tables;
 }
 
+std::string MissingTableOrColumn(const std::map<std::string, std::set<std::string>>& columns) {
+  for (const TableDef& t : DatabaseTables()) {
+    auto it = columns.find(t.name);
+    if (it == columns.end()) return t.name;
+    for (const ColumnDef& c : t.columns)
+      if (!it->second.count(c.name)) return std::string(t.name) + "." + c.name;
+  }
+  return {};
+}
+
 void OpenReadConnection(db::Connection& cn) {
   cn.ConnectionString = mdMain::ConnectionString();
   cn.Mode = db::adModeRead;

@@ -1,5 +1,7 @@
 #pragma once
 // The database file: its tables, and the creation of a new file with the chart.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct TableDef {
 
 // Every table of a new file, in creation order.
 const std::vector<TableDef>& DatabaseTables();
+
+// The first table ("VORN02") or column ("VORN02.Amt") of DatabaseTables that a
+// file's tables lack, or "" when it holds them all. The upgrade steps add chart
+// rows only, so a file without one of these cannot be used.
+std::string MissingTableOrColumn(const std::map<std::string, std::set<std::string>>& columns);
 
 // Creates the folder and the file at path with every table, index and chart row when
 // the file is missing or holds no table yet; leaves any other file untouched.

@@ -14,6 +14,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 constexpr const char* kFolder = "Morvantide-Data 5-3-64";
 
 class Restore : public shelltest::ShellTest {
@@ -104,6 +110,61 @@ TEST_F(Restore, AFileThatIsNotOneOfOurDatabasesReplacesNothing) {
     EXPECT_FALSE(ended) << file;
     EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
     EXPECT_FALSE(fs::exists(Kept()));
+  }
+}
+
+// A file that opens but is damaged inside, or lacks what the program needs,
+// would leave the next start unable to work: it is refused before anything changes.
+TEST_F(Restore, ADamagedFileOrOneMissingATableOrColumnIsRefusedWithItsReason) {
+  const fs::path good = Usb() / kFolder / "myVorn.mdb";
+  auto variant = [&](const char* name, const std::vector<std::string>& sql) {
+    const fs::path p = Usb() / kFolder / name;
+    fs::copy_file(good, p);
+    db::Connection cn;
+    cn.ConnectionString = p.string();
+    cn.Open();
+    for (const auto& s : sql) cn.Execute(s);
+    cn.Close();
+    db::Connection::ReleaseIdle();
+    return p;
+  };
+  // Enough journal rows for the file to have pages in its middle to break.
+  std::vector<std::string> rows = {"CREATE TABLE Filler (t TEXT)"};
+  for (int i = 0; i < 400; ++i)
+    rows.push_back("INSERT INTO VORN02 (FYear, Id_No, Item) VALUES ('2564', " + std::to_string(i + 1) +
+                   ", hex(randomblob(200)))");
+  const fs::path zeros = variant("zeros.mdb", rows);
+  {
+    std::fstream f(zeros, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(zeros) / 2));
+    const std::string blank(8192, '\0');
+    f.write(blank.data(), static_cast<std::streamsize>(blank.size()));
+  }
+  variant("nocolumn.mdb", {"ALTER TABLE VORN02 DROP COLUMN Amt"});
+  variant("notable.mdb", {"DROP TABLE BookBank"});
+  const auto before = Bytes(mdMain::DbPath);
+  struct Case {
+    const char* file;
+    const char* reason;
+  } cases[] = {
+      {"zeros.mdb", "ไฟล์ที่เลือกเสียหาย"},
+      {"nocolumn.mdb", "ตาราง VORN02 ไม่มีคอลัมน์ Amt"},
+      {"notable.mdb", "ไม่มีตาราง BookBank"},
+  };
+  for (const Case& c : cases) {
+    h.ClearBoxes();
+    bool ended = Run([&](class frmData_Restor& r) {
+      PickFile(r, c.file);
+      h.Answer(forms::vbYes);
+      r.imgBtnStartRestore.Click();
+      ASSERT_EQ(h.Boxes().size(), 2u);
+      EXPECT_NE(h.Boxes()[1].prompt.find(c.reason), std::string::npos) << h.Boxes()[1].prompt;
+      EXPECT_NE(h.Boxes()[1].prompt.find("ข้อมูลเดิมยังอยู่ครบ"), std::string::npos);
+      r.lblExit.Click();
+    });
+    EXPECT_FALSE(ended) << c.file;
+    EXPECT_EQ(Bytes(mdMain::DbPath), before) << c.file;
+    EXPECT_FALSE(fs::exists(Kept())) << c.file;
   }
 }
 

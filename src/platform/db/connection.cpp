@@ -429,4 +429,45 @@ WriteScope::~WriteScope() noexcept(false) {
   if (!error.empty() && !failed) throw Error(errorSql, error);
 }
 
+FileInspection InspectFile(const std::string& path) {
+  FileInspection out;
+  Session s;
+  s.path = path;
+  // No journal is rolled back and nothing is created: the chosen file stays as it is.
+  if (sqlite3_open_v2(path.c_str(), &s.handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    out.problem = s.handle ? sqlite3_errmsg(s.handle) : "cannot open";
+    return out;
+  }
+  try {
+    RegisterThai(s);  // the indexes of Thai names are checked through it
+    {
+      detail::Stmt st(s, "PRAGMA integrity_check(20)");
+      std::string found;
+      while (st.Step()) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const std::string line = p ? p : "";
+        if (line != "ok") found += (found.empty() ? "" : "; ") + line;
+      }
+      if (!found.empty()) {
+        out.problem = found;
+        return out;
+      }
+    }
+    detail::Stmt tables(s, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.Step()) {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
+      if (!t) continue;
+      auto& cols = out.columns[t];
+      detail::Stmt info(s, "SELECT name FROM pragma_table_info(?)");
+      info.Bind({std::string(t)});
+      while (info.Step())
+        if (const char* c = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0))) cols.insert(c);
+    }
+  } catch (const Error& e) {
+    out.problem = e.message();
+    out.columns.clear();
+  }
+  return out;
+}
+
 }  // namespace db

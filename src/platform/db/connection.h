@@ -2,7 +2,9 @@
 // A connection in the shape the screens use: set the string, mode and time-out,
 // open, execute, close. Over SQLite: the connection string is the database file's
 // path, optionally behind a "...;Data Source=" prefix.
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,14 @@ class Connection {
  private:
   std::shared_ptr<Session> session_;
 };
+
+// What a database file holds, read without changing a byte of it: the file is
+// opened read-only on its own handle (no pooled one) and checked whole.
+struct FileInspection {
+  std::string problem;  // "" when the file is a sound database; else SQLite's finding
+  std::map<std::string, std::set<std::string>> columns;  // table -> its columns
+};
+FileInspection InspectFile(const std::string& path);
 
 // Makes every connection opened inside it (on any file) share one transaction per
 // file: committed when the outermost scope ends normally, rolled back when it ends

@@ -133,6 +133,8 @@ void frmFirstRun::imgBtnSave_Click() {
     problem = "โปรดเลือกระดับที่โรงเรียนเปิดสอน...";
   else if (!IsFourDigitYear(year))
     problem = "ปีงบประมาณต้องเป็นตัวเลข 4 หลัก เช่น 2564...";
+  else if (!IsFiscalYearInRange(year))
+    problem = "ปีงบประมาณต้องเป็นปี พ.ศ. ระหว่าง 2500 ถึง 2700 เช่น 2564...";
   if (!problem.empty()) {
     forms::MsgBox(problem, forms::vbOKOnly + forms::vbExclamation, kTitle);
     return;

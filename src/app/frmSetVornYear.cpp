@@ -90,6 +90,11 @@ void frmSetVornYear::imgBtnRecdFYear_Click() {
                   "ตั้งปีงบประมาณปัจจุบัน");
     return;
   }
+  if (!IsFiscalYearInRange(year)) {
+    forms::MsgBox("ปีงบประมาณต้องอยู่ระหว่าง พ.ศ. 2500 ถึง 2700...  โปรดตรวจสอบและแก้ไข... ", forms::vbOKOnly,
+                  "ตั้งปีงบประมาณปัจจุบัน");
+    return;
+  }
   const std::string lot = Trim(txtBill.Text);
   {
     db::WriteScope scope;  // the year and its book number land together

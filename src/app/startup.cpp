@@ -79,6 +79,12 @@ bool IsFourDigitYear(const std::string& text) {
   return true;
 }
 
+bool IsFiscalYearInRange(const std::string& text) {
+  if (!IsFourDigitYear(text)) return false;
+  const int year = std::stoi(text);
+  return year >= kFirstFiscalYear && year <= kLastFiscalYear;
+}
+
 bool SchoolRecordMissing() {
   db::Connection cn;
   OpenReadConnection(cn);

@@ -40,5 +40,11 @@ int64_t YearStartOf(const std::string& vornYear);
 // file the year's rows under a year no screen can find again.
 bool IsFourDigitYear(const std::string& text);
 
+// A Buddhist-era fiscal year the calendars can show: 2500 to 2700. Year 0000
+// leaves the calendar empty and 2400 would file dates of the 1850s.
+bool IsFiscalYearInRange(const std::string& text);
+inline constexpr int kFirstFiscalYear = 2500;
+inline constexpr int kLastFiscalYear = 2700;
+
 // Lets the drive, folder and file lists of the screens read the drive map.
 void InstallDriveListView();

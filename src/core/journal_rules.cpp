@@ -57,6 +57,18 @@ void ClearReturnData(db::Recordset& rs) {
 
 }  // namespace
 
+bool AmountWithinLimits(const std::string& text) {
+  const std::optional<Money> m = Money::Parse(text);
+  if (!m) return false;
+  const size_t point = text.find('.');
+  if (point != std::string::npos) {
+    const size_t last = text.find_last_of("123456789");
+    if (last != std::string::npos && last > point && last - point > 2) return false;
+  }
+  constexpr Money kLimit = Money::FromSatang(999999999999);
+  return *m <= kLimit && *m >= -kLimit;
+}
+
 int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601) {
   db::Connection cn;
   OpenReadConnection(cn);

@@ -13,6 +13,15 @@
 
 namespace db { class Recordset; }
 
+// An amount typed for a journal row: at most 9,999,999,999.99 baht either way and
+// at most two decimals ("12.345" is no amount of baht and satang). Larger ones
+// would make the year's totals overflow. Blank or malformed text is not judged
+// here (false): the screens say so with their own message.
+bool AmountWithinLimits(const std::string& text);
+inline constexpr const char* kAmountLimitMessage =
+    "เกิดความผิดพลาด... จำนวนเงินต้องไม่เกิน 9,999,999,999.99 บาท\r\n"
+    "และมีทศนิยมไม่เกิน 2 ตำแหน่ง โปรดตรวจสอบอีกครั้ง";
+
 // Next Odr of a date in a fiscal year: 1 + the highest, 1 when the date has no row
 // or only rows without an order.
 int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601);

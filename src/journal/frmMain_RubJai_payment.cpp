@@ -3,6 +3,7 @@
 // fund cash panel with its cash-row list, and the record button.
 #include <array>
 
+#include "core/journal_rules.h"
 #include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -642,6 +643,9 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
       return;
     case journal::PaymentCheck::NotEnoughCash:
       frmErrorNoMoney().Show(forms::vbModal);
+      return;
+    case journal::PaymentCheck::AmountOutOfLimits:
+      forms::MsgBox(kAmountLimitMessage, forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::Ok:
       break;

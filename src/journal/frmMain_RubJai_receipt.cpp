@@ -2,6 +2,7 @@
 // record button that writes the receipt row and brings the journal back idle.
 #include <string>
 
+#include "core/journal_rules.h"
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -313,6 +314,7 @@ bool frmMain_RubJai::ReceiptEntryAcceptable() {
                   forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง");
   if (!Money::Parse(Trimmed(txtDataEntryRub[4].Text)))
     return refuse("เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + forms::vbCrLf + "โปรดตรวจสอบอีกครั้ง");
+  if (!AmountWithinLimits(Trimmed(txtDataEntryRub[4].Text))) return refuse(kAmountLimitMessage);
   if (RubMoneyForm == "BNK" && Trimmed(txtDataEntryRub[8].Text).empty())
     return refuse("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า");
   return true;

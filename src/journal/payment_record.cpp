@@ -77,6 +77,9 @@ PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fu
   if (!amount || *amount <= Money() || e.TFNo.empty()) return PaymentCheck::Incomplete;
   if (e.PayBy != "CSH" && e.PayBy != "CHQ" && e.PayBy != "BNKTF") return PaymentCheck::Incomplete;
   if (e.PayBy == "BNKTF" && Trim(e.BB_Id).empty()) return PaymentCheck::Incomplete;
+  if (!AmountWithinLimits(Trim(e.AmountText))) return PaymentCheck::AmountOutOfLimits;
+  if (HasWithheldTax(e) && AmountOfText(e.TaxText) && !AmountWithinLimits(Trim(e.TaxText)))
+    return PaymentCheck::AmountOutOfLimits;
   if (Trim(e.ItemCode6()).empty()) return PaymentCheck::NoItem;
   // The date field is filled only by the calendar and emptied after every entry.
   if (Trim(e.DateText).empty() || e.D8601 <= 0) return PaymentCheck::NoDate;

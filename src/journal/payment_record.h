@@ -54,6 +54,7 @@ enum class PaymentCheck {
   DateOutsideYear,  // a day outside the fiscal year (mdMain::CurVornYear)
   BadTax,         // tax not an amount above 0 and not above the payment
   NotEnoughCash,  // cash payment above the cash on hand, the fund's or the row's cash left
+  AmountOutOfLimits,  // amount or tax beyond AmountWithinLimits
 };
 // fundCash: the paying fund's cash in hand on the payment's day.
 PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fundCash);

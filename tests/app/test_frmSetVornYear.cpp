@@ -51,7 +51,19 @@ TEST_F(SetVornYear, WithNoYearBothBoxesAreEmpty) {
 TEST_F(SetVornYear, AYearThatIsNotFourDigitsIsRefused) {
   WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2563"}});
   mdMain::CurVornYear = "2563";
-  for (const char* typed : {"256", "25.6", "....", ""}) {
+  constexpr const char* kOutOfRange = "ปีงบประมาณต้องอยู่ระหว่าง พ.ศ. 2500 ถึง 2700...  โปรดตรวจสอบและแก้ไข... ";
+  struct Case {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"256", kShort}, {"25.6", kShort}, {"....", kShort}, {"", kShort},
+      // Four digits, but no Buddhist-era year the calendars can show.
+      {"0000", kOutOfRange}, {"2400", kOutOfRange}, {"2499", kOutOfRange}, {"2701", kOutOfRange},
+      {"9999", kOutOfRange},
+  };
+  for (const Case& c : cases) {
+    const char* typed = c.typed;
+    const char* message = c.message;
     h.ClearBoxes();
     Open([&](class frmSetVornYear& f) {
       f.txtFYear.Text = "";
@@ -59,7 +71,7 @@ TEST_F(SetVornYear, AYearThatIsNotFourDigitsIsRefused) {
       f.txtBill.Type("9");
       f.imgBtnRecdFYear.Click();
       ASSERT_EQ(h.Boxes().size(), 1u) << typed;
-      EXPECT_EQ(h.Boxes()[0].prompt, kShort);
+      EXPECT_EQ(h.Boxes()[0].prompt, message);
       EXPECT_EQ(h.Boxes()[0].title, "ตั้งปีงบประมาณปัจจุบัน");
       EXPECT_TRUE(f.Loaded());
       EXPECT_EQ(f.txtFYear.Text.get(), typed);

@@ -1,6 +1,7 @@
 // The receipt panel of the journal screen, driven as the user drives it: from the
 // add button through the item, date, voucher, amount and money flow to the row in
 // the grid, and every way the record button refuses.
+#include "core/journal_rules.h"
 #include "core/mdMyFunction.h"
 #include "panel_driver.h"
 
@@ -114,6 +115,12 @@ TEST_F(ReceiptPanelTest, ACashReceiptFromTheAddButtonToTheGrid) {
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 2);
 }
 
+// The amount typed again key by key, as the user corrects it.
+void Retype(class frmMain_RubJai& f, const std::string& amount) {
+  f.txtDataEntryRub[4].Text = "";
+  f.txtDataEntryRub[4].Type(amount);
+}
+
 TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
   struct C {
     const char* name;
@@ -140,6 +147,13 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
        "เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ 2564\r\nโปรดเลือกวันที่อีกครั้ง"},
       {"amount that is no number", [](auto& f) { f.txtDataEntryRub[4].Text = "1.2.3"; },
        "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
+      // Amounts the year's totals could not hold, or that are no baht and satang.
+      {"more than two decimals", [](auto& f) { Retype(f, "12.345"); }, kAmountLimitMessage},
+      {"a tenth of a satang", [](auto& f) { Retype(f, "0.001"); }, kAmountLimitMessage},
+      {"ten thousand million", [](auto& f) { Retype(f, "10000000000"); },
+       kAmountLimitMessage},
+      {"an amount that overflows two receipts on",
+       [](auto& f) { Retype(f, "500000000000000"); }, kAmountLimitMessage},
       // The account list is not built yet: its placeholder closes without a choice.
       {"bank without an account", [](auto& f) { f.lblMoneyFlowRub[1].Click(); },
        "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า"},
@@ -161,6 +175,22 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
     EXPECT_EQ(f.JournalMode, "AddNew");
     EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), "รับเงินอุดหนุนรายหัว");
   }
+}
+
+TEST_F(ReceiptPanelTest, TheLargestAmountIsRecordedTwiceAndTheJournalStillOpens) {
+  for (int i = 0; i < 2; ++i) {
+    forms::Runtime::Get().Reset();
+    auto& f = StartReceipt();
+    FillCash(f);
+    f.txtDataEntryRub[4].Text = "9,999,999,999.99";
+    f.imgBtnRecdRub.Click();
+    EXPECT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  }
+  EXPECT_EQ(JournalRows(), 2);
+  forms::Runtime::Get().Reset();
+  auto& f = OpenOn(3);
+  EXPECT_TRUE(f.Visible.get());
+  EXPECT_TRUE(h.Boxes().empty());
 }
 
 TEST_F(ReceiptPanelTest, AFlowChosenInAnEarlierEntryDoesNotCount) {

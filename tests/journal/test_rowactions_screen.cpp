@@ -6,6 +6,7 @@
 #include "core/lookups.h"
 #include "journal/frmShwBillJai.h"
 #include "journal/frmShwBillRub.h"
+#include "journal/row_editor_frame.h"
 #include "journal/rowactions_vouchers.h"
 #include "journal_fixture.h"
 
@@ -178,6 +179,9 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
       {"WDW", "N", "frmEDIT_WDW", "-"},              {"WDWTF", "N", "", "-"},
       {"RBOY", "N", "", "-"},
   };
+  // The receipt and payment editors are real screens: the user leaves them at once.
+  for (const char* editor : {"frmEDIT_RUB", "frmEDIT_Jai"})
+    h.OnModal(editor, [](forms::Form& f) { dynamic_cast<journal::RowEditorFrame&>(f).imgBtnCancel.Click(); });
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     AddRow(Oct(3, "020201", {{"WRKCode", c.code}, {"YM", c.ym}, {"Ref", "บจ.7"}, {"Item", "ค่าน้ำ"}}));

@@ -48,7 +48,10 @@ const LoadedFormRule kLoadedForms[] = {
 }  // namespace
 
 frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
-  forms::Picture bg = ScreenPicture("frmEDIT_RUB.background", "background", "แก้ไขรายการรับเงิน");
+  forms::Picture bg = ScreenPicture("frmEDIT_RUB.background", "background", "");
+  // The title stands left of the buttons that share its band.
+  bg.captions.push_back({300, 150, "แก้ไขรายการรับเงิน", 13});
+  bg.captions.push_back({300, 1200, "แก้ไขข้อมูลในช่องที่ต้องการ วันที่เลือกจากปฏิทิน แล้วกดปุ่ม \"บันทึก\"", 10});
   const char* const captions[5] = {"วันที่", "เลขที่เอกสาร", "รายการรับ", "ประเภทเงินที่รับ", "จำนวนเงิน"};
   const int tops[5] = {2700, 3090, 3480, 3860, 4260};
   for (int i = 0; i < 5; ++i) bg.captions.push_back({300, tops[i], captions[i], 10});
@@ -71,9 +74,12 @@ frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
     lblKuunBy[i].ButtonFace = kOptionFaces[i];
     lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
   }
+  // The boxes and the tick over the options' faces, whose captions are centred.
+  for (int i = 0; i < 3; ++i) lblKunnBy[i].ZOrder(0);
   imgChk.Picture = ScreenPicture("RowEditor.tick", "icon", "✓");
   imgChk.Move(0, 0, 225, 210);
   imgChk.Visible = false;
+  imgChk.ZOrder(0);
 
   for (int i = 0; i < 2; ++i)
     imgListEnable.Add(ScreenPicture("frmEDIT_RUB.locked:" + std::to_string(i + 1), "alert", "แก้ไขไม่ได้",

@@ -141,8 +141,7 @@ RowEditorFrame::RowEditorFrame(const char* name, int top)
   txtDataEntry50.onKeyPress = [this](int& k) { EditAmountKeyPress(*this, 50, k); };
   txtDataEntry[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntry[4], AmountPointTyped); };
 
-  forms::Picture calendarIcon = ScreenPicture("RowEditor.calendar", "icon", "📅");
-  imgCalendar01.Picture = calendarIcon;
+  imgCalendar01.Picture = ScreenPicture("RowEditor.calendar", "icon", "31");
   imgCalendar01.Move(3400, 2640, 420, 360);
   imgCalendar01.onClick = [this] { cal.Show(); };
 

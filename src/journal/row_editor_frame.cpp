@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/amount_typing.h"
+#include "core/journal_rules.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -197,6 +198,10 @@ bool RowEditorFrame::RecordAcceptable(Money& amount) {
   if (!a) {
     forms::MsgBox(RefusalText(EditRefusal::BadAmount), forms::vbOKOnly + forms::vbExclamation,
                   kEditorAlertTitle);
+    return false;
+  }
+  if (!AmountWithinLimits(Trim(txtDataEntry[4].Text))) {
+    forms::MsgBox(kAmountLimitMessage, forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
     return false;
   }
   amount = *a;

@@ -355,6 +355,7 @@ TEST_F(RowEditorTest, RefusalsWriteNothing) {
       {"two points", "", "1.2.3", "จำนวนเงินไม่ถูกต้อง"},
       {"zero", "", "0", "จำนวนเงินไม่ถูกต้อง"},
       {"empty", "", "", "จำนวนเงินไม่ถูกต้อง"},
+      {"three decimals", "", "12.345", "ทศนิยมไม่เกิน 2 ตำแหน่ง"},
   };
   const int64_t src = AddSubsidyReceipt(500);
   const int64_t pay = AddCashPayment(src, 100);

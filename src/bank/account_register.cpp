@@ -1,0 +1,140 @@
+#include "bank/account_register.h"
+
+#include <map>
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/controls.h"
+
+namespace bank {
+
+namespace {
+
+std::string Text(const db::Recordset& rs, const char* col) {
+  return rs[col].IsNull() ? std::string() : TrimStoredText(rs[col].Text());
+}
+
+const std::map<std::string, std::string>& LabelTable() {
+  static const std::map<std::string, std::string> t = {
+      {"เงินรายหัว(อ)", "รายหัว(อ)"},
+      {"เงินรายหัว(ป)", "รายหัว(ป)"},
+      {"เงินรายหัว(ม)", "รายหัว(ม)"},
+      {"เงินปัจจัยพื้นฐาน(ป)", "พฐ.(ป)"},
+      {"เงินปัจจัยพื้นฐาน(ม)", "พฐ.(ม)"},
+      {"เงินปัจจัยพื้นฐาน(ปจ)", "พฐ.(ปจ)"},
+      {"ค่าอาหาร นร.ประขำ", "อห.(ปจ)"},
+      {"ค่าอาหาร นร.พักนอน(ป)", "อหพน..(ป)"},
+      {"ค่าอาหาร นร.พักนอน(ม)", "อหพน..(ม)"},
+      {"เงินอาหารกลางวัน", "อ.กลางวัน"},
+      {"เงินเรียนฟรี(น)", "เรียนฟรี(น)"},
+      {"เงินเรียนฟรี(อ)", "เรียนฟรี(อ)"},
+      {"เงินเรียนฟรี(ค)", "เรียนฟรี(ค)"},
+      {"เงินเรียนฟรี(ก)", "เรียนฟรี(ก)"},
+      {"เงิน กสศ.(อ)", "กสศ.(อ)"},
+      {"เงิน กสศ.(ป)", "กสศ.(ป)"},
+      {"เงิน กสศ.(ม)", "กสศ.(ม)"},
+      {"เงิน สอร.", "สอร."},
+      {"เงิน[อ]สุขภาพ", "สุขภาพ"},
+      {"เงินบริหาร กยศ.", "กยศ"},
+      {"เงิน[อ]นร.พิการเรียนรวม", "พิการ"},
+      {"เงินอุดหนุน อปท.", "อปท."},
+      {"เงินบำรุง กศ.", "บกศ."},
+  };
+  return t;
+}
+
+}  // namespace
+
+std::vector<BookBankRow> ReadAccountsByBank() {
+  std::vector<BookBankRow> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM BookBank ORDER BY Bank, AType", cn);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    BookBankRow r;
+    r.BB_No = rs["BB_No"].IsNull() ? 0 : rs["BB_No"].Int();
+    r.Bank = Text(rs, "Bank");
+    r.AType = Text(rs, "AType");
+    r.Acc = Text(rs, "Acc");
+    r.BB_Id = Text(rs, "BB_Id");
+    r.BB_Nm = Text(rs, "BB_Nm");
+    out.push_back(std::move(r));
+  }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+std::string FundLabel(const std::string& shortName) {
+  const std::string name = TrimStoredText(shortName);
+  if (name.empty()) return "";
+  const auto it = LabelTable().find(name);
+  if (it != LabelTable().end()) return it->second;
+  if (forms::CharLeft(shortName, 10) == "เงินบริจาค" || forms::CharLeft(shortName, 3) == "ทุน" ||
+      forms::CharLeft(shortName, 7) == "เงินทุน")
+    return "รายได้สถานศึกษา";
+  return name;
+}
+
+std::string AccountFundLabels(const std::string& bbId) {
+  std::string out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT VORN02.FID, FDB.sName FROM VORN02 LEFT JOIN FDB ON VORN02.FID = FDB.Id_No "
+          "WHERE VORN02.BB_Id = ? GROUP BY VORN02.FID, FDB.sName",
+          cn, {bbId});
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const std::string label = FundLabel(rs["sName"].IsNull() ? std::string() : rs["sName"].Text());
+    if (!label.empty()) out += label + " ";
+  }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+std::vector<std::string> AccountFundNames(const std::string& bbId) {
+  std::vector<std::string> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT VORN02.FID, FDB.Name FROM VORN02 INNER JOIN FDB ON VORN02.FID = FDB.Id_No "
+          "WHERE VORN02.BB_Id = ? GROUP BY VORN02.FID, FDB.Name",
+          cn, {bbId});
+  for (; !rs.Eof(); rs.MoveNext()) out.push_back(Text(rs, "Name"));
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+bool AccountHasJournalRows(const std::string& bbId) {
+  return RowExists("SELECT Id_No FROM VORN02 WHERE BB_Id = ?", {bbId});
+}
+
+void DeleteBookBank(const std::string& bbId) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM BookBank WHERE BB_Id = ?", cn, db::adOpenKeyset, db::adLockOptimistic, {bbId});
+  if (!rs.Eof()) rs.Delete();
+  rs.Close();
+  cn.Close();
+}
+
+void CloseAccount(const std::string& oldBbId, const std::string& newBbId) {
+  db::WriteScope scope;
+  {
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    cn.Execute("UPDATE VORN02 SET BB_Id = ? WHERE FYear = ? AND BB_Id = ?",
+               {newBbId, mdMain::CurVornYear, oldBbId});
+    cn.Close();
+  }
+  DeleteBookBank(oldBbId);
+}
+
+}  // namespace bank

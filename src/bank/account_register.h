@@ -1,0 +1,38 @@
+#pragma once
+// The account register's data: the accounts, the labels of the funds that use an
+// account, and the writes of a delete and a close.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bank {
+
+struct BookBankRow {
+  int64_t BB_No = 0;
+  std::string Bank, AType, Acc, BB_Id, BB_Nm;
+};
+
+// Every account, by bank and type.
+std::vector<BookBankRow> ReadAccountsByBank();
+
+// The label of a fund in the register's remark, from its short name: the table's
+// label, "รายได้สถานศึกษา" for donations and endowments, otherwise the short name
+// itself; "" for no short name.
+std::string FundLabel(const std::string& shortName);
+// The labels of the funds whose journal rows (of any year) carry the account
+// number, each followed by one blank.
+std::string AccountFundLabels(const std::string& bbId);
+
+// The names of the funds whose journal rows (of any year) carry the account number.
+std::vector<std::string> AccountFundNames(const std::string& bbId);
+
+// Does any journal row, of any year, carry the account number?
+bool AccountHasJournalRows(const std::string& bbId);
+
+// Removes the first account with the number.
+void DeleteBookBank(const std::string& bbId);
+// The year's journal rows of the old account go to the new one, and the old
+// account is removed, together or not at all.
+void CloseAccount(const std::string& oldBbId, const std::string& newBbId);
+
+}  // namespace bank

@@ -1,0 +1,306 @@
+#include "bank/balance_views.h"
+
+#include "bank/bank_shared.h"
+#include "bank/cash_funds.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "journal/balances.h"
+#include "journal/payment_cash.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+MT_SCREEN_INSTANCE(frmBookBank_Trans)
+MT_SCREEN_INSTANCE(frmCashOnHand)
+MT_SCREEN_INSTANCE(frmCashForPay)
+
+namespace {
+
+constexpr forms::Color kLightYellow = 0xC0FFFF;
+constexpr forms::Color kDarkRed = 0xC0;
+
+std::string Amount(Money m) { return journal::MoneyText(m, "#,###,###.00"); }
+
+void Columns(forms::FlexGrid& g, const std::vector<int>& widths) {
+  g.Clear();
+  g.FixedRows = 0;
+  g.FixedCols = 0;
+  g.Rows = 0;
+  g.Cols = static_cast<int>(widths.size());
+  for (int c = 0; c < static_cast<int>(widths.size()); ++c) g.ColWidth(c) = widths[c];
+}
+
+}  // namespace
+
+// --- Statement ------------------------------------------------------------------
+
+std::string StatementKind(const std::string& fTran, const std::string& ym, Money bnk) {
+  if (fTran == "R" && ym == "Y") return "ยกมา";
+  if (fTran == "D") return "ด/บ";
+  if (fTran == "W" || bnk < Money()) return "ถอน";
+  return "ฝาก";
+}
+
+frmBookBank_Trans::frmBookBank_Trans() : forms::Form("frmBookBank_Trans") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  Caption = "รายการเคลื่อนไหวบัญชีเงินฝาก";
+  FontName = "Tahoma";
+  Width = 8000;
+  Height = 11240;
+  Picture = bank::Pic("frmBookBank_Trans.bg", "รายการเคลื่อนไหวเงินฝาก บัญชี", {},
+                      bank::GridHeadings(120, 720, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"},
+                                                    {1380, "จำนวนเงิน"}}));
+  lblAccName.Move(3900, 120, 3900, 400);
+  lblAccName.FontBold = true;
+  lblAccName.BackStyle = 0;
+  mfgBankTrans.Move(120, 1000, 7700, 9700);
+  mfgBankTrans.FontName = "Tahoma";
+  mfgBankTrans.FontSize = 9.75;
+  tmrStart.Interval = 80;
+  tmrStart.onTimer = [this] {
+    FillBankStatement();
+    tmrStart.Enabled = false;
+  };
+}
+
+void frmBookBank_Trans::Form_Load() {
+  Move(100, 100, 8000, 11240);
+  SetupStatementGrid();
+  lblAccName.Caption = mdMain::SelBB_Nm;
+  tmrStart.Enabled = true;
+}
+
+void frmBookBank_Trans::Form_Unload(int& /*Cancel*/) {
+  bank::UnloadSignalsCaller("frmRP_Daily_2515", "tmrHightLiht");
+}
+
+void frmBookBank_Trans::SetupStatementGrid() { Columns(mfgBankTrans, {1030, 990, 4200, 1380}); }
+
+void frmBookBank_Trans::FillBankStatement() {
+  struct Line {
+    std::string date, kind, name;
+    Money bnk;
+  };
+  std::vector<Line> lines;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    // Every row that moves the account's money, so the last line agrees with the
+    // account's balance in the pickers.
+    rs.Open("SELECT VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name FROM VORN02 "
+            "LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ? AND VORN02.BB_Id = ? "
+            "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No",
+            cn, {mdMain::CurVornYear, mdMain::SelBB_Id});
+    for (; !rs.Eof(); rs.MoveNext()) {
+      auto text = [&](const char* col) { return rs[col].IsNull() ? std::string() : rs[col].Text(); };
+      Line l;
+      l.date = " " + text("TrnDate");
+      l.bnk = rs["BNK"].Cur();
+      l.kind = StatementKind(TrimStoredText(text("FTran")), TrimStoredText(text("YM")), l.bnk);
+      l.name = TrimStoredText(text("Name"));
+      lines.push_back(std::move(l));
+    }
+    rs.Close();
+    cn.Close();
+  }
+  mfgBankTrans.Clear();
+  const int n = static_cast<int>(lines.size());
+  mfgBankTrans.Rows = n + 1;
+  Money balance;
+  for (int i = 0; i < n; ++i) {
+    mfgBankTrans.TextMatrix(i, 0) = lines[i].date;
+    mfgBankTrans.TextMatrix(i, 1) = lines[i].kind;
+    mfgBankTrans.TextMatrix(i, 2) = lines[i].name;
+    mfgBankTrans.TextMatrix(i, 3) = Amount(lines[i].bnk);
+    balance += lines[i].bnk;
+  }
+  mfgBankTrans.TextMatrix(n, 2) = std::string(44, ' ') + "ยอดคงเหลือ";
+  mfgBankTrans.TextMatrix(n, 3) = Amount(balance);
+  mfgBankTrans.Row = n;
+  mfgBankTrans.Col = 2;
+  mfgBankTrans.CellBackColor = kLightYellow;
+  mfgBankTrans.Col = 3;
+  mfgBankTrans.CellBackColor = kLightYellow;
+  mfgBankTrans.CellForeColor = kDarkRed;
+  mfgBankTrans.Row = 0;
+  mfgBankTrans.Col = 0;
+  mfgBankTrans.MergeCells = 1;
+  mfgBankTrans.MergeCol(0) = true;
+  mfgBankTrans.MergeCol(1) = true;
+}
+
+// --- Cash on hand ------------------------------------------------------------------
+
+frmCashOnHand::frmCashOnHand() : forms::Form("frmCashOnHand") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  Caption = "เงินสดในมือ";
+  FontName = "Tahoma";
+  Width = 6120;
+  Height = 3720;
+  Picture = bank::Pic("frmCashOnHand.bg", "เงินสดคงเหลือในมือ", {},
+                      {{180, 120, "รายการ", 0}, {4400, 120, "จำนวนเงิน", 0}, {180, 2860, "รวมเงินสดในมือ", 0}});
+  mfgCashDetail.Move(120, 420, 5800, 2350);
+  mfgCashDetail.FontName = "Tahoma";
+  mfgCashDetail.FontSize = 9.75;
+  lblSumCashInHand.Move(3300, 2820, 2600, 360);
+  lblSumCashInHand.Alignment = forms::vbRightJustify;
+  lblSumCashInHand.BackStyle = 0;
+  lblSumCashInHand.FontBold = true;
+  tmrStart.Interval = 500;
+  tmrStart.onTimer = [this] {
+    FillCashOnHand();
+    tmrStart.Enabled = false;
+  };
+}
+
+void frmCashOnHand::Form_Load() {
+  Move(230, 7580, 6120, 3720);
+  SetupCashOnHandGrid();
+  tmrStart.Enabled = true;
+}
+
+void frmCashOnHand::SetupCashOnHandGrid() { Columns(mfgCashDetail, {4100, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0}); }
+
+void frmCashOnHand::FillCashOnHand() {
+  struct Line {
+    std::string cells[11];
+    int64_t wg = 0;
+  };
+  std::vector<Line> rows;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (SPAP = 'CSH' OR SPAP = 'DAC') AND SIT = 'HND' "
+            "ORDER BY FID, Id_No",
+            cn, {mdMain::CurVornYear});
+    const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Line l;
+      for (int k = 0; k < 9; ++k)
+        l.cells[2 + k] = rs[keys[k]].IsNull() ? std::string() : TrimStoredText(rs[keys[k]].Text());
+      l.wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+      rows.push_back(std::move(l));
+    }
+    rs.Close();
+    cn.Close();
+  }
+  // A row counts with what its money group still holds: a receipt partly paid
+  // out holds only the rest.
+  std::vector<Line> shown;
+  Money total;
+  for (Line& l : rows) {
+    const Money left = journal::SumFundCashByWG(l.wg);
+    if (left <= Money()) continue;
+    l.cells[0] = LookupFundName(l.cells[5], "Name");
+    l.cells[1] = Amount(left);
+    total += left;
+    shown.push_back(std::move(l));
+  }
+  mfgCashDetail.Clear();
+  mfgCashDetail.Rows = static_cast<int>(shown.size());
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i)
+    for (int c = 0; c < 11; ++c) mfgCashDetail.TextMatrix(i, c) = shown[i].cells[c];
+  lblSumCashInHand.Caption = Amount(total);
+  mdMain::CashOnHandTotal = total;
+}
+
+// --- Cash picker ---------------------------------------------------------------------
+
+frmCashForPay::frmCashForPay() : forms::Form("frmCashForPay") {
+  BorderStyle = forms::vbBSNone;
+  ControlBox = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  Width = 14440;
+  Height = 3350;
+  Picture = bank::Pic("frmCashForPay.bg", "เลือกเงินสดที่จะจ่าย", {"คลิกเลือกประเภทเงินที่มีเงินสดในมือ"},
+                      {{2140, 680, "ประเภทเงิน", 0}, {6560, 680, "เงินสด", 0}});
+  mfgCashDetail.Move(2080, 980, 5520, 1845);
+  mfgCashDetail.FontName = "Tahoma";
+  mfgCashDetail.FontSize = 9.75;
+  bank::MakeButton(lblCloseCashDetail, "ปิด", 7200, 0, 495, 495);
+  picSelectItem.Move(0, 0, 7695, 3315);
+  picSelectItem.Visible = false;
+  picSelectItem.Picture = bank::Pic("frmCashForPay.rows", "เลือกรายการรับเงินสดที่จะจ่าย", {},
+                                    {{180, 680, "วันที่", 0}, {1180, 680, "รายการ", 0}, {6600, 680, "เงินสด", 0}},
+                                    "panel");
+  mfgShowRecordID.SetContainer(picSelectItem);
+  mfgShowRecordID.Move(120, 960, 7470, 1815);
+  mfgShowRecordID.FontName = "Tahoma";
+  mfgShowRecordID.FontSize = 9.75;
+  lblCloseCashDetail02.SetContainer(picSelectItem);
+  bank::MakeButton(lblCloseCashDetail02, "ปิด", 7200, 0, 495, 495);
+  for (int i : {0, 1, 11}) {
+    lblCheckBox[i].Move(120, 980 + (i == 11 ? 2 : i) * 400, 255, 255);
+    lblCheckBox[i].BorderStyle = 1;
+  }
+  for (int i = 2; i < 11; ++i) lblCheckBox[i].Visible = false;
+  imgChkMarkOperationRub.Move(140, 1400, 225, 210);
+  imgChkMarkOperationRub.Picture = bank::Pic("frmCashForPay.check", "", {}, {}, "marker");
+  lblSumCashInHand.Move(5000, 2900, 2500, 300);
+  lblSumCashInHand.BackStyle = 0;
+  imgBtnWDW.Visible = false;
+  tmrStart.Interval = 500;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  mfgCashDetail.onClick = [this] { mfgCashDetail_Click(); };
+  mfgShowRecordID.onClick = [this] { mfgShowRecordID_Click(); };
+  lblCloseCashDetail.onClick = [this] { Unload(); };
+  lblCloseCashDetail02.onClick = [this] {
+    bank::CloseCashDetail({mfgCashDetail, picSelectItem, mfgShowRecordID});
+  };
+  imgBtnWDW.onClick = [] {};
+}
+
+void frmCashForPay::Form_Load() {
+  Move(5650, 7560, 14440, 3350);
+  DisableCloseBox(*this);
+  SetupCashPickerGrids();
+  picSelectItem.Move(0, 0);
+  tmrStart.Enabled = true;
+}
+
+void frmCashForPay::SetupCashPickerGrids() {
+  Columns(mfgCashDetail, {4100, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  Columns(mfgShowRecordID, {0, 0, 0, 1000, 5420, 1000, 0, 0, 0, 0, 0, 0});
+}
+
+void frmCashForPay::tmrStart_Timer() {
+  bank::LoadCashFunds(mfgCashDetail);
+  tmrStart.Enabled = false;
+}
+
+void frmCashForPay::mfgCashDetail_Click() {
+  bank::CashDetailClick({mfgCashDetail, picSelectItem, mfgShowRecordID},
+                        [this](const std::string& fid) { PickSingleCashRow(fid); });
+}
+
+void frmCashForPay::NotifyOpener() {
+  if (mdMain::CallerTag == "frmYuum") bank::UnloadSignalsCaller("frmYuum", "tmrSelectVornItem");
+}
+
+void frmCashForPay::PickSingleCashRow(const std::string& fid) {
+  // A row whose money group holds nothing cannot pay: as when there is no row.
+  const std::optional<journal::CashRow> row = bank::FirstCashRowWithCash(fid);
+  if (!row) {
+    Unload();
+    return;
+  }
+  bank::HandOverCashRow(*row);
+  Unload();
+  NotifyOpener();
+}
+
+void frmCashForPay::mfgShowRecordID_Click() {
+  if (!bank::HandOverListedCashRow(mfgShowRecordID, mfgShowRecordID.Row)) return;
+  NotifyOpener();
+  Unload();
+}

@@ -1,0 +1,125 @@
+#include "bank/bank_shared.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "journal/balances.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace bank {
+
+forms::Picture Pic(const std::string& id, const std::string& title, std::vector<std::string> lines,
+                   std::vector<forms::PictureCaption> captions, const std::string& style) {
+  forms::Picture p;
+  p.id = id;
+  p.title = title;
+  p.lines = std::move(lines);
+  p.captions = std::move(captions);
+  p.style = style;
+  return p;
+}
+
+std::vector<forms::PictureCaption> GridHeadings(int gridLeft, int top,
+                                                const std::vector<std::pair<int, std::string>>& columns) {
+  std::vector<forms::PictureCaption> out;
+  int left = gridLeft;
+  for (const auto& [width, text] : columns) {
+    if (width > 0) out.push_back({left + 60, top, text, 0});
+    left += width;
+  }
+  return out;
+}
+
+void MakeButton(forms::Label& lbl, const std::string& face, int left, int top, int width, int height) {
+  lbl.BackStyle = 0;
+  lbl.ButtonFace = face;
+  lbl.Move(left, top, width, height);
+}
+
+void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
+                int width, int height) {
+  img.Picture = Pic(id, face, {}, {}, "button");
+  img.ButtonFace = face;
+  img.Move(left, top, width, height);
+}
+
+void SetupAccountGrid(forms::FlexGrid& grid, AccountColumns columns) {
+  grid.Clear();
+  grid.FixedRows = 0;
+  grid.FixedCols = 0;
+  grid.Rows = 0;
+  grid.Cols = columns.balances ? 5 : 4;
+  grid.ColWidth(0) = 1440;
+  grid.ColWidth(1) = 4290;
+  grid.ColWidth(2) = 1200;
+  grid.ColWidth(3) = columns.numberWidth;
+  if (columns.balances) grid.ColWidth(4) = 1685;
+}
+
+void FillBookBankGrid(forms::FlexGrid& grid, AccountColumns columns, bool clear) {
+  struct Account {
+    std::string bank, name, type, id;
+    bool hasId = false;
+  };
+  std::vector<Account> accounts;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT * FROM BookBank ORDER BY BB_No", cn);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      Account a;
+      auto text = [&](const char* col, const char* lead) {
+        return rs[col].IsNull() ? std::string() : lead + TrimStoredText(rs[col].Text());
+      };
+      a.bank = text("Bank", "");
+      a.name = text("BB_Nm", " ");
+      a.type = text("Acc", "");
+      a.id = text("BB_Id", " ");
+      a.hasId = !rs["BB_Id"].IsNull();
+      accounts.push_back(std::move(a));
+    }
+    rs.Close();
+    cn.Close();
+  }
+  if (clear) grid.Clear();
+  grid.Rows = static_cast<int>(accounts.size());
+  for (int r = 0; r < static_cast<int>(accounts.size()); ++r) {
+    const Account& a = accounts[r];
+    grid.TextMatrix(r, 0) = a.bank;
+    grid.TextMatrix(r, 1) = a.name;
+    grid.TextMatrix(r, 2) = a.type;
+    grid.TextMatrix(r, 3) = a.id;
+    if (columns.balances && grid.Cols.get() > 4) {
+      const Money balance = a.hasId ? GetBookBankBalance(TrimStoredText(a.id)) : Money();
+      grid.TextMatrix(r, 4) = journal::MoneyText(balance, "##,###,###.00");
+    }
+  }
+}
+
+void TakeAccountRow(const forms::FlexGrid& grid, int row) {
+  mdMain::SelBank = TrimStoredText(grid.TextMatrix(row, 0));
+  mdMain::SelBB_Nm = TrimStoredText(grid.TextMatrix(row, 1));
+  mdMain::SelAcc = TrimStoredText(grid.TextMatrix(row, 2));
+  mdMain::SelBB_Id = TrimStoredText(grid.TextMatrix(row, 3));
+}
+
+void HighlightRow(forms::FlexGrid& grid, int row, int lastCol) {
+  const int keepRow = grid.Row, keepCol = grid.Col;
+  for (int r = 0; r < grid.Rows.get(); ++r) {
+    grid.Row = r;
+    for (int c = 0; c <= lastCol && c < grid.Cols.get(); ++c) {
+      grid.Col = c;
+      grid.CellBackColor = r == row ? kChosenRowColor : kWindowColor;
+    }
+  }
+  if (keepRow < grid.Rows.get()) grid.Row = keepRow;
+  if (keepCol < grid.Cols.get()) grid.Col = keepCol;
+}
+
+void UnloadSignalsCaller(const std::string& form, const std::string& timer) {
+  forms::FormByName(form).TimerNamed(timer).Enabled = true;
+}
+
+}  // namespace bank

@@ -1,0 +1,134 @@
+#include "bank/cash_funds.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "journal/balances.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace bank {
+
+void LoadCashFunds(forms::FlexGrid& mfgCashDetail) {
+  mdMain::CashOnHandTotal = Money();
+  std::vector<std::pair<std::string, Money>> funds;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH' "
+            "GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
+            cn, {mdMain::CurVornYear});
+    for (; !rs.Eof(); rs.MoveNext())
+      funds.emplace_back(TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur());
+    rs.Close();
+    cn.Close();
+  }
+  mfgCashDetail.Clear();
+  mfgCashDetail.Rows = static_cast<int>(funds.size());
+  Money total;
+  for (int i = 0; i < static_cast<int>(funds.size()); ++i) {
+    mfgCashDetail.TextMatrix(i, 0) = LookupFundName(funds[i].first, "Name");
+    mfgCashDetail.TextMatrix(i, 1) = journal::MoneyText(funds[i].second, "#,###,###.00");
+    mfgCashDetail.TextMatrix(i, 2) = funds[i].first;
+    total += funds[i].second;
+  }
+  mdMain::CashOnHandTotal = total;
+}
+
+void CashDetailClick(const CashFundControls& c, const std::function<void(const std::string&)>& singleRow) {
+  const int row = c.mfgCashDetail.Row;
+  if (c.mfgCashDetail.Rows.get() == 0 || row < 0 || row >= c.mfgCashDetail.Rows.get()) return;
+  const std::string fid = TrimStoredText(c.mfgCashDetail.TextMatrix(row, 2));
+  c.picSelectItem.Visible = false;
+  if (journal::CountFundCashRows(fid) <= 1) singleRow(fid);
+  else LoadFundCashRows(c, fid);
+}
+
+void LoadFundCashRows(const CashFundControls& c, const std::string& fid) {
+  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
+  forms::FlexGrid& g = c.mfgShowRecordID;
+  g.Clear();
+  g.Rows = 0;
+  for (const journal::CashRow& r : rows) {
+    if (r.Left <= Money()) continue;
+    const int k = g.Rows;
+    g.Rows = k + 1;
+    const std::string cells[12] = {std::to_string(r.IdNo),
+                                   std::to_string(r.LinkID),
+                                   std::to_string(r.WG),
+                                   " " + r.TrnDate,
+                                   r.Item,
+                                   journal::MoneyText(r.Left, "#,###,###.00"),
+                                   r.FID,
+                                   r.MainGrp,
+                                   r.SubGrp,
+                                   r.ItemCode,
+                                   r.CATR,
+                                   r.RKN};
+    for (int col = 0; col < 12 && col < g.Cols.get(); ++col) g.TextMatrix(k, col) = cells[col];
+  }
+  if (rows.size() > 1) {
+    c.picSelectItem.ZOrder(0);
+    c.picSelectItem.Visible = true;
+  }
+}
+
+void CloseCashDetail(const CashFundControls& c) {
+  c.mfgShowRecordID.Clear();
+  c.mfgShowRecordID.Rows = 0;
+  c.picSelectItem.Visible = false;
+}
+
+std::optional<journal::CashRow> FirstCashRowWithCash(const std::string& fid) {
+  for (const journal::CashRow& r : journal::ReadFundCashRows(fid))
+    if (r.Left > Money()) return r;
+  return std::nullopt;
+}
+
+void HandOverCashRow(const journal::CashRow& r) {
+  mdMain::SelectedIdNo = r.IdNo;
+  mdMain::SelectedLinkID = r.LinkID;
+  mdMain::SelectedWG = r.WG;
+  mdMain::SelectedCBQID = r.IdNo;
+  mdMain::SelFID = r.FID;
+  mdMain::SelMainGrp = r.MainGrp;
+  mdMain::SelSubGrp = r.SubGrp;
+  mdMain::SelItemCode = r.ItemCode;
+  mdMain::SelCATR = r.CATR;
+  mdMain::SelRKN = r.RKN;
+  mdMain::SelName = LookupFundName(r.FID, "Name");
+  mdMain::SrcCashAvail = r.Left;
+}
+
+bool HandOverListedCashRow(const forms::FlexGrid& g, int row) {
+  if (g.Rows.get() == 0 || row < 0 || row >= g.Rows.get()) return false;
+  auto cell = [&](int col) { return TrimStoredText(g.TextMatrix(row, col)); };
+  if (cell(0).empty()) return false;
+  auto number = [&](int col) -> int64_t {
+    try {
+      return std::stoll(cell(col));
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  journal::CashRow r;
+  r.IdNo = number(0);
+  r.LinkID = number(1);
+  r.WG = number(2);
+  r.FID = cell(6);
+  r.MainGrp = cell(7);
+  r.SubGrp = cell(8);
+  r.ItemCode = cell(9);
+  r.CATR = cell(10);
+  r.RKN = cell(11);
+  // The listed amount is the group's cash as just computed.
+  r.Left = Money::Parse(cell(5)).value_or(Money());
+  HandOverCashRow(r);
+  return true;
+}
+
+}  // namespace bank

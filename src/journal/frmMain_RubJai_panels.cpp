@@ -39,7 +39,11 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   // --- Balances panel ---
   balances.LoadFundCashInHand = [this] { LoadFundCashInHand(); };
   Figure(lblCashBAL, 13275, 1480, 1965, 495, 20.25, forms::vbCenter, kRed);
-  // The cash figure opens the list of the cash in hand behind it.
+  // The cash figure opens the list of the cash in hand behind it; it stays a
+  // figure on a display of its own rather than becoming a button face.
+  lblCashBAL.BackStyle = 1;
+  lblCashBAL.BackColor = 0xFFFFFF;
+  lblCashBAL.ToolTipText = "คลิกเพื่อดูรายการเงินสดในมือ";
   lblCashBAL.onClick = [] { forms::FormByName("frmCashOnHand").Show(forms::vbModal); };
   Figure(lblCHQ, 13920, 2240, 1215, 255, 12, forms::vbLeftJustify, kBlue, true);
   Figure(lblSSDYTot, 18045, 7540, 1215, 375, 9, forms::vbRightJustify, kRed);

@@ -31,6 +31,7 @@ TEST_F(ShellTest, EveryUnbuiltScreenOfTheMainMenuHasAThaiName) {
   WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
   StartUp();
   auto& m = frmMAIN();
+  h.OnModal("frmBookBank", [](forms::Form& f) { f.Unload(); });  // built
   for (int i : {0, 2, 3, 4}) m.lblStepOneMenu[i].Click();
   m.lblStepOneMenu[6].Click();
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9}) m.lblTabean[i].Click();

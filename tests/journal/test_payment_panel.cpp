@@ -147,6 +147,7 @@ TEST_F(PaymentPanelTest, WaysOfPaying) {
   }
   // A transfer asks for the account it is paid from; one chosen earlier does not count.
   mdMain::SelBB_Id = "999";
+  h.OnModal("frmBookBankList", [](forms::Form& s) { s.Unload(); });  // left without a choice
   f.lblMoneyFlowJai[3].Click();
   EXPECT_EQ(mdMain::CallerTag, "RubJaiBankTranf");
   EXPECT_EQ(mdMain::SelBB_Id, "");
@@ -459,6 +460,7 @@ TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
   mdMain::SelItemCode = "01";
   mdMain::SelCATR = "SSDY";
   f.txtDataEntryJai[4].Text = "1,200";
+  h.OnModal("frmBookBankList", [](forms::Form& s) { s.Unload(); });
   f.lblMoneyFlowJai[3].Click();
   // The account list hands back its choice.
   mdMain::SelBB_Id = "111-2";

@@ -154,7 +154,7 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
        kAmountLimitMessage},
       {"an amount that overflows two receipts on",
        [](auto& f) { Retype(f, "500000000000000"); }, kAmountLimitMessage},
-      // The account list is not built yet: its placeholder closes without a choice.
+      // The account list is left without a choice.
       {"bank without an account", [](auto& f) { f.lblMoneyFlowRub[1].Click(); },
        "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า"},
   };
@@ -162,6 +162,7 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
     SCOPED_TRACE(c.name);
     forms::Runtime::Get().Reset();
     h.ClearBoxes();
+    h.OnModal("frmBnkAccIN", [](forms::Form& s) { s.Unload(); });
     auto& f = StartReceipt();
     FillCash(f);
     c.spoil(f);

@@ -63,18 +63,18 @@ frmBnkAccIN::frmBnkAccIN() : forms::Form("frmBnkAccIN") {
   FontName = "Tahoma";
   Width = 10680;
   Height = 4560;
-  const auto heads = Headings(120, 780, 1680);
+  const auto heads = Headings(120, 960, 1680);
   Picture = bank::Pic("frmBnkAccIN.bg", "เลือกบัญชีเงินฝากธนาคาร", {"นำเงินฝากเข้าบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads);
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg1", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกเลือกบัญชี"}, heads));
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg2", "เลือกบัญชีเงินฝากธนาคาร",
                           {"ได้รับดอกเบี้ยจากบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads));
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg3", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกเลือกบัญชี"}, heads));
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg4", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกปุ่ม ยืนยัน"}, heads));
-  mfgBankAndBookBank.Move(120, 1080, 10340, 2300);
+  mfgBankAndBookBank.Move(120, 1250, 10340, 2100);
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
-  bank::MakeButton(imgBtnConfirm, "frmBnkAccIN.confirm", "ยืนยัน", 6600, 3480, 1700, 420);
-  bank::MakeButton(imgBtnCancel, "frmBnkAccIN.cancel", "ยกเลิก", 8500, 3480, 1700, 420);
+  bank::MakeButton(imgBtnConfirm, "frmBnkAccIN.confirm", "ยืนยัน", 6600, 3440, 1700, 420);
+  bank::MakeButton(imgBtnCancel, "frmBnkAccIN.cancel", "ยกเลิก", 8500, 3440, 1700, 420);
   imgBtnConfirm.Visible = false;
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
@@ -134,8 +134,8 @@ frmBookBankList::frmBookBankList() : forms::Form("frmBookBankList") {
   Width = 10680;
   Height = 3900;
   Picture = bank::Pic("frmBookBankList.bg", "เลือกบัญชีเงินฝากธนาคาร", {"เงินอยู่ในบัญชีใด คลิกเลือกบัญชี"},
-                      Headings(120, 780, 1670));
-  mfgBankAndBookBank.Move(120, 1080, 10340, 2300);
+                      Headings(120, 960, 1670));
+  mfgBankAndBookBank.Move(120, 1250, 10340, 2100);
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
   tmrStart.Interval = 800;

@@ -52,12 +52,13 @@ frmBookBank_Trans::frmBookBank_Trans() : forms::Form("frmBookBank_Trans") {
   Width = 8000;
   Height = 11240;
   Picture = bank::Pic("frmBookBank_Trans.bg", "รายการเคลื่อนไหวเงินฝาก บัญชี", {},
-                      bank::GridHeadings(120, 720, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"},
+                      bank::GridHeadings(120, 900, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"},
                                                     {1380, "จำนวนเงิน"}}));
-  lblAccName.Move(3900, 120, 3900, 400);
+  lblAccName.Move(120, 460, 7700, 400);
+  lblAccName.Alignment = forms::vbCenter;
   lblAccName.FontBold = true;
   lblAccName.BackStyle = 0;
-  mfgBankTrans.Move(120, 1000, 7700, 9700);
+  mfgBankTrans.Move(120, 1180, 7700, 9500);
   mfgBankTrans.FontName = "Tahoma";
   mfgBankTrans.FontSize = 9.75;
   tmrStart.Interval = 80;
@@ -146,11 +147,13 @@ frmCashOnHand::frmCashOnHand() : forms::Form("frmCashOnHand") {
   Width = 6120;
   Height = 3720;
   Picture = bank::Pic("frmCashOnHand.bg", "เงินสดคงเหลือในมือ", {},
-                      {{180, 120, "รายการ", 0}, {4400, 120, "จำนวนเงิน", 0}, {180, 2860, "รวมเงินสดในมือ", 0}});
-  mfgCashDetail.Move(120, 420, 5800, 2350);
+                      {{180, 420, "รายการ", 9}, {4300, 420, "จำนวนเงิน", 9}, {180, 2820, "รวมเงินสดในมือ", 0}});
+  mfgCashDetail.Move(120, 680, 5800, 2050);
   mfgCashDetail.FontName = "Tahoma";
   mfgCashDetail.FontSize = 9.75;
-  lblSumCashInHand.Move(3300, 2820, 2600, 360);
+  lblSumCashInHand.Move(3300, 2780, 2600, 420);
+  lblSumCashInHand.FontName = "Tahoma";
+  lblSumCashInHand.FontSize = 12;
   lblSumCashInHand.Alignment = forms::vbRightJustify;
   lblSumCashInHand.BackStyle = 0;
   lblSumCashInHand.FontBold = true;

@@ -25,7 +25,7 @@ std::vector<forms::PictureCaption> GridHeadings(int gridLeft, int top,
   std::vector<forms::PictureCaption> out;
   int left = gridLeft;
   for (const auto& [width, text] : columns) {
-    if (width > 0) out.push_back({left + 60, top, text, 0});
+    if (width > 0) out.push_back({left + 60, top, text, 9});
     left += width;
   }
   return out;

@@ -71,7 +71,7 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
   imgListClossAcc.Add(bank::Pic("frmBookBank.panel1", "", {},
                                 [] {
                                   auto caps = bank::GridHeadings(210, 250, kTargetColumns);
-                                  caps.push_back({13680, 1150, "ชื่อบัญชี", 0});
+                                  caps.push_back({13680, 930, "ชื่อบัญชี", 0});
                                   caps.push_back({13680, 1750, "เงินที่ฝากไว้ในบัญชีนี้", 0});
                                   return caps;
                                 }(),
@@ -79,8 +79,8 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
   imgListClossAcc.Add(bank::Pic("frmBookBank.panel2", "", {},
                                 [] {
                                   auto caps = bank::GridHeadings(210, 250, kTargetColumns);
-                                  caps.push_back({13680, 1150, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", 0});
-                                  caps.push_back({13680, 1500, "ไปเข้าบัญชีใหม่  <<<", 0});
+                                  caps.push_back({13680, 850, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", 0});
+                                  caps.push_back({13680, 1750, "ไปเข้าบัญชีใหม่  <<<", 0});
                                   return caps;
                                 }(),
                                 "panel"));
@@ -104,7 +104,7 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
     c->SetContainer(picVorn_InAcct);
   mfgBankList02.Move(210, 600, 13275, 4815);
   mfgVornOfAcc.Move(13680, 2100, 5550, 3300);
-  lblVornNm.Move(13680, 1450, 5550, 400);
+  lblVornNm.Move(13680, 1250, 5550, 420);
   lblVornNm.FontName = "Tahoma";
   lblVornNm.FontSize = 11.25;
   lblVornNm.BackStyle = 0;

@@ -93,8 +93,8 @@ frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry
   Width = 15330;
   Height = 5760;
   const std::vector<forms::PictureCaption> headings = {
-      {360, 3050, "ชื่อธนาคาร", 0}, {5670, 3050, "ประเภทบัญชี", 0}, {8240, 3050, "เลขที่บัญชี", 0},
-      {10740, 3050, "ชื่อบัญชี", 0}};
+      {360, 3100, "ชื่อธนาคาร", 0}, {5670, 3100, "ประเภทบัญชี", 0}, {8240, 3100, "เลขที่บัญชี", 0},
+      {10740, 3100, "ชื่อบัญชี", 0}};
   const char* const keys[7] = {"", "Click Bank Name", "Selet Acc Type", "input Acc Name and Record", "",
                                "Edit 02", "ป้อนเลขที่บัญชี"};
   for (int i = 0; i < 7; ++i)
@@ -102,7 +102,7 @@ frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry
                             "ข้อมูลบัญชีเงินฝากธนาคาร", {kPrompts[i]}, headings));
   Picture = imgListBG.ListImages(1).Picture;
 
-  txtStandBy.Move(14880, 5160, 120, 120);
+  txtStandBy.Move(15000, 5250, 30, 30);
   txtStandBy.BorderStyle = 0;
   txtStandBy.TabIndex = 0;
   fraDataEntfy.Move(240, 3420, 14850, 520);
@@ -121,29 +121,28 @@ frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry
   }
   imgDrop.SetContainer(fraDataEntfy);
   imgDrop.Move(7640, 40, 330, 420);
-  imgDrop.Picture = bank::Pic("frmBookBankDataEntry.drop", "", {}, {}, "icon");
   imgDrop.ButtonFace = "▼";
 
-  picListBank.Move(0, 0, 7800, 3300);
+  picListBank.Move(0, 0, 7800, 3020);
   picListBank.Picture = bank::Pic("frmBookBankDataEntry.banks", "คลิกชื่อธนาคาร", {}, {}, "panel");
   picListBank.Visible = false;
   picListBank.TabIndex = 5;
   for (int i = 0; i < 14; ++i) {
     forms::Label& l = lblBankList[i];
     l.SetContainer(picListBank);
-    bank::MakeButton(l, kBanks[i], i % 2 == 0 ? 200 : 3950, 420 + (i / 2) * 390, 3650, 360);
+    bank::MakeButton(l, kBanks[i], i % 2 == 0 ? 200 : 3950, 400 + (i / 2) * 370, 3650, 340);
     l.Tag = kBanks[i];
   }
   lblCloseListBank.SetContainer(picListBank);
   bank::MakeButton(lblCloseListBank, "ปิด", 7200, 20, 560, 360);
 
-  picAccType.Move(5670, 3920, 2200, 1650);
+  picAccType.Move(5670, 3920, 2200, 1440);
   picAccType.Picture = bank::Pic("frmBookBankDataEntry.types", "", {}, {}, "panel");
   picAccType.Visible = false;
   picAccType.TabIndex = 8;
   for (int i = 0; i < 4; ++i) {
     lblAccType[i].SetContainer(picAccType);
-    bank::MakeButton(lblAccType[i], kTypes[i], 60, 30 + i * 400, 2080, 380);
+    bank::MakeButton(lblAccType[i], kTypes[i], 60, 30 + i * 350, 2080, 330);
   }
 
   bank::MakeButton(imgBtnRecdBookBank, "frmBookBankDataEntry.record", "บันทึก", 10500, 4500, 1900, 450);

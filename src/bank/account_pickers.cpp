@@ -54,15 +54,8 @@ PickerNotice BookBankListNotice(const std::string& callerTag) {
 // ---------------------------------------------------------------------------
 
 frmBnkAccIN::frmBnkAccIN() : forms::Form("frmBnkAccIN") {
-  BorderStyle = forms::vbFixedSingle;
+  bank::DialogFrame(*this, forms::vbFixedSingle, "เลือกบัญชีเงินฝากธนาคาร", 10680, 4560);
   ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "เลือกบัญชีเงินฝากธนาคาร";
-  FontName = "Tahoma";
-  Width = 10680;
-  Height = 4560;
   const auto heads = Headings(120, 960, 1680);
   Picture = bank::Pic("frmBnkAccIN.bg", "เลือกบัญชีเงินฝากธนาคาร", {"นำเงินฝากเข้าบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads);
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg1", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกเลือกบัญชี"}, heads));
@@ -125,14 +118,7 @@ void frmBnkAccIN::imgBtnConfirm_Click() {
 // ---------------------------------------------------------------------------
 
 frmBookBankList::frmBookBankList() : forms::Form("frmBookBankList") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "เลือกบัญชีเงินฝากธนาคาร";
-  FontName = "Tahoma";
-  Width = 10680;
-  Height = 3900;
+  bank::DialogFrame(*this, forms::vbFixedToolWindow, "เลือกบัญชีเงินฝากธนาคาร", 10680, 3900);
   Picture = bank::Pic("frmBookBankList.bg", "เลือกบัญชีเงินฝากธนาคาร", {"เงินอยู่ในบัญชีใด คลิกเลือกบัญชี"},
                       Headings(120, 960, 1670));
   mfgBankAndBookBank.Move(120, 1250, 10340, 2100);

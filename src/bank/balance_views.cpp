@@ -43,14 +43,7 @@ std::string StatementKind(const std::string& fTran, const std::string& ym, Money
 }
 
 frmBookBank_Trans::frmBookBank_Trans() : forms::Form("frmBookBank_Trans") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "รายการเคลื่อนไหวบัญชีเงินฝาก";
-  FontName = "Tahoma";
-  Width = 8000;
-  Height = 11240;
+  bank::DialogFrame(*this, forms::vbFixedToolWindow, "รายการเคลื่อนไหวบัญชีเงินฝาก", 8000, 11240);
   Picture = bank::Pic("frmBookBank_Trans.bg", "รายการเคลื่อนไหวเงินฝาก บัญชี", {},
                       bank::GridHeadings(120, 900, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"},
                                                     {1380, "จำนวนเงิน"}}));
@@ -138,14 +131,7 @@ void frmBookBank_Trans::FillBankStatement() {
 // --- Cash on hand ------------------------------------------------------------------
 
 frmCashOnHand::frmCashOnHand() : forms::Form("frmCashOnHand") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "เงินสดในมือ";
-  FontName = "Tahoma";
-  Width = 6120;
-  Height = 3720;
+  bank::DialogFrame(*this, forms::vbFixedToolWindow, "เงินสดในมือ", 6120, 3720);
   Picture = bank::Pic("frmCashOnHand.bg", "เงินสดคงเหลือในมือ", {},
                       {{180, 420, "รายการ", 9}, {4300, 420, "จำนวนเงิน", 9}, {180, 2820, "รวมเงินสดในมือ", 0}});
   mfgCashDetail.Move(120, 680, 5800, 2050);

@@ -44,6 +44,17 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
   img.Move(left, top, width, height);
 }
 
+void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height) {
+  f.BorderStyle = borderStyle;
+  f.MinButton = false;
+  f.MaxButton = false;
+  f.ShowInTaskbar = false;
+  f.Caption = caption;
+  f.FontName = "Tahoma";
+  f.Width = width;
+  f.Height = height;
+}
+
 void SetupAccountGrid(forms::FlexGrid& grid, AccountColumns columns) {
   grid.Clear();
   grid.FixedRows = 0;

@@ -25,6 +25,10 @@ void MakeButton(forms::Label& lbl, const std::string& face, int left, int top, i
 void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
                 int width, int height);
 
+// A dialog's frame: border style, no minimise or maximise, not in the taskbar,
+// Tahoma, the size in twips.
+void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height);
+
 // --- Account grid -----------------------------------------------------------------
 
 // The columns of an account grid: bank, name, type, number and, with balances,

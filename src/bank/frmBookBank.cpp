@@ -53,14 +53,7 @@ void LayOut(forms::FlexGrid& g, const std::vector<std::pair<int, std::string>>& 
 }  // namespace
 
 frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "บัญชีเงินฝากธนาคาร";
-  FontName = "Tahoma";
-  Width = 19500;
-  Height = 8400;
+  bank::DialogFrame(*this, forms::vbFixedToolWindow, "บัญชีเงินฝากธนาคาร", 19500, 8400);
   for (int i = 0; i < 9; ++i) {
     std::vector<std::string> lines;
     if (*kGuidance[i]) lines.push_back(kGuidance[i]);

@@ -84,14 +84,7 @@ void SaveBookBank(int64_t no, const BookBankEntry& e) {
 }
 
 frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Caption = "ข้อมูลบัญชีเงินฝากธนาคาร";
-  FontName = "Tahoma";
-  Width = 15330;
-  Height = 5760;
+  bank::DialogFrame(*this, forms::vbFixedToolWindow, "ข้อมูลบัญชีเงินฝากธนาคาร", 15330, 5760);
   const std::vector<forms::PictureCaption> headings = {
       {360, 3100, "ชื่อธนาคาร", 0}, {5670, 3100, "ประเภทบัญชี", 0}, {8240, 3100, "เลขที่บัญชี", 0},
       {10740, 3100, "ชื่อบัญชี", 0}};

@@ -21,9 +21,6 @@ std::shared_ptr<QtPrintBackend> MakePrintBackend(std::function<std::string()> fo
     ShowMessageBox(forms::MsgBoxRequest{PdfWrittenMessage(path), forms::vbOKOnly | forms::vbInformation,
                                         "พิมพ์รายงาน"});
   };
-  o.onFailure = [](const std::string& error) {
-    ShowMessageBox(forms::MsgBoxRequest{error, forms::vbOKOnly | forms::vbExclamation, "พิมพ์รายงาน"});
-  };
   return std::make_shared<QtPrintBackend>(std::move(o));
 }
 

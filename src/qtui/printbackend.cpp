@@ -51,11 +51,12 @@ void QtPrintBackend::Box(double x1, double y1, double x2, double y2, int drawWid
 
 void QtPrintBackend::NewPage() { Job().NewPage(); }
 
-void QtPrintBackend::EndDoc() {
-  if (!job_) return;
+bool QtPrintBackend::EndDoc() {
+  lastError_.clear();
+  if (!job_) return true;
   if (!job_->Started() && job_->Error().empty()) {
     job_.reset();  // nothing was drawn: no page to print, no file to announce
-    return;
+    return true;
   }
   const bool ok = job_->End();
   const bool pdf = job_->ToPdf();
@@ -64,11 +65,15 @@ void QtPrintBackend::EndDoc() {
   job_.reset();
   lastPdf_ = pdf && ok ? path : std::string();
   if (!ok) {
-    if (opt_.onFailure) opt_.onFailure(error.empty() ? "การพิมพ์ไม่สำเร็จ" : error);
+    lastError_ = error.empty() ? "การพิมพ์ไม่สำเร็จ" : error;
+    if (opt_.onFailure) opt_.onFailure(lastError_);
   } else if (pdf && opt_.onPdfWritten) {
     opt_.onPdfWritten(path);
   }
+  return ok;
 }
+
+std::string QtPrintBackend::ErrorText() const { return lastError_; }
 
 void QtPrintBackend::KillDoc() {
   if (job_) job_->Abandon();

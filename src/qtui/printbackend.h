@@ -16,7 +16,7 @@ class QtPrintBackend : public print::Backend {
     // Folder for PDF jobs (asked for at each job: the database may move).
     std::function<std::string()> pdfFolder;
     // Told when a job has been written as PDF (path) or has failed (Thai
-    // message); the application shows it to the user.
+    // message). The screens tell a failure themselves (EndDoc's result).
     std::function<void(const std::string& pdfPath)> onPdfWritten;
     std::function<void(const std::string& error)> onFailure;
     bool forcePdf = false;
@@ -31,7 +31,8 @@ class QtPrintBackend : public print::Backend {
   void Line(double x1, double y1, double x2, double y2, int drawWidth) override;
   void Box(double x1, double y1, double x2, double y2, int drawWidth) override;
   void NewPage() override;
-  void EndDoc() override;
+  bool EndDoc() override;
+  std::string ErrorText() const override;
   void KillDoc() override;
   double TextWidthCm(const std::string& text, const print::Font& font) override;
   double TextHeightCm(const print::Font& font) override;
@@ -47,6 +48,7 @@ class QtPrintBackend : public print::Backend {
   int orientation_ = print::vbPRORPortrait;
   std::unique_ptr<QtPrintJob> job_;
   std::string lastPdf_;
+  std::string lastError_;
 };
 
 // The Thai message that tells the user where a PDF job went.

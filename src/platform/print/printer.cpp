@@ -114,13 +114,19 @@ void Printer::NewPage() {
   CurrentY = 0;
 }
 
-void Printer::EndDoc() {
+bool Printer::EndDoc() {
   Backend* b = GetBackend();
-  if (b && inDoc_) b->EndDoc();
+  bool ok = true;
+  lastError_.clear();
+  if (b && inDoc_) {
+    ok = b->EndDoc();
+    if (!ok) lastError_ = b->ErrorText();
+  }
   inDoc_ = false;
   page_ = 0;
   CurrentX = 0;
   CurrentY = 0;
+  return ok;
 }
 
 void Printer::KillDoc() {

@@ -34,7 +34,10 @@ class Backend {
   virtual void Line(double x1Cm, double y1Cm, double x2Cm, double y2Cm, int drawWidth) = 0;
   virtual void Box(double x1Cm, double y1Cm, double x2Cm, double y2Cm, int drawWidth) = 0;
   virtual void NewPage() = 0;
-  virtual void EndDoc() = 0;
+  // Sends the document; false when it could not be made, ErrorText() then
+  // says why in Thai.
+  virtual bool EndDoc() = 0;
+  virtual std::string ErrorText() const { return {}; }
   // The job is dropped (KillDoc).
   virtual void KillDoc() {}
   virtual double TextWidthCm(const std::string& text, const Font& font) = 0;
@@ -61,6 +64,8 @@ class RecordingBackend : public Backend {
   };
   explicit RecordingBackend(int printers = 1) : printers_(printers) {}
   void SetPrinterCount(int n) { printers_ = n; }
+  // The following documents fail to print (a jammed or offline printer).
+  void SetFailing(bool failing) { failing_ = failing; }
 
   const std::vector<Call>& Calls() const { return calls_; }
   std::vector<Call> Texts() const;  // the Text calls only
@@ -76,7 +81,8 @@ class RecordingBackend : public Backend {
   void Line(double x1, double y1, double x2, double y2, int drawWidth) override;
   void Box(double x1, double y1, double x2, double y2, int drawWidth) override;
   void NewPage() override;
-  void EndDoc() override;
+  bool EndDoc() override;
+  std::string ErrorText() const override;
   void KillDoc() override;
   double TextWidthCm(const std::string& text, const Font& font) override;
   double TextHeightCm(const Font& font) override;
@@ -85,6 +91,7 @@ class RecordingBackend : public Backend {
 
  private:
   int printers_;
+  bool failing_ = false;
   std::vector<Call> calls_;
   int page_ = 0, docs_ = 0;
 };
@@ -114,7 +121,10 @@ class Printer {
   double ScaleWidth();   // printable width in the scale mode's unit
   double ScaleHeight();
   void NewPage();
-  void EndDoc();
+  // Sends the document. False when it could not be made (LastError() says
+  // why); a document with nothing drawn is no failure.
+  bool EndDoc();
+  const std::string& LastError() const { return lastError_; }
   void KillDoc();
   int Page() const { return page_; }
 
@@ -129,6 +139,7 @@ class Printer {
   void Begin();
   bool inDoc_ = false;
   int page_ = 0;
+  std::string lastError_;
 };
 
 // The program's default printer and its backend. Without a backend set,

@@ -84,12 +84,17 @@ void RecordingBackend::NewPage() {
   calls_.push_back(c);
 }
 
-void RecordingBackend::EndDoc() {
-  ++docs_;
+bool RecordingBackend::EndDoc() {
+  if (!failing_) ++docs_;
   Call c;
   c.op = Op::EndDoc;
   c.page = page_;
   calls_.push_back(c);
+  return !failing_;
+}
+
+std::string RecordingBackend::ErrorText() const {
+  return failing_ ? "เครื่องพิมพ์ไม่พร้อมใช้งาน" : std::string();
 }
 
 void RecordingBackend::KillDoc() {

@@ -1,0 +1,153 @@
+#include "budget/budget_registers.h"
+
+#include "budget/budget_rows.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+MT_SCREEN_INSTANCE(frmTB_KohBerk)
+MT_SCREEN_INSTANCE(frmTB_KoomBudget)
+
+namespace {
+
+using core::PrintColumn;
+using core::PrintHeading;
+using core::PrintRule;
+using core::RegisterPrintLayout;
+
+PrintRule Box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, true}; }
+PrintRule Line(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, false}; }
+
+RegisterPrintLayout RequestRegisterLayout() {
+  RegisterPrintLayout l;
+  l.title = "ทะเบียนคุมหลักฐานขอเบิก";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
+  for (double x : {3.0, 8.5, 17.2, 19.2, 21.2, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},          {4.5, 3.6, "เจ้าหนี้ หรือผู้ขอเบิก"},
+                {12.0, 3.6, "ประเภทรายจ่าย"},   {17.5, 3.6, "จำนวนเงิน"},
+                {19.5, 3.3, "ลายมือชื่อ"},       {19.3, 4.0, "ผู้รับหลักฐาน"},
+                {21.65, 3.3, "ว.ด.ป.ที่ส่ง"},   {21.24, 4.0, "ส่วนราชการผู้เบิก"},
+                {25.5, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 0.9, false}, {1, 3.2, false}, {2, 8.8, false}, {3, 19.0, true}, {5, 23.2, true}};
+  l.gridHeadings = {"ว/ด/ป", "เจ้าหนี้ หรือผู้ขอเบิก", "ประเภทรายจ่าย", "จำนวนเงิน",
+                    "ลายมือชื่อผู้รับหลักฐาน", "ว.ด.ป.ที่ส่ง", "หมายเหตุ"};
+  return l;
+}
+
+RegisterPrintLayout AllocationRegisterLayout() {
+  RegisterPrintLayout l;
+  l.title = "ทะเบียนคุมยอดเงินงบประมาณที่ได้รับจัดสรร";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8),   Box(0.7, 3.0, 28.8, 4.8),    Line(2.4, 3.0, 2.4, 19.8),
+             Line(5.7, 3.0, 5.7, 19.8),   Line(19.6, 3.0, 19.6, 19.8), Line(19.6, 3.9, 25.6, 3.9),
+             Line(21.6, 3.9, 21.6, 19.8), Line(23.6, 3.9, 23.6, 19.8), Line(25.6, 3.0, 25.6, 19.8)};
+  l.headings = {{1.2, 3.6, "ว/ด/ป"},  {3.3, 3.6, "ที่เอกสาร"}, {12.0, 3.6, "รายการ"},
+                {22.0, 3.2, "จำนวนเงิน"}, {20.4, 4.1, "รับ"},     {22.3, 4.1, "ส่งเบิก"},
+                {24.1, 4.1, "คงเหลือ"},  {26.5, 3.5, "หมายเหตุ"}};
+  l.columns = {{0, 0.8, false}, {1, 2.8, false}, {2, 6.0, false}, {3, 21.3, true}, {4, 23.3, true}};
+  // The frame holds 25 rows between the heading band and its foot.
+  l.sheetRows = 25;
+  l.gridHeadings = {"ว.ด.ป.", "ที่เอกสาร", "รายการ", "รับ", "ส่งเบิก", "คงเหลือ", "หมายเหตุ"};
+  return l;
+}
+
+std::string AmountCell(const db::Value& v) {
+  if (v.IsNull() || v.Cur().IsZero()) return "";
+  return budget::ListAmountText(v.Cur());
+}
+
+}  // namespace
+
+// --- Register of disbursement request documents -------------------------------------
+
+frmTB_KohBerk::frmTB_KohBerk()
+    : PagedRegister("frmTB_KohBerk", {1300, 18000, 9500}, {1325, 4760, 4590, 1085, 2160, 1890, 1760},
+                    RequestRegisterLayout()) {}
+
+void frmTB_KohBerk::ReadRegisterRows(const std::string& month) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN01 WHERE TrnType = '2' AND FYear = ? AND Mnth = ? ORDER BY D8601, Id_No",
+          cn, {mdMain::CurVornYear, month});
+  std::string lastDate;
+  bool first = true;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(7);
+    if (!rs["D8601"].IsNull()) {
+      const std::string d = TrimStoredText(rs["D8601"].Text());
+      if (first || d != lastDate) row[0] = " " + TrimStoredText(rs["TrnDate"].Text());
+      lastDate = d;
+      first = false;
+    }
+    if (!rs["PBerk"].IsNull()) row[1] = TrimStoredText(rs["PBerk"].Text());
+    if (!rs["Item"].IsNull()) row[2] = rs["Item"].Text();
+    row[3] = AmountCell(rs["Amt"]);
+    if (!rs["SndDate"].IsNull()) row[5] = TrimStoredText(rs["SndDate"].Text());
+    if (!rs["Rem"].IsNull()) row[6] = TrimStoredText(rs["Rem"].Text());
+    RegisterRows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+}
+
+std::string frmTB_KohBerk::PageCellText(int col, const std::string& cell) const {
+  return col == 5 ? " " + cell : cell;
+}
+
+// --- Register of budget allocations ------------------------------------------------
+
+frmTB_KoomBudget::frmTB_KoomBudget()
+    : RegisterScreen("frmTB_KoomBudget", {1325, 1325, 6245, 1085, 1085, 1085, 2765},
+                     AllocationRegisterLayout()) {
+  lblFYear.Move(9000, 520, 1500, 330);
+  lblFYear.FontSize = 11;
+  lblFYear.FontBold = true;
+}
+
+void frmTB_KoomBudget::Form_Load() {
+  PlaceRegister(-1, 15510, 10725);
+  // The year stands beside the background's year line.
+  lblFYear.Move(mfgVornTrans.Left + 1500, 600);
+  lblFYear.Caption = mdMain::CurVornYear;
+  forms::Picture bg = Picture;
+  bg.id += ":year";
+  for (auto& c : bg.captions)
+    if (c.text.rfind("ปีงบประมาณ", 0) == 0) c.text = "ปีงบประมาณ";
+  Picture = bg;
+  SetupRegisterGrid();
+  FillRegisterGrid();
+}
+
+void frmTB_KoomBudget::FillRegisterGrid() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
+  std::vector<std::vector<std::string>> rows;
+  std::string lastDate;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(7);
+    const std::string d = rs["D8601"].IsNull() ? std::string() : TrimStoredText(rs["D8601"].Text());
+    if (!rs["TrnDate"].IsNull() && d != lastDate) {
+      row[0] = rs["TrnDate"].Text();
+      lastDate = d;
+    }
+    if (!rs["Ref"].IsNull()) row[1] = " " + TrimStoredText(rs["Ref"].Text());
+    if (!rs["PBerk"].IsNull())
+      row[2] = TrimStoredText(rs["Item"].Text()) + " (" + TrimStoredText(rs["PBerk"].Text()) + ")";
+    const std::string kind = rs["TrnType"].Text();
+    if (kind == "1") row[3] = AmountCell(rs["Amt"]);
+    if (kind == "2") row[4] = AmountCell(rs["Amt"]);
+    rows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+  imgBtnPrint.Visible = !rows.empty();
+  mfgVornTrans.Clear();
+  mfgVornTrans.Rows = static_cast<int>(rows.size());
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c)
+      if (!rows[r][c].empty()) mfgVornTrans.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What every printing screen shares: a title centred between two x positions,
+// an amount ending on its column's right edge, and the end of a job that tells
+// the user when the page could not be made.
+#include <string>
+
+#include "platform/print/printer.h"
+
+namespace core {
+
+// One line centred between left and right at height y (the printer's scale),
+// in the given font; the font stays set for what the caller prints next.
+// "CordiaUPC" names the installed Thai font.
+void PrintCenteredText(double y, double left, double right, const std::string& text,
+                       const std::string& fontName, int fontSize, bool bold);
+
+// Prints text so that a text of `measured` width ends at rightEdge: the measure
+// may keep spaces that are not printed.
+void PrintRightAligned(double rightEdge, double y, const std::string& printed,
+                       const std::string& measured);
+inline void PrintRightAligned(double rightEdge, double y, const std::string& text) {
+  PrintRightAligned(rightEdge, y, text, text);
+}
+
+// Ends the document on the default printer. When the page could not be made it
+// tells the user in Thai and returns false, so the screen can offer the print again.
+bool EndPrintJob();
+
+inline constexpr const char* kPrintFailedTitle = "พิมพ์รายงาน";
+inline constexpr const char* kPrintFailedMessage =
+    "พิมพ์ไม่สำเร็จ... โปรดตรวจสอบเครื่องพิมพ์ แล้วกดพิมพ์อีกครั้ง";
+
+}  // namespace core

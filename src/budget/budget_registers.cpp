@@ -134,9 +134,11 @@ void frmTB_KoomBudget::FillRegisterGrid() {
       row[0] = rs["TrnDate"].Text();
       lastDate = d;
     }
-    if (!rs["Ref"].IsNull()) row[1] = " " + TrimStoredText(rs["Ref"].Text());
-    if (!rs["PBerk"].IsNull())
-      row[2] = TrimStoredText(rs["Item"].Text()) + " (" + TrimStoredText(rs["PBerk"].Text()) + ")";
+    // A request carries no document number; an empty text counts as none.
+    const std::string ref = TrimStoredText(rs["Ref"].Text());
+    if (!ref.empty()) row[1] = " " + ref;
+    const std::string who = TrimStoredText(rs["PBerk"].Text());
+    if (!who.empty()) row[2] = TrimStoredText(rs["Item"].Text()) + " (" + who + ")";
     const std::string kind = rs["TrnType"].Text();
     if (kind == "1") row[3] = AmountCell(rs["Amt"]);
     if (kind == "2") row[4] = AmountCell(rs["Amt"]);

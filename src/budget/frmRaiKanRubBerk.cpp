@@ -262,7 +262,6 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   const int rubWidths[5] = {1800, 2400, 5600, 1800, 5600};
   for (int i = 0; i < 5; ++i) {
     txtDataEntryRub[i].Move(i == 0 ? 900 : 1500, rubTops[i], rubWidths[i], 360);
-    txtDataEntryRub[i].TabIndex = i;
   }
   txtDataEntryRub[3].Alignment = forms::vbRightJustify;
   txtDataEntryRub.ForEach([this](forms::TextBox& t, int i) {
@@ -316,7 +315,6 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   const int jaiWidths[6] = {1800, 3750, 5400, 1800, 1800, 5400};
   for (int i = 0; i < 6; ++i) {
     txtDataEntryJai[i].Move(jaiLeft[i], jaiTops[i], jaiWidths[i], 360);
-    txtDataEntryJai[i].TabIndex = i;
   }
   txtDataEntryJai[3].Alignment = forms::vbRightJustify;
   txtDataEntryJai.ForEach([this](forms::TextBox& t, int i) {

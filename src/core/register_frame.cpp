@@ -149,7 +149,7 @@ PagedRegister::PagedRegister(const std::string& name, Placement place, std::vect
                              RegisterPrintLayout layout)
     : RegisterScreen(name, std::move(widths), std::move(layout)), place_(place) {
   tmrStart.Interval = 800;
-  cboPageNo.Style = 2;
+  cboPageNo.Style = 0;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   cboPageNo.onClick = [this] { PageComboClick(); };
 }

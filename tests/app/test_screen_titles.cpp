@@ -31,7 +31,12 @@ TEST_F(ShellTest, EveryUnbuiltScreenOfTheMainMenuHasAThaiName) {
   WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
   StartUp();
   auto& m = frmMAIN();
-  h.OnModal("frmBookBank", [](forms::Form& f) { f.Unload(); });  // built
+  // Screens built since close at once; placeholders close by themselves too.
+  for (const char* name : {"frmAudit_Select", "frmBookBank", "frmYokMa", "frmRaiKanRubBerk",
+                           "frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB", "frmTB_CashBook",
+                           "frmTB_KooJai", "frmTB_NBG_List", "frmTB_TanMoney", "frmTB_Fahk",
+                           "frmTB_SamudFak", "frmRP_Select", "frmReportEndTerm"})
+    h.OnModal(name, [](forms::Form& f) { f.Unload(); });
   for (int i : {0, 2, 3, 4}) m.lblStepOneMenu[i].Click();
   m.lblStepOneMenu[6].Click();
   for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9}) m.lblTabean[i].Click();

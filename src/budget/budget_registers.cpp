@@ -104,6 +104,7 @@ frmTB_KoomBudget::frmTB_KoomBudget()
   lblFYear.Move(9000, 520, 1500, 330);
   lblFYear.FontSize = 11;
   lblFYear.FontBold = true;
+  lblFYear.BackStyle = 0;
 }
 
 void frmTB_KoomBudget::Form_Load() {

@@ -38,7 +38,7 @@ const std::vector<int> kRequestWidths = {0, 1100, 2300, 2960, 1100, 1100, 2750, 
 const std::vector<int> kItemNameWidths = {0, 5475};
 const std::vector<int> kOutBudgetWidths = {0, 0, 0, 0, 5950};
 const char* const kAllocationHeadings[14] = {"", "ว/ด/ป", "ที่เอกสาร", "รายการ", "จัดสรร",
-                                             "รับงวด", "ส่งเบิก สพท.", "คงเหลือ"};
+                                             "รับงวด", "ส่งเบิก", "คงเหลือ"};
 const char* const kRequestHeadings[11] = {"", "ว/ด/ป", "เจ้าหนี้/ผู้ขอเบิก", "ประเภทรายจ่าย",
                                           "จำนวนเงิน", "วันที่ส่งเบิก", "หมายเหตุ"};
 
@@ -74,15 +74,13 @@ Picture BudgetBackground(int n, std::vector<std::string> bubble, bool banners) {
   std::vector<PictureCaption> caps = GridHeadings(kRubLeft, kAllocationWidths, kAllocationHeadings);
   auto jai = GridHeadings(kJaiLeft, kRequestWidths, kRequestHeadings);
   caps.insert(caps.end(), jai.begin(), jai.end());
-  for (int i = 0; i < 12; ++i)
-    caps.push_back({kStripLeft + i * kStripStep + 300, kStripTop + 10, MonthAbbrOfCode(kMonthCodes[i]), 9});
-  caps.push_back({kStripLeft - 1500, kStripTop + 10, "เดือน", 9});
+  caps.push_back({kStripLeft - 900, kStripTop + 30, "เดือน", 9});
   if (banners) {
     caps.push_back({kRubLeft + 60, kGridTop - 700, "แจ้งการจัดสรรงบประมาณ / รับเงินงวด", 11});
     caps.push_back({kJaiLeft + 60, kGridTop - 700, "ขอเบิกเงินจาก สพท. / แจ้งการจ่ายเงินให้เจ้าหนี้หรือผู้มีสิทธิ", 11});
   }
   for (size_t k = 0; k < bubble.size(); ++k)
-    caps.push_back({6600, 8280 + static_cast<int>(k) * 330, bubble[k], 10});
+    caps.push_back({6600, 8900 + static_cast<int>(k) * 330, bubble[k], 10});
   Picture p = Pic("frmRaiKanRubBerk.bg:" + std::to_string(n), "background",
                   "ทะเบียนคุมการรับและขอเบิกเงินงบประมาณ", {}, caps);
   return p;
@@ -183,7 +181,7 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
                             {"กดปุ่มยืนยันเพื่อเริ่มทำงานในเดือนที่เลือก"}));
 
   picVornYear.Move(16800, 240, 3360, 480);
-  imgWorkYear.Move(kStripLeft, kStripTop - 420, 12 * kStripStep, 360);
+  imgWorkYear.Move(kStripLeft, kStripTop - 420, 12 * kStripStep, 330);
 
   // --- Grids
   mfgVornTransRub.Move(kRubLeft, kGridTop, 9960 + 90, kGridHeight);
@@ -199,12 +197,12 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
 
   // --- Month strip
   for (int i = 0; i < 12; ++i) {
-    lblCheckBox[i].Move(kStripLeft + i * kStripStep + 60, kStripTop + 60, 195, 195);
+    lblCheckBox[i].Move(kStripLeft + i * kStripStep, kStripTop + 75, 195, 195);
     lblCheckBox[i].BorderStyle = 1;
     lblCheckBox[i].BackStyle = 1;
     lblCheckBox[i].BackColor = 0xFFFFFF;
-    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(kMonthCodes[i]), kStripLeft + i * kStripStep, kStripTop,
-                  kStripStep - 30, 330);
+    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(kMonthCodes[i]), kStripLeft + i * kStripStep + 225, kStripTop,
+                  kStripStep - 285, 345);
     lblOfMnth[i].onClick = [this, i] { lblOfMnth_Click(i); };
   }
   imgCheckMark.Picture = Pic("frmRaiKanRubBerk.tick", "marker", "✓");
@@ -250,8 +248,10 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   picDataEntryRub.Visible = false;
   picDataEntryRub.Move(6200, 960, 8000, 6400);
   picDataEntryRub.BorderStyle = 1;
-  picDataEntryRub.Picture = Pic("frmRaiKanRubBerk.panelRub", "panel", "บันทึกการรับแจ้งจัดสรรงบประมาณ", {},
-                                {{180, 160, "ว/ด/ป", 9},
+  // The date field and its calendar stand at the top: the panel's title goes beside them.
+  picDataEntryRub.Picture = Pic("frmRaiKanRubBerk.panelRub", "panel", "", {},
+                                {{2900, 130, "บันทึกการรับแจ้งจัดสรรงบประมาณ", 11},
+                                 {180, 160, "ว/ด/ป", 9},
                                  {180, 2810, "ที่หนังสือ", 9},
                                  {180, 3230, "รายการ", 9},
                                  {180, 3700, "ลักษณะ", 9},
@@ -274,16 +274,14 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   picGuidRub.Picture = imgListGuidRub.ListImages(1).Picture;
   picSelectRevType.SetContainer(picDataEntryRub);
   picSelectRevType.Move(1500, 3600, 5600, 1060);
-  picSelectRevType.Picture = Pic("frmRaiKanRubBerk.revtype", "panel", "", {},
-                                 {{360, 40, "ได้รับจัดสรรเต็มจำนวน", 9},
-                                  {360, 370, "ได้รับจัดสรรเป็นงวด", 9},
-                                  {360, 700, "ส่งเบิกเงินที่ สพท.", 9}});
+  picSelectRevType.Picture = Pic("frmRaiKanRubBerk.revtype", "panel", "");
+  const char* const kinds[3] = {"ได้รับจัดสรรเต็มจำนวน", "ได้รับจัดสรรเป็นงวด", "ส่งเบิกเงินที่ สพท."};
   for (int i = 0; i < 3; ++i) {
     lblCheckBoxTrans[i].SetContainer(picSelectRevType);
     lblCheckBoxTrans[i].Move(80, 60 + i * 330, 195, 195);
     lblCheckBoxTrans[i].BorderStyle = 1;
     lblClickTrnType[i].SetContainer(picSelectRevType);
-    AsLabelButton(lblClickTrnType[i], "", 40, 20 + i * 330, 5400, 300);
+    AsLabelButton(lblClickTrnType[i], kinds[i], 360, 20 + i * 330, 3000, 300);
     lblClickTrnType[i].onClick = [this, i] { lblClickTrnType_Click(i); };
   }
   imgCheckTrnType.SetContainer(picSelectRevType);
@@ -300,10 +298,11 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
 
   // --- Request panel
   picDataEntryJai.Visible = false;
-  picDataEntryJai.Move(6200, 960, 8000, 8000);
+  picDataEntryJai.Move(6200, 960, 8000, 8400);
   picDataEntryJai.BorderStyle = 1;
-  picDataEntryJai.Picture = Pic("frmRaiKanRubBerk.panelJai", "panel", "บันทึกการขอเบิกเงินงบประมาณ", {},
-                                {{180, 540, "ว/ด/ป", 9},
+  picDataEntryJai.Picture = Pic("frmRaiKanRubBerk.panelJai", "panel", "", {},
+                                {{880, 90, "บันทึกการขอเบิกเงินงบประมาณ", 11},
+                                 {180, 540, "ว/ด/ป", 9},
                                  {180, 3510, "เจ้าหนี้/ผู้ขอเบิก", 9},
                                  {180, 3930, "รายการที่ขอเบิก", 9},
                                  {180, 4350, "จำนวนเงิน", 9},
@@ -352,14 +351,14 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   lstPoohBerk.FontSize = 11.25;
   lstPoohBerk.Visible = false;
   picRaiKanKohBerk.SetContainer(picDataEntryJai);
-  picRaiKanKohBerk.Move(180, 4200, 4200, 3600);
+  picRaiKanKohBerk.Move(180, 4200, 4200, 4060);
   picRaiKanKohBerk.BorderStyle = 1;
   picRaiKanKohBerk.Picture = Pic("frmRaiKanRubBerk.kinds", "panel", "รายการที่ขอเบิก");
   picRaiKanKohBerk.Visible = false;
   for (int i = 0; i < 14; ++i) {
     lblRaiKanBerk[i].SetContainer(picRaiKanKohBerk);
     const std::string& kind = budget::kExpenseKinds[static_cast<size_t>(i)];
-    AsLabelButton(lblRaiKanBerk[i], kind.empty() ? "อื่น ๆ (พิมพ์เอง)" : kind, 120, 300 + i * 230, 3900, 225);
+    AsLabelButton(lblRaiKanBerk[i], kind.empty() ? "อื่น ๆ (พิมพ์เอง)" : kind, 120, 300 + i * 265, 3900, 255);
     lblRaiKanBerk[i].FontBold = i >= 9 && i <= 12;
     lblRaiKanBerk[i].onClick = [this, i] { lblRaiKanBerk_Click(i); };
   }
@@ -483,8 +482,8 @@ void frmRaiKanRubBerk::Form_Load() {
   const int fiscal = core::FiscalYearNumber();
   const std::string before = fiscal > 0 ? std::to_string(fiscal - 1) : std::string();
   picVornYear.Picture = Pic("frmRaiKanRubBerk.vornyear:" + y, "badge", "ปีงบประมาณ " + y);
-  imgWorkYear.Picture = Pic("frmRaiKanRubBerk.workyear:" + y, "badge", "", {},
-                            {{60, 20, "พ.ศ. " + before, 8}, {3 * kStripStep + 60, 20, "พ.ศ. " + y, 8}});
+  imgWorkYear.Picture = Pic("frmRaiKanRubBerk.workyear:" + y, "badge",
+                            "ต.ค. - ธ.ค. " + before + "   |   ม.ค. - ก.ย. " + y);
   picBEYear[1].Picture = Pic("frmRaiKanRubBerk.beyear:" + before, "badge", "พ.ศ. " + before);
   picBEYear[2].Picture = Pic("frmRaiKanRubBerk.beyear:" + y, "badge", "พ.ศ. " + y);
 

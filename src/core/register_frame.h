@@ -81,7 +81,7 @@ class RegisterScreen : public forms::Form {
   void PlaceRegister(int top, int width, int height);
   // Grid top and the height of its 22 visible rows, in twips.
   static constexpr int kGridTop = 1560;
-  static constexpr int kGridRowsHeight = kRegisterPageRows * 240 + 60;
+  static constexpr int kGridRowsHeight = kRegisterPageRows * 270 + 90;
   // Prints the grid's rows on as many sheets as they need.
   virtual void PrintRegisterRows();
 

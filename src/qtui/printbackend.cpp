@@ -101,8 +101,9 @@ QSizeF PrintableCm(int orientation, bool forcePdf) {
     const QRectF r = p.pageLayout().paintRect(QPageLayout::Millimeter);
     return r.size() / 10.0;
   }
-  // The PDF page: A4 with 1 cm margins.
-  QPageLayout l(QPageSize(QPageSize::A4), o, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  // The PDF page: A4 with narrow margins.
+  QPageLayout l(QPageSize(QPageSize::A4), o, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                QPageLayout::Millimeter);
   return l.paintRect(QPageLayout::Millimeter).size() / 10.0;
 }
 }  // namespace

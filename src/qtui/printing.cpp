@@ -74,7 +74,7 @@ bool QtPrintJob::Begin() {
   pdf->setResolution(kPdfDpi);
   pdf->setTitle(Q(opt_.title));
   pdf->setCreator("Morvantide");
-  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(10, 10, 10, 10),
+  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
                                  QPageLayout::Millimeter));
   device_ = std::move(pdf);
   painter_ = std::make_unique<QPainter>();

@@ -68,6 +68,10 @@ class QtPrintJob {
   std::unique_ptr<QPainter> painter_;
 };
 
+// Margin of a PDF page, in millimetres: the registers' frames reach 28.8 by
+// 19.8 cm from the top left of the printable area of a landscape A4 sheet.
+inline constexpr double kPdfMarginMm = 4;
+
 // True when the system has at least one printer.
 bool SystemHasPrinter();
 

@@ -132,8 +132,8 @@ TEST_F(PdfPrintTest, RightAlignedAmountEndsOnItsColumnEdge) {
     QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>12,345\.50</word>)re");
     const auto m = word.match(html);
     ASSERT_TRUE(m.hasMatch()) << html.toStdString();
-    // Points from the page edge; the printable area starts 1 cm in.
-    const double rightCm = m.captured(2).toDouble() / 72.0 * 2.54 - 1.0;
+    // Points from the page edge; the printable area starts a margin in.
+    const double rightCm = m.captured(2).toDouble() / 72.0 * 2.54 - qtui::kPdfMarginMm / 10.0;
     EXPECT_NEAR(rightCm, edge, 0.08);
   }
 }

@@ -59,8 +59,9 @@ TEST_F(BudgetRegisters, PagesOfTheMonthsRequests) {
     EXPECT_EQ(f.cboPageNo.Text, c.combo);
     EXPECT_EQ(f.imgBtnPrint.Visible, c.rows > 0);
     EXPECT_EQ(f.mfgVornTrans.Rows, c.rows == 0 ? 0 : 22);
-    if (c.rows > 0)
+    if (c.rows > 0) {
       EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 1), "ผู้ขอ " + std::to_string(c.firstRowOfShownPage));
+    }
     int filled = 0;
     for (int r = 0; r < f.mfgVornTrans.Rows; ++r) filled += std::string(f.mfgVornTrans.TextMatrix(r, 1)).empty() ? 0 : 1;
     EXPECT_EQ(filled, c.filledRows);

@@ -7,10 +7,10 @@
 void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag) {
   const std::string t = Trim(box.Text);
   const size_t n = Utf8Length(t);
-  if (!t.empty() && t.back() == '.') flag.assign(1, 'Y');
-  // A text holding a point (an amount loaded with its satang) is kept as it is:
+  // Any point, not only one just typed: a loaded "12.34" keeps its satang, as
   // regrouping without decimals would round it.
-  if (n >= 4 && n <= 12 && flag != "Y" && t.find('.') == std::string::npos) {
+  if (t.find('.') != std::string::npos) flag.assign(1, 'Y');
+  if (n >= 4 && n <= 12 && flag != "Y") {
     // A text that is no number (a second point, a letter pasted in) stays as it is.
     if (std::optional<Money> m = Money::Parse(t)) box.Text = FormatNumberPattern(*m, "##,###,###");
   }

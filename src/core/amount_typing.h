@@ -1,7 +1,7 @@
 #pragma once
 // Digit grouping of an amount box while the user types: "1234" becomes "1,234"
-// as it is typed; once a point is typed the box is left alone until it is
-// emptied. Every screen with an amount box wires its box's Change to this, with
+// as it is typed; once the box holds a point (typed or set) it is left alone
+// until it is emptied. Every screen with an amount box wires its box's Change to this, with
 // one flag per screen (boxes of one screen share it):
 //
 //   txtDataEntryJai[4].onChange = [this] {
@@ -11,5 +11,5 @@
 
 #include "platform/forms/controls.h"
 
-// flag: "Y" once a point was typed, "" again when the box is emptied.
+// flag: "Y" once the box holds a point, "" again when the box is emptied.
 void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag);

@@ -144,7 +144,13 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
       case FollowUp::PubBatchRemittance:
         KeepStateInSlot(rs, k);
         Settle(rs);
-        CopyStage2Data(rs, a);
+        // A tax row listed without an amount keeps the Amt2 it had.
+        if (kind == FollowUp::TaxBatchRemittance && a.Amount == Money()) {
+          rs.Set("TrnDate2", a.DateText);
+          rs.Set("Ref2", a.Voucher);
+        } else {
+          CopyStage2Data(rs, a);
+        }
         rs.Set("Rem", "");
         rs.Set("TrnOUT", "CSH");
         if (kind == FollowUp::PubBatchRemittance) rs.Set("CSHT", "Y");

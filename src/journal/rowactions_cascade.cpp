@@ -189,7 +189,9 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
 
 const std::vector<CascadeBranch>& CascadeBranches() {
   static const std::vector<CascadeBranch> table = {
-      {{"TAXR"}, C::NoSource, {S::DeleteTaxGroup}},
+      // A batch gives every row it remits the first row's group: the group is not
+      // this row's own. Its remittance and the payments from its cash go with it.
+      {{"TAXR"}, C::NoSource, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}},
       {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},

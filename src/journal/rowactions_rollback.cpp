@@ -76,9 +76,14 @@ bool RollbackStepFields(int64_t idNo) {
 }
 
 bool RollbackTaxStep(int64_t idNo) {
-  return Change(idNo, "TAXR", "", [](db::Recordset& rs) {
-    rs.Set("STEPNOW", "1");
-    StateFromSlot(rs, 2, false);
+  if (Change(idNo, "TAXR", "", [](db::Recordset& rs) {
+        rs.Set("STEPNOW", "1");
+        StateFromSlot(rs, 2, false);
+      }))
+    return true;
+  // A withdrawal of withheld tax waits for remittance at its own stage 2.
+  return Change(idNo, "WDW", "", [](db::Recordset& rs) {
+    if (!rs["FID"].IsNull() && TrimStoredText(rs["FID"].Text()) == "020701") StateFromSlot(rs, 2, false);
   });
 }
 

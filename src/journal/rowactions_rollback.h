@@ -14,7 +14,8 @@ namespace journal {
 bool RollbackLastStep(int64_t idNo);
 // State from slot k (STEPNOW 2..4), STEPNOW kept.
 bool RollbackStepFields(int64_t idNo);
-// The "TAXR" row back to stage 1 with the state of slot 2 (SPAP kept).
+// The "TAXR" row back to stage 1 with the state of slot 2 (SPAP kept); a "WDW"
+// row of withheld tax (020701) takes the state of slot 2 and stays at stage 2.
 bool RollbackTaxStep(int64_t idNo);
 // A guarantee row (found by work code too) one stage back from 2 or 3.
 bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo);

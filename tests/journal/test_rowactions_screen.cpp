@@ -96,6 +96,8 @@ TEST_F(RowActionsScreen, EachMarkerOpensItsFollowUpWithItsHandOver) {
     auto& f = OpenOn(0);
     ASSERT_NE(f.MarkerOfRow(0), journal::MarkerKind::None) << c.screen;
     mdMain::SubMenuCode = "-";
+    // A built screen is closed at once, as a placeholder closes itself.
+    h.OnModal(c.screen, [](forms::Form& s) { s.Unload(); });
     f.mfgVornTrans.ClickCell(0, kColMarker);
     EXPECT_TRUE(Opened(c.screen)) << c.screen;
     std::string text = c.text;
@@ -237,6 +239,7 @@ TEST_F(RowActionsScreen, EditModeMarkerOpensTheFollowUp) {
   AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}));
   auto& f = OpenOn(0);
   f.imgBtnEditRub.Click();
+  h.OnModal("frmUG_TAX_NamSong", [](forms::Form& s) { s.Unload(); });
   f.mfgVornTrans.ClickCell(0, kColMarker);
   ASSERT_EQ(h.ModalsShown().size(), 1u);
   EXPECT_EQ(h.ModalsShown()[0], "frmUG_TAX_NamSong");

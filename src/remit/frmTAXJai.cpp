@@ -1,0 +1,377 @@
+#include "remit/frmTAXJai.h"
+
+#include <map>
+
+#include "core/database.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "journal/row_helpers.h"
+#include "journal/rowactions_click.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+#include "remit/remit_rows.h"
+#include "remit/sub_menu.h"
+
+MT_SCREEN_INSTANCE(frmTAXJai)
+
+namespace {
+
+constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColDate = 9, kColItem = 10,
+              kColAmt = 11, kColSubGrp = 12, kColItemCode = 13, kColKind = 14, kColD8601 = 15,
+              kColMainGrp = 16, kColFID = 17;
+constexpr int kColWidths[18] = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0};
+const char* const kTitle = "ภาษีหัก ณ ที่จ่าย รอนำส่งสรรพากร";
+const std::vector<forms::PictureCaption> kFieldCaptions = {
+    {8900, 2760, "ว.ด.ป."}, {8900, 3130, "ที่เอกสาร"}, {8900, 3510, "รายการ"}, {8900, 3890, "จำนวนเงิน"},
+    {300, 700, "นำส่ง"}, {1300, 700, "วันที่รับ"}, {2400, 700, "รายการรับ"}, {7500, 700, "จำนวนเงิน"}};
+
+forms::Picture Background(int n, const std::string& hint) {
+  forms::Picture p = ScreenPicture("remit.taxjai." + std::to_string(n), "background", kTitle, {hint});
+  p.captions = kFieldCaptions;
+  return p;
+}
+
+std::string Text(const db::Recordset& rs, const char* c) {
+  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+}
+
+Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
+int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+
+}  // namespace
+
+frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 11.25;
+  Width = 15500;
+  Height = 5500;
+  imgListBG.Add(Background(1, "คลิกเลือกรายการที่ต้องการนำส่ง แล้วคลิกปุ่ม ยืนยัน"));
+  imgListBG.Add(Background(2, ""));
+  imgListBG.Add(Background(3, "คลิกเลือกวันที่นำส่งจากปฏิทิน"));
+  imgListBG.Add(Background(4, "พิมพ์เลขที่เอกสาร หรือหลักฐานการนำส่ง"));
+  imgListBG.Add(Background(5, "คลิกปุ่ม บันทึก"));
+  imgListBG.Add(Background(6, ""));
+  imgListBG.Add(Background(7, "ไม่มีเงินภาษีหัก ณ ที่จ่าย ที่รอนำส่ง"));
+  Picture = imgListBG.ListImages(1).Picture;
+
+  mfgTAX.Move(270, 960, 8440, 3900);
+  picChecked.Picture = ScreenPicture("remit.ticked", "marker", "☑");
+  picUnchecked.Picture = ScreenPicture("remit.unticked", "marker", "☐");
+  for (forms::PictureBox* p : {&picChecked, &picUnchecked}) {
+    p->Move(0, 0, 180, 180);
+    p->Visible = false;
+  }
+  txtStandBy.Move(16000, 120, 300);
+  txtStandBy.TabIndex = 0;
+  const int tops[4] = {2730, 3100, 3480, 3860};
+  const int widths[4] = {1275, 1275, 5115, 1275};
+  const int tabs[4] = {6, 1, 4, 5};
+  for (int i = 0; i < 4; ++i) {
+    txtDataEntry[i].Move(10100, tops[i], widths[i]);
+    txtDataEntry[i].TabIndex = tabs[i];
+    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
+    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
+  }
+  txtDataEntry[3].Alignment = forms::vbRightJustify;
+  mfgTAX.TabIndex = 2;
+  fraAmt.BorderStyle = 0;
+  fraAmt.Enabled = false;
+  fraAmt.Move(10100, 3860, 1695, 375);
+  fraAmt.Visible = false;
+  lblAmt.SetContainer(fraAmt);
+  lblAmt.Move(0, 0, 1695, 375);
+  lblAmt.Alignment = forms::vbRightJustify;
+  lblAmt.BackStyle = 1;
+  lblAmt.BackColor = 0x80000018;
+  lblAmt.ForeColor = 0x0000C0;
+  picHideDataEntry.Move(8710, 2730, 6630, 1500);
+  picHideDataEntry.Picture = ScreenPicture("remit.taxjai.cover", "panel", "");
+  cal.Box().Move(8890, 560);
+  cal.Box().Visible = false;
+  cal.MonthCombo().TabIndex = 3;
+  cal.DateField = &txtDataEntry[0];
+  cal.Check = [this](const core::PickedDate& d) { return DayAcceptable(d); };
+  cal.Taken = [this](const core::PickedDate& d) {
+    RemitD8601 = d.D8601;
+    RemitMnth = d.MonthCode;
+    dayTaken_ = true;
+    SetBackground(4);
+    if (Trim(txtDataEntry[1].Text).empty()) {
+      txtDataEntry[1].Text = "บส.";
+      txtDataEntry[1].SelStart = 3;
+      txtDataEntry[1].SetFocus();
+    }
+    ShowRecordWhenReady();
+  };
+  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 10080, 2280, 1275, 345);
+  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
+  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
+  imgConfirm.Visible = false;
+  imgBtnRecd.Visible = false;
+  tmrStart.Interval = 600;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  mfgTAX.onClick = [this] { mfgTAX_Click(); };
+  imgConfirm.onClick = [this] { imgConfirm_Click(); };
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+  imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
+}
+
+void frmTAXJai::SetBackground(int picture) { Picture = imgListBG.ListImages(picture).Picture; }
+
+void frmTAXJai::Form_Load() {
+  Move((forms::Screen().Width - 15500) / 2, 1000, 15500, 5500);
+  DisableCloseBox(*this);
+  SetupRemitGrid();
+  RemitMnth = mdMain::WorkingMonth;
+  RemitD8601 = 0;
+  confirmed_ = false;
+  dayTaken_ = false;
+  heldForm_.clear();
+  cal.SetUp(mdMain::WorkingMonth);
+  for (int i : {0, 1, 2}) txtDataEntry[i].Text = "";
+  lblAmt.Caption = "";
+  RunningSum = Money();
+  tmrStart.Enabled = true;
+}
+
+void frmTAXJai::SetupRemitGrid() {
+  mfgTAX.Clear();
+  mfgTAX.FixedRows = 0;
+  mfgTAX.FixedCols = 0;
+  mfgTAX.Rows = 0;
+  mfgTAX.Cols = 18;
+  for (int c = 0; c < 18; ++c) mfgTAX.ColWidth(c) = kColWidths[c];
+}
+
+void frmTAXJai::tmrStart_Timer() {
+  fraAmt.Visible = false;
+  LoadTaxAwaitingList();
+  tmrStart.Enabled = false;
+}
+
+void frmTAXJai::LoadTaxAwaitingList() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
+          cn, {mdMain::CurVornYear});
+  SetBackground(rs.Eof() ? 7 : 1);
+  SetupRemitGrid();
+  heldForm_.clear();
+  std::map<std::string, std::string> kindNames;
+  int64_t lastShown = -1;
+  int r = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+    mfgTAX.Rows = r + 1;
+    mfgTAX.Row = r;
+    mfgTAX.Col = kColTick;
+    mfgTAX.CellPicture = picUnchecked.Picture.get();
+    mfgTAX.CellAlignment = forms::vbCenter;
+    auto set = [&](int c, const std::string& v) { mfgTAX.TextMatrix(r, c) = v; };
+    set(kColFlag, "N");
+    set(2, "นำส่ง");
+    set(kColIdNo, Text(rs, "Id_No"));
+    set(kColLinkID, Text(rs, "LinkID"));
+    set(5, Text(rs, "CATR"));
+    set(6, Text(rs, "SBCATR"));
+    set(7, Text(rs, "WRKCode"));
+    const std::string rkn = Text(rs, "RKN");
+    set(8, rkn);
+    const int64_t d = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
+    if (d != lastShown) {
+      set(kColDate, Text(rs, "TrnDate"));
+      lastShown = d;
+    }
+    set(kColItem, Text(rs, "Item"));
+    if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+    set(kColSubGrp, Text(rs, "SubGrp"));
+    set(kColItemCode, Text(rs, "ItemCode"));
+    if (!kindNames.count(rkn)) kindNames[rkn] = LookupRknName(rkn);
+    set(kColKind, kindNames[rkn]);
+    set(kColD8601, Text(rs, "D8601"));
+    set(kColMainGrp, Text(rs, "MainGrp"));
+    set(kColFID, Text(rs, "FID"));
+    heldForm_.push_back(Text(rs, "SPAP"));
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmTAXJai::mfgTAX_Click() {
+  lblAmt.Caption = "";
+  if (mfgTAX.Rows <= 0) return;
+  const int r = mfgTAX.Row;
+  mdMain::SelectedLinkID = Num(mfgTAX.TextMatrix(r, kColLinkID));
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "07";
+  mdMain::SelFinGrp = "ภาษีหัก ณ ที่จ่าย";
+  mdMain::SelFinType = "ภาษีหัก ณ ที่จ่าย";
+  mdMain::SelItemText = "นำส่งเงินภาษีหัก ณ ที่จ่าย";
+  mdMain::SelName.clear();
+  const int c = mfgTAX.Col;
+  if (c != 0 && c != 2 && c != kColDate && c != kColItem && c != kColAmt) return;
+  mfgTAX.Col = kColTick;
+  const Money amt = CellMoney(mfgTAX.TextMatrix(r, kColAmt));
+  if (mfgTAX.TextMatrix(r, kColFlag) == "Y") {
+    mfgTAX.CellPicture = picUnchecked.Picture.get();
+    mfgTAX.TextMatrix(r, kColFlag) = "N";
+    RunningSum -= amt;
+  } else {
+    // Tax held in a bank account or as a cheque is not cash to pay out.
+    const std::string& form = heldForm_.at(static_cast<size_t>(r));
+    if (form == "BNK" || form == "CHQ") {
+      forms::MsgBox(remit::BankOrChequeMessage(form), forms::vbOKOnly, remit::kRefusalTitle);
+      return;
+    }
+    mfgTAX.CellPicture = picChecked.Picture.get();
+    mfgTAX.TextMatrix(r, kColFlag) = "Y";
+    txtDataEntry[2].Text = mdMain::SelItemText;
+    RunningSum += amt;
+    picHideDataEntry.Visible = false;
+    imgConfirm.Visible = true;
+  }
+  // The rows ticked now were not confirmed.
+  confirmed_ = false;
+  imgBtnRecd.Visible = false;
+  txtDataEntry[3].Text = RunningSum.PlainText();
+  lblAmt.Caption = RunningSum.PlainText();
+}
+
+void frmTAXJai::imgConfirm_Click() {
+  imgConfirm.Visible = false;
+  picHideDataEntry.Visible = false;
+  ConfirmSum = Money();
+  std::string text;
+  for (int r = 0; r < mfgTAX.Rows; ++r) {
+    if (mfgTAX.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgTAX.TextMatrix(r, kColAmt)).empty())
+      ConfirmSum += CellMoney(mfgTAX.TextMatrix(r, kColAmt));
+    if (!Trim(mfgTAX.TextMatrix(r, kColKind)).empty()) text = "นำภาษีเงินได้ ส่งสรรพกร";
+  }
+  if (ConfirmSum <= Money()) return;
+  if (ConfirmSum <= mdMain::CashOnHandTotal) {
+    txtDataEntry[2].Text = text;
+    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    txtDataEntry[3].Text = shown;
+    lblAmt.Caption = shown;
+    fraAmt.Visible = true;
+    SetBackground(3);
+    cal.Show();
+    confirmed_ = true;
+    ShowRecordWhenReady();
+    return;
+  }
+  frmErrorNoMoney().Show(forms::vbModal);
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+int64_t frmTAXJai::LatestTickedDate() const {
+  int64_t latest = 0;
+  for (int r = 0; r < mfgTAX.Rows; ++r) {
+    if (mfgTAX.TextMatrix(r, kColFlag) != "Y") continue;
+    const std::string d = Trim(mfgTAX.TextMatrix(r, kColD8601));
+    if (!d.empty()) latest = std::max<int64_t>(latest, Num(d));
+  }
+  return latest;
+}
+
+bool frmTAXJai::DayAcceptable(const core::PickedDate& d) {
+  if (!journal::InFiscalYear(mdMain::CurVornYear, d.D8601)) {
+    forms::MsgBox("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear, forms::vbOKOnly,
+                  "แจ้งความผิดพลาด");
+    return false;
+  }
+  return core::NotBeforeCheck(core::DateCheck::TaxRemittance, [this] { return LatestTickedDate(); })(d);
+}
+
+void frmTAXJai::ShowRecordWhenReady() {
+  if (confirmed_ && dayTaken_) imgBtnRecd.Visible = true;
+}
+
+void frmTAXJai::txtDataEntry_GotFocus(int index) {
+  if (index == 0) {
+    cal.Show();
+    SetBackground(3);
+  } else if (index == 1) {
+    cal.Hide();
+    SetBackground(4);
+  } else {
+    cal.Hide();
+    SetBackground(5);
+  }
+}
+
+void frmTAXJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    FocusNext();
+    if (index == 1 || index == 2) ShowRecordWhenReady();
+    return;
+  }
+  switch (index) {
+    case 0: KeyAscii = 0; break;
+    case 1:
+      ShowRecordWhenReady();
+      SetBackground(5);
+      break;
+    case 3:
+      if (KeyAscii >= 27 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+        KeyAscii = 0;
+      break;
+    default: break;
+  }
+}
+
+void frmTAXJai::imgBtnCancel_Click() {
+  mdMain::SelMainGrp.clear();
+  mdMain::SelSubGrp.clear();
+  mdMain::SelItemCode.clear();
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+void frmTAXJai::imgBtnRecd_Click() {
+  if (!confirmed_ || !dayTaken_) return;
+  if (mdMain::CashOnHandTotal < Money()) {
+    frmErrorNoMoney().Show(forms::vbModal);
+    remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+    Unload();
+    return;
+  }
+  imgBtnRecd.Visible = false;
+  mdMain::SelCATR = "TAX";
+  mdMain::SelSBCATR = "TAX";
+  mdMain::SelWRKCode = "TAXJ";
+  mdMain::SelRKN = "TAX";
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "07";
+  mdMain::SelItemCode = "01";
+  std::vector<remit::HeldRow> rows;
+  for (int r = 0; r < mfgTAX.Rows; ++r) {
+    if (Trim(mfgTAX.TextMatrix(r, kColFlag)) != "Y") continue;
+    remit::HeldRow h;
+    h.IdNo = Num(mfgTAX.TextMatrix(r, kColIdNo));
+    h.LinkID = Num(mfgTAX.TextMatrix(r, kColLinkID));
+    h.Amount = CellMoney(mfgTAX.TextMatrix(r, kColAmt));
+    h.SubGrp = Trim(mfgTAX.TextMatrix(r, kColSubGrp));
+    h.ItemCode = Trim(mfgTAX.TextMatrix(r, kColItemCode));
+    h.MainGrp = Trim(mfgTAX.TextMatrix(r, kColMainGrp));
+    h.FID = Trim(mfgTAX.TextMatrix(r, kColFID));
+    h.CATR = "TAX";
+    rows.push_back(h);
+  }
+  const remit::RemitDay day{RemitD8601, RemitMnth, Trim(txtDataEntry[0].Text), Trim(txtDataEntry[1].Text),
+                            Trim(txtDataEntry[2].Text)};
+  remit::WriteRemittance(remit::RemitMode::TaxBatch, rows, day);
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}

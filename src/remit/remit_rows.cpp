@@ -1,0 +1,192 @@
+#include "remit/remit_rows.h"
+
+#include <array>
+#include <functional>
+
+#include "core/database.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+namespace remit {
+
+namespace {
+
+constexpr size_t kModes = 2;
+
+struct Ctx {
+  RemitMode mode;
+  const HeldRow& held;
+  const HeldState& state;
+  const RemitDay& day;
+  int64_t newId, link, wg, odr;
+  Money a;
+};
+
+// What a column of the remittance row gets in one mode; no cell: not written.
+using Cell = std::function<db::Value(const Ctx&)>;
+struct RemitColumn {
+  const char* column;
+  std::array<Cell, kModes> cells;  // by RemitMode
+  // Written only when this holds (the cash-in-hand fact, the withheld mark).
+  std::function<bool(const Ctx&)> when = nullptr;
+};
+
+Cell Lit(const char* text) { return [t = std::string(text)](const Ctx&) { return db::Value(t); }; }
+Cell Zero() { return [](const Ctx&) { return db::Value(Money()); }; }
+Cell Amount() { return [](const Ctx& c) { return db::Value(c.a); }; }
+Cell MinusAmount() { return [](const Ctx& c) { return db::Value(-c.a); }; }
+
+// The remittance row, column by column: batch and single differ where the two
+// screens always have.
+const std::vector<RemitColumn>& RemitColumns() {
+  static const std::vector<RemitColumn> table = [] {
+    auto same = [](const Cell& c) { return std::array<Cell, kModes>{c, c}; };
+    std::vector<RemitColumn> t = {
+        {"FYear", same([](const Ctx&) { return db::Value(mdMain::CurVornYear); })},
+        {"Id_No", same([](const Ctx& c) { return db::Value(c.newId); })},
+        {"LinkID", same([](const Ctx& c) { return db::Value(c.link); })},
+        {"WG", same([](const Ctx& c) { return db::Value(c.wg); })},
+        {"CBQID", same([](const Ctx& c) { return db::Value(c.held.IdNo); })},
+        {"CSHMJ", same([](const Ctx& c) { return db::Value(c.held.IdNo); })},
+        {"Odr", {[](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); }}},
+        {"YM", same(Lit("N"))},
+        {"D8601", same([](const Ctx& c) { return db::Value(c.day.D8601); })},
+        {"Mnth", same([](const Ctx& c) { return db::Value(c.day.Month); })},
+        {"iMnth", same([](const Ctx& c) { return db::Value(int64_t{FiscalMonthIndex(c.day.Month)}); })},
+        {"TrnDate", same([](const Ctx& c) { return db::Value(c.day.DateText); })},
+        {"MainGrp", same([](const Ctx& c) { return db::Value(c.held.MainGrp); })},
+        {"SubGrp", same([](const Ctx& c) { return db::Value(c.held.SubGrp); })},
+        {"ItemCode", same([](const Ctx& c) { return db::Value(c.held.ItemCode); })},
+        {"FID", same([](const Ctx& c) { return db::Value(c.held.FID); })},
+        {"CATR", {Lit("TAX"), [](const Ctx& c) { return db::Value(c.held.CATR); }}},
+        {"SBCATR", {Lit("TAX"), nullptr}},
+        {"RKN", same(Lit("TAX"))},
+        {"WRKGrp", same(Lit("TAX"))},
+        {"WRKCode", same(Lit("TAXJ"))},
+        {"FTran", same(Lit("J"))},
+        {"TrnType", same(Lit("2"))},
+        {"JBLev", same(Lit("J"))},
+        {"Ref", same([](const Ctx& c) { return db::Value(c.day.Voucher); })},
+        {"Item", same([](const Ctx& c) { return db::Value(c.day.Item); })},
+        {"JCshDet", {[](const Ctx& c) { return db::Value(c.day.Item); }, nullptr}},
+        {"CodeJ", same(Lit(""))},
+        {"TrnIN", same(Lit(""))},
+        {"TFNo", same(Lit(""))},
+        {"TrnOUT", same(Lit("CSH"))},
+        {"TXT", same(Lit("Y"))},
+        {"HUGX", {nullptr, Lit("Y")}, [](const Ctx& c) { return c.state.HUGX == "Y"; }},
+        {"CSHT", same(Lit("Y"))},
+        {"CSHB", same(Lit("Y"))},
+        {"CSHB_SD", same(Lit("R"))},
+        {"STEP", same(Lit("2"))},
+        {"STEPNOW", same(Lit("2"))},
+        {"STEPCODE", same(Lit("SND"))},
+        {"SPAP", same(Lit("CSH"))},
+        {"SIT", same(Lit("-"))},
+        {"Status", same(Lit("-"))},
+        {"Rem", {Lit(""), Lit("นำส่งสรรพากร")}},
+        {"SPAP2", same(Lit("CSH"))},
+        {"SIT2", {nullptr, Lit("HND")}},
+        {"Status2", {nullptr, Lit("ROR")}},
+        {"Rem2", {nullptr, Lit("รอนำส่งสรรพากร")}},
+        {"Amt", same(Amount())},
+        {"AMTJ", same(Amount())},
+        {"JCsh", {Amount(), nullptr}},
+        {"JCshNB", {Amount(), nullptr}},
+        {"CSH", same(MinusAmount())},
+        {"FLWCSH", same(MinusAmount())},
+        {"HNDBal", same(MinusAmount()), [](const Ctx& c) { return c.state.CashInHand(); }},
+    };
+    for (const char* z : {"JcshBG", "JCshPUB", "RCsh", "RcshBG", "RCshPUB", "RCshNB"})
+      t.push_back({z, {Zero(), nullptr}});
+    for (const char* z : {"CHQ", "BNK", "FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) t.push_back({z, same(Zero())});
+    return t;
+  }();
+  return table;
+}
+
+void AddRemittanceRow(const Ctx& c) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE 1 = 0", cn, db::adOpenDynamic, db::adLockOptimistic);
+  rs.AddNew();
+  for (const RemitColumn& col : RemitColumns()) {
+    const Cell& cell = col.cells[static_cast<size_t>(c.mode)];
+    if (!cell || (col.when && !col.when(c))) continue;
+    rs.Set(col.column, cell(c));
+  }
+  rs.Update();
+  rs.Close();
+  cn.Close();
+}
+
+FollowUp MarkingOf(RemitMode mode) {
+  return mode == RemitMode::TaxBatch ? FollowUp::TaxBatchRemittance : FollowUp::TaxSingleRemittance;
+}
+
+bool IsBatch(RemitMode mode) { return mode == RemitMode::TaxBatch; }
+
+}  // namespace
+
+std::optional<HeldState> ReadHeldRow(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT WRKCode, SPAP, SIT, Status, HUGX, FID, D8601 FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn,
+          {mdMain::CurVornYear, idNo});
+  std::optional<HeldState> s;
+  if (!rs.Eof()) {
+    auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text()); };
+    s = HeldState{text("WRKCode"), text("SPAP"), text("SIT"), text("Status"), text("HUGX"), text("FID"),
+                  rs["D8601"].IsNull() ? 0 : rs["D8601"].Int()};
+  }
+  rs.Close();
+  cn.Close();
+  return s;
+}
+
+std::string BankOrChequeMessage(const std::string& spap) {
+  if (spap == "CHQ") return "รายการนี้ยังมีสภาพเป็นเช็คอยู่...";
+  return "รายการนี้ ยังมีสภาพเป็นเงินฝากอยู่ในธนาคาร" + std::string(forms::vbCrLf) +
+         "ต้องทำการถอนเงินสดออกจากธนาคารก่อน จึงจะนำส่งได้";
+}
+
+std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>& rows, const RemitDay& day) {
+  std::vector<int64_t> written;
+  if (rows.empty()) return written;
+  db::WriteScope scope;
+  const int64_t batchLink = rows.front().LinkID, batchGroup = rows.front().IdNo;
+  for (const HeldRow& held : rows) {
+    const std::optional<HeldState> state = ReadHeldRow(held.IdNo);
+    // A row remitted meanwhile, or money still in a bank or a cheque: no payment.
+    if (!state || !state->Waiting() || state->InBankOrCheque()) continue;
+    StepAction action(day.DateText, day.Voucher, held.Amount);
+    if (IsBatch(mode)) {
+      action.BatchLinkID = batchLink;
+      action.BatchWG = batchGroup;
+    }
+    MarkSourceRow(held.IdNo, MarkingOf(mode), action);
+    const int64_t newId = NextJournalId();
+    const int64_t odr = IsBatch(mode) ? NextDayOrder(mdMain::CurVornYear, day.D8601) : 0;
+    const Ctx c{mode,
+                held,
+                *state,
+                day,
+                newId,
+                IsBatch(mode) ? batchLink : held.LinkID,
+                IsBatch(mode) ? batchGroup : held.WG,
+                odr,
+                held.Amount};
+    AddRemittanceRow(c);
+    written.push_back(newId);
+  }
+  return written;
+}
+
+}  // namespace remit

@@ -1,0 +1,344 @@
+#include "remit/frmEDIT_TAX_Rub_Jai.h"
+
+#include <array>
+#include <vector>
+
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "journal/row_helpers.h"
+#include "journal/rowactions_queries.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmEDIT_TAX_Rub_Jai)
+
+namespace remit {
+
+namespace {
+
+const char* const kWaiting = "รอนำส่งสรรพากร";
+
+// A cell of the save's tables: nullptr leaves the column alone; "$..." is a value
+// of the edit; anything else is written as it stands.
+using Cell = const char*;
+
+db::Value ValueOf(Cell c, const TaxRowEdit& e) {
+  const std::string s(c);
+  if (s == "$a") return e.Amount;
+  if (s == "$-a") return -e.Amount;
+  if (s == "$0") return Money();
+  if (s == "$wait") return std::string(kWaiting);
+  if (s == "$bank") return "บ/ช " + e.BankName + " เลขที่ " + e.AccountNo;
+  if (s == "$bbnm") return e.BankName;
+  if (s == "$bbid") return e.AccountNo;
+  if (s == "$chq") return e.ChequeNo;
+  if (s == "$chqrem") return e.ChequeNo.empty() ? std::string("เช็ค") : "เช็ค No. " + e.ChequeNo;
+  return s;
+}
+
+// Withheld-tax row: by form and whether a remittance names it.
+// Columns: CSH not remitted, CSH remitted, BNK not, BNK remitted, CHQ not, CHQ remitted.
+struct ReceiptColumn {
+  const char* column;
+  std::array<Cell, 6> cells;
+};
+const std::vector<ReceiptColumn>& ReceiptTable() {
+  static const std::vector<ReceiptColumn> t = {
+      {"CSHT", {"Y", "Y", nullptr, nullptr, nullptr, nullptr}},
+      {"CSHB", {"Y", "Y", "Y", "Y", "Y", "Y"}},
+      {"CSHB_SD", {"L", "L", "L", "L", "L", "L"}},
+      {"BT", {nullptr, nullptr, "Y", "Y", nullptr, nullptr}},
+      {"QT", {nullptr, nullptr, nullptr, nullptr, "Y", "Y"}},
+      {"FLWCSH", {"$a", "$a", nullptr, nullptr, nullptr, nullptr}},
+      {"CSH", {"$a", "$a", nullptr, nullptr, nullptr, nullptr}},
+      {"HNDBal", {"$a", "$a", "$0", "$0", nullptr, "$0"}},
+      {"FLWBNK", {nullptr, nullptr, "$a", "$a", nullptr, nullptr}},
+      {"BNK", {nullptr, nullptr, "$a", "$a", nullptr, nullptr}},
+      {"CHQ", {nullptr, nullptr, nullptr, nullptr, "$a", "$a"}},
+      {"CHQ_No", {nullptr, nullptr, nullptr, nullptr, "$chq", "$chq"}},
+      {"SPAP", {"CSH", "CSH", "BNK", "BNK", "CHQ", "CHQ"}},
+      {"STEPCODE", {"REV", "REV", "SAV", "SAV", "RCHQ", "RCHQ"}},
+      {"JBLev", {nullptr, nullptr, "S", "S", "R", "R"}},
+      {"SIT", {"HND", "-", nullptr, nullptr, "CHQ", nullptr}},
+      {"Status", {"ROR", "", nullptr, nullptr, "ROR", ""}},
+      {"Rem", {"$wait", "", "$bank", "", "$wait", ""}},
+      {"SPAP1", {"CSH", nullptr, nullptr, "BNK", "CHQ", "CHQ"}},
+      {"SIT1", {"HND", nullptr, nullptr, "HND", "CHQ", "CHQ"}},
+      {"Status1", {"ROR", nullptr, nullptr, "ROR", "ROR", "ROR"}},
+      {"Rem1", {"$wait", nullptr, nullptr, "$wait", "$wait", "$wait"}},
+      {"SPAP2", {nullptr, "CSH", "BNK", nullptr, nullptr, nullptr}},
+      {"SIT2", {nullptr, "HND", "BNK", nullptr, nullptr, nullptr}},
+      {"Status2", {nullptr, "ROR", "-", nullptr, nullptr, nullptr}},
+      {"Rem2", {nullptr, "$wait", "$wait", nullptr, nullptr, nullptr}},
+      {"BB_Nm", {nullptr, nullptr, "$bbnm", nullptr, nullptr, nullptr}},
+      {"BB_Id", {nullptr, nullptr, "$bbid", nullptr, nullptr, nullptr}},
+  };
+  return t;
+}
+
+// Remittance row by form: CSH, BNK, CHQ.
+struct RemitColumn {
+  const char* column;
+  std::array<Cell, 3> cells;
+};
+const std::vector<RemitColumn>& RemitTable() {
+  static const std::vector<RemitColumn> t = {
+      {"CSHT", {"Y", nullptr, nullptr}},
+      {"CSHB", {"Y", "Y", "Y"}},
+      {"CSHB_SD", {"R", "R", "R"}},
+      {"BT", {nullptr, "Y", nullptr}},
+      {"QT", {nullptr, nullptr, "Y"}},
+      {"FLWCSH", {"$-a", nullptr, nullptr}},
+      {"CSH", {"$-a", nullptr, nullptr}},
+      {"HNDBal", {"$-a", nullptr, nullptr}},
+      {"FLWBNK", {nullptr, "$-a", nullptr}},
+      {"BNK", {nullptr, "$-a", nullptr}},
+      {"CHQ", {nullptr, nullptr, "$-a"}},
+      {"CHQ_No", {nullptr, nullptr, "$chq"}},
+      {"SPAP", {"CSH", "BNK", "CHQ"}},
+      {"SIT", {"-", "BNK", "CHQ"}},
+      {"Status", {"-", "-", "-"}},
+      {"STEPCODE", {"CSHJ", "JAI", "CHQJ"}},
+      {"STEP", {nullptr, nullptr, "2"}},
+      {"STEPNOW", {nullptr, nullptr, "2"}},
+      {"JBLev", {"J", "J", "J"}},
+      {"Rem", {nullptr, "$bank", nullptr}},
+      {"BB_Nm", {nullptr, "$bbnm", nullptr}},
+      {"BB_Id", {nullptr, "$bbid", nullptr}},
+      {"SPAP2", {"CSH", "BNK", "CHQ"}},
+      {"SIT2", {"HND", "BNK", "CHQ"}},
+      {"Status2", {"HND", "", "-"}},
+      {"Rem2", {"$wait", nullptr, "$chqrem"}},
+  };
+  return t;
+}
+
+int FormIndex(const std::string& spap) { return spap == "CSH" ? 0 : spap == "BNK" ? 1 : spap == "CHQ" ? 2 : -1; }
+
+}  // namespace
+
+bool SaveTaxRowEdit(int64_t idNo, const TaxRowEdit& e) {
+  db::WriteScope scope;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn, db::adOpenDynamic,
+          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
+  const bool found = !rs.Eof();
+  if (found) {
+    const bool receipt = e.Mode == "Rub";
+    rs.Set("D8601", e.D8601);
+    rs.Set("Mnth", e.Month);
+    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
+    rs.Set("TrnDate", e.DateText);
+    rs.Set("Ref", e.Voucher);
+    rs.Set("Item", e.Item);
+    rs.Set("Amt", e.Amount);
+    rs.Set("TrnIN", receipt ? e.SPAP : std::string());
+    rs.Set("TrnOUT", receipt ? std::string() : e.SPAP);
+    rs.Set("TFNo", e.TFNo);
+    for (const char* c : {"CSHT", "CSHB", "CSHB_SD", "BT", "QT"}) rs.Set(c, "");
+    // The money columns of a form the row leaves are its balances no more.
+    for (const char* c : {"FLWCSH", "HNDBal", "CSH", "BNK", "FLWBNK", "CHQ"}) rs.Set(c, Money());
+    const int form = FormIndex(e.SPAP);
+    if (form >= 0) {
+      if (receipt) {
+        const size_t k = static_cast<size_t>(form * 2 + (e.Remitted ? 1 : 0));
+        for (const ReceiptColumn& col : ReceiptTable())
+          if (col.cells[k]) rs.Set(col.column, ValueOf(col.cells[k], e));
+      } else {
+        for (const RemitColumn& col : RemitTable())
+          if (col.cells[static_cast<size_t>(form)]) rs.Set(col.column, ValueOf(col.cells[static_cast<size_t>(form)], e));
+      }
+    }
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+}  // namespace remit
+
+namespace {
+
+forms::Picture Background(int n, const char* title, const char* itemLabel, const char* kindLabel,
+                          const char* howLabel) {
+  forms::Picture p = ScreenPicture(std::string("remit.edittax.") + std::to_string(n), "background", title,
+                                   {"แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"});
+  p.captions = {{600, 2690, "ว.ด.ป."},       {600, 3080, "ที่เอกสาร"},       {600, 3470, itemLabel},
+                {600, 3850, kindLabel},      {600, 4250, "จำนวนเงิน"},      {2115, 4560, howLabel},
+                {2500, 4810, "เป็นเงินสด"},   {2500, 5170, "โอนเข้าบัญชีธนาคาร"}, {2500, 5530, "เช็ค เลขที่"}};
+  return p;
+}
+
+std::string EditText(int i) {
+  if (static_cast<size_t>(i) >= mdMain::EditRowData.size()) return {};
+  const db::Value& v = mdMain::EditRowData[static_cast<size_t>(i)];
+  return v.IsNull() ? std::string() : Trim(v.Text());
+}
+
+}  // namespace
+
+frmEDIT_TAX_Rub_Jai::frmEDIT_TAX_Rub_Jai() : journal::RowEditorFrame("frmEDIT_TAX_Rub_Jai", 180) {
+  imgListBG.Add(Background(1, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (รับ)", "รายการรับ", "ประเภทเงินที่รับ",
+                           "ลักษณะที่รับ"));
+  imgListBG.Add(Background(2, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (นำส่ง)", "รายการจ่าย", "จ่ายจากเงิน",
+                           "ลักษณะที่จ่าย"));
+  Picture = imgListBG.ListImages(1).Picture;
+  txtDataEntry[5].Move(3720, 5520, 1260);
+  txtDataEntry[6].Move(3720, 5140, 3855);
+  txtDataEntry[4].TabIndex = 4;
+  txtDataEntry[6].TabIndex = 5;
+  txtDataEntry[5].TabIndex = 6;
+  const int tops[3] = {4800, 5160, 5520};
+  const char* faces[3] = {"เงินสด", "โอนเข้าบัญชี", "เช็ค"};
+  for (int i = 0; i < 3; ++i) {
+    lblKunnBy[i].Move(2115, tops[i], 270, 255);
+    lblKunnBy[i].BorderStyle = 1;
+    lblKuunBy[i].Move(2160, tops[i], 1500, 255);
+    lblKuunBy[i].BackStyle = 0;
+    lblKuunBy[i].ButtonFace = faces[i];
+    lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
+  }
+  imgChk.Picture = ScreenPicture("remit.check", "marker", "✓");
+  imgChk.Visible = false;
+}
+
+void frmEDIT_TAX_Rub_Jai::Form_Load() {
+  // The flow option and the withheld mark belong to the row now opened.
+  EditTFNo.clear();
+  EditHUGX.clear();
+  EditSPAP.clear();
+  AmountPointTyped.clear();
+  EditRowFormLoad();
+  if (mdMain::SubMenuCode == "Jai") {
+    Picture = imgListBG.ListImages(2).Picture;
+    txtDataEntry[6].Visible = false;
+  } else {
+    Picture = imgListBG.ListImages(1).Picture;
+  }
+}
+
+void frmEDIT_TAX_Rub_Jai::Tick(int box) {
+  imgChk.Move(lblKunnBy[box].Left + 20, lblKunnBy[box].Top + 20, 225, 210);
+  imgChk.Visible = true;
+}
+
+void frmEDIT_TAX_Rub_Jai::ShowAccount() {
+  txtDataEntry[6].Text = EditText(10) + " เลขที่ " + EditText(11);
+  txtDataEntry[6].Visible = true;
+}
+
+void frmEDIT_TAX_Rub_Jai::tmrStart_Timer() {
+  EditD8601 = mdMain::SelectedD8601;
+  const std::string d = std::to_string(mdMain::SelectedD8601);
+  EditMnth = d.size() >= 6 ? d.substr(4, 2) : std::string();
+  if (mdMain::EditRowData.size() < static_cast<size_t>(mdMain::kEditRowDataSize))
+    mdMain::EditRowData.resize(mdMain::kEditRowDataSize, db::Value(std::string()));
+  mdMain::EditRowData[0] = mdMain::SelectedIdNo;
+  mdMain::EditRowData[1] = mdMain::SelectedD8601;
+  txtDataEntry[0].Text = EditText(2);
+  txtDataEntry[1].Text = EditText(3);
+  txtDataEntry[2].Text = EditText(4);
+  txtDataEntry[3].Text = EditText(5);
+  txtDataEntry[4].Text = EditText(6);
+  EditSPAP = EditText(7);
+  const std::string amount = Trim(txtDataEntry[4].Text);
+  if (std::optional<Money> m = Money::Parse(amount); !amount.empty() && m && *m != Money())
+    mdMain::SrcCashAvail = *m;
+  const bool receipt = mdMain::SubMenuCode == "Rub";
+  const std::string form = EditText(7);
+  auto hideBoth = [this] {
+    txtDataEntry[5].Text = "";
+    txtDataEntry[5].Visible = false;
+    txtDataEntry[6].Visible = false;
+  };
+  if (form == "CSH") {
+    const bool withheld = !receipt && EditText(8) == "HUGX";
+    Tick(withheld ? 1 : 0);
+    EditTFNo = withheld ? "2" : "1";
+    if (withheld) EditHUGX = "Y";
+    hideBoth();
+  } else if (form == "BNK" && receipt) {
+    Tick(1);
+    EditTFNo = "2";
+    txtDataEntry[5].Text = "";
+    txtDataEntry[5].Visible = false;
+    ShowAccount();
+    mdMain::RubBankMode = "1";
+  } else if (form == "CHQ") {
+    Tick(2);
+    EditTFNo = "3";
+    txtDataEntry[5].Text = EditText(9);
+    txtDataEntry[5].Visible = true;
+    txtDataEntry[6].Visible = false;
+  }
+  imgBtnRecd.Visible = true;
+  tmrStart.Enabled = false;
+}
+
+void frmEDIT_TAX_Rub_Jai::lblKuunBy_Click(int index) {
+  Tick(index);
+  switch (index) {
+    case 0:
+      EditTFNo = "1";
+      EditSPAP = "CSH";
+      txtDataEntry[5].Text = "";
+      txtDataEntry[5].Visible = false;
+      txtDataEntry[6].Visible = false;
+      break;
+    case 1:
+      EditTFNo = "2";
+      EditSPAP = "BNK";
+      txtDataEntry[5].Text = "";
+      txtDataEntry[5].Visible = false;
+      ShowAccount();
+      mdMain::RubBankMode = "1";
+      break;
+    case 2: {
+      EditTFNo = "3";
+      EditSPAP = "CHQ";
+      txtDataEntry[5].Text = "";
+      txtDataEntry[5].Visible = true;
+      txtDataEntry[6].Visible = false;
+      const std::string item = Trim(txtDataEntry[2].Text);
+      if (forms::CharLeft(item, 3) == "รับ") txtDataEntry[2].Text = "รับเช็ค " + Trim(forms::CharMid(item, 4));
+      break;
+    }
+    default: break;
+  }
+  imgBtnRecd.Visible = true;
+}
+
+void frmEDIT_TAX_Rub_Jai::imgBtnRecd_Click() {
+  const std::string mode = mdMain::SubMenuCode;
+  if (mode != "Rub" && mode != "Jai") return;
+  Money amount;
+  if (!RecordAcceptable(amount)) return;
+  if (EditSPAP == "BNK" && EditText(11).empty()) {
+    forms::MsgBox("เกิดความผิดพลาด... รายการนี้ไม่มีบัญชีธนาคาร" + forms::vbCrLf + "โปรดเลือกลักษณะเงินอื่น",
+                  forms::vbOKOnly, journal::kEditorAlertTitle);
+    return;
+  }
+  remit::TaxRowEdit e;
+  e.Mode = mode;
+  e.Remitted = mode == "Rub" && journal::IsTaxRemitted(mdMain::SelectedIdNo) == "Y";
+  e.D8601 = EditD8601;
+  e.Month = EditMnth;
+  e.DateText = Trim(txtDataEntry[0].Text);
+  e.Voucher = Trim(txtDataEntry[1].Text);
+  e.Item = Trim(txtDataEntry[2].Text);
+  e.ChequeNo = Trim(txtDataEntry[5].Text);
+  e.Amount = amount;
+  e.SPAP = EditSPAP;
+  e.TFNo = EditTFNo;
+  e.BankName = EditText(10);
+  e.AccountNo = EditText(11);
+  remit::SaveTaxRowEdit(mdMain::SelectedIdNo, e);
+  mdMain::SubMenuCode.clear();
+  CloseAfterRecord();
+}

@@ -191,6 +191,12 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
     f.imgBtnEditRub.Click();
     mdMain::SubMenuCode = "-";
     const size_t before = h.ModalsShown().size();
+    // A built editor is cancelled at once, as a placeholder closes itself.
+    if (*c.screen)
+      h.OnModal(c.screen, [](forms::Form& s) {
+        if (forms::Control* cancel = s.ControlNamed("imgBtnCancel")) cancel->Click();
+        else s.Unload();
+      });
     f.mfgVornTrans.ClickCell(0, 3);
     const auto& shown = h.ModalsShown();
     if (*c.screen) {

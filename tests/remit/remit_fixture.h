@@ -1,7 +1,9 @@
 #pragma once
 // Journals of withheld tax for the remittance tests: tax rows typed in the journal
 // and tax rows withheld from payments, as the receipt and payment panels write them.
+#include "core/calendar_picker.h"
 #include "core/lookups.h"
+#include "core/mdMyFunction.h"
 #include "journal/payment_fixture.h"
 
 namespace remittest {
@@ -55,5 +57,23 @@ class RemitTest : public journaltest::PaymentTest {
   }
   bool IsNull(int64_t id, const char* col) { return ReadRow(id).at(col).IsNull(); }
 };
+
+}  // namespace remittest
+
+namespace remittest {
+
+// Takes day d8601 in calendar `cal` as the user does: year, month, then the day.
+inline void PickDay(core::CalendarPicker& cal, int64_t d8601) {
+  cal.YearCombo().Type(std::to_string(d8601 / 10000 + 543));
+  const int64_t m = (d8601 / 100) % 100;
+  cal.MonthCombo().Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
+  const std::string day = std::to_string(d8601 % 100);
+  for (int j = 0; j < core::kDayCells; ++j)
+    if (cal.Day(j).Caption.get() == day) {
+      cal.Day(j).Click();
+      return;
+    }
+  FAIL() << "day " << day << " not laid out";
+}
 
 }  // namespace remittest

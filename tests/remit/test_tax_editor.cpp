@@ -122,3 +122,130 @@ TEST_F(TaxEditor, ARemittanceRowIsRewrittenByForm) {
 
 }  // namespace
 }  // namespace remittest
+
+namespace remittest {
+namespace {
+
+class TaxEditorScreen : public RemitTest {
+ protected:
+  void SetUp() override {
+    RemitTest::SetUp();
+    mdMain::WorkingMonth = "10";
+  }
+  // The journal's edit click on row id, then the editor opened and loaded.
+  class frmEDIT_TAX_Rub_Jai& Open(int64_t id, const std::string& mode) {
+    const Row r = ReadRow(id);
+    auto t = [&](const char* c) { return r.at(c).IsNull() ? std::string() : TrimStoredText(r.at(c).Text()); };
+    mdMain::SubMenuCode = mode;
+    mdMain::SelectedIdNo = id;
+    mdMain::SelectedD8601 = r.at("D8601").Int();
+    mdMain::EditRowData.assign(mdMain::kEditRowDataSize, db::Value(std::string()));
+    mdMain::EditRowData[2] = t("TrnDate");
+    mdMain::EditRowData[3] = t("Ref");
+    mdMain::EditRowData[4] = t("Item");
+    mdMain::EditRowData[5] = "ภาษีเงินได้หัก ณ ที่จ่าย";
+    mdMain::EditRowData[6] = FormatMoneyText(FormatNumberPattern(r.at("Amt").Cur(), "#,###,###.00"));
+    mdMain::EditRowData[7] = t("SPAP");
+    mdMain::EditRowData[8] = t("SUBTRN");
+    mdMain::EditRowData[9] = t("CHQ_No");
+    mdMain::EditRowData[10] = t("BB_Nm");
+    mdMain::EditRowData[11] = t("BB_Id");
+    auto& f = frmEDIT_TAX_Rub_Jai();
+    f.Show();
+    h.Advance(300);
+    return f;
+  }
+};
+
+TEST_F(TaxEditorScreen, TheRowOpensOnItsFormAndKeepsItsSatang) {
+  struct Case { const char* mode; Row more; int box; std::string tfno, hugx, amount; bool bankShown; };
+  const std::vector<Case> cases = {
+      {"Rub", {}, 0, "1", "", "100", false},
+      {"Rub", {{"SPAP", "BNK"}, {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}}, 1, "2", "", "100", true},
+      {"Rub", {{"SPAP", "CHQ"}, {"CHQ_No", "9"}, {"Amt", Money::FromSatang(1234)}}, 2, "3", "", "12.34", false},
+      {"Jai", {{"SUBTRN", "HUGX"}}, 1, "2", "Y", "100", false},
+      {"Jai", {}, 0, "1", "", "100", false},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t id = AddTypedTax(100, 20201010, c.more);
+    auto& f = Open(id, c.mode);
+    const std::string at = std::string(c.mode) + " " + c.tfno;
+    EXPECT_EQ(f.imgChk.Top.get(), f.lblKunnBy[c.box].Top.get() + 20) << at;
+    EXPECT_EQ(f.EditTFNo, c.tfno) << at;
+    EXPECT_EQ(f.EditHUGX, c.hugx) << at;
+    EXPECT_EQ(f.txtDataEntry[4].Text.get(), c.amount) << at;
+    EXPECT_EQ(f.txtDataEntry[6].Visible.get(), c.bankShown) << at;
+    EXPECT_TRUE(f.imgBtnRecd.Visible.get());
+    f.imgBtnCancel.Click();
+    EXPECT_FALSE(f.Loaded());
+  }
+}
+
+TEST_F(TaxEditorScreen, WhatTheSaveRefusesWritesNothing) {
+  struct Case { const char* name; std::function<void(class frmEDIT_TAX_Rub_Jai&)> act; };
+  const std::vector<Case> cases = {
+      {"an empty amount", [](auto& f) { f.txtDataEntry[4].Text = ""; }},
+      {"an amount with two points", [](auto& f) { f.txtDataEntry[4].Text = "1.2.3"; }},
+      {"a day outside the fiscal year", [](auto& f) { PickDay(f.cal, 20200930); }},
+      {"the bank form of a row without an account", [](auto& f) { f.lblKuunBy[1].Click(); }},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t id = AddTypedTax(100, 20201010);
+    const Row before = ReadRow(id);
+    auto& f = Open(id, "Rub");
+    f.txtDataEntry[0].Focus();
+    c.act(f);
+    h.ClearBoxes();
+    f.imgBtnRecd.Click();
+    EXPECT_EQ(h.Boxes().size(), 1u) << c.name;
+    EXPECT_TRUE(f.Loaded()) << c.name;
+    EXPECT_EQ(ReadRow(id), before) << c.name;
+    f.imgBtnCancel.Click();
+  }
+}
+
+TEST_F(TaxEditorScreen, AFormChangeMovesTheMoneyAndTheWithheldMarkStaysWithItsRow) {
+  const int64_t cash = AddCashReceipt("020103", 5000, 20201005);
+  const int64_t tax = AddPaymentWithTax(cash, 1000, 10, 20201010);
+  AddRow({{"Id_No", int64_t{4}}, {"D8601", int64_t{20201020}}, {"FTran", "J"}, {"WRKCode", "TAXJ"},
+          {"SPAP", "CSH"}, {"SUBTRN", "HUGX"}, {"Amt", Baht(10)}, {"CSHMJ", tax}, {"CBQID", tax}});
+  // A remittance row opened first leaves its mark behind on the editor of old.
+  auto& f = Open(4, "Jai");
+  ASSERT_EQ(f.EditHUGX, "Y");
+  f.imgBtnCancel.Click();
+  // A typed tax row of the bank, then to cash.
+  const int64_t typed = AddTypedTax(300, 20201010, {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BNK", Baht(300)},
+                                                    {"FLWBNK", Baht(300)}, {"CSH", Money()}, {"FLWCSH", Money()},
+                                                    {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}});
+  auto& g = Open(typed, "Rub");
+  EXPECT_EQ(g.EditHUGX, "");
+  g.lblKuunBy[0].Click();
+  g.imgBtnRecd.Click();
+  EXPECT_FALSE(g.Loaded());
+  EXPECT_EQ(Cur(typed, "CSH"), Baht(300));
+  EXPECT_EQ(Cur(typed, "BNK"), Money());
+  EXPECT_EQ(Cur(typed, "FLWBNK"), Money());
+  EXPECT_EQ(Text(typed, "HUGX"), "");
+  // The bank form saves the row's own account, not one chosen elsewhere.
+  mdMain::SelBank = "อื่น";
+  mdMain::SelBB_Id = "99";
+  auto& k = Open(typed, "Rub");
+  k.lblKuunBy[1].Click();
+  k.imgBtnRecd.Click();
+  EXPECT_EQ(Text(typed, "BB_Id"), "55");
+  EXPECT_EQ(Text(typed, "Rem"), "บ/ช ออมสิน เลขที่ 55");
+  EXPECT_EQ(Cur(typed, "CSH"), Money());
+  EXPECT_EQ(Cur(typed, "BNK"), Baht(300));
+  // A remitted tax row of a payment keeps its withheld mark through a save.
+  auto& m = Open(tax, "Rub");
+  m.imgBtnRecd.Click();
+  EXPECT_EQ(Text(tax, "HUGX"), "Y");
+  EXPECT_EQ(Text(tax, "SIT"), "-");
+}
+
+}  // namespace
+}  // namespace remittest

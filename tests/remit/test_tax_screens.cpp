@@ -1,0 +1,224 @@
+// The batch and single-row tax remittance screens driven as the user drives them.
+#include "core/mdMain.h"
+#include "remit/frmTAXJai.h"
+#include "remit/single_remit.h"
+#include "remit_fixture.h"
+
+namespace remittest {
+namespace {
+
+class TaxBatchScreen : public RemitTest {
+ protected:
+  void SetUp() override {
+    RemitTest::SetUp();
+    mdMain::WorkingMonth = "10";
+  }
+  class frmTAXJai& Open() {
+    auto& f = frmTAXJai();
+    f.Show();
+    h.Advance(600);
+    return f;
+  }
+  void Tick(class frmTAXJai& f, int row) { f.mfgTAX.ClickCell(row, 0); }
+  bool JournalReloads() { return frmMain_RubJai().tmrRefreshRaiKan.Enabled.get(); }
+};
+
+TEST_F(TaxBatchScreen, TheConfirmPassesAtTheCashOnHandAndNotASatangAbove) {
+  struct Case { Money cash; bool passes; };
+  for (const Case& c : std::vector<Case>{{Baht(300), true}, {Baht(300) - Money::FromSatang(1), false}}) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    AddTypedTax(100);
+    AddTypedTax(200);
+    mdMain::CashOnHandTotal = c.cash;
+    auto& f = Open();
+    Tick(f, 0);
+    Tick(f, 1);
+    bool alerted = false;
+    h.OnModal("frmErrorNoMoney", [&](forms::Form& a) {
+      alerted = true;
+      a.Unload();
+    });
+    f.imgConfirm.Click();
+    EXPECT_EQ(alerted, !c.passes);
+    EXPECT_EQ(f.Loaded(), c.passes);
+    if (c.passes) {
+      EXPECT_TRUE(f.cal.Box().Visible.get());
+      EXPECT_EQ(f.lblAmt.Caption.get(), "300");
+      f.Unload();
+    } else {
+      EXPECT_TRUE(JournalReloads());
+    }
+    EXPECT_EQ(CountRows(), 2);
+  }
+}
+
+TEST_F(TaxBatchScreen, TheDayMayNotPrecedeTheLatestTickedReceipt) {
+  struct Case { int64_t day; bool taken; };
+  for (const Case& c : std::vector<Case>{{20201012, true}, {20201011, false}, {20200930, false}}) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    AddTypedTax(100, 20201005);
+    AddTypedTax(200, 20201012);
+    AddTypedTax(50, 20201020);  // not ticked: its date does not count
+    mdMain::CashOnHandTotal = Baht(1000);
+    auto& f = Open();
+    Tick(f, 0);
+    Tick(f, 1);
+    f.imgConfirm.Click();
+    h.ClearBoxes();
+    PickDay(f.cal, c.day);
+    EXPECT_EQ(h.Boxes().empty(), c.taken) << c.day;
+    EXPECT_EQ(f.RemitD8601, c.taken ? c.day : 0) << c.day;
+    EXPECT_EQ(f.imgBtnRecd.Visible.get(), c.taken) << c.day;
+    if (c.taken) EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บส.");
+    f.Unload();
+  }
+  EXPECT_EQ(h.Boxes().back().prompt, std::string("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ 2564"));
+}
+
+TEST_F(TaxBatchScreen, ATickAfterTheConfirmHidesTheRecordButtonUntilTheNextConfirm) {
+  AddTypedTax(100);
+  AddTypedTax(200);
+  mdMain::CashOnHandTotal = Baht(1000);
+  auto& f = Open();
+  // Typing a voucher before any confirm shows nothing.
+  Tick(f, 0);
+  f.txtDataEntry[1].Type("บส.1");
+  EXPECT_FALSE(f.imgBtnRecd.Visible.get());
+  f.imgConfirm.Click();
+  PickDay(f.cal, 20201015);
+  EXPECT_TRUE(f.imgBtnRecd.Visible.get());
+  Tick(f, 1);
+  EXPECT_FALSE(f.imgBtnRecd.Visible.get());
+  f.txtDataEntry[1].Type("2");
+  EXPECT_FALSE(f.imgBtnRecd.Visible.get());
+  f.imgConfirm.Click();
+  EXPECT_TRUE(f.imgBtnRecd.Visible.get());
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_TRUE(JournalReloads());
+  EXPECT_EQ(CountRows(), 4);
+  EXPECT_EQ(Text(3, "Ref"), "บส.12");
+}
+
+TEST_F(TaxBatchScreen, TaxHeldInABankOrAsAChequeCannotBeTicked) {
+  struct Case { const char* spap; std::string prompt; };
+  for (const Case& c : std::vector<Case>{{"BNK", "รายการนี้ ยังมีสภาพเป็นเงินฝากอยู่ในธนาคาร\r\n"
+                                                 "ต้องทำการถอนเงินสดออกจากธนาคารก่อน จึงจะนำส่งได้"},
+                                         {"CHQ", "รายการนี้ยังมีสภาพเป็นเช็คอยู่..."}}) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    AddTypedTax(100, 20201010, {{"SPAP", c.spap}, {"SIT", c.spap}});
+    auto& f = Open();
+    h.ClearBoxes();
+    Tick(f, 0);
+    ASSERT_EQ(h.Boxes().size(), 1u) << c.spap;
+    EXPECT_EQ(h.Boxes()[0].prompt, c.prompt);
+    EXPECT_EQ(f.mfgTAX.TextMatrix(0, 1), "N");
+    EXPECT_FALSE(f.imgConfirm.Visible.get());
+    f.Unload();
+  }
+}
+
+TEST_F(TaxBatchScreen, TheListShowsEachDateOnceAndTheAmountAsTheJournalDoes) {
+  AddTypedTax(1500, 20201005);
+  AddTypedTax(0, 20201005, {{"Amt", Money::FromSatang(123450)}});
+  AddTypedTax(20, 20201007, {{"Status", "-"}});  // remitted: not listed
+  auto& f = Open();
+  ASSERT_EQ(f.mfgTAX.Rows.get(), 2);
+  EXPECT_EQ(f.mfgTAX.TextMatrix(0, 9), "10 ต.ค. 63");
+  EXPECT_EQ(f.mfgTAX.TextMatrix(1, 9), "");
+  EXPECT_EQ(f.mfgTAX.TextMatrix(0, 11), "1,500");
+  EXPECT_EQ(f.mfgTAX.TextMatrix(1, 11), "1,234.50");
+  EXPECT_EQ(f.mfgTAX.ColWidth(10), 5130);
+  EXPECT_EQ(f.mfgTAX.ColWidth(3), 0);
+}
+
+class TaxSingleScreen : public RemitTest {
+ protected:
+  void SetUp() override {
+    RemitTest::SetUp();
+    mdMain::WorkingMonth = "10";
+  }
+  // The journal's hand-over of held row id, then the screen opened.
+  class frmUG_TAX_NamSong& Open(int64_t id) {
+    const Row r = ReadRow(id);
+    mdMain::SelectedIdNo = id;
+    mdMain::SelectedLinkID = r.at("LinkID").Int();
+    mdMain::SelectedWG = r.at("WG").Int();
+    mdMain::SelectedD8601 = r.at("D8601").Int();
+    mdMain::SelCATR = "TAX";
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "07";
+    mdMain::SelItemCode = "01";
+    mdMain::SelFID = "020701";
+    mdMain::HandOverAmount = r.at("Amt").Cur();
+    mdMain::SelItemText = "นำส่งภาษีเงินได้ หัก ณ ที่จ่าย";
+    mdMain::CallerTag = "RubJai";
+    auto& f = frmUG_TAX_NamSong();
+    f.Show();
+    h.Advance(800);
+    return f;
+  }
+};
+
+TEST_F(TaxSingleScreen, ARecordWithoutAnAcceptableDayWritesNothing) {
+  struct Case { const char* name; int64_t day; Row more; };
+  const std::vector<Case> cases = {
+      {"no day picked", 0, {}},
+      {"a day before the tax was received", 20201009, {}},
+      {"a day outside the fiscal year", 20200930, {}},
+      {"tax held in a bank account", 20201015, {{"SPAP", "BNK"}, {"SIT", "BNK"}}},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t id = AddTypedTax(100, 20201010, c.more);
+    auto& f = Open(id);
+    EXPECT_EQ(f.txtDataEntry[2].Text.get(), "100");
+    if (c.day) PickDay(f.cal, c.day);
+    f.txtDataEntry[3].Type("บส.9");
+    if (f.imgBtnRecd.Visible.get()) f.imgBtnRecd.Click();
+    EXPECT_EQ(CountRows(), 1) << c.name;
+    EXPECT_EQ(Text(id, "Status"), "ROR") << c.name;
+    f.Unload();
+  }
+}
+
+TEST_F(TaxSingleScreen, TheDateStartsAfreshAndTakesNoTyping) {
+  const int64_t first = AddTypedTax(100, 20201010);
+  const int64_t second = AddTypedTax(60, 20201010);
+  auto& f = Open(first);
+  PickDay(f.cal, 20201020);
+  f.txtDataEntry[0].Type("1 ม.ค. 64");
+  EXPECT_EQ(f.txtDataEntry[0].Text.get(), "20 ต.ค. 63");
+  f.txtDataEntry[3].Type("บส.9");
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_TRUE(frmMain_RubJai().tmrRefreshRaiKan.Enabled.get());
+  EXPECT_EQ(Text(3, "TrnDate"), "20 ต.ค. 63");
+  EXPECT_EQ(Int(3, "D8601"), 20201020);
+  EXPECT_EQ(Int(3, "CSHMJ"), first);
+  // The next opening has no day: the record is refused until one is picked.
+  auto& g = Open(second);
+  EXPECT_EQ(g.txtDataEntry[0].Text.get(), "");
+  EXPECT_EQ(g.PickedD8601, 0);
+  g.imgBtnRecd.Visible = true;
+  g.imgBtnRecd.Click();
+  EXPECT_EQ(CountRows(), 3);
+  EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+}
+
+TEST_F(TaxSingleScreen, TheCloseBoxClosesWithoutWritingAndTheJournalReloads) {
+  const int64_t id = AddTypedTax(100, 20201010);
+  auto& f = Open(id);
+  EXPECT_FALSE(f.CloseCommandRemoved());
+  f.RequestClose();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_TRUE(frmMain_RubJai().tmrRefreshRaiKan.Enabled.get());
+  EXPECT_EQ(CountRows(), 1);
+}
+
+}  // namespace
+}  // namespace remittest

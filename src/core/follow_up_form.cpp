@@ -40,6 +40,7 @@ void FollowUpForm::RemitFormLoad() {
   PickedD8601 = 0;
   MonthCode = mdMain::WorkingMonth;
   cal.SetUp(mdMain::WorkingMonth);
+  txtStandBy.SetFocus();
   tmrStart.Enabled = true;
 }
 

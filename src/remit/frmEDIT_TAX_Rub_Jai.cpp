@@ -167,11 +167,11 @@ namespace {
 
 forms::Picture Background(int n, const char* title, const char* itemLabel, const char* kindLabel,
                           const char* howLabel) {
-  forms::Picture p = ScreenPicture(std::string("remit.edittax.") + std::to_string(n), "background", title,
-                                   {"แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"});
-  p.captions = {{600, 2690, "ว.ด.ป."},       {600, 3080, "ที่เอกสาร"},       {600, 3470, itemLabel},
-                {600, 3850, kindLabel},      {600, 4250, "จำนวนเงิน"},      {2115, 4560, howLabel},
-                {2500, 4810, "เป็นเงินสด"},   {2500, 5170, "โอนเข้าบัญชีธนาคาร"}, {2500, 5530, "เช็ค เลขที่"}};
+  // The title stands below the buttons; the options carry their own faces.
+  forms::Picture p = ScreenPicture(std::string("remit.edittax.") + std::to_string(n), "background", "");
+  p.captions = {{3600, 900, title, 12},     {3600, 1500, "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"},     {600, 2690, "ว.ด.ป."},     {600, 3080, "ที่เอกสาร"},
+                {600, 3470, itemLabel},     {600, 3850, kindLabel},    {600, 4250, "จำนวนเงิน"},
+                {600, 4830, howLabel}};
   return p;
 }
 
@@ -195,11 +195,11 @@ frmEDIT_TAX_Rub_Jai::frmEDIT_TAX_Rub_Jai() : journal::RowEditorFrame("frmEDIT_TA
   txtDataEntry[6].TabIndex = 5;
   txtDataEntry[5].TabIndex = 6;
   const int tops[3] = {4800, 5160, 5520};
-  const char* faces[3] = {"เงินสด", "โอนเข้าบัญชี", "เช็ค"};
+  const char* faces[3] = {"เงินสด", "โอนเข้าบัญชี", "เช็ค เลขที่"};
   for (int i = 0; i < 3; ++i) {
     lblKunnBy[i].Move(2115, tops[i], 270, 255);
     lblKunnBy[i].BorderStyle = 1;
-    lblKuunBy[i].Move(2160, tops[i], 1500, 255);
+    lblKuunBy[i].Move(2460, tops[i], 1200, 255);
     lblKuunBy[i].BackStyle = 0;
     lblKuunBy[i].ButtonFace = faces[i];
     lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
@@ -229,7 +229,8 @@ void frmEDIT_TAX_Rub_Jai::Tick(int box) {
 }
 
 void frmEDIT_TAX_Rub_Jai::ShowAccount() {
-  txtDataEntry[6].Text = EditText(10) + " เลขที่ " + EditText(11);
+  // A row without an account shows none (its save in this form is refused).
+  txtDataEntry[6].Text = EditText(11).empty() ? std::string() : EditText(10) + " เลขที่ " + EditText(11);
   txtDataEntry[6].Visible = true;
 }
 

@@ -64,8 +64,8 @@ frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
   Picture = imgListBG.ListImages(1).Picture;
 
   mfgTAX.Move(270, 960, 8440, 3900);
-  picChecked.Picture = ScreenPicture("remit.ticked", "marker", "☑");
-  picUnchecked.Picture = ScreenPicture("remit.unticked", "marker", "☐");
+  picChecked.Picture = remit::TickPicture(true);
+  picUnchecked.Picture = remit::TickPicture(false);
   for (forms::PictureBox* p : {&picChecked, &picUnchecked}) {
     p->Move(0, 0, 180, 180);
     p->Visible = false;

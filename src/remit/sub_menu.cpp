@@ -69,6 +69,15 @@ void SubMenuForm::imgBtnCancel_Click() {
   Unload();
 }
 
+forms::Picture TickPicture(bool ticked) {
+  forms::Picture p = ScreenPicture(ticked ? "remit.ticked" : "remit.unticked", "marker", ticked ? "✓" : "");
+  if (!ticked) {
+    p.backColor = 0xFFFFFF;
+    p.foreColor = 0x808080;
+  }
+  return p;
+}
+
 void SwitchOnJournalTimer(const char* timer) {
   forms::FormByName("frmMain_RubJai").TimerNamed(timer).Enabled = true;
 }

@@ -57,6 +57,9 @@ class SubMenuForm : public forms::Form {
   void imgBtnCancel_Click();
 };
 
+// The tick box of a list row: a green tick, or an empty white box.
+forms::Picture TickPicture(bool ticked);
+
 // The journal's own notification timers, switched on by name.
 void SwitchOnJournalTimer(const char* timer);
 

@@ -64,7 +64,9 @@ TEST_F(TaxEditor, AWithheldTaxRowIsRewrittenByFormAndRemittance) {
     const std::string at = std::string(c.spap) + (c.remitted ? " remitted" : "");
     EXPECT_EQ(Cols(id, {"SPAP", "SIT", "Status", "Rem", "STEPCODE", "JBLev"}), c.state) << at;
     EXPECT_EQ(Cols(id, {"SPAP1", "SIT1", "Status1", "Rem1"}), c.slot1) << at;
-    if (c.slot2 != "|||||") EXPECT_EQ(Cols(id, {"SPAP2", "SIT2", "Status2", "Rem2"}), c.slot2) << at;
+    if (c.slot2 != "|||||") {
+      EXPECT_EQ(Cols(id, {"SPAP2", "SIT2", "Status2", "Rem2"}), c.slot2) << at;
+    }
     EXPECT_EQ(Cur(id, "CSH"), c.csh) << at;
     EXPECT_EQ(Cur(id, "FLWCSH"), c.csh) << at;
     EXPECT_EQ(Cur(id, "BNK"), c.bnk) << at;

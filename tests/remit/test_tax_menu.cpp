@@ -66,7 +66,9 @@ TEST_F(TaxMenu, EachChoiceLeadsItsOwnWay) {
     EXPECT_EQ(journal.TimerNamed("tmrSubMenuSelect").Enabled.get(), c.subMenu == "Rub");
     EXPECT_EQ(journal.TimerNamed("tmrRefreshRaiKan").Enabled.get(), !c.confirm);
     journal.Unload();
-    if (c.confirm) EXPECT_EQ(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode, "020701");
+    if (c.confirm) {
+      EXPECT_EQ(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode, "020701");
+    }
   }
 }
 

@@ -71,7 +71,9 @@ TEST_F(TaxBatchScreen, TheDayMayNotPrecedeTheLatestTickedReceipt) {
     EXPECT_EQ(h.Boxes().empty(), c.taken) << c.day;
     EXPECT_EQ(f.RemitD8601, c.taken ? c.day : 0) << c.day;
     EXPECT_EQ(f.imgBtnRecd.Visible.get(), c.taken) << c.day;
-    if (c.taken) EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บส.");
+    if (c.taken) {
+      EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บส.");
+    }
     f.Unload();
   }
   EXPECT_EQ(h.Boxes().back().prompt, std::string("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ 2564"));

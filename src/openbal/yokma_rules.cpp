@@ -1,0 +1,106 @@
+#include "openbal/yokma_rules.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace openbal {
+
+namespace {
+
+std::optional<int> YearNumber(const std::string& vornYear) {
+  if (vornYear.size() != 4) return std::nullopt;
+  for (char c : vornYear)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoi(vornYear);
+}
+
+std::string Trimmed(const Field& f) { return f ? TrimStoredText(*f) : std::string(); }
+
+}  // namespace
+
+std::string OpeningDateText(const std::string& vornYear) {
+  const auto y = YearNumber(vornYear);
+  if (!y) return "";
+  const int before = (*y - 1) % 100;
+  return std::string("1 ต.ค.") + (before < 10 ? "0" : "") + std::to_string(before);
+}
+
+int64_t OpeningD8601(const std::string& vornYear) {
+  const auto y = YearNumber(vornYear);
+  if (!y) return 0;
+  return int64_t{*y - 544} * 10000 + 1001;
+}
+
+int YearPictureNumber(const std::string& vornYear) {
+  const auto y = YearNumber(vornYear);
+  if (!y || *y < 2563 || *y > 2574) return 0;
+  return *y - 2562;
+}
+
+std::string CountedYear(const std::string& arg) {
+  if (arg == "ThisYr") return mdMain::CurVornYear;
+  const auto y = YearNumber(arg);
+  if (!y || *y < 2564 || *y > 2581) return "";
+  return std::to_string(*y - 1);
+}
+
+int64_t CountYearRows(const std::string& arg) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ?", cn, {CountedYear(arg)});
+  const int64_t n = rs.Eof() ? 0 : rs["N"].Int();
+  rs.Close();
+  cn.Close();
+  return n;
+}
+
+bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear) {
+  return rowsYearBefore != 0 && rowsThisYear == 0;
+}
+
+std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field& rem) {
+  if (!spap1) return "";
+  if (*spap1 == "CSH") return sit1 && *sit1 == "HND" ? "งส.ในมือ" : "";
+  if (*spap1 == "BNK") return "งส.ในมือ";
+  return Trimmed(rem);
+}
+
+std::optional<Holding> HoldingOf(const std::string& sit, const std::string& spap) {
+  if (sit == "CSH" || sit == "HND") return Holding{0, "CSH", "1", false};
+  if (sit == "BNK") return Holding{1, "BNK", "2", true};
+  if (sit == "DBT") return Holding{2, "DBT", "3", false};
+  if (sit == "FZN") return Holding{3, "FZN", "4", false};
+  if (sit == "-" && spap == "BNK") return Holding{1, "BNK", "2", true};
+  return std::nullopt;
+}
+
+std::optional<int> MediumBox(const std::string& medium) {
+  if (medium == "CSH") return 0;
+  if (medium == "CHQ") return 1;
+  if (medium == "GRT") return 2;
+  return std::nullopt;
+}
+
+bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND Id_No <> ?"
+          " AND (WG = ? OR CBQID = ? OR CSHMJ = ? OR WDJ = ?)",
+          cn, {fiscalYear, idNo, idNo, idNo, idNo, idNo});
+  bool moved = !rs.Eof() && rs["N"].Int() > 0;
+  rs.Close();
+  if (!moved) {
+    rs.Open("SELECT SIT, SPAP FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {fiscalYear, idNo});
+    if (!rs.Eof()) moved = !HoldingOf(TrimStoredText(rs["SIT"].Text()), TrimStoredText(rs["SPAP"].Text()));
+    rs.Close();
+  }
+  cn.Close();
+  return moved;
+}
+
+}  // namespace openbal

@@ -1,0 +1,59 @@
+#pragma once
+// What the opening-balance screens read and decide about the year and its
+// brought-forward rows: the year's date and picture, the gate that refuses a
+// year whose predecessor has rows and which has none itself, the list's
+// "where the money remains" text, the form of holding a stored row is in, and
+// whether later rows carried a row's money on.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace openbal {
+
+// --- The year ---------------------------------------------------------------------
+
+// The date text of 1 October opening the fiscal year: "1 ต.ค." followed by the
+// last two digits of the year before; "" for a year that is no number.
+std::string OpeningDateText(const std::string& vornYear);
+// 1 October of the fiscal year's first calendar year as yyyymmdd; 0 for no number.
+int64_t OpeningD8601(const std::string& vornYear);
+// Number of the year's picture in the year picture list (1 for 2563 .. 12 for
+// 2574); 0 for a year outside the list.
+int YearPictureNumber(const std::string& vornYear);
+
+// The year CountYearRows counts: "ThisYr" is the current year, 2564..2581 the
+// year before, anything else "".
+std::string CountedYear(const std::string& arg);
+// The journal rows (of every kind) of the counted year.
+int64_t CountYearRows(const std::string& arg);
+// Adding is refused while the year before has rows and the current year none.
+bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear);
+
+// --- The list ---------------------------------------------------------------------
+
+// A stored text that may be Null.
+using Field = std::optional<std::string>;
+// Column 5 of the list: where the money remains, by SPAP1, SIT1 and Rem.
+std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field& rem);
+
+// --- Form of holding of a stored row -------------------------------------------------
+
+struct Holding {
+  int box = 0;           // the tick's box 0..3
+  std::string status;    // "CSH", "BNK", "DBT", "FZN"
+  std::string tfNo;      // "1".."4"
+  bool bank = false;     // the row's account comes back with it
+};
+// By the row's SIT (and SPAP for SIT "-"); none for a state no form matches.
+std::optional<Holding> HoldingOf(const std::string& sit, const std::string& spap);
+
+// The medium tick of an area-office row: 0 cash, 1 cheque, 2 guarantee letter.
+std::optional<int> MediumBox(const std::string& medium);
+
+// --- Rows that carried the money on --------------------------------------------------
+
+// True when another row of the year names the row in WG, CBQID, CSHMJ or WDJ,
+// or when the row's state matches no form of holding (a later step moved it).
+bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo);
+
+}  // namespace openbal

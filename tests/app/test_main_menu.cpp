@@ -139,6 +139,13 @@ TEST_F(MainMenu, StepEntriesOpenTheirScreens) {
   // Built or not yet, each screen is left at once by its user.
   for (const char* name : expected)
     if (*name) h.OnModal(name, [](forms::Form& f) { f.Unload(); });
+  // The opening-balances screen clears the tag as it closes: read it while open.
+  std::string tagWhileOpen, modeWhileOpen;
+  h.OnModal("frmYokMa", [&](forms::Form& f) {
+    tagWhileOpen = mdMain::CallerTag;
+    modeWhileOpen = mdMain::YokMaEditMode;
+    f.Unload();
+  });
   for (int i = 0; i < 8; ++i) {
     if (i == 6) continue;
     size_t before = h.ModalsShown().size();
@@ -146,8 +153,8 @@ TEST_F(MainMenu, StepEntriesOpenTheirScreens) {
     ASSERT_EQ(h.ModalsShown().size(), before + 1) << i;
     EXPECT_EQ(h.ModalsShown().back(), expected[i]);
     if (i == 3) {
-      EXPECT_EQ(mdMain::CallerTag, "frmMenuMain");
-      EXPECT_EQ(mdMain::YokMaEditMode, "AddNew");
+      EXPECT_EQ(tagWhileOpen, "frmMenuMain");
+      EXPECT_EQ(modeWhileOpen, "AddNew");
     }
   }
   EXPECT_TRUE(h.Boxes().empty());

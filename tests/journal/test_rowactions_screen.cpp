@@ -184,6 +184,7 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
   // The receipt and payment editors are real screens: the user leaves them at once.
   for (const char* editor : {"frmEDIT_RUB", "frmEDIT_Jai"})
     h.OnModal(editor, [](forms::Form& f) { dynamic_cast<journal::RowEditorFrame&>(f).imgBtnCancel.Click(); });
+  h.OnModal("frmEDIT_YokMa", [](forms::Form& f) { f.Unload(); });  // built
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     AddRow(Oct(3, "020201", {{"WRKCode", c.code}, {"YM", c.ym}, {"Ref", "บจ.7"}, {"Item", "ค่าน้ำ"}}));

@@ -129,7 +129,6 @@ void frmYokMa::imgBtnAddNew_Click() {
   EmptyBoxes();
   imgBorrow.Visible = false;
   picHideAmt.Visible = true;
-  EntryMode = "AddNew";
   mdMain::CallerTag = "YokMa";
   YMStatus.clear();
   YMTFNo.clear();
@@ -143,22 +142,22 @@ void frmYokMa::imgBtnAddNew_Click() {
   picPraKanWith.Visible = false;
   txtDataEntry[0].Text = openbal::OpeningDateText(mdMain::CurVornYear);
   YMD8601 = openbal::OpeningD8601(mdMain::CurVornYear);
-  imgBtnAddNew.Visible = false;
-  imgBtnEdit.Visible = false;
-  imgBtnDel.Visible = false;
-  imgBtnRecd.Visible = false;
-  imgBtnCancel.Visible = true;
+  StartMode("AddNew");
   picHideDataEntry.Visible = false;
   tmrStart.Enabled = true;
 }
 
-void frmYokMa::imgBtnEdit_Click() {
-  EntryMode = "Edit";
+void frmYokMa::StartMode(const char* mode) {
+  EntryMode = mode;
   imgBtnAddNew.Visible = false;
   imgBtnEdit.Visible = false;
   imgBtnDel.Visible = false;
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = true;
+}
+
+void frmYokMa::imgBtnEdit_Click() {
+  StartMode("Edit");
   Cover(2);
   picHideDataEntry.Visible = true;
   picHideAmt.Visible = false;
@@ -166,12 +165,7 @@ void frmYokMa::imgBtnEdit_Click() {
 }
 
 void frmYokMa::imgBtnDel_Click() {
-  EntryMode = "Del";
-  imgBtnAddNew.Visible = false;
-  imgBtnEdit.Visible = false;
-  imgBtnDel.Visible = false;
-  imgBtnRecd.Visible = false;
-  imgBtnCancel.Visible = true;
+  StartMode("Del");
   Cover(3);
   picHideDataEntry.Visible = true;
 }

@@ -37,6 +37,8 @@ class frmYokMa : public openbal::YokMaPanelForm {
   void LoadListedRow(int r);
   void DeleteListedRow(int r);
   void ShowIdleButtons();
+  // A mode begins: the command row gives way to Cancel.
+  void StartMode(const char* mode);
   int cover_ = 1;
 };
 MT_SCREEN(frmYokMa)

@@ -11,29 +11,18 @@
 #include "core/mdMain.h"
 #include "platform/forms/forms.h"
 #include "support/headless_test.h"
+#include "support/journal_stub.h"
 
 namespace {
 
-// Stands in for the journal screen: counts the reloads it is asked for.
-class JournalStub : public forms::Form {
- public:
-  JournalStub() : Form("frmMain_RubJai") {
-    tmrRefreshRaiKan.Interval = 500;
-    tmrRefreshRaiKan.onTimer = [this] {
-      ++reloads;
-      tmrRefreshRaiKan.Enabled = false;
-    };
-  }
-  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
-  int reloads = 0;
-};
+using testsupport::JournalStub;
 
 class AlertTest : public testsupport::HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     mdMain::ResetSharedState();
-    forms::OverrideForm("frmMain_RubJai", [] { return std::make_unique<JournalStub>(); });
+    forms::OverrideForm("frmMain_RubJai", [] { return std::make_unique<JournalStub>(500); });
     journal = dynamic_cast<JournalStub*>(&forms::FormByName("frmMain_RubJai"));
     ASSERT_NE(journal, nullptr);
     journal->Show();

@@ -1,23 +1,12 @@
 // The brought-forward row editor as the journal opens it for one row.
 #include "openbal/yokma_rules.h"
 #include "openbal_fixture.h"
+#include "support/journal_stub.h"
 
 namespace openbaltest {
 namespace {
 
-// Stands in for the journal screen: counts the reloads it is asked for.
-class JournalStub : public forms::Form {
- public:
-  JournalStub() : Form("frmMain_RubJai") {
-    tmrRefreshRaiKan.Interval = 800;
-    tmrRefreshRaiKan.onTimer = [this] {
-      ++reloads;
-      tmrRefreshRaiKan.Enabled = false;
-    };
-  }
-  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
-  int reloads = 0;
-};
+using testsupport::JournalStub;
 
 class YokMaEditorTest : public OpenBalTest {
  protected:

@@ -184,7 +184,6 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
   // The receipt and payment editors are real screens: the user leaves them at once.
   for (const char* editor : {"frmEDIT_RUB", "frmEDIT_Jai"})
     h.OnModal(editor, [](forms::Form& f) { dynamic_cast<journal::RowEditorFrame&>(f).imgBtnCancel.Click(); });
-  h.OnModal("frmEDIT_YokMa", [](forms::Form& f) { f.Unload(); });  // built
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     AddRow(Oct(3, "020201", {{"WRKCode", c.code}, {"YM", c.ym}, {"Ref", "บจ.7"}, {"Item", "ค่าน้ำ"}}));
@@ -195,7 +194,8 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
     // A built editor is cancelled at once, as a placeholder closes itself.
     if (*c.screen)
       h.OnModal(c.screen, [](forms::Form& s) {
-        if (forms::Control* cancel = s.ControlNamed("imgBtnCancel")) cancel->Click();
+        forms::Control* cancel = s.ControlNamed("imgBtnCancel");
+        if (cancel && cancel->Visible.get()) cancel->Click();
         else s.Unload();
       });
     f.mfgVornTrans.ClickCell(0, 3);

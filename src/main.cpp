@@ -13,6 +13,7 @@
 
 #include "core/mdMain.h"
 #include "app/reset_code.h"
+#include "core/disk_faults.h"
 #include "app/startup.h"
 #include "qtui/application.h"
 
@@ -81,5 +82,6 @@ int main(int argc, char** argv) {
     if (mdMain::DbPath.empty()) mdMain::SetConnectionValues();
     return (std::filesystem::path(mdMain::DbPath).parent_path() / "reports").string();
   };
+  opt.explainError = [](const std::exception& e) { return FaultExplanation(e); };
   return qtui::RunApplication(argc, argv, opt);
 }

@@ -5,6 +5,7 @@
 #include "app/copy_screens.h"
 #include "app/frmMAIN.h"
 #include "core/database.h"
+#include "core/disk_faults.h"
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
@@ -85,13 +86,7 @@ std::string frmData_Restor::RestoreProblem(const std::string& path) {
          missing.substr(dot + 1) + ")";
 }
 
-std::string frmData_Restor::ReplacedCopyPath(const std::string& dbPath) {
-  std::string p = dbPath;
-  const std::string ext = ".mdb";
-  if (p.size() >= ext.size() && p.compare(p.size() - ext.size(), ext.size(), ext) == 0)
-    p.resize(p.size() - ext.size());
-  return p + "-before-restore.mdb";
-}
+std::string frmData_Restor::ReplacedCopyPath(const std::string& dbPath) { return BeforeRestorePath(dbPath); }
 
 void frmData_Restor::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }
 

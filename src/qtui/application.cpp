@@ -35,6 +35,7 @@ int RunApplication(int argc, char** argv, const AppOptions& opt) {
 
   QtDriver driver;
   driver.Install();
+  if (opt.explainError) driver.SetErrorExplainer(opt.explainError);
   print::SetBackend(MakePrintBackend(opt.reportsFolder));
 
   driver.Guard([&] {

@@ -137,11 +137,12 @@ void QtDriver::EndProgram() {
   if (mainLoop_) QCoreApplication::exit(exitCode_);
 }
 
-void QtDriver::Fail(const std::string& detail) {
+void QtDriver::Fail(const std::string& detail, const std::string& explanation) {
   if (ending_) return;
   exitCode_ = 1;
-  const std::string prompt =
-      "โปรแกรมพบข้อผิดพลาดและจะปิดตัวลง\n\nรายละเอียด: " + detail;
+  const std::string prompt = "โปรแกรมพบข้อผิดพลาดและจะปิดตัวลง\n\n" +
+                             (explanation.empty() ? std::string() : explanation + "\n\n") +
+                             "รายละเอียด: " + detail;
   if (msgBoxHook_) {
     msgBoxHook_(forms::MsgBoxRequest{prompt, forms::vbOKOnly | forms::vbCritical, "เกิดข้อผิดพลาด"});
   } else {
@@ -159,7 +160,14 @@ void QtDriver::Guard(const std::function<void()>& f) {
   } catch (const forms::Unreachable&) {
     // A click on something the model says the user cannot reach: nothing.
   } catch (const std::exception& e) {
-    Fail(e.what());
+    std::string explanation;
+    if (explain_) {
+      try {
+        explanation = explain_(e);
+      } catch (...) {
+      }
+    }
+    Fail(e.what(), explanation);
   } catch (...) {
     Fail("unknown error");
   }

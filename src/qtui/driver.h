@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -56,7 +57,7 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   // error is shown in Thai and ends the program cleanly.
   void Guard(const std::function<void()>& f);
   // Shows an error that escaped the program's code and ends the program.
-  void Fail(const std::string& detail);
+  void Fail(const std::string& detail, const std::string& explanation = "");
 
   bool Ending() const { return ending_; }
   // The application's own event loop runs (the program ends it at the end).
@@ -65,6 +66,11 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   // Message boxes are answered by this instead of a dialog (tests).
   void SetMsgBoxHook(std::function<int(const forms::MsgBoxRequest&)> hook) {
     msgBoxHook_ = std::move(hook);
+  }
+  // Tells the user, in Thai, the cause of an escaped error and what to do ("" when
+  // it knows none); shown above the error's own detail.
+  void SetErrorExplainer(std::function<std::string(const std::exception&)> explain) {
+    explain_ = std::move(explain);
   }
 
  private:
@@ -84,6 +90,7 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   std::vector<QPointer<FormWindow>> dying_;
   std::map<const forms::Form*, QEventLoop*> loops_;
   std::function<int(const forms::MsgBoxRequest&)> msgBoxHook_;
+  std::function<std::string(const std::exception&)> explain_;
 };
 
 }  // namespace qtui

@@ -222,6 +222,21 @@ TEST_F(DriverTest, ErrorEscapingAHandlerIsShownInThaiAndEndsTheProgram) {
   EXPECT_EQ(driver->ExitCode(), 1);
 }
 
+TEST_F(DriverTest, TheProgramsExplanationOfAnErrorStandsAboveItsDetail) {
+  driver->SetErrorExplainer([](const std::exception& e) {
+    return std::string(e.what()) == "database or disk is full" ? "พื้นที่ว่างบนดิสก์ไม่พอ" : "";
+  });
+  TestForm& f = Make("frmFull");
+  f.Load();
+  f.tmrA.Interval = 10;
+  f.tmrA.onTimer = [] { throw std::runtime_error("database or disk is full"); };
+  f.tmrA.Enabled = true;
+  ASSERT_TRUE(qtest_env::SpinUntil([&] { return driver->Ending(); }));
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string& p = boxes[0].prompt;
+  EXPECT_LT(p.find("พื้นที่ว่างบนดิสก์ไม่พอ"), p.find("รายละเอียด: database or disk is full")) << p;
+}
+
 TEST_F(DriverTest, TitleBarCloseAndAltF4GoThroughTheModel) {
   struct Case {
     const char* name;

@@ -24,16 +24,18 @@ Session::~Session() {
 namespace detail {
 
 void Fail(Session& s, const std::string& sql) {
-  throw Error(sql, s.handle ? sqlite3_errmsg(s.handle) : "database is not open");
+  throw Error(sql, s.handle ? sqlite3_errmsg(s.handle) : "database is not open",
+              s.handle ? (sqlite3_errcode(s.handle) & 0xff) : SQLITE_MISUSE);
 }
 
 Stmt::Stmt(Session& s, const std::string& sql, const char** tail) : s_(s), sql_(sql) {
   const char* rest = nullptr;
   if (sqlite3_prepare_v2(s.handle, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &rest) != SQLITE_OK) {
     std::string msg = sqlite3_errmsg(s.handle);
+    const int code = sqlite3_errcode(s.handle) & 0xff;
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
-    throw Error(sql, msg);
+    throw Error(sql, msg, code);
   }
   if (tail) *tail = rest;
 }
@@ -51,7 +53,7 @@ void BindOne(sqlite3_stmt* st, int i, const Value& v) {
     }
   };
   int rc = std::visit(B{st, i}, v.storage());
-  if (rc != SQLITE_OK) throw Error(sqlite3_sql(st) ? sqlite3_sql(st) : "", sqlite3_errstr(rc));
+  if (rc != SQLITE_OK) throw Error(sqlite3_sql(st) ? sqlite3_sql(st) : "", sqlite3_errstr(rc), rc & 0xff);
 }
 
 void Stmt::Bind(const std::vector<Value>& params) {
@@ -101,10 +103,10 @@ Value ColumnValue(sqlite3_stmt* st, int col) {
 
 void ExecSimple(Session& s, const std::string& sql) {
   char* err = nullptr;
-  if (sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+  if (int rc = sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errmsg(s.handle);
     sqlite3_free(err);
-    throw Error(sql, msg);
+    throw Error(sql, msg, rc & 0xff);
   }
 }
 
@@ -159,8 +161,8 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   auto s = std::make_shared<Session>();
   s->path = key;
   int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  if (sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr) != SQLITE_OK)
-    throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key);
+  if (int rc = sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr); rc != SQLITE_OK)
+    throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key, rc & 0xff);
   sqlite3_extended_result_codes(s->handle, 0);
   sqlite3_busy_timeout(s->handle, 15000);  // until a connection sets its own
   // Rollback journal, not WAL: between operations the database file alone is
@@ -170,7 +172,7 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   detail::ExecSimple(*s, "PRAGMA synchronous=FULL");
   RegisterThai(*s);
   struct stat st {};
-  if (::stat(key.c_str(), &st) != 0) throw Error("", "database file not found: " + key);
+  if (::stat(key.c_str(), &st) != 0) throw Error("", "database file not found: " + key, SQLITE_CANTOPEN);
   s->dev = st.st_dev;
   s->ino = st.st_ino;
   return s;
@@ -203,7 +205,7 @@ std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
   std::string key = PoolKey(path);
   struct stat st {};
   bool exists = ::stat(key.c_str(), &st) == 0;
-  if (!exists && !create) throw Error("", "database file not found: " + path);
+  if (!exists && !create) throw Error("", "database file not found: " + path, SQLITE_CANTOPEN);
   if (exists && S_ISDIR(st.st_mode)) throw Error("", "not a database file: " + path);
   auto& pool = Pool();
   auto it = pool.find(key);
@@ -378,10 +380,12 @@ WriteScope::~WriteScope() noexcept(false) {
   const bool failed = std::uncaught_exceptions() > uncaught_;
   const int level = sc.depth--;
   std::string error, errorSql;
+  int errorCode = 0;
   auto note = [&](const Error& e) {
     if (error.empty()) {
       error = e.message();
       errorSql = e.sql();
+      errorCode = e.code();
     }
   };
 
@@ -426,7 +430,7 @@ WriteScope::~WriteScope() noexcept(false) {
   }
   // While an exception is already on its way the scope has rolled back; that
   // exception reports the failure.
-  if (!error.empty() && !failed) throw Error(errorSql, error);
+  if (!error.empty() && !failed) throw Error(errorSql, error, errorCode);
 }
 
 FileInspection InspectFile(const std::string& path) {

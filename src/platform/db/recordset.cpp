@@ -280,7 +280,7 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
   try {
     st->Bind(params);
   } catch (const Error& e) {
-    throw Error(sql, e.message());
+    throw Error(sql, e.message(), e.code());
   }
 
   int n = sqlite3_column_count(st->get());
@@ -298,7 +298,7 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
       d->rowids.push_back(d->hasRowid ? sqlite3_column_int64(st->get(), last) : 0);
     }
   } catch (const Error& e) {
-    throw Error(sql, e.message());
+    throw Error(sql, e.message(), e.code());
   }
   d->deleted.assign(d->rows.size(), false);
   d_ = std::move(d);

@@ -1,6 +1,14 @@
 // The road of one cash receipt through the running journal screen: received in the
 // receipt panel, then paid out in part from the payment panel, from the fund's cash
 // row that the receipt opened.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -129,6 +137,65 @@ TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
     waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;
   EXPECT_TRUE(waiting);
+}
+
+// Kills a process that keeps recording through the journal screen at random
+// moments: after each kill the file is whole, and each action (a receipt; a
+// payment with the cash it draws from its receipt) is there whole or not at all.
+TEST_F(PaymentRoadTest, AKillAtAnyMomentLeavesTheFileWholeAndEachActionWholeOrAbsent) {
+  std::mt19937 random(20260101);
+  int64_t paymentsSeen = 0;
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    db::Connection::ReleaseIdle();  // the recorder opens its own handles
+    const pid_t recorder = ::fork();
+    if (recorder == 0) {
+      ::alarm(20);  // never outlives a test that went wrong
+      try {
+        auto& f = OpenOn(0);
+        for (;;) {
+          // A receipt whose payment an earlier kill cut off is paid first.
+          if (journal::CountFundCashRows("020101") == 0) ReceiveCash(f, "1000");
+          StartCashPayment(f, "1000");
+          f.imgBtnRecdJai.Click();
+        }
+      } catch (...) {
+      }
+      ::_exit(3);
+    }
+    ASSERT_GT(recorder, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 250)(random)));
+    ::kill(recorder, SIGKILL);
+    int status = 0;
+    ::waitpid(recorder, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the recorder stopped by itself: " << WEXITSTATUS(status);
+
+    // The first open after the kill rolls back what was cut short.
+    ASSERT_GE(CountRows(), 0);
+    db::Connection::ReleaseIdle();
+    EXPECT_EQ(db::InspectFile(mdMain::DbPath).problem, "");
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT r.Id_No AS id, r.JCsh AS drawn, r.SIT AS sit, "
+            " (SELECT Sum(p.Amt) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS paid, "
+            " (SELECT Count(*) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS payments "
+            "FROM VORN02 r WHERE r.FTran = 'R' ORDER BY r.Id_No",
+            cn);
+    int64_t payments = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const Money drawn = rs["drawn"].IsNull() ? Money() : rs["drawn"].Cur();
+      const Money paid = rs["paid"].IsNull() ? Money() : rs["paid"].Cur();
+      EXPECT_EQ(drawn, paid) << "receipt " << rs["id"].Int();
+      EXPECT_LE(rs["payments"].Int(), 1) << "receipt " << rs["id"].Int();
+      EXPECT_EQ(rs["sit"].Text() == "HND", paid.IsZero()) << "receipt " << rs["id"].Int();
+      payments += rs["payments"].Int();
+    }
+    rs.Close();
+    cn.Close();
+    paymentsSeen = payments;
+  }
+  EXPECT_GT(paymentsSeen, 0) << "the recorder never got as far as a payment";
 }
 
 }  // namespace

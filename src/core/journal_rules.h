@@ -5,6 +5,7 @@
 // operation on a row that does not exist does nothing (and answers false).
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,16 @@ bool AmountWithinLimits(const std::string& text);
 inline constexpr const char* kAmountLimitMessage =
     "เกิดความผิดพลาด... จำนวนเงินต้องไม่เกิน 9,999,999,999.99 บาท\r\n"
     "และมีทศนิยมไม่เกิน 2 ตำแหน่ง โปรดตรวจสอบอีกครั้ง";
+
+// A write that rests on what a screen read finds, inside its write scope, that
+// the row changed since: nothing is written and the user is told this.
+inline constexpr const char* kRowChangedMessage =
+    "รายการนี้ถูกเปลี่ยนแปลงไปแล้วหลังจากที่หน้าจอแสดง จึงไม่มีการบันทึกหรือลบใด ๆ\r\n"
+    "โปรดดูรายการที่แสดงใหม่อีกครั้ง แล้วจึงทำรายการ";
+
+struct RowChanged : std::runtime_error {
+  RowChanged() : std::runtime_error(kRowChangedMessage) {}
+};
 
 // Next Odr of a date in a fiscal year: 1 + the highest, 1 when the date has no row
 // or only rows without an order.

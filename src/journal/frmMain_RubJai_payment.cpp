@@ -655,7 +655,15 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
   picListRaiKanJai.Visible = false;
   picDataEntryJai.Visible = false;
   forms::DoEvents();
-  SavePayment(e);
+  try {
+    SavePayment(e);
+  } catch (const RowChanged&) {
+    forms::MsgBox(kRowChangedMessage, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน");
+    imgBtnCancelJai_Click();
+    LoadJournalMonth(JournalMonth);
+    RefreshBalancesPanel();
+    return;
+  }
 
   LoadJournalMonth(JournalMonth);
   RefreshBalancesPanel();

@@ -1,5 +1,6 @@
 // The journal screen's row actions: the click on the journal grid that hands a row
 // to its follow-up screen or editor, or deletes it with what hangs on it.
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
@@ -46,6 +47,7 @@ void frmMain_RubJai::ReadClickedRow(int row) {
   mdMain::SelItemCode = Trimmed(g, row, journal::kColItemCode);
   mdMain::SelFID = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
   const std::string date = Trimmed(g, row, journal::kColD8601);
+  ClickedRow.D8601 = date.empty() ? 0 : journal::CellNumber(date);
   if (!date.empty()) {
     mdMain::SelectedD8601 = journal::CellNumber(date);
     EntryD8601 = mdMain::SelectedD8601;
@@ -179,8 +181,16 @@ void frmMain_RubJai::DeleteClickedRow() {
     forms::LoadKeyboardLayout("00000409");
     return;
   }
-  const journal::CascadeResult done = journal::DeleteRowCascade(ClickedRow.Id_No);
-  if (done.deleted == 0)
+  journal::RowAsShown shown;
+  shown.LinkID = ClickedRow.LinkID;
+  shown.WG = ClickedRow.WG;
+  shown.D8601 = ClickedRow.D8601;
+  shown.WRKCode = ClickedRow.WRKCode;
+  if (!ClickedRow.Amount.IsZero()) shown.Amt = ClickedRow.Amount;
+  const journal::CascadeResult done = journal::DeleteRowCascade(ClickedRow.Id_No, shown);
+  if (done.changed)
+    forms::MsgBox(kRowChangedMessage, forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
+  else if (done.deleted == 0)
     forms::MsgBox("ไม่มีรายการใดถูกลบ" + forms::vbCrLf + "รายการนี้อาจถูกลบไปแล้ว", forms::vbOKOnly + forms::vbInformation,
                   kDeleteTitle);
   LoadJournalMonth(ClickedRow.Mnth.empty() ? JournalMonth : ClickedRow.Mnth);

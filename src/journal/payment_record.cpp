@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/journal_rules.h"
+#include "journal/payment_cash.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -279,6 +280,11 @@ void WriteWithheldTaxRow(int64_t idNo, int64_t paymentIdNo, const PaymentEntry& 
 
 int64_t RecordPayment(const PaymentEntry& e) {
   db::WriteScope scope;
+  if (e.PayBy == "CSH" && e.Source) {
+    // The cash left was read when the row was picked; read again under the write.
+    const Money amount = AmountOfText(e.AmountText).value_or(Money());
+    if (amount > SumFundCashByWG(e.Source->WG)) throw RowChanged();
+  }
   const int64_t idNo = NextJournalId();
   WritePaymentRow(e, idNo);
   if (HasWithheldTax(e)) WriteWithheldTaxRow(NextJournalId(), idNo, e);

@@ -61,7 +61,9 @@ PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fu
 
 // The rows (mdMain::CurVornYear). WritePaymentRow and WriteWithheldTaxRow each add
 // one row; RecordPayment numbers and writes the whole payment in one write scope
-// (payment, tax row, charge on the source cash row) and returns the payment's Id_No.
+// (payment, tax row, charge on the source cash row) and returns the payment's Id_No;
+// it throws RowChanged, writing nothing, when the source cash row no longer holds
+// the amount.
 void WritePaymentRow(const PaymentEntry& e, int64_t idNo);
 void WriteWithheldTaxRow(int64_t idNo, int64_t paymentIdNo, const PaymentEntry& e);
 int64_t RecordPayment(const PaymentEntry& e);

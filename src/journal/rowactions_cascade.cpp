@@ -181,6 +181,7 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
     row.Mnth = TextOf(rs["Mnth"]);
     row.STEPCODE = TextOf(rs["STEPCODE"]);
     row.Amt = rs["Amt"].Cur();
+    row.D8601 = IntOf(rs["D8601"]);
   }
   rs.Close();
   cn.Close();
@@ -241,10 +242,21 @@ bool CanDeleteRow(const StoredRow& row) {
   return true;
 }
 
-CascadeResult DeleteRowCascade(int64_t idNo) {
+CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& shown) {
   db::WriteScope scope;
   StoredRow row;
   if (!ReadStoredRow(idNo, row)) return {};
+  if (shown) {
+    const RowAsShown& s = *shown;
+    const bool same = (!s.LinkID || s.LinkID == row.LinkID) && (!s.WG || s.WG == row.WG) &&
+                      (!s.D8601 || s.D8601 == row.D8601) && (s.WRKCode.empty() || s.WRKCode == row.WRKCode) &&
+                      (!s.Amt || *s.Amt == row.Amt);
+    if (!same) {
+      CascadeResult r;
+      r.changed = true;
+      return r;
+    }
+  }
   const CascadeBranch* b = BranchFor(row);
   if (!b) return {};
   Runner run(row);

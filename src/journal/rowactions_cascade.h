@@ -4,6 +4,7 @@
 // row's work code from a table of branches; the whole deletion is one write
 // scope, so it lands entirely or not at all.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace journal {
 struct StoredRow {
   int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
   std::string WRKCode, YM, HUGX, Mnth, STEPCODE;
+  int64_t D8601 = 0;
   Money Amt;
   bool ContinuesRow() const;  // CBQID names a row (not 999, not empty)
 };
@@ -64,9 +66,18 @@ bool CanDeleteRow(const StoredRow& row);
 struct CascadeResult {
   int deleted = 0;      // rows deleted
   int rolledBack = 0;   // rows moved back
+  bool changed = false;  // the row is no longer the one the screen showed: nothing done
+};
+// What a screen showed of a row when the user picked it; 0 or empty parts are not compared.
+struct RowAsShown {
+  int64_t LinkID = 0, WG = 0, D8601 = 0;
+  std::string WRKCode;
+  std::optional<Money> Amt;
 };
 // Runs the row's branch in one write scope. A row that is gone or has no branch
-// deletes nothing (deleted 0).
-CascadeResult DeleteRowCascade(int64_t idNo);
+// deletes nothing (deleted 0). With `shown`, the row is read again inside the
+// scope and a row that differs from it (row numbers are used again once freed)
+// is left alone (changed).
+CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& shown = std::nullopt);
 
 }  // namespace journal

@@ -13,7 +13,7 @@ namespace journal {
 
 // The values of the journal row last clicked.
 struct ClickedRow {
-  int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0;
+  int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, D8601 = 0;
   std::string WRKCode, YM, Mnth, BB_Nm, BB_Id;
   Money Amount;
 };

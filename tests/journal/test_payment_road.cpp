@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "core/frmErrorNoMoney.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -137,6 +138,26 @@ TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
     waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;
   EXPECT_TRUE(waiting);
+}
+
+// The cash left of the chosen receipt is read when the row is picked; a payment
+// from it written meanwhile (by a delete and re-entry, or before the lock of a
+// second program) must not let this one overdraw it.
+TEST_F(PaymentRoadTest, APaymentReadsTheCashLeftAgainWhenItIsWritten) {
+  auto& f = OpenOn(0);
+  ReceiveCash(f, "1000");
+  ASSERT_EQ(CountRows(), 1);
+  StartCashPayment(f, "1000");
+  ASSERT_EQ(mdMain::SrcCashAvail, Baht(1000));
+  Exec("INSERT INTO VORN02 (FYear, Id_No, FTran, WG, CSHMJ, Amt, HNDBal) VALUES ('2564', 2, 'J', 1, 1, ?, ?)",
+       {Baht(700), -Baht(700)});
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes()[0].prompt, kRowChangedMessage);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(ReadRow(1)["JCsh"].Cur(), Money());
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(300));
+  EXPECT_EQ(f.JournalMode, "");
 }
 
 // Kills a process that keeps recording through the journal screen at random

@@ -3,6 +3,7 @@
 // lists with their proposals and hand-back.
 #include <algorithm>
 
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "journal/frmShwBillJai.h"
 #include "journal/frmShwBillRub.h"
@@ -334,6 +335,26 @@ TEST_F(RowActionsScreen, DeleteOfARowItCannotTakeOrOfARowAlreadyGoneSaysSo) {
   ASSERT_EQ(h.Boxes().size(), 3u);
   EXPECT_NE(h.Boxes()[2].prompt.find("ไม่มีรายการใดถูกลบ"), std::string::npos);
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
+  EXPECT_EQ(f.JournalMode, "");
+}
+
+// The screen still shows a row whose number was freed and taken by a new one (by
+// a delete elsewhere): the delete reads the row again and leaves the new one alone.
+TEST_F(RowActionsScreen, ADeleteFromAStaleScreenLeavesTheRowThatTookItsNumberAlone) {
+  AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
+                           {"CATR", "TAX"}}));
+  auto& f = OpenOn(0);
+  Exec("DELETE FROM VORN02 WHERE Id_No = 1");
+  Insert("VORN02", With(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
+                                          {"CATR", "TAX"}, {"Amt", B(975)}}),
+                        {{"FYear", "2564"}}));
+  f.imgBtnDelRub.Click();
+  h.Answer(forms::vbYes);
+  f.mfgVornTrans.ClickCell(0, 3);
+  ASSERT_EQ(h.Boxes().size(), 2u);
+  EXPECT_EQ(h.Boxes()[1].prompt, kRowChangedMessage);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(Col(1, "Amt"), B(975).PlainText());
   EXPECT_EQ(f.JournalMode, "");
 }
 

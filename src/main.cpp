@@ -37,7 +37,7 @@ std::optional<std::string> AskUnseen(int tty, const std::string& prompt) {
     termios t = before;
     t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     t.c_lflag |= ECHONL;
-    ::tcsetattr(tty, TCSAFLUSH, &t);
+    ::tcsetattr(tty, TCSANOW, &t);
   }
   std::string line;
   bool got = false;
@@ -46,7 +46,7 @@ std::optional<std::string> AskUnseen(int tty, const std::string& prompt) {
     if (c == '\n') break;
     if (c != '\r') line += c;
   }
-  if (quiet) ::tcsetattr(tty, TCSAFLUSH, &before);
+  if (quiet) ::tcsetattr(tty, TCSANOW, &before);
   if (!got) return std::nullopt;
   return line;
 }

@@ -372,6 +372,13 @@ TEST_F(DriverTest, TypingGoesThroughTheModelsKeyFilter) {
   amt->setCursorPosition(0);
   Key(amt, 0, "9");
   EXPECT_EQ(f.txtAmt.Text.get(), "912.");
+  // A selected "5" typed over with "500": the first key puts back the same text
+  // and must still end the selection.
+  f.txtAmt.Text = "5";
+  amt->selectAll();
+  for (const char* ch : {"5", "0", "0"}) Key(amt, 0, ch);
+  EXPECT_EQ(f.txtAmt.Text.get(), "500");
+  EXPECT_EQ(amt->text(), "500");
 
   // Clicking into a box gives it the model's focus (GotFocus runs).
   QLineEdit* next = Edit(f, f.txtNext);

@@ -115,6 +115,25 @@ int StageOf(FollowUp kind) {
   }
 }
 
+namespace {
+
+// Sum(HNDBal) of the row's money group as it stands; the row's own HNDBal when it
+// has no group.
+Money GroupCashLeft(const db::Recordset& row) {
+  if (row["WG"].IsNull()) return row["HNDBal"].IsNull() ? Money() : row["HNDBal"].Cur();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(HNDBal) AS S FROM VORN02 WHERE FYear = ? AND WG = ?", cn,
+          {mdMain::CurVornYear, row["WG"].Int()});
+  const Money left = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return left;
+}
+
+}  // namespace
+
 bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::string& workCode) {
   const bool byWorkCode = kind == FollowUp::GuaranteeDeposit || kind == FollowUp::GuaranteeReturn ||
                           kind == FollowUp::GuaranteeReturnJournal;
@@ -132,8 +151,11 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
         rs.Set("SIT2", "-");
         rs.Set("Status2", "-");
         rs.Set("Rem2", rs["Rem"]);
-        // Part of a cash batch may be deposited; the rest stays in hand.
-        if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount) Settle(rs);
+        // Part of a cash batch may be deposited; the rest stays in hand. A row whose
+        // group is left without cash (the rest was paid out) leaves the hand too.
+        if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount ||
+            GroupCashLeft(rs) - a.Amount <= Money())
+          Settle(rs);
         break;
       case FollowUp::Withdrawal:
         KeepStateInSlot(rs, k);

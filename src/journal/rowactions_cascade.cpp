@@ -27,6 +27,7 @@ bool CaseFits(C when, const StoredRow& r) {
     case C::HasSource: return r.ContinuesRow();
     case C::BroughtForward: return r.YM == "Y";
     case C::ThisYear: return r.YM != "Y";
+    case C::StateCashDeposit: return r.FTran == "S" && r.SPAP == "CSH";
   }
   return false;
 }
@@ -180,6 +181,8 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
     row.HUGX = TextOf(rs["HUGX"]);
     row.Mnth = TextOf(rs["Mnth"]);
     row.STEPCODE = TextOf(rs["STEPCODE"]);
+    row.FTran = TextOf(rs["FTran"]);
+    row.SPAP = TextOf(rs["SPAP"]);
     row.Amt = rs["Amt"].Cur();
     row.D8601 = IntOf(rs["D8601"]);
   }
@@ -195,6 +198,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"TAXR"}, C::NoSource, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}},
       {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}},
+      // A deposit of state revenue's cash gives the cash back as any cash deposit does.
+      {{"PUBR"}, C::StateCashDeposit, {S::ReopenDepositedCash, S::DeleteSelf}},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
       {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}},
@@ -239,6 +244,11 @@ bool CanDeleteRow(const StoredRow& row) {
   // A tax row that continues a row but was not withheld from a payment is not
   // ours to unpick here.
   if (b->steps.front() == S::WithheldTaxOfPayment && row.HUGX != "Y") return false;
+  // Deleting a deposit under its withdrawal would count the money twice.
+  if (row.FTran == "S" && RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND WRKCode = 'WDW' AND "
+                                    "(WDJ = ? OR CBQID = ?)",
+                                    {mdMain::CurVornYear, row.Id_No, row.Id_No}))
+    return false;
   return true;
 }
 

@@ -15,7 +15,7 @@ namespace journal {
 // The journal row as stored (the cascade reads it afresh, not from the grid).
 struct StoredRow {
   int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
-  std::string WRKCode, YM, HUGX, Mnth, STEPCODE;
+  std::string WRKCode, YM, HUGX, Mnth, STEPCODE, FTran, SPAP;
   int64_t D8601 = 0;
   Money Amt;
   bool ContinuesRow() const;  // CBQID names a row (not 999, not empty)
@@ -23,7 +23,8 @@ struct StoredRow {
 // The row Id_No of the current year; false when there is none.
 bool ReadStoredRow(int64_t idNo, StoredRow& row);
 
-enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear };
+// StateCashDeposit: a deposit of state revenue's cash (FTran "S", SPAP "CSH").
+enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit };
 
 enum class CascadeStep {
   DeleteSelf,
@@ -60,7 +61,8 @@ const std::vector<CascadeBranch>& CascadeBranches();
 // The branch for the row; nullptr when no branch has steps for it.
 const CascadeBranch* BranchFor(const StoredRow& row);
 
-// Whether the journal screen may offer the row for deletion.
+// Whether the journal screen may offer the row for deletion. A deposit that a
+// withdrawal carries on is not: the withdrawal goes first.
 bool CanDeleteRow(const StoredRow& row);
 
 struct CascadeResult {

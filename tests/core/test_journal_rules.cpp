@@ -122,6 +122,34 @@ TEST_F(JournalRules, CashDepositSettlesTheSourceOnlyWhenItsWholeCashGoes) {
   EXPECT_EQ(Text(2, "Status"), "-");
 }
 
+// A deposit settles its source when it leaves the source's money group without cash,
+// whatever part of the row's own HNDBal that is.
+TEST_F(JournalRules, CashDepositSettlesTheSourceWhenItsGroupHasNoCashLeft) {
+  struct Case {
+    const char* name;
+    int64_t received, paid, deposited;
+    bool settled;
+  } cases[] = {
+      {"whole", 1000, 0, 1000, true},
+      {"part, rest in hand", 1000, 0, 600, false},
+      {"rest after a payment", 1000, 200, 800, true},
+      {"less than the rest after a payment", 1000, 200, 500, false},
+  };
+  int64_t id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t src = ++id;
+    Row r = CashReceipt(Money::FromBaht(c.received));
+    r["WG"] = src;
+    Add("2563", src, r);
+    if (c.paid) Add("2563", ++id, {{"WG", src}, {"HNDBal", Money::FromBaht(-c.paid)}});
+    ASSERT_TRUE(MarkSourceRow(src, FollowUp::CashDeposit, {"15 ต.ค. 62", "", Money::FromBaht(c.deposited)}));
+    EXPECT_EQ(Text(src, "STEPNOW"), "2");
+    EXPECT_EQ(Text(src, "SIT"), c.settled ? "-" : "HND");
+    EXPECT_EQ(Text(src, "Status"), c.settled ? "-" : "ROR");
+  }
+}
+
 TEST_F(JournalRules, FollowUpsKeepTheStateBeforeTheActionInTheirSlot) {
   Row tax = CashReceipt(Money::FromBaht(50));
   tax["Rem"] = "รอนำส่งสรรพากร";

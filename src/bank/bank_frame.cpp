@@ -45,6 +45,7 @@ BankScreen::BankScreen(const char* name, int boxes)
                   forms::vbOKOnly + forms::vbExclamation, kTitle);
     return false;
   };
+  imgBtnRecd.Visible = false;
   imgBtnCancel.onClick = [this] { Unload(); };
 }
 

@@ -53,11 +53,14 @@ frmBank_SaveCSH::frmBank_SaveCSH() : bank::BankScreen("frmBank_SaveCSH", 3) {
   lblCloseCashDetail02.SetContainer(picSelectItem);
   bank::MakeButton(lblCloseCashDetail02, "ปิด", 7150, 40, 495, 400);
 
-  piGetAccNo.Move(0, 0, 9460, 6600);
+  piGetAccNo.Move(0, 0, 9460, 6680);
   piGetAccNo.Visible = false;
   piGetAccNo.Picture = bank::Pic("frmBank_SaveCSH.accounts", kTitle, {"จะนำเงินฝากเข้าบัญชีใด คลิกเลือกบัญชี"},
                                  bank::GridHeadings(120, 2300, kAccountHeadings), "panel");
-  imgWDWFromBNK.Add(bank::Pic("frmBank_SaveCSH.accounts.chosen", kTitle, {},
+  // The panel covers the screen's guidance, so it repeats the step asked for.
+  imgWDWFromBNK.Add(bank::Pic("frmBank_SaveCSH.accounts.chosen", kTitle, {prompts[2]},
+                              bank::GridHeadings(120, 2300, kAccountHeadings), "panel"));
+  imgWDWFromBNK.Add(bank::Pic("frmBank_SaveCSH.accounts.day", kTitle, {prompts[3]},
                               bank::GridHeadings(120, 2300, kAccountHeadings), "panel"));
   mfgBankWDW.SetContainer(piGetAccNo);
   mfgBankWDW.Move(120, 2600, 9080, 1650);
@@ -94,6 +97,7 @@ frmBank_SaveCSH::frmBank_SaveCSH() : bank::BankScreen("frmBank_SaveCSH", 3) {
     imgBtnRecd.Visible = true;
     imgBtnCancel.Visible = true;
     ShowBackground(4);
+    piGetAccNo.Picture = imgWDWFromBNK.ListImages(2).Picture;
     txtDataEntry[2].SetFocus();
   };
 }

@@ -3,6 +3,10 @@
 // the second.
 #include "app/frmMAIN.h"
 #include "bank/account_pickers.h"
+#include "bank/bank_shared.h"
+#include "bank/frmBankTrans.h"
+#include "chart/frmListRaiKanRub.h"
+#include "journal/journal_grid.h"
 #include "bank/frmBookBank.h"
 #include "bank/frmBookBankDataEntry.h"
 #include "core/lookups.h"
@@ -119,6 +123,59 @@ TEST_F(BankRoadTest, TwoAccountsUsedInTheJournalThenTheFirstClosedIntoTheSecond)
   EXPECT_EQ(CountRows("VORN02", "BB_Id = '111-1-11111-1'"), 0);
   EXPECT_EQ(GetBookBankBalance("222-2-22222-2"), Money::FromBaht(3800));
   EXPECT_TRUE(h.Boxes().size() >= 1);
+}
+
+}  // namespace
+}  // namespace banktest
+
+namespace banktest {
+namespace {
+
+// Interest on the general-subsidy savings account, from the journal's receipt
+// item list to the row waiting for its withdrawal and the account's balance.
+TEST_F(BankRoadTest, InterestFromTheItemListWaitsInTheJournalAndRaisesTheAccount) {
+  SetSchool("บ้านหนองบัว", "2564");
+  StartProgram();
+  InRegister([&](class frmBookBank& r) { AddAccount(r, 0, "111-1-11111-1", "เงินอุดหนุนทั่วไป"); });
+  auto balance = [&] {
+    forms::FlexGrid g(&frmBankTrans(), "probe");
+    bank::SetupAccountGrid(g);
+    bank::FillBookBankGrid(g);
+    return g.Rows.get() > 0 ? g.TextMatrix(0, 4) : std::string("?");
+  };
+  const std::string before = balance();
+  frmBankTrans().Unload();
+
+  h.OnModal("frmMain_RubJai", [&](forms::Form&) {
+    auto& f = frmMain_RubJai();
+    f.lblSelectMnth[1].Click();  // November
+    f.imgBtnConfirm.Click();
+    f.imgBtnAddNewRub.Click();
+    h.OnModal("frmListRaiKanRub", [](forms::Form&) { frmListRaiKanRub().lblSelectItem[26].Click(); });
+    h.OnModal("frmBankTrans", [&](forms::Form&) {
+      auto& s = frmBankTrans();
+      h.Advance(300);
+      s.txtDataEntry[0].SetFocus();
+      for (int j = 0; j < core::kDayCells; ++j)
+        if (s.cal.Day(j).Caption.get() == "12") s.cal.Day(j).Click();
+      s.mfgBankAndBookBank.ClickCell(0, 1);
+      s.txtDataEntry[2].Type("1250.50");
+      s.imgBtnRecd.Click();
+    });
+    f.lblMenu[0].Click();
+    h.Advance(600);
+    bool waiting = false;
+    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+      waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::WDW;
+    EXPECT_TRUE(waiting) << "the interest waits to be withdrawn";
+    f.Unload();
+  });
+  frmMAIN().lblStepOneMenu[5].Click();
+  EXPECT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_EQ(CountRows("VORN02"), 1);
+  EXPECT_EQ(CountRows("VORN02", "D8601 = 20201112 AND WRKCode = 'PUBR' AND SIT = 'BNK'"), 1);
+  EXPECT_EQ(before, "");
+  EXPECT_EQ(balance(), "1,250.50");
 }
 
 }  // namespace

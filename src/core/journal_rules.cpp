@@ -293,7 +293,12 @@ bool UndoGuaranteeStep(const std::string& workCode, int64_t idNo) {
     const std::string now = TrimStoredText(rs["STEPNOW"].Text());
     if (now == "2") {
       rs.Set("STEPNOW", "1");
-      rs.Set("SIT", rs["SIT1"]);
+      // A receipt's slot 1 holds its money form; the money is back in hand (cash)
+      // or among the cheques held (cheque, letter), where its marker looks for it.
+      const std::string held = TrimStoredText(rs["SIT1"].Text());
+      if (held == "CSH") rs.Set("SIT", "HND");
+      else if (held == "CHQ" || held == "GRT") rs.Set("SIT", "CHQ");
+      else rs.Set("SIT", rs["SIT1"]);
       rs.Set("Status", rs["Status1"]);
       rs.Set("Rem", rs["Rem1"]);
       rs.Update();

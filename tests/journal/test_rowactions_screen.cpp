@@ -91,6 +91,8 @@ TEST_F(RowActionsScreen, EachMarkerOpensItsFollowUpWithItsHandOver) {
       {Oct(1, "020801", {{"WRKCode", "FK1"}, {"SPAP", "CSH"}, {"SIT", "FZN"}, {"Status", "ROR"}}),
        "frmUG_PraKun_Fak_Kuun", "รับคืนเงินประกัน (%)", "RubKuunZn"},
   };
+  // The guarantee follow-up is a real screen: the user leaves it at once.
+  h.OnModal("frmUG_PraKun_Fak_Kuun", [](forms::Form& f) { f.Unload(); });
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     AddRow(c.row);
@@ -185,6 +187,7 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
   // The receipt and payment editors are real screens: the user leaves them at once.
   for (const char* editor : {"frmEDIT_RUB", "frmEDIT_Jai"})
     h.OnModal(editor, [](forms::Form& f) { dynamic_cast<journal::RowEditorFrame&>(f).imgBtnCancel.Click(); });
+  h.OnModal("frmEDIT_PraKun", [](forms::Form& f) { f.Unload(); });
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     AddRow(Oct(3, "020201", {{"WRKCode", c.code}, {"YM", c.ym}, {"Ref", "บจ.7"}, {"Item", "ค่าน้ำ"}}));

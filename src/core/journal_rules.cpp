@@ -55,6 +55,13 @@ void ClearReturnData(db::Recordset& rs) {
   rs.Set("Amt3", Money());
 }
 
+// What a guarantee deposit copied into the receipt it continued.
+void ClearStepData(db::Recordset& rs, int k) {
+  for (const char* col : {"TrnDate", "Ref", "SIT", "Status", "Rem"}) rs.Set(col + std::to_string(k), "");
+  rs.Set("Amt" + std::to_string(k), Money());
+  if (k == 2) rs.Set("DUE", "");
+}
+
 }  // namespace
 
 bool AmountWithinLimits(const std::string& text) {
@@ -300,13 +307,17 @@ bool UndoGuaranteeStep(const std::string& workCode, int64_t idNo) {
       else if (held == "CHQ" || held == "GRT") rs.Set("SIT", "CHQ");
       else rs.Set("SIT", rs["SIT1"]);
       rs.Set("Status", rs["Status1"]);
-      rs.Set("Rem", rs["Rem1"]);
+      // A letter's remark names it; slot 1 keeps only that it waits.
+      if (held == "GRT") rs.Set("Rem", "หนังสือค้ำประกัน");
+      else rs.Set("Rem", rs["Rem1"]);
+      ClearStepData(rs, 2);
       rs.Update();
     } else if (now == "3") {
       rs.Set("STEPNOW", "2");
       rs.Set("SIT", rs["SIT2"]);
       rs.Set("Status", rs["Status2"]);
       ClearReturnData(rs);
+      for (const char* col : {"SPAP3", "SIT3", "Status3", "Rem3"}) rs.Set(col, "");
       rs.Update();
     }
   }

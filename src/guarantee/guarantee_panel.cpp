@@ -70,6 +70,11 @@ forms::Picture Background(const std::string& id, const std::string& title, int l
 
 }  // namespace
 
+bool TakesSecondDate(const std::string& stepCode) {
+  const StepKind k = KindOf(stepCode);
+  return k == StepKind::Deposit || k == StepKind::Return;
+}
+
 const PanelDifferences& DifferencesOf(Host host) {
   for (const PanelDifferences& d : kDifferences)
     if (d.host == host) return d;
@@ -164,7 +169,7 @@ GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const st
   cal.Box().Move(10880, 180, 2475, 2145);
   cal.Box().Visible = false;
   cal.Armed = [this] {
-    return CalendarTarget == "0" || (CalendarTarget == "4" && (StepCode == "FK1" || KindOf(StepCode) == StepKind::Return));
+    return CalendarTarget == "0" || (CalendarTarget == "4" && TakesSecondDate(StepCode));
   };
   auto notBefore = core::NotBeforeCheck(core::DateCheck::Guarantee, [this] { return SourceD8601; }, &txtDataEntry[0]);
   cal.Check = [this, notBefore](const core::PickedDate& d) {
@@ -232,7 +237,7 @@ void GuaranteePanelScreen::txtDataEntry_GotFocus(int index) {
       else if (diff_.host == Host::Transaction) ShowGuideOf(imgListBGRub, 4);
       break;
     case 4:
-      if (StepCode == "FK1" || kind == StepKind::Return) {
+      if (TakesSecondDate(StepCode)) {
         cal.Box().Move(13400, 3500);
         cal.Show();
         CalendarTarget = "4";
@@ -278,7 +283,7 @@ void GuaranteePanelScreen::txtDataEntry_Change(int index) {
 void GuaranteePanelScreen::lblRecvBy_Click(int index) {
   MarkMedium(index);
   const StepKind k = KindOf(StepCode);
-  if (StepCode == "FK1") ShowGuide(4);
+  if (k == StepKind::Deposit) ShowGuide(4);
   else if (diff_.mediumPictureAnyStep && (k == StepKind::Receipt || k == StepKind::Return)) ShowGuide(5);
 }
 
@@ -289,7 +294,7 @@ void GuaranteePanelScreen::DayTaken(const core::PickedDate& d) {
     cal.Hide();
     switch (diff_.host) {
       case Host::Transaction:
-        if (StepCode == "FK1") ShowGuide(4);
+        if (kind == StepKind::Deposit) ShowGuide(4);
         if (kind == StepKind::Return) {
           ShowGuide(5);
           imgBtnRecd.Visible = true;

@@ -28,6 +28,8 @@ struct PanelDifferences {
   bool handBack;              // tmrBillRubNo takes the voucher back
 };
 const PanelDifferences& DifferencesOf(Host host);
+// The deposits (due date) and the returns (return date) take a second date.
+bool TakesSecondDate(const std::string& stepCode);
 
 // The row-guidance background lists: what each picture asks for.
 inline constexpr int kRubPictures = 7, kFakPictures = 6, kKuunPictures = 6;

@@ -1,0 +1,270 @@
+// The guarantee screens driven as the user drives them: a guarantee received on
+// the transaction screen, deposited from its journal marker, returned on the
+// transaction screen; the refusals of the record button; a bid guarantee's deposit.
+#include <functional>
+
+#include "core/calendar_picker.h"
+#include "core/mdMyFunction.h"
+#include "guarantee/frmEDIT_PraKun.h"
+#include "guarantee/frmPraKun.h"
+#include "guarantee/frmUG_PraKun_Fak_Kuun.h"
+#include "guarantee_fixture.h"
+#include "platform/forms/runtime.h"
+
+namespace guaranteetest {
+namespace {
+
+class JournalStub : public forms::Form {
+ public:
+  JournalStub() : Form("frmMain_RubJai") {
+    tmrRefreshRaiKan.Interval = 800;
+    tmrRefreshRaiKan.onTimer = [this] {
+      ++reloads;
+      tmrRefreshRaiKan.Enabled = false;
+    };
+  }
+  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
+  int reloads = 0;
+};
+
+class GuaranteeScreens : public GuaranteeTest {
+ protected:
+  void SetUp() override {
+    GuaranteeTest::SetUp();
+    if (HasFatalFailure()) return;
+    forms::OverrideForm("frmMain_RubJai", [] { return std::make_unique<JournalStub>(); });
+    journal_ = dynamic_cast<JournalStub*>(&forms::FormByName("frmMain_RubJai"));
+    journal_->Show();
+    Insert("BILL", {{"FYear", "2564"}, {"LOT", "1"}});
+  }
+  // A day of the month the calendar shows (month code given: chosen first).
+  static void PickDay(core::CalendarPicker& cal, const std::string& monthCode, const std::string& day) {
+    ASSERT_TRUE(cal.Box().Visible.get());
+    if (!monthCode.empty()) cal.MonthCombo().Choose(MonthNameOf("Stng", monthCode));
+    for (int j = 0; j < core::kDayCells; ++j)
+      if (cal.Day(j).Caption.get() == day) {
+        cal.Day(j).Click();
+        return;
+      }
+    FAIL() << "no day " << day;
+  }
+  // The voucher lists, closed with a number chosen.
+  void ChooseVouchers(const std::string& receipt, const std::string& payment) {
+    h.OnModal("frmShwBillRub", [receipt](forms::Form& f) {
+      mdMain::SelRef = receipt;
+      f.Unload();
+    });
+    h.OnModal("frmShwBillJai", [payment](forms::Form& f) {
+      mdMain::SelRef = payment;
+      f.Unload();
+    });
+  }
+  void OnTransactionScreen(const std::function<void(class frmPraKun&)>& user) {
+    h.OnModal("frmPraKun", [&](forms::Form&) {
+      h.Advance(600);
+      user(frmPraKun());
+    });
+    frmPraKun().Show(forms::vbModal);
+    h.ClearModal("frmPraKun");
+  }
+  int64_t LastId() {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Max(Id_No) AS M FROM VORN02", cn);
+    const int64_t m = rs["M"].IsNull() ? 0 : rs["M"].Int();
+    rs.Close();
+    cn.Close();
+    return m;
+  }
+  void Retype(forms::TextBox& box, const std::string& text) {
+    box.Focus();
+    box.Text = "";
+    box.Type(text);
+  }
+
+  JournalStub* journal_ = nullptr;
+};
+
+TEST_F(GuaranteeScreens, ReceivedDepositedFromItsMarkerAndReturned) {
+  ChooseVouchers("บร.1/3", "บค.1");
+  // Received in cash.
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[0].Click();
+    EXPECT_FALSE(f.picSelectMenu2Work.Visible.get());
+    EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บร.1/");
+    EXPECT_EQ(f.txtDataEntry[2].Text.get(), "รับเงินประกันสัญญา");
+    PickDay(f.cal, "01", "10");
+    h.Advance(500);
+    EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บร.1/3");
+    EXPECT_TRUE(f.txtDataEntry[3].HasFocus());
+    f.txtDataEntry[3].Type("1500");
+    EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,500");
+    f.lblRecvBy[0].Click();
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded());
+  });
+  const int64_t receipt = LastId();
+  ASSERT_EQ(Text(receipt, "WRKCode"), "RB1");
+  EXPECT_EQ(ReadRow(receipt).at("CSH").Cur(), Baht(1500));
+  EXPECT_EQ(Text(receipt, "TrnDate"), "10 ม.ค. 64");
+  h.Advance(800);
+  EXPECT_EQ(journal_->reloads, 1);
+
+  // Deposited from the journal's marker on it.
+  mdMain::SubMenuCode = "NumFakZn";
+  mdMain::SelectedIdNo = mdMain::SelectedLinkID = mdMain::SelectedWG = receipt;
+  mdMain::SelItemText = "นำเงินประกัน (เงินประกันสัญญา)ฝาก สพท.";
+  h.OnModal("frmUG_PraKun_Fak_Kuun", [&](forms::Form&) {
+    h.Advance(600);
+    auto& f = frmUG_PraKun_Fak_Kuun();
+    EXPECT_EQ(f.StepCode, "FK1");
+    EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,500");
+    EXPECT_TRUE(f.picChkPraKanWith.Visible.get());
+    PickDay(f.cal, "", "12");
+    f.txtDataEntry[1].Type("7");
+    f.txtDataEntry[4].Focus();
+    PickDay(f.cal, "09", "30");
+    EXPECT_TRUE(f.imgBtnRecd.Visible.get());
+    f.imgBtnRecd.Click();
+  });
+  frmUG_PraKun_Fak_Kuun().Show(forms::vbModal);
+  const int64_t deposit = LastId();
+  EXPECT_EQ(Text(deposit, "WRKCode"), "FK1");
+  EXPECT_EQ(Text(deposit, "Ref"), "บฝ.7");
+  EXPECT_EQ(Text(deposit, "DUE"), "30 ก.ย. 64");
+  EXPECT_EQ(Text(deposit, "Item"), "นำเงินประกัน (เงินประกันสัญญา)ฝาก สพท.");
+  EXPECT_EQ(Text(receipt, "STEPNOW"), "2");
+
+  // Returned on the transaction screen.
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[2].Click();
+    ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+    f.mfgVornTrans.ClickCell(0, 3);
+    EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,500");
+    EXPECT_FALSE(f.fraAmt.Enabled.get());
+    PickDay(f.cal, "", "20");
+    h.Advance(500);
+    EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บค.1");
+    PickDay(f.cal, "", "21");
+    f.imgBtnRecd.Click();
+  });
+  const int64_t ret = LastId();
+  EXPECT_EQ(Text(ret, "WRKCode"), "KN1");
+  EXPECT_EQ(Text(ret, "KNNDate"), "21 ม.ค. 64");
+  EXPECT_EQ(Text(receipt, "Rem"), "จ่ายคืนแล้ว");
+  for (const auto& [col, sum] : Sums(receipt)) EXPECT_EQ(sum, Money()) << col;
+}
+
+TEST_F(GuaranteeScreens, TheRecordButtonRefusesAndWritesNothing) {
+  struct Case {
+    const char* label;
+    bool day;
+    const char* amount;
+    bool medium;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no day", false, "500", true, "ยังไม่ได้เลือกวันที่"},
+      {"two points", true, "1.2.3", true, "จำนวนเงินไม่ถูกต้อง"},
+      {"zero", true, "0", true, "มากกว่า 0"},
+      {"no medium", true, "500", false, "ไม่ครบถ้วน"},
+      {"no amount", true, "", true, "ไม่ครบถ้วน"},
+  };
+  ChooseVouchers("บร.1/3", "บค.1");
+  for (const Case& c : cases) {
+    OnTransactionScreen([&](class frmPraKun& f) {
+      f.lblSelectTrans[3].Click();
+      if (c.day) {
+        PickDay(f.cal, "01", "10");
+        h.Advance(500);
+      }
+      Retype(f.txtDataEntry[3], c.amount);
+      if (c.medium) f.lblRecvBy[1].Click();
+      const size_t boxes = h.Boxes().size();
+      f.imgBtnRecd.Visible = true;
+      f.imgBtnRecd.Click();
+      ASSERT_EQ(h.Boxes().size(), boxes + 1) << c.label;
+      EXPECT_NE(LastBox().prompt.find(c.says), std::string::npos) << c.label << ": " << LastBox().prompt;
+      EXPECT_TRUE(f.Loaded()) << c.label;
+      f.imgBtnCancel.Click();
+      f.imgExit.Click();
+    });
+  }
+  EXPECT_EQ(CountRows(), 0);
+}
+
+TEST_F(GuaranteeScreens, ABidGuaranteeIsDepositedAsOne) {
+  const int64_t receipt = guarantee::RecordGuaranteeStep(Entry("RB2", "GRT", 800), 0, 0, 0);
+  mdMain::SubMenuCode = "NumFakZn";
+  mdMain::SelectedIdNo = mdMain::SelectedLinkID = mdMain::SelectedWG = receipt;
+  mdMain::SelItemText = "นำเงินประกัน (เงินประกันซอง)ฝาก สพท.";
+  h.OnModal("frmUG_PraKun_Fak_Kuun", [&](forms::Form&) {
+    h.Advance(600);
+    auto& f = frmUG_PraKun_Fak_Kuun();
+    EXPECT_EQ(f.StepCode, "FK2");
+    EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
+    PickDay(f.cal, "", "12");
+    f.txtDataEntry[4].Focus();
+    PickDay(f.cal, "", "28");
+    f.imgBtnRecd.Click();
+  });
+  frmUG_PraKun_Fak_Kuun().Show(forms::vbModal);
+  const int64_t deposit = LastId();
+  EXPECT_EQ(Text(deposit, "WRKCode"), "FK2");
+  EXPECT_EQ(Text(deposit, "FID"), "020901");
+  EXPECT_EQ(Text(deposit, "Item"), "นำเงินประกัน (เงินประกันซอง)ฝาก สพท.");
+  EXPECT_EQ(ReadRow(deposit).at("CHQ").Cur(), -Baht(800));
+  EXPECT_EQ(Text(receipt, "STEPNOW"), "2");
+  EXPECT_EQ(Text(receipt, "Status"), "");
+}
+
+}  // namespace
+}  // namespace guaranteetest
+
+namespace guaranteetest {
+namespace {
+
+TEST_F(GuaranteeScreens, TheEditorLoadsByKindAndRefusesANewMediumOnADepositedChain) {
+  ChooseVouchers("บร.1/3", "บค.1");
+  const Chain c = RecordChain("CHQ", guarantee::Recorder::Transaction, false, true, false);
+  struct Case {
+    int64_t id;
+    const char* code;
+    bool amountOpen, mediumPicture, secondDate;
+    const char* field4;
+  };
+  const Case cases[] = {{c.receipt, "RB1", true, false, false, "30 ก.ย. 64"},
+                        {c.deposit, "FK1", false, true, true, "30 ก.ย. 64"}};
+  for (const Case& k : cases) {
+    mdMain::SubMenuCode = k.code;
+    mdMain::SelectedIdNo = k.id;
+    mdMain::SelectedLinkID = 5;
+    h.OnModal("frmEDIT_PraKun", [&](forms::Form&) {
+      h.Advance(600);
+      auto& f = frmEDIT_PraKun();
+      EXPECT_EQ(f.fraAmt.Enabled.get(), k.amountOpen) << k.code;
+      EXPECT_EQ(f.picPraKunBy.Visible.get(), k.mediumPicture) << k.code;
+      EXPECT_EQ(f.picRefKuun.Visible.get(), k.secondDate) << k.code;
+      EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,000") << k.code;
+      EXPECT_EQ(f.txtDataEntry[4].Text.get(), k.field4) << k.code;
+      EXPECT_EQ(f.MediumNo, "2") << k.code;
+      if (k.amountOpen) {
+        f.lblRecvBy[0].Click();
+        f.imgBtnRecd.Visible = true;
+        f.imgBtnRecd.Click();
+        EXPECT_NE(LastBox().prompt.find("เปลี่ยนลักษณะหลักประกันไม่ได้"), std::string::npos);
+        EXPECT_TRUE(f.Loaded());
+      }
+      f.imgBtnCancel.Click();
+    });
+    const Row before = ReadRow(k.id);
+    frmEDIT_PraKun().Show(forms::vbModal);
+    h.ClearModal("frmEDIT_PraKun");
+    EXPECT_EQ(Changes(k.id, before), "") << k.code;
+    EXPECT_EQ(mdMain::SelectedLinkID, 0);
+  }
+}
+
+}  // namespace
+}  // namespace guaranteetest

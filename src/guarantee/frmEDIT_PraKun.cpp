@@ -42,13 +42,7 @@ frmEDIT_PraKun::frmEDIT_PraKun()
   txtYodDerm.Move(14280, 3520, 1275, 360);
   txtYodDerm.Visible = false;
   picTransOption.Move(10260, 3860, 1800, 405);
-  const char* const names[3] = {"เงินสด", "เช็ค", "หนังสือค้ำประกัน/พันธบัตร"};
-  for (int n = 1; n <= 4; ++n) {
-    forms::Picture p = ScreenPicture("frmEDIT_PraKun.medium:" + std::to_string(n), "panel", "");
-    for (int i = 0; i < 3; ++i)
-      p.captions.push_back({120, 60 + i * 360, std::string(n == i + 1 ? "☑ " : "☐ ") + names[i], 10});
-    imgListPraKunBy.Add(p);
-  }
+  guarantee::AddMediumPictures(imgListPraKunBy, "frmEDIT_PraKun.medium", 1);
   picPraKunBy.Move(12080, 3920, 3480, 1035);
   picPraKunBy.BorderStyle = 0;
   picPraKunBy.Visible = false;

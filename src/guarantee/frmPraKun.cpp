@@ -54,19 +54,6 @@ const int kMenuWidths[5] = {3615, 3015, 2775, 2775, 2175};
 const char* const kMenuFaces[5] = {"รับเงินประกันสัญญาจากผู้ขาย/ผู้รับจ้าง", "นำเงินประกันสัญญาฝาก สพท.",
                                    "ถอนเงินประกันสัญญาจ่ายคืน", "รับเงินประกันซอง", "จ่ายคืนเงินประกันซอง"};
 
-void MediaPictures(forms::ImageList& list, const std::string& base) {
-  const char* const ticks[4] = {"", "เป็นเงินสด", "เป็นเช็ค", "หนังสือค้ำประกัน/พันธบัตร"};
-  for (int n = 1; n <= 4; ++n) {
-    forms::Picture p = ScreenPicture(base + ".media:" + std::to_string(n), "panel", "");
-    const char* const names[3] = {"เงินสด", "เช็ค", "หนังสือค้ำประกัน/พันธบัตร"};
-    for (int i = 0; i < 3; ++i) {
-      const bool ticked = n >= 2 && std::string(ticks[n - 1]).find(names[i]) != std::string::npos;
-      p.captions.push_back({120, 60 + i * 360, std::string(ticked ? "☑ " : "☐ ") + names[i], 10});
-    }
-    list.Add(p);
-  }
-}
-
 }  // namespace
 
 frmPraKun::frmPraKun() : guarantee::GuaranteePanelScreen("frmPraKun", guarantee::Host::Transaction,
@@ -104,7 +91,7 @@ frmPraKun::frmPraKun() : guarantee::GuaranteePanelScreen("frmPraKun", guarantee:
   imgExit.onClick = [this] { imgExit_Click(); };
   picSelectMenu2Work.ZOrder(0);
 
-  MediaPictures(imgListMedia, "frmPraKun");
+  guarantee::AddMediumPictures(imgListMedia, "frmPraKun.media", 2);
   picChkPraKanWith.Move(12080, 3920, 3480, 1035);
   picChkPraKanWith.BorderStyle = 0;
   picChkPraKanWith.Visible = false;

@@ -29,13 +29,7 @@ frmUG_PraKun_Fak_Kuun::frmUG_PraKun_Fak_Kuun()
                                       "นำเงินประกันฝาก สพท. / จ่ายคืนเงินประกัน") {
   imgTopic.Move(0, 0, 4950, 585);
   Image1.Move(0, 5640, 17955, 990);
-  const char* const names[3] = {"เงินสด", "เช็ค", "หนังสือค้ำประกัน/พันธบัตร"};
-  for (int n = 1; n <= 4; ++n) {
-    forms::Picture p = ScreenPicture("frmUG_PraKun_Fak_Kuun.media:" + std::to_string(n), "panel", "");
-    for (int i = 0; i < 3; ++i)
-      p.captions.push_back({120, 60 + i * 360, std::string(n == i + 2 ? "☑ " : "☐ ") + names[i], 10});
-    imgListMedia.Add(p);
-  }
+  guarantee::AddMediumPictures(imgListMedia, "frmUG_PraKun_Fak_Kuun.media", 2);
   picChkPraKanWith.Move(12080, 3920, 3480, 1035);
   picChkPraKanWith.BorderStyle = 0;
   picChkPraKanWith.Visible = false;

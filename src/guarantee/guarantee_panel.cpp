@@ -59,16 +59,26 @@ forms::Picture Background(const std::string& id, const std::string& title, int l
   forms::Picture p = ScreenPicture(id, "background", "");
   p.captions.push_back({300, 150, title, 13});
   const char* heads[5] = {"ว.ด.ป.", "เลขที่เอกสาร", "รายการ", "จำนวนเงิน", "หมายเหตุ"};
-  const int headLeft[5] = {420, 1520, 2620, 7900, 9000};
+  const int headLeft[5] = {420, 1450, 4600, 7900, 9000};
   for (int i = 0; i < 5; ++i) p.captions.push_back({headLeft[i], 700, heads[i], 9});
   const int tops[4] = {2400, 2790, 3165, 3560};
   for (int i = 0; i < 4; ++i) p.captions.push_back({10450, tops[i], kFieldLabels[list][i], 10});
-  p.captions.push_back({10450, 3990, "ลักษณะหลักประกัน", 10});
+  p.captions.push_back({10450, 3990, "ลักษณะหลักประกัน", 9});
   if (*key) p.captions.push_back({420, 5100, GuideText(key), 11});
   return p;
 }
 
 }  // namespace
+
+void AddMediumPictures(forms::ImageList& list, const std::string& idBase, int firstTicked) {
+  const char* const names[3] = {"เงินสด", "เช็ค", "หนังสือค้ำประกัน/พันธบัตร"};
+  for (int n = 1; n <= 4; ++n) {
+    forms::Picture p = ScreenPicture(idBase + ":" + std::to_string(n), "panel", "");
+    for (int i = 0; i < 3; ++i)
+      p.captions.push_back({120, 60 + i * 320, std::string(n - firstTicked == i ? "☑ " : "☐ ") + names[i], 8});
+    list.Add(p);
+  }
+}
 
 bool TakesSecondDate(const std::string& stepCode) {
   const StepKind k = KindOf(stepCode);
@@ -213,7 +223,6 @@ void GuaranteePanelScreen::MarkMedium(int i) {
 
 void GuaranteePanelScreen::txtDataEntry_GotFocus(int index) {
   if (diff_.host == Host::Editor) StepCode = mdMain::SubMenuCode;
-  const StepKind kind = KindOf(StepCode);
   switch (index) {
     case 0:
       cal.Box().Move(10880, 180);

@@ -85,6 +85,10 @@ class GuaranteePanelScreen : public forms::Form {
   const PanelDifferences& diff_;
 };
 
+// Four pictures of the three media, picture n with medium n - firstTicked ticked
+// (none when out of range): the media panels of the screens.
+void AddMediumPictures(forms::ImageList& list, const std::string& idBase, int firstTicked);
+
 // Guide pictures: the key each picture of a list carries, by list.
 const char* GuideKey(StepKind kind, int n);
 

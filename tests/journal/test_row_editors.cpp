@@ -265,8 +265,9 @@ TEST_F(RowEditorTest, LocksOfTheReceiptWithTheirNotices) {
       EXPECT_EQ(enabled, c.enabled) << c.label;
       EXPECT_EQ(!f.fraLockMoneyAmt.Enabled.get(), c.amountLocked) << c.label;
       EXPECT_EQ(f.picDisable.Visible.get(), c.notice > 0) << c.label;
-      if (c.notice > 0)
+      if (c.notice > 0) {
         EXPECT_EQ(f.picDisable.Picture.get(), f.imgListEnable.ListImages(c.notice).Picture) << c.label;
+      }
       EXPECT_TRUE(f.imgBtnRecd.Visible.get());
       f.imgBtnCancel.Click();
     });
@@ -485,7 +486,9 @@ TEST_F(RowEditorTest, ThePaymentKeepsItsLoadedForm) {
       EXPECT_EQ(f.imgChk.Visible.get(), c.ticked >= 0) << c.label;
       EXPECT_EQ(f.lblTax.Caption.get(), c.tax) << c.label;
       EXPECT_EQ(f.txtDataEntry[5].Visible.get(), c.ticked == 2) << c.label;
-      if (c.ticked == 2) EXPECT_EQ(f.txtDataEntry[5].Text.get(), "42");
+      if (c.ticked == 2) {
+        EXPECT_EQ(f.txtDataEntry[5].Text.get(), "42");
+      }
       f.imgBtnRecd.Click();
     });
     const Row r = ReadRow(id);

@@ -17,6 +17,14 @@ bool InYear(int64_t d8601) { return d8601 > 0 && journal::InFiscalYear(mdMain::C
 
 }  // namespace
 
+bool DayInFiscalYear(const core::PickedDate& d) {
+  if (InYear(d.D8601)) return true;
+  forms::MsgBox("เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
+                    "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
+                forms::vbOKOnly + forms::vbExclamation, kTitle);
+  return false;
+}
+
 std::string RecordCheckMessage() {
   return "เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf + "เนื่องจากท่านป้อนข้อมูลที่สำคัญไม่ครบถ้วย...";
 }
@@ -38,13 +46,7 @@ BankScreen::BankScreen(const char* name, int boxes)
   });
   cal.DateField = &txtDataEntry[0];
   cal.ScreenDate = &D8601;
-  cal.Check = [](const core::PickedDate& d) {
-    if (InYear(d.D8601)) return true;
-    forms::MsgBox("เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-                      "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
-                  forms::vbOKOnly + forms::vbExclamation, kTitle);
-    return false;
-  };
+  cal.Check = DayInFiscalYear;
   imgBtnRecd.Visible = false;
   imgBtnCancel.onClick = [this] { Unload(); };
 }

@@ -1,5 +1,7 @@
 #include "bank/cash_deposit.h"
 
+#include "bank/cheque_deposit.h"
+
 #include "core/database.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
@@ -75,16 +77,7 @@ void MarkCashDepositedStep(int64_t sourceIdNo, Money amount) {
 
 void SaveCashDeposit(int64_t idNo, const CashDepositEntry& e, Money amount, const std::string& dateText,
                      const std::string& accountText) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND FTran = 'S' AND Id_No = ?", cn, db::adOpenKeyset,
-          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
-  rs.AddNew();
-  for (auto& [col, v] : CashDepositColumns(e, idNo, amount, dateText, accountText)) rs.Set(col, v);
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  AddJournalRow(CashDepositColumns(e, idNo, amount, dateText, accountText));
 }
 
 int64_t RecordCashDeposit(const CashDepositEntry& e, Money amount, const std::string& dateText,

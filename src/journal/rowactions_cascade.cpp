@@ -28,6 +28,7 @@ bool CaseFits(C when, const StoredRow& r) {
     case C::BroughtForward: return r.YM == "Y";
     case C::ThisYear: return r.YM != "Y";
     case C::StateCashDeposit: return r.FTran == "S" && r.SPAP == "CSH";
+    case C::StateChequeDeposit: return r.FTran == "S" && r.SPAP == "CHQ";
   }
   return false;
 }
@@ -200,6 +201,7 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}},
       // A deposit of state revenue's cash gives the cash back as any cash deposit does.
       {{"PUBR"}, C::StateCashDeposit, {S::ReopenDepositedCash, S::DeleteSelf}},
+      {{"PUBR"}, C::StateChequeDeposit, {S::RestoreCheque, S::DeleteSelf}},
       {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
       {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}},

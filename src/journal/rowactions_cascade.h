@@ -23,8 +23,9 @@ struct StoredRow {
 // The row Id_No of the current year; false when there is none.
 bool ReadStoredRow(int64_t idNo, StoredRow& row);
 
-// StateCashDeposit: a deposit of state revenue's cash (FTran "S", SPAP "CSH").
-enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit };
+// StateCashDeposit, StateChequeDeposit: a deposit of state revenue's cash or cheque
+// (FTran "S", SPAP "CSH" or "CHQ").
+enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit };
 
 enum class CascadeStep {
   DeleteSelf,

@@ -1,0 +1,113 @@
+#include "bank/cheque_deposit.h"
+
+#include "core/database.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace bank {
+
+ChequeDepositEntry ChequeDepositFromSharedState() {
+  ChequeDepositEntry e;
+  e.ChequeIdNo = mdMain::SelectedIdNo;
+  e.LinkID = mdMain::SelectedLinkID;
+  e.WG = mdMain::SelectedWG;
+  e.MainGrp = mdMain::SelMainGrp;
+  e.SubGrp = mdMain::SelSubGrp;
+  e.ItemCode = mdMain::SelItemCode;
+  e.FID = mdMain::SelFID;
+  e.CATR = mdMain::SelCATR;
+  e.BB_Id = mdMain::SelBB_Id;
+  e.Bank = mdMain::SelBank;
+  return e;
+}
+
+std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const ChequeDepositEntry& e, int64_t idNo,
+                                                                    Money amount) {
+  const bool pub = e.MainGrp == "03";
+  std::vector<std::pair<std::string, db::Value>> c = {
+      {"FYear", mdMain::CurVornYear},
+      {"Id_No", idNo},
+      {"LinkID", e.LinkID},
+      {"WG", e.WG},
+      {"QT", "Y"},
+      {"CBQID", e.ChequeIdNo},
+      {"Odr", int64_t{0}},
+      {"YM", "N"},
+      {"TrnType", "1"},
+      {"FTran", "S"},
+      {"TFNo", "2"},
+      {"TrnIN", "CHQ"},
+      {"TrnOUT", ""},
+      {"D8601", e.D8601},
+      {"Mnth", e.Mnth},
+      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
+      {"TrnDate", TrimStoredText(e.DateText)},
+      {"CATR", e.CATR},
+      {"SBCATR", "BNKSV"},
+      {"MainGrp", e.MainGrp},
+      {"SubGrp", e.SubGrp},
+      {"ItemCode", e.ItemCode},
+      {"FID", e.FID},
+      {"WRKGrp", LookupFundName(e.FID, "SBCATR")},
+      {"WRKCode", pub ? "PUBR" : "SVCHQ"},
+      {"JBLev", "S"},
+      {"RKN", "BNK"},
+      {"Item", TrimStoredText(e.ItemText)},
+      {"Amt", amount},
+      {"CHQ", -amount},
+      {"BNK", amount},
+      {"FLWCSH", Money()},
+      {"FLWBNK", amount},
+      {"Ref", "บ/ช " + e.BB_Id},
+      {"BB_Nm", e.Bank},
+      {"BB_Id", e.BB_Id},
+      {"STEP", "2"},
+      {"STEPNOW", "2"},
+      {"STEPCODE", "SVCHQ"},
+      {"SPAP", "CHQ"},
+      {"SIT", "BNK"},
+      {"Status", pub ? "ROR" : "-"},
+      {"Rem", pub ? "รอถอน ส่งรายได้แผ่นดิน" : ""},
+      {"SPAP2", "CHQ"},
+      {"SIT2", "CHQ"},
+      {"Status2", pub ? "ROR" : "-"},
+      {"Rem2", pub ? "รอนำส่งรายได้แผ่นดิน" : ""},
+  };
+  if (pub) c.emplace_back("PUB", "Y");
+  return c;
+}
+
+void MarkDepositedStep(int64_t chequeIdNo) {
+  MarkSourceRow(chequeIdNo, FollowUp::ChequeDeposit, StepAction{});
+}
+
+void AddJournalRow(const std::vector<std::pair<std::string, db::Value>>& columns) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  // Selects nothing: the recordset only adds the row.
+  rs.Open("SELECT * FROM VORN02 WHERE 1 = 0", cn, db::adOpenKeyset, db::adLockOptimistic);
+  rs.AddNew();
+  for (const auto& [col, v] : columns) rs.Set(col, v);
+  rs.Update();
+  rs.Close();
+  cn.Close();
+}
+
+void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount) {
+  AddJournalRow(ChequeDepositColumns(e, idNo, amount));
+}
+
+int64_t RecordChequeDeposit(const ChequeDepositEntry& e, Money amount) {
+  db::WriteScope scope;
+  MarkDepositedStep(e.ChequeIdNo);
+  const int64_t id = NextJournalId();
+  SaveChequeDeposit(id, e, amount);
+  return id;
+}
+
+}  // namespace bank

@@ -1,0 +1,36 @@
+#pragma once
+// A deposit of a received cheque, whole: the cheque row settles at stage 2 and a
+// deposit row moves the amount from cheques held into a bank account.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/money.h"
+#include "platform/db/value.h"
+
+namespace bank {
+
+struct ChequeDepositEntry {
+  int64_t ChequeIdNo = 0, LinkID = 0, WG = 0;
+  std::string MainGrp, SubGrp, ItemCode, FID, CATR;
+  std::string BB_Id, Bank;
+  int64_t D8601 = 0;
+  std::string Mnth, DateText, ItemText;
+};
+// The cheque and the account as the shared state holds them (SelectedIdNo ...,
+// SelBB_Id, SelBank).
+ChequeDepositEntry ChequeDepositFromSharedState();
+
+std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const ChequeDepositEntry& e, int64_t idNo,
+                                                                    Money amount);
+// The cheque row to stage 2, settled.
+void MarkDepositedStep(int64_t chequeIdNo);
+void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount);
+// Mark, number and row in one write scope; the new row's number.
+int64_t RecordChequeDeposit(const ChequeDepositEntry& e, Money amount);
+
+// Adds a journal row from its columns (on a write connection of its own).
+void AddJournalRow(const std::vector<std::pair<std::string, db::Value>>& columns);
+
+}  // namespace bank

@@ -1,0 +1,89 @@
+#include "bank/interest.h"
+
+#include "bank/cheque_deposit.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+
+namespace bank {
+
+namespace {
+
+constexpr const char* kPubRem = "รอถอน นำส่งรายได้แผ่นดิน";
+const InterestKind kKinds[3] = {
+    {"SSDYX", "03", "01", "01", "PUB", "", "PUBR", "รับ ด/บ เงินฝากออมทรัพย์เงินอุดหนุนทั่วไป", "BNKX", "PUB", "PUBR",
+     true, "ROR", "ROR", kPubRem},
+    {"LNCHX", "02", "01", "15", "SSDY", "LUNCH", "SSDY", "รับ ด/บ ออมทรัพย์ เงินโครงการอาหารกลางวัน", "LUNCH", "LUNCH",
+     "INTR", false, "-", "-", ""},
+    {"OTHER", "02", "03", "18", "INCM", "INCM", "INCMR", "เงินรายได้สถานศึกษาอื่น (ด/บ เงินฝาก)", "BNKX", "INCM",
+     "INCMR", false, "-", "", ""},
+};
+
+}  // namespace
+
+const InterestKind& InterestKindOfArea(int area) { return kKinds[area <= 0 ? 0 : area == 1 ? 1 : 2]; }
+
+const InterestKind* InterestKindOf(const std::string& key) {
+  for (const InterestKind& k : kKinds)
+    if (key == k.key) return &k;
+  return nullptr;
+}
+
+std::vector<std::pair<std::string, db::Value>> InterestColumns(const InterestEntry& e, int64_t idNo, Money amount) {
+  std::vector<std::pair<std::string, db::Value>> c = {
+      {"FYear", mdMain::CurVornYear},
+      {"Id_No", idNo},
+      {"LinkID", idNo},
+      {"WG", idNo},
+      {"CBQID", kNoSourceRow},
+      {"D8601", e.D8601},
+      {"Mnth", e.Mnth},
+      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
+      {"TrnDate", TrimStoredText(e.DateText)},
+      {"Odr", int64_t{0}},
+      {"YM", "N"},
+      {"FTran", "D"},
+      {"TrnType", "1"},
+      {"TFNo", "4"},
+      {"TrnIN", "INT"},
+      {"MainGrp", e.MainGrp},
+      {"SubGrp", e.SubGrp},
+      {"ItemCode", e.ItemCode},
+      {"FID", e.MainGrp + e.SubGrp + e.ItemCode},
+      {"Ref", e.BB_Id},
+      {"Item", TrimStoredText(e.ItemText)},
+      {"Amt", amount},
+      {"BNK", amount},
+      {"FLWBNK", amount},
+      {"AMTR", amount},
+      {"BB_Nm", e.Bank},
+      {"BB_Id", e.BB_Id},
+      {"BT", "Y"},
+      {"CSHB", "Y"},
+      {"CSHB_SD", "L"},
+  };
+  const InterestKind* k = InterestKindOf(e.Key);
+  if (!k) return c;
+  for (auto& kv : std::vector<std::pair<std::string, db::Value>>{
+           {"JBLev", "R"}, {"SBRKN", "INT"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"STEP", "1"}, {"STEPNOW", "1"},
+           {"STEPCODE", "INT"}, {"SPAP1", "INT"}, {"SIT1", "BNK"}, {"CATR", k->catr}, {"SBCATR", k->sbcatr},
+           {"WRKGrp", k->wrkGrp}, {"WRKCode", k->wrkCode}, {"RKN", k->key}, {"Status", k->status},
+           {"Status1", k->status1}})
+    c.push_back(kv);
+  if (k->pub) c.emplace_back("PUB", "Y");
+  if (*k->rem) {
+    c.emplace_back("Rem", k->rem);
+    c.emplace_back("Rem1", k->rem);
+  }
+  return c;
+}
+
+int64_t RecordInterest(const InterestEntry& e, Money amount) {
+  db::WriteScope scope;
+  const int64_t id = NextJournalId();
+  AddJournalRow(InterestColumns(e, id, amount));
+  return id;
+}
+
+}  // namespace bank

@@ -174,7 +174,7 @@ TEST_F(ChequeTest, ARecordWithoutADayOrAccountWritesNothing) {
   EXPECT_EQ(Col(1, "Status"), "ROR");
 }
 
-class InterestTest : public ChequeTest {
+class InterestScreenTest : public ChequeTest {
  protected:
   void Interest(const std::function<void(class frmBank_INTRUB&)>& steps) {
     ShowModalWith(frmBank_INTRUB(), [&](forms::Form&) {
@@ -187,7 +187,7 @@ class InterestTest : public ChequeTest {
   }
 };
 
-TEST_F(InterestTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
+TEST_F(InterestScreenTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
   struct Case {
     int area;
     const char *fid, *catr, *workCode, *status, *status1, *rem, *pub;
@@ -233,7 +233,7 @@ TEST_F(InterestTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
   }
 }
 
-TEST_F(InterestTest, NoRowWithoutAKindAnAccountAndAPickedDay) {
+TEST_F(InterestScreenTest, NoRowWithoutAKindAnAccountAndAPickedDay) {
   struct Case {
     const char* name;
     bool kind, account, day;

@@ -151,6 +151,22 @@ void SeedChart(db::Connection& cn) {
   }
 }
 
+void AddMissingIndexes(db::Connection& cn) {
+  // A year of journal rows is read by number, by date, by money group and by
+  // account; a month in the journal's own order, so that a month costs what it
+  // holds and not what its year holds.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Id ON VORN02 (FYear, Id_No)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Date ON VORN02 (FYear, D8601)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Month_Date ON VORN02 (FYear, Mnth, D8601, Id_No)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group ON VORN02 (FYear, WG)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");
+  // The month index above serves everything this one did.
+  cn.Execute("DROP INDEX IF EXISTS VORN02_Year_Month");
+}
+
 bool EnsureDatabase(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path file(path);
@@ -170,15 +186,7 @@ bool EnsureDatabase(const std::string& path) {
       sql += (i ? ", " : "") + ColumnSql(t.columns[i], t.defaults);
     cn.Execute(sql + ")");
   }
-  // A year of journal rows is read by number, by date and by month.
-  cn.Execute("CREATE INDEX VORN02_Year_Id ON VORN02 (FYear, Id_No)");
-  cn.Execute("CREATE INDEX VORN02_Year_Date ON VORN02 (FYear, D8601)");
-  cn.Execute("CREATE INDEX VORN02_Year_Month ON VORN02 (FYear, Mnth)");
-  cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
-  cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
-  cn.Execute("CREATE INDEX VORN01_Year_Id ON VORN01 (FYear, Id_No)");
-  cn.Execute("CREATE INDEX FDB_Id ON FDB (Id_No)");
-  cn.Execute("CREATE INDEX FDBMIX_Name ON FDBMIX (Name)");
+  AddMissingIndexes(cn);
   SeedChart(cn);
   cn.Close();
   return true;

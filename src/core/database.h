@@ -38,5 +38,9 @@ bool EnsureDatabase();
 void OpenReadConnection(db::Connection& cn);
 void OpenWriteConnection(db::Connection& cn);
 
+// Creates on an open write connection each index of the program's tables that the
+// file lacks (an older file may have none); drops one the program no longer uses.
+void AddMissingIndexes(db::Connection& cn);
+
 // Adds the chart rows of a new file to FDB and FDBMIX on an open write connection.
 void SeedChart(db::Connection& cn);

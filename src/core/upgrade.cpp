@@ -147,7 +147,15 @@ void SetFreeEduShortNames() {
   cn.Close();
 }
 
+void AddJournalIndexes() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  AddMissingIndexes(cn);
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
+  AddJournalIndexes();
   if (CheckOldFreeEduShortName() == "N") SetFreeEduShortNames();
   if (!FdbIdExists("020122") || !FdbmixIdExists("020122")) {
     AddFdbItem020119();

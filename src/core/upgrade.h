@@ -25,8 +25,12 @@ void RenameFdbItems16To19();
 std::string CheckOldFreeEduShortName();
 void SetFreeEduShortNames();
 
+// Gives a file the indexes its journal reads need (an older file lacks them).
+void AddJournalIndexes();
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
+// The indexes come first.
 void RunChartUpgradeSteps();
 
 // Journal fix-up when the journal screen loads: "Y" when the current year has

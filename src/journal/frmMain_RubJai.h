@@ -403,5 +403,6 @@ class frmMain_RubJai : public forms::Form {
 
   int background_ = 0;
   std::vector<journal::MarkerKind> rowMarkers_;
+  journal::MonthFillMemo monthMemo_;
 };
 MT_SCREEN(frmMain_RubJai)

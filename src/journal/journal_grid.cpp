@@ -160,6 +160,19 @@ const std::vector<FieldColumn>& JournalFieldColumns() {
   return cols;
 }
 
+const std::string& JournalMonthQuery() {
+  static const std::string sql = [] {
+    std::vector<std::string> cols = {"D8601", "TrnDate", "Amt", "SPAP", "SIT", "Status", "FTran", "WRKCode",
+                                     "FID", "MainGrp", "CATR", "Rem", "CHQ_No", "KNNBY"};
+    for (const FieldColumn& fc : JournalFieldColumns())
+      if (std::find(cols.begin(), cols.end(), fc.field) == cols.end()) cols.push_back(fc.field);
+    std::string list;
+    for (const std::string& c : cols) list += (list.empty() ? "" : ", ") + c;
+    return "SELECT " + list + " FROM VORN02 WHERE FYear = ? AND Mnth = ? ORDER BY D8601, Id_No";
+  }();
+  return sql;
+}
+
 const std::vector<GridLayout>& ScreenGridLayouts() {
   static const std::vector<GridLayout> layouts = [] {
     std::vector<int> journal(kJournalCols, 0);

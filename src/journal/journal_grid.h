@@ -3,6 +3,7 @@
 // marker, the remark, the tint, and which field goes into which column. Kept
 // apart from the screen so the rules are plain data that can be read and tested
 // as tables.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -99,6 +100,21 @@ struct FieldColumn {
 // Every column filled straight from a field (not the date, amount, tag, remark or
 // marker columns).
 const std::vector<FieldColumn>& JournalFieldColumns();
+
+// The month's rows in the journal's order, reading only the columns the grid
+// shows or its rules read; parameters FYear, Mnth.
+const std::string& JournalMonthQuery();
+
+// What the last fill wrote into each grid row: a row whose stored fields are the
+// same and whose grid row nobody touched since (FlexGrid::RowStamp) is left as
+// it is, so a refresh after one write costs what changed, not the month.
+struct MonthFillMemo {
+  std::string year, month;
+  std::vector<std::string> keys;  // the row's fields as read, "" when unknown
+  std::vector<uint64_t> stamps;
+  std::vector<char> hints;
+  void Forget() { *this = MonthFillMemo{}; }
+};
 
 // Column widths of the six grids of the screen (-1: the control's default).
 struct GridLayout {

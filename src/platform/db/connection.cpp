@@ -79,7 +79,10 @@ bool IsCurrencyType(const char* declType) {
 }
 
 Value ColumnValue(sqlite3_stmt* st, int col) {
-  bool currency = IsCurrencyType(sqlite3_column_decltype(st, col));
+  return ColumnValue(st, col, IsCurrencyType(sqlite3_column_decltype(st, col)));
+}
+
+Value ColumnValue(sqlite3_stmt* st, int col, bool currency) {
   switch (sqlite3_column_type(st, col)) {
     case SQLITE_NULL:
       return Value();

@@ -285,15 +285,19 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
 
   int n = sqlite3_column_count(st->get());
   int last = d->hasRowid ? n - 1 : n;  // columns the caller asked for
+  // A column's declared type is the same on every row: worked out once.
+  std::vector<char> currency(static_cast<size_t>(last));
   for (int i = 0; i < last; ++i) {
     d->names.push_back(sqlite3_column_name(st->get(), i));
     d->indexOf.emplace(Lower(d->names.back()), i);  // the first of equal names wins
+    currency[static_cast<size_t>(i)] = detail::IsCurrencyType(sqlite3_column_decltype(st->get(), i));
   }
   try {
     while (st->Step()) {
       std::vector<Value> row;
       row.reserve(last);
-      for (int i = 0; i < last; ++i) row.push_back(detail::ColumnValue(st->get(), i));
+      for (int i = 0; i < last; ++i)
+        row.push_back(detail::ColumnValue(st->get(), i, currency[static_cast<size_t>(i)]));
       d->rows.push_back(std::move(row));
       d->rowids.push_back(d->hasRowid ? sqlite3_column_int64(st->get(), last) : 0);
     }
@@ -348,6 +352,19 @@ const Value& Recordset::operator[](const std::string& column) const {
   if (d.editing) return d.buffer[i];
   if (!d.AtRow()) throw Error(d.sql, "no current row (at the end of the recordset) reading " + column);
   return d.rows[d.pos][i];
+}
+
+int Recordset::ColumnIndex(const std::string& column) const { return Need(d_).IndexOf(column); }
+
+int Recordset::ColumnCount() const { return static_cast<int>(Need(d_).names.size()); }
+
+const Value& Recordset::operator[](int position) const {
+  auto& d = Need(d_);
+  if (position < 0 || static_cast<size_t>(position) >= d.names.size())
+    throw Error(d.sql, "no column at position " + std::to_string(position) + " in the recordset");
+  if (d.editing) return d.buffer[static_cast<size_t>(position)];
+  if (!d.AtRow()) throw Error(d.sql, "no current row (at the end of the recordset) reading " + d.names[static_cast<size_t>(position)]);
+  return d.rows[d.pos][static_cast<size_t>(position)];
 }
 
 void Recordset::Set(const std::string& column, Value v) {

@@ -38,6 +38,12 @@ class Recordset {
   // names are matched). Reading a missing column throws db::Error.
   const Value& operator[](const std::string& column) const;
   const Value& Field(const std::string& column) const { return (*this)[column]; }
+  // The position of a column (as operator[] finds it), -1 when the recordset has
+  // none; a loop over many rows resolves its columns once and reads by position.
+  int ColumnIndex(const std::string& column) const;
+  int ColumnCount() const;
+  // The current row's field at a position from ColumnIndex (else db::Error).
+  const Value& operator[](int position) const;
   // Assignment to the current (or new) row; written by Update (or by MoveNext,
   // MoveFirst and AddNew, which write pending assignments first, as ADO does).
   // The column must exist in the table (else db::Error). A currency column keeps

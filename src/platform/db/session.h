@@ -53,6 +53,8 @@ class Stmt {
 void BindOne(sqlite3_stmt* st, int index, const Value& v);
 bool IsCurrencyType(const char* declType);
 Value ColumnValue(sqlite3_stmt* st, int col);
+// The same with the column's currency flag already worked out, for a loop over rows.
+Value ColumnValue(sqlite3_stmt* st, int col, bool currency);
 // Puts the session into the running write scope's transaction (no-op outside one);
 // refuses to run when an earlier failure already ended that transaction.
 void JoinWriteScope(const std::shared_ptr<Session>& s);

@@ -23,13 +23,40 @@ FlexGrid::FlexGrid(Form* form, const char* name, int index)
   Resize();
 }
 
+namespace {
+uint64_t g_stampSeq = 0;  // shared by every grid, so a stamp is never handed out twice
+const CellFormat kNoFormat{};
+}  // namespace
+
+void FlexGrid::Restamp(int row) { rowStamp_[static_cast<size_t>(row)] = ++g_stampSeq; }
+
+void FlexGrid::RestampAll() {
+  rowStamp_.resize(static_cast<size_t>(rows_));
+  for (auto& st : rowStamp_) st = ++g_stampSeq;
+}
+
+uint64_t FlexGrid::RowStamp(int row) const {
+  if (row < 0 || row >= rows_) throw GridError(Name() + ": no row " + std::to_string(row));
+  return rowStamp_[static_cast<size_t>(row)];
+}
+
 void FlexGrid::Resize() {
   int nr = std::max(0, Rows.get()), nc = std::max(0, Cols.get());
-  std::vector<Cell> cells(static_cast<size_t>(nr) * static_cast<size_t>(nc));
-  for (int r = 0; r < std::min(nr, rows_); ++r)
-    for (int c = 0; c < std::min(nc, cols_); ++c)
-      cells[static_cast<size_t>(r * nc + c)] = std::move(s_.cells[static_cast<size_t>(r * cols_ + c)]);
-  s_.cells = std::move(cells);
+  if (nc == cols_) {
+    // Rows added or taken at the end: the rows that stay keep their cells and stamps.
+    s_.cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+    const size_t kept = std::min(rowStamp_.size(), static_cast<size_t>(nr));
+    rowStamp_.resize(static_cast<size_t>(nr));
+    for (size_t r = kept; r < rowStamp_.size(); ++r) rowStamp_[r] = ++g_stampSeq;
+  } else {
+    std::vector<Cell> cells(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+    for (int r = 0; r < std::min(nr, rows_); ++r)
+      for (int c = 0; c < std::min(nc, cols_); ++c)
+        cells[static_cast<size_t>(r * nc + c)] = std::move(s_.cells[static_cast<size_t>(r * cols_ + c)]);
+    s_.cells = std::move(cells);
+    rowStamp_.resize(static_cast<size_t>(nr));
+    for (auto& st : rowStamp_) st = ++g_stampSeq;
+  }
   s_.colWidth.resize(static_cast<size_t>(nc), -1);
   s_.colAlign.resize(static_cast<size_t>(nc), -1);
   s_.mergeCol.resize(static_cast<size_t>(nc), false);
@@ -59,6 +86,7 @@ void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
   auto& cell = s_.cells[static_cast<size_t>(row * cols_ + col)];
   if (cell.text == text) return;
   cell.text = text;
+  Restamp(row);
   Notify("Cells");
 }
 
@@ -132,7 +160,8 @@ ValueRef<bool> FlexGrid::MergeCol(int col) {
 
 const CellFormat& FlexGrid::Format(int row, int col) const {
   CheckCell(row, col);
-  return s_.cells[static_cast<size_t>(row * cols_ + col)].format;
+  const auto& f = s_.cells[static_cast<size_t>(row * cols_ + col)].format;
+  return f ? *f : kNoFormat;
 }
 
 template <class T>
@@ -140,8 +169,13 @@ void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
   Touch();
   CheckCell(Row.get(), Col.get());
   auto& f = s_.cells[static_cast<size_t>(Row.get() * cols_ + Col.get())].format;
-  if (f.*field == v) return;
-  f.*field = v;
+  const CellFormat& now = f ? *f : kNoFormat;
+  if (now.*field == v) return;
+  auto changed = std::make_shared<CellFormat>(now);
+  (*changed).*field = v;
+  if (*changed == kNoFormat) f.reset();
+  else f = std::move(changed);
+  Restamp(Row.get());
   Notify("Cells");
 }
 
@@ -154,6 +188,22 @@ template void FlexGrid::SetCellField<Picture>(Picture CellFormat::*, const Pictu
 void FlexGrid::Clear() {
   Touch();
   for (auto& c : s_.cells) c = Cell{};
+  RestampAll();
+  Notify("Cells");
+}
+
+void FlexGrid::ClearRow(int row) {
+  Touch();
+  if (row < 0 || row >= rows_) throw GridError(Name() + ".ClearRow: row " + std::to_string(row));
+  bool changed = false;
+  for (int c = 0; c < cols_; ++c) {
+    Cell& cell = s_.cells[static_cast<size_t>(row * cols_ + c)];
+    if (cell.text.empty() && !cell.format) continue;
+    cell = Cell{};
+    changed = true;
+  }
+  if (!changed) return;
+  Restamp(row);
   Notify("Cells");
 }
 
@@ -174,6 +224,7 @@ void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
+  RestampAll();
   Notify("Rows");
   Notify("Cells");
 }
@@ -186,6 +237,7 @@ void FlexGrid::RemoveItem(int index) {
       s_.cells[static_cast<size_t>(r * cols_ + c)] = s_.cells[static_cast<size_t>((r + 1) * cols_ + c)];
   Rows.SetQuiet(rows_ - 1);
   Resize();
+  RestampAll();
   Notify("Rows");
   Notify("Cells");
 }
@@ -250,6 +302,7 @@ void FlexGrid::RestoreDesign() {
   s_ = design_;
   rows_ = Rows.get();
   cols_ = Cols.get();
+  RestampAll();
   Notify("Cells");
 }
 

@@ -2,6 +2,8 @@
 // The flex grid. Cell formats (colours, bold, size, picture, alignment) belong
 // to single cells and are written through the current cell (Row, Col), as the
 // screens do: `mfg.Row = 3; mfg.Col = 48; mfg.CellPicture = pic;`.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,11 @@ class FlexGrid : public Control {
   const CellFormat& Format(int row, int col) const;
   // Empties the texts and formats of all cells; keeps Rows, Cols and widths.
   void Clear();
+  // Empties the texts and formats of one row's cells.
+  void ClearRow(int row);
+  // A number that changes whenever a text or format of the row changes (and never
+  // comes back): a fill that remembers it knows the row is still as it left it.
+  uint64_t RowStamp(int row) const;
   void AddItem(const std::string& tabSeparated, int index = -1);
   void RemoveItem(int index);
 
@@ -102,9 +109,13 @@ class FlexGrid : public Control {
   void SetCellField(T CellFormat::* field, const T& v);
   void Resize();
   void CheckCell(int row, int col) const;
+  void Restamp(int row);
+  void RestampAll();
+  // Most cells never get a format of their own: they share none, and a format is
+  // copied on write, so copies of the grid's state stay cheap.
   struct Cell {
     std::string text;
-    CellFormat format;
+    std::shared_ptr<const CellFormat> format;
   };
   struct State {
     std::vector<Cell> cells;  // Rows x Cols
@@ -113,6 +124,7 @@ class FlexGrid : public Control {
   };
   State s_, design_;
   int rows_ = 0, cols_ = 0;  // shape of s_.cells
+  std::vector<uint64_t> rowStamp_;
 };
 
 class GridError : public std::out_of_range {

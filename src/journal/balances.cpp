@@ -4,6 +4,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -101,6 +102,85 @@ std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr) {
   return rows;
 }
 
+namespace {
+
+void AddTo(std::optional<Money>& total, const std::optional<Money>& part) {
+  if (part) total = total.value_or(Money()) + *part;
+}
+
+db::ChangeStamp StampOfFile() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  const db::ChangeStamp st = cn.Stamp();
+  cn.Close();
+  return st;
+}
+
+}  // namespace
+
+YearFigures ReadYearFigures(int64_t cashAsOf) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  // One group per fund and category gives the year's sums (all groups), each
+  // summary (the groups of its category) and the cash in hand (per fund).
+  rs.Open(
+      "SELECT VORN02.FID, VORN02.CATR, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = VORN02.FID LIMIT 1) "
+      "AS FundName, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
+      "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, Sum(VORN02.AMTR) AS SumOfAMTR, "
+      "Sum(VORN02.AMTJ) AS SumOfAMTJ, Sum(CASE WHEN VORN02.D8601 <= ? AND (VORN02.SPAP = 'CSH' OR "
+      "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ? "
+      "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR",
+      cn, {cashAsOf, mdMain::CurVornYear});
+  const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"), pName = rs.ColumnIndex("FundName"),
+            pCSH = rs.ColumnIndex("SumOfCSH"), pCHQ = rs.ColumnIndex("SumOfCHQ"),
+            pBNK = rs.ColumnIndex("SumOfBNK"), pDBT = rs.ColumnIndex("SumOfDBT"),
+            pFZN = rs.ColumnIndex("SumOfFZN"), pAMTR = rs.ColumnIndex("SumOfAMTR"),
+            pAMTJ = rs.ColumnIndex("SumOfAMTJ"), pCash = rs.ColumnIndex("CashInHand");
+  YearFigures out;
+  out.cashAsOf = cashAsOf;
+  // Per fund as stored: the sum over its categories, Null when every part is.
+  std::vector<std::pair<std::optional<std::string>, std::optional<Money>>> cash;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    if (!out.sums) out.sums = YearSums{};
+    YearSums& y = *out.sums;
+    AddTo(y.CSH, SumOf(rs[pCSH]));
+    AddTo(y.CHQ, SumOf(rs[pCHQ]));
+    AddTo(y.BNK, SumOf(rs[pBNK]));
+    AddTo(y.DBT, SumOf(rs[pDBT]));
+    AddTo(y.FZN, SumOf(rs[pFZN]));
+
+    const std::string fid = rs[pFID].Text();
+    const std::optional<std::string> stored = rs[pFID].IsNull() ? std::nullopt : std::optional(fid);
+    if (cash.empty() || cash.back().first != stored) cash.emplace_back(stored, std::nullopt);
+    AddTo(cash.back().second, SumOf(rs[pCash]));
+
+    const db::Value& catr = rs[pCATR];
+    if (catr.IsNull()) continue;
+    std::vector<FundSummaryRow>* summary =
+        catr.Text() == "SSDY" ? &out.subsidy : catr.Text() == "INCM" ? &out.income : nullptr;
+    if (!summary) continue;
+    FundSummaryRow r;
+    if (!rs[pFID].IsNull()) {
+      r.FID = fid;
+      r.Name = TrimStoredText(rs[pName].Text());
+    }
+    r.AMTR = SumOf(rs[pAMTR]);
+    r.AMTJ = SumOf(rs[pAMTJ]);
+    r.BNK = SumOf(rs[pBNK]);
+    r.CSH = SumOf(rs[pCSH]);
+    summary->push_back(std::move(r));
+  }
+  rs.Close();
+  cn.Close();
+  for (auto& [fid, sum] : cash) {
+    if (!sum || sum->IsZero()) continue;
+    const std::string code = TrimStoredText(fid.value_or(""));
+    out.cashInHand.push_back({code, LookupFundName(code, "Name"), *sum});
+  }
+  return out;
+}
+
 Money SumOfColumnTexts(const forms::FlexGrid& grid, int col) {
   Money sum;
   if (col >= grid.Cols.get()) return sum;
@@ -114,11 +194,37 @@ Money SumOfColumnTexts(const forms::FlexGrid& grid, int col) {
 
 // --- The panel --------------------------------------------------------------------------
 
+const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
+  const db::ChangeStamp stamp = StampOfFile();
+  if (!memo_ || memo_->stamp != stamp || memo_->path != mdMain::DbPath || memo_->year != mdMain::CurVornYear ||
+      memo_->figures.cashAsOf != cashAsOf) {
+    Memo m;
+    m.path = mdMain::DbPath;
+    m.year = mdMain::CurVornYear;
+    m.stamp = stamp;
+    m.figures = ReadYearFigures(cashAsOf);
+    m.banks = ReadBankAccList();
+    for (const BankAccEntry& acc : m.banks) m.bankBalances.push_back(GetBookBankBalance(acc.BB_Id));
+    memo_ = std::move(m);
+  }
+  return *memo_;
+}
+
+std::vector<FundCashLine> BalancesPanel::FundCashInHand(int64_t asOf) {
+  if (asOf == TodayD8601()) return Figures(asOf).figures.cashInHand;
+  const db::ChangeStamp stamp = StampOfFile();
+  if (!cashMemo_ || cashMemo_->stamp != stamp || cashMemo_->path != mdMain::DbPath ||
+      cashMemo_->year != mdMain::CurVornYear || cashMemo_->asOf != asOf)
+    cashMemo_ = CashMemo{mdMain::DbPath, mdMain::CurVornYear, stamp, asOf, ReadFundCashInHand(asOf)};
+  return cashMemo_->funds;
+}
+
 void BalancesPanel::RefreshBalancesPanel() {
   for (forms::Label* lbl : {c_.lblCashBAL, c_.lblCHQ, c_.lblDebtBAL, c_.lblFZNBAL})
     if (lbl) lbl->Caption = "";
 
-  if (auto sums = ReadYearSums()) {
+  const Memo& m = Figures(TodayD8601());
+  if (const auto& sums = m.figures.sums) {
     if (sums->CHQ && c_.lblCHQ) c_.lblCHQ->Caption = MoneyText(*sums->CHQ, kOptionalDecimal);
     if (sums->DBT && c_.lblDebtBAL) c_.lblDebtBAL->Caption = MoneyText(*sums->DBT, kOptionalDecimal);
     if (sums->FZN && c_.lblFZNBAL) c_.lblFZNBAL->Caption = MoneyText(*sums->FZN, kOptionalDecimal);
@@ -126,11 +232,14 @@ void BalancesPanel::RefreshBalancesPanel() {
 
   if (LoadFundCashInHand) LoadFundCashInHand();
 
-  LoadBankAccList();
+  // The hook may have read the file anew; the figures are taken again (from the memo).
+  const Memo& now = Figures(TodayD8601());
+  BankAccTable = now.banks;
+  BankAccCount = static_cast<int16_t>(BankAccTable.size());
   Money total;
   for (int i = 0; i < BankAccCount; ++i) {
     const BankAccEntry& acc = BankAccTable[static_cast<size_t>(i)];
-    const Money balance = GetBookBankBalance(acc.BB_Id);
+    const Money balance = now.bankBalances[static_cast<size_t>(i)];
     if (i <= 5) {
       if (c_.lblBankAccNm) (*c_.lblBankAccNm)[i].Caption = acc.BB_Nm;
       if (c_.lblBankYodBAL) (*c_.lblBankYodBAL)[i].Caption = MoneyText(balance, kTwoDecimals);
@@ -188,11 +297,11 @@ void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSum
 
 void BalancesPanel::LoadSubsidySummary() {
   if (!c_.mfgSubsidyVorn) return;
-  FillSummary(*c_.mfgSubsidyVorn, ReadFundSummary("SSDY"), 8, true);
+  FillSummary(*c_.mfgSubsidyVorn, Figures(TodayD8601()).figures.subsidy, 8, true);
 }
 
 void BalancesPanel::LoadIncomeSummary() {
-  const auto rows = ReadFundSummary("INCM");
+  const auto rows = Figures(TodayD8601()).figures.income;
   const bool many = rows.size() >= 4;
   if (c_.mfgSchoolICM) FillSummary(*c_.mfgSchoolICM, rows, 4, false);
   const int width = many ? 780 : 1080;

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "journal/payment_cash.h"
+#include "platform/db/connection.h"
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
 
@@ -58,6 +60,16 @@ struct FundSummaryRow {
   std::optional<Money> AMTR, AMTJ, BNK, CSH;
 };
 std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr);
+
+// Everything the panel and both summaries show, and each fund's cash in hand as
+// of a day (as ReadFundCashInHand gives it), read in one pass over the year.
+struct YearFigures {
+  std::optional<YearSums> sums;
+  std::vector<FundSummaryRow> subsidy, income;  // "SSDY", "INCM"
+  int64_t cashAsOf = 0;
+  std::vector<FundCashLine> cashInHand;
+};
+YearFigures ReadYearFigures(int64_t cashAsOf);
 
 // Sum of the amount texts of one grid column over all its rows: grouping commas
 // and a minus sign allowed; blank texts, the dash text and texts that are no
@@ -98,6 +110,11 @@ class BalancesPanel {
   std::vector<BankAccEntry> BankAccTable;
   int16_t BankAccCount = 0;
 
+  // Each fund's cash in hand as of a day. The year's figures are read again only
+  // when the file changed or another year or day is asked for: a month change or
+  // a refresh after nothing was written shows them from what was read last.
+  std::vector<FundCashLine> FundCashInHand(int64_t asOf);
+
   // Year sums of cheques, advances and area-office money, the cash on hand, and
   // the first six bank accounts with the total of all of them.
   void RefreshBalancesPanel();
@@ -110,6 +127,24 @@ class BalancesPanel {
  private:
   void FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows, int minRows,
                    bool dashForZeroBank);
+  // The figures of the file as it stood at `stamp`.
+  struct Memo {
+    std::string path, year;
+    db::ChangeStamp stamp;
+    YearFigures figures;
+    std::vector<BankAccEntry> banks;
+    std::vector<Money> bankBalances;
+  };
+  const Memo& Figures(int64_t cashAsOf);
+  std::optional<Memo> memo_;
+  // Cash in hand of a day other than the figures' own.
+  struct CashMemo {
+    std::string path, year;
+    db::ChangeStamp stamp;
+    int64_t asOf = 0;
+    std::vector<FundCashLine> funds;
+  };
+  std::optional<CashMemo> cashMemo_;
   BalancesPanelControls c_;
 };
 

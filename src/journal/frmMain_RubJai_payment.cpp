@@ -443,7 +443,7 @@ void frmMain_RubJai::PlanComboClick(forms::ComboBox& cbo, forms::TextBox& code) 
 // Fund cash in hand and the cash-row list
 
 void frmMain_RubJai::LoadFundCashInHand() {
-  const std::vector<journal::FundCashLine> funds = journal::ReadFundCashInHand(EntryD8601);
+  const std::vector<journal::FundCashLine> funds = balances.FundCashInHand(EntryD8601);
   mfgCashOnHand.Clear();
   mfgCashDetail.Clear();
   mfgCashOnHand.Rows = static_cast<int>(funds.size());

@@ -64,7 +64,15 @@ void Stmt::Bind(const std::vector<Value>& params) {
   for (int i = 0; i < want; ++i) BindOne(stmt_, i + 1, params[i]);
 }
 
+namespace {
+uint64_t g_writes = 0;
+uint64_t g_sessions = 0;
+}  // namespace
+
+void CountWrite() { ++g_writes; }
+
 bool Stmt::Step() {
+  if (!sqlite3_stmt_readonly(stmt_)) CountWrite();
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
@@ -105,6 +113,7 @@ Value ColumnValue(sqlite3_stmt* st, int col, bool currency) {
 }
 
 void ExecSimple(Session& s, const std::string& sql) {
+  CountWrite();  // BEGIN, COMMIT and ROLLBACK among them
   char* err = nullptr;
   if (int rc = sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errmsg(s.handle);
@@ -163,6 +172,7 @@ std::string PoolKey(const std::string& path) {
 std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   auto s = std::make_shared<Session>();
   s->path = key;
+  s->serial = ++detail::g_sessions;
   int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   if (int rc = sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr); rc != SQLITE_OK)
     throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key, rc & 0xff);
@@ -305,6 +315,17 @@ std::shared_ptr<Session> Connection::sharedSession() {
   return session_;
 }
 
+ChangeStamp Connection::Stamp() {
+  auto s = sharedSession();
+  ChangeStamp st;
+  st.writes = detail::g_writes;
+  st.handle = s->serial;
+  // Changes when another process commits to the file.
+  detail::Stmt q(*s, "PRAGMA data_version");
+  if (q.Step()) st.version = static_cast<uint64_t>(sqlite3_column_int64(q.get(), 0));
+  return st;
+}
+
 bool Connection::ReadOnly() const { return (Mode & adModeReadWrite) == adModeRead; }
 
 namespace {
@@ -418,7 +439,10 @@ WriteScope::~WriteScope() noexcept(false) {
           try {
             detail::ExecSimple(*s, "COMMIT");
           } catch (const Error&) {
-            if (!sqlite3_get_autocommit(s->handle)) sqlite3_exec(s->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(s->handle)) {
+              detail::CountWrite();
+              sqlite3_exec(s->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
             throw;
           }
         }

@@ -2,6 +2,7 @@
 // A connection in the shape the screens use: set the string, mode and time-out,
 // open, execute, close. Over SQLite: the connection string is the database file's
 // path, optionally behind a "...;Data Source=" prefix.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,13 @@ enum ConnectMode { adModeRead = 1, adModeReadWrite = 3 };
 enum CursorLocation { adUseServer = 2, adUseClient = 3 };
 
 struct Session;  // shared SQLite handle for one file (implementation detail)
+
+// Equal stamps taken on the same file mean nothing was written to it in between,
+// by this process or another: figures read under the first still hold.
+struct ChangeStamp {
+  uint64_t writes = 0, handle = 0, version = 0;
+  bool operator==(const ChangeStamp&) const = default;
+};
 
 class Connection {
  public:
@@ -53,6 +61,8 @@ class Connection {
 
   // True when opened with Mode adModeRead: writes through it throw db::Error.
   bool ReadOnly() const;
+  // Where the open file stands now (see ChangeStamp).
+  ChangeStamp Stamp();
 
   Session& session();  // for Recordset
   std::shared_ptr<Session> sharedSession();

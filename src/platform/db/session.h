@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ struct Session {
   ino_t ino = 0;
   bool inTransaction = false;  // BEGIN issued by a write scope
   int savepointLevel = 0;      // deepest write-scope level with a savepoint here
+  uint64_t serial = 0;         // tells a reopened file's handle from the one before
 
   Session() = default;
   Session(const Session&) = delete;
@@ -59,6 +62,8 @@ Value ColumnValue(sqlite3_stmt* st, int col, bool currency);
 // refuses to run when an earlier failure already ended that transaction.
 void JoinWriteScope(const std::shared_ptr<Session>& s);
 void ExecSimple(Session& s, const std::string& sql);
+// Counts the statements run in this process that may have changed a file.
+void CountWrite();
 
 }  // namespace detail
 }  // namespace db

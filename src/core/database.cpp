@@ -152,13 +152,18 @@ void SeedChart(db::Connection& cn) {
 }
 
 void AddMissingIndexes(db::Connection& cn) {
-  // A year of journal rows is read by number, by date, by money group and by
-  // account; a month in the journal's own order, so that a month costs what it
+  // A year of journal rows is read by number, by date, by money group, by fund
+  // and by account; a month in the journal's own order, so that a month costs what it
   // holds and not what its year holds.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Id ON VORN02 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Date ON VORN02 (FYear, D8601)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Month_Date ON VORN02 (FYear, Mnth, D8601, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group ON VORN02 (FYear, WG)");
+  // The year's figures per fund and category come out of this index alone, in
+  // its order, without reading the rows.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT,"
+      " FZN, AMTR, AMTJ)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");

@@ -125,14 +125,13 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
   // One group per fund and category gives the year's sums (all groups), each
   // summary (the groups of its category) and the cash in hand (per fund).
   rs.Open(
-      "SELECT VORN02.FID, VORN02.CATR, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = VORN02.FID LIMIT 1) "
-      "AS FundName, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
+      "SELECT VORN02.FID, VORN02.CATR, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
       "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, Sum(VORN02.AMTR) AS SumOfAMTR, "
       "Sum(VORN02.AMTJ) AS SumOfAMTJ, Sum(CASE WHEN VORN02.D8601 <= ? AND (VORN02.SPAP = 'CSH' OR "
       "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ? "
       "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR",
       cn, {cashAsOf, mdMain::CurVornYear});
-  const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"), pName = rs.ColumnIndex("FundName"),
+  const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"),
             pCSH = rs.ColumnIndex("SumOfCSH"), pCHQ = rs.ColumnIndex("SumOfCHQ"),
             pBNK = rs.ColumnIndex("SumOfBNK"), pDBT = rs.ColumnIndex("SumOfDBT"),
             pFZN = rs.ColumnIndex("SumOfFZN"), pAMTR = rs.ColumnIndex("SumOfAMTR"),
@@ -163,7 +162,6 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
     FundSummaryRow r;
     if (!rs[pFID].IsNull()) {
       r.FID = fid;
-      r.Name = TrimStoredText(rs[pName].Text());
     }
     r.AMTR = SumOf(rs[pAMTR]);
     r.AMTJ = SumOf(rs[pAMTJ]);
@@ -173,6 +171,11 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
   }
   rs.Close();
   cn.Close();
+  // The names after the sums: a name looked up beside each sum would be looked up
+  // for every row of the year.
+  for (auto* summary : {&out.subsidy, &out.income})
+    for (FundSummaryRow& r : *summary)
+      if (r.FID) r.Name = LookupFundName(*r.FID, "Name");
   for (auto& [fid, sum] : cash) {
     if (!sum || sum->IsZero()) continue;
     const std::string code = TrimStoredText(fid.value_or(""));

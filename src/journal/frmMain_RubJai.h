@@ -368,6 +368,8 @@ class frmMain_RubJai : public forms::Form {
   void TakeOnlyCashRow(const std::string& fid);
   void TakeCashRow(const journal::CashRow& r);
   void LoadFundCashRows(const std::string& fid);
+  void TakeOnlyCashRow(const std::vector<journal::CashRow>& rows);
+  void ShowFundCashRows(const std::vector<journal::CashRow>& rows);
   void CloseCashDetail();
   void imgBtnRecdJai_Click();
   journal::PaymentEntry PaymentEntryOfPanel() const;

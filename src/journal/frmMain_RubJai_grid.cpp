@@ -8,35 +8,79 @@
 #include "journal/frmMain_RubJai.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 namespace {
 
-journal::Field FieldOf(const db::Value& v) {
-  if (v.IsNull()) return std::nullopt;
-  return v.Text();
-}
+// One field of the current row, read from the file once: its stored text without
+// a copy, or its value.
+struct RowField {
+  std::optional<std::string_view> text;
+  db::Value value;
 
-// The stored fields of one row as one text, every value with its type and length,
-// so two rows give equal keys only when every field is equal.
-void AppendKey(std::string& key, const db::Value& v) {
-  struct A {
-    std::string& k;
-    void Raw(char tag, const void* p, size_t n) {
-      k += tag;
+  void Read(const db::RowReader& rd, int p) {
+    text = rd.StoredText(p);
+    value = text ? db::Value() : rd.Field(p);
+  }
+  bool Null() const { return !text && value.IsNull(); }
+  journal::Field Text() const {
+    if (text) return std::string(*text);
+    if (value.IsNull()) return std::nullopt;
+    return value.Text();
+  }
+  // The text as a grid cell takes it; none for a Null field.
+  std::optional<std::string> Cell(journal::Conv conv) const {
+    std::string scratch;
+    std::string_view t;
+    if (text) {
+      t = *text;
+    } else {
+      if (value.IsNull()) return std::nullopt;
+      scratch = value.Text();
+      t = scratch;
+    }
+    if (conv == journal::Conv::Text) return std::string(t);
+    const size_t b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos) return std::string(conv == journal::Conv::SpacePlusTrimmed ? " " : "");
+    const size_t e = t.find_last_not_of(' ') + 1;
+    std::string out;
+    out.reserve(e - b + 1);
+    if (conv == journal::Conv::SpacePlusTrimmed) out += ' ';
+    out.append(t.substr(b, e - b));
+    return out;
+  }
+  // Appended to a row's key with its type and length, so two rows give equal keys
+  // only when every field is equal.
+  void AppendTo(std::string& key) const {
+    auto raw = [&](char tag, const void* p, size_t n) {
+      key += tag;
       const uint32_t len = static_cast<uint32_t>(n);
-      k.append(reinterpret_cast<const char*>(&len), sizeof len);
-      k.append(static_cast<const char*>(p), n);
-    }
-    void operator()(std::monostate) { k += 'N'; }
-    void operator()(int64_t x) { Raw('I', &x, sizeof x); }
-    void operator()(double x) { Raw('R', &x, sizeof x); }
-    void operator()(Money m) {
-      const int64_t r = m.Raw();
-      Raw('M', &r, sizeof r);
-    }
-    void operator()(const std::string& t) { Raw('T', t.data(), t.size()); }
-  };
-  std::visit(A{key}, v.storage());
+      key.append(reinterpret_cast<const char*>(&len), sizeof len);
+      key.append(static_cast<const char*>(p), n);
+    };
+    if (text) return raw('T', text->data(), text->size());
+    struct A {
+      decltype(raw)& r;
+      std::string& k;
+      void operator()(std::monostate) { k += 'N'; }
+      void operator()(int64_t x) { r('I', &x, sizeof x); }
+      void operator()(double x) { r('R', &x, sizeof x); }
+      void operator()(Money m) {
+        const int64_t v = m.Raw();
+        r('M', &v, sizeof v);
+      }
+      void operator()(const std::string& t) { r('S', t.data(), t.size()); }
+    };
+    std::visit(A{raw, key}, value.storage());
+  }
+};
+
+int MonthRowCount(db::Connection& cn, const std::string& month) {
+  db::Recordset rs;
+  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND Mnth = ?", cn, {mdMain::CurVornYear, month});
+  const int n = static_cast<int>(rs["N"].Int());
+  rs.Close();
+  return n;
 }
 
 }  // namespace
@@ -54,14 +98,12 @@ void frmMain_RubJai::SetupJournalGrids() {
 void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(journal::JournalMonthQuery(), cn, {mdMain::CurVornYear, month});
-  const int n = static_cast<int>(rs.RecordCount());
-  imgBtnAudit.Visible = n > 0;
-
-  // Every column's position is looked up once, not once per cell.
+  const int counted = MonthRowCount(cn, month);
+  // The rows go straight from the file into the grid, each field found by the
+  // position looked up once.
+  db::RowReader rd(cn, journal::JournalMonthQuery(), {mdMain::CurVornYear, month});
   auto at = [&](const char* column) {
-    const int p = rs.ColumnIndex(column);
+    const int p = rd.ColumnIndex(column);
     if (p < 0) throw db::Error(journal::JournalMonthQuery(), std::string("no column ") + column);
     return p;
   };
@@ -71,54 +113,64 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
             pD8601 = at("D8601"), pAmt = at("Amt");
   std::vector<std::pair<const journal::FieldColumn*, int>> fieldCols;
   for (const journal::FieldColumn& fc : journal::JournalFieldColumns()) fieldCols.emplace_back(&fc, at(fc.field));
+  const int columns = rd.ColumnCount();
 
   forms::FlexGrid& g = mfgVornTrans;
   journal::MonthFillMemo& memo = monthMemo_;
   g.Redraw = false;
-  if (memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols) {
+  // A grid just cleared needs no row emptied before it is written.
+  const bool fresh =
+      memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols;
+  if (fresh) {
     g.Clear();
     memo.Forget();
     memo.year = mdMain::CurVornYear;
     memo.month = month;
   }
-  g.Rows = n;
-  g.Width = n < journal::kManyRows ? journal::kGridWidthFew : journal::kGridWidthMany;
-  memo.keys.resize(static_cast<size_t>(n));
-  memo.stamps.resize(static_cast<size_t>(n), 0);
-  memo.hints.resize(static_cast<size_t>(n), 0);
-  rowMarkers_.resize(static_cast<size_t>(n), journal::MarkerKind::None);
+  auto size = [&](int n) {
+    g.Rows = n;
+    memo.keys.resize(static_cast<size_t>(n));
+    memo.stamps.resize(static_cast<size_t>(n), 0);
+    memo.hints.resize(static_cast<size_t>(n), 0);
+    rowMarkers_.resize(static_cast<size_t>(n), journal::MarkerKind::None);
+  };
+  size(counted);
 
-  const int columns = rs.ColumnCount();
   std::string lastDate;
   bool hint = false;
   std::string key;
-  for (int i = 0; i < n && !rs.Eof(); ++i, rs.MoveNext()) {
+  std::vector<RowField> row(static_cast<size_t>(columns));
+  auto field = [&](int p) -> const RowField& { return row[static_cast<size_t>(p)]; };
+  int n = 0;
+  for (; rd.Next(); ++n) {
+    const int i = n;
+    if (i >= g.Rows.get()) size(i + 1);  // a row written since the count
     const size_t ui = static_cast<size_t>(i);
-    const db::Value& trnDate = rs[pTrnDate];
-    const std::string date = Trim(rs[pD8601].Text());
-    const bool showDate = !trnDate.IsNull() && date != lastDate;
+    for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)].Read(rd, c);
+    const std::string date = field(pD8601).Cell(journal::Conv::Trimmed).value_or("");
+    const bool showDate = !field(pTrnDate).Null() && date != lastDate;
     if (showDate) lastDate = date;
 
     key.assign(1, showDate ? 'D' : '-');
-    for (int c = 0; c < columns; ++c) AppendKey(key, rs[c]);
+    for (const RowField& f : row) f.AppendTo(key);
     if (memo.keys[ui] == key && memo.stamps[ui] == g.RowStamp(i)) {
       hint = hint || memo.hints[ui];
       continue;
     }
-    g.ClearRow(i);
+    if (!fresh) g.ClearRow(i);
 
     journal::RowState st;
-    st.SPAP = FieldOf(rs[pSPAP]);
-    st.SIT = FieldOf(rs[pSIT]);
-    st.Status = FieldOf(rs[pStatus]);
-    st.FTran = FieldOf(rs[pFTran]);
-    st.WRKCode = FieldOf(rs[pWRKCode]);
-    st.FID = FieldOf(rs[pFID]);
-    st.MainGrp = FieldOf(rs[pMainGrp]);
-    st.CATR = FieldOf(rs[pCATR]);
-    st.Rem = FieldOf(rs[pRem]);
-    st.CHQ_No = FieldOf(rs[pCHQ_No]);
-    st.KNNBY = FieldOf(rs[pKNNBY]);
+    st.SPAP = field(pSPAP).Text();
+    st.SIT = field(pSIT).Text();
+    st.Status = field(pStatus).Text();
+    st.FTran = field(pFTran).Text();
+    st.WRKCode = field(pWRKCode).Text();
+    st.FID = field(pFID).Text();
+    st.MainGrp = field(pMainGrp).Text();
+    st.CATR = field(pCATR).Text();
+    st.Rem = field(pRem).Text();
+    st.CHQ_No = field(pCHQ_No).Text();
+    st.KNNBY = field(pKNNBY).Text();
 
     if (journal::IsTintedRow(st)) {
       g.Row = i;
@@ -128,20 +180,13 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
       }
     }
 
-    for (const auto& [fc, p] : fieldCols) {
-      const db::Value& v = rs[p];
-      if (v.IsNull()) continue;
-      switch (fc->conv) {
-        case journal::Conv::Text: g.SetTextMatrix(i, fc->col, v.Text()); break;
-        case journal::Conv::Trimmed: g.SetTextMatrix(i, fc->col, Trim(v.Text())); break;
-        case journal::Conv::SpacePlusTrimmed: g.SetTextMatrix(i, fc->col, " " + Trim(v.Text())); break;
-      }
-    }
+    for (const auto& [fc, p] : fieldCols)
+      if (auto text = field(p).Cell(fc->conv)) g.SetTextMatrix(i, fc->col, std::move(*text));
 
-    if (showDate) g.SetTextMatrix(i, journal::kColDate, trnDate.Text());
+    if (showDate) g.SetTextMatrix(i, journal::kColDate, *field(pTrnDate).Text());
 
-    const db::Value& amt = rs[pAmt];
-    if (!amt.IsNull())
+    const db::Value& amt = field(pAmt).value;
+    if (!field(pAmt).Null())
       g.SetTextMatrix(i, journal::kColAmt, FormatMoneyText(FormatNumberPattern(amt.Cur(), "#,###,###.00")));
 
     const journal::TagAndMarker tm = journal::StateTagAndMarker(st);
@@ -162,9 +207,11 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     memo.stamps[ui] = g.RowStamp(i);
     memo.hints[ui] = tm.hint;
   }
-  rs.Close();
+  if (n < g.Rows.get()) size(n);  // a row deleted since the count
   cn.Close();
 
+  imgBtnAudit.Visible = n > 0;
+  g.Width = n < journal::kManyRows ? journal::kGridWidthFew : journal::kGridWidthMany;
   if (hint) imgHightWay.Visible = true;
   if (n > 0) g.TopRow = n - 1;
   g.Redraw = true;

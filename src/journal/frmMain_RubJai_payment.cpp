@@ -471,8 +471,9 @@ void frmMain_RubJai::mfgCashDetail_Click() {
   const int row = mfgCashDetail.Row;
   if (row < 0 || row >= mfgCashDetail.Rows.get()) return;
   const std::string fid = Trim(mfgCashDetail.TextMatrix(row, 2));
-  if (journal::CountFundCashRows(fid) >= 2) LoadFundCashRows(fid);
-  else TakeOnlyCashRow(fid);
+  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
+  if (rows.size() >= 2) ShowFundCashRows(rows);
+  else TakeOnlyCashRow(rows);
 }
 
 namespace {
@@ -495,8 +496,9 @@ void HandOnSource(const journal::CashRow& r, std::optional<journal::PaymentSourc
 
 }  // namespace
 
-void frmMain_RubJai::TakeOnlyCashRow(const std::string& fid) {
-  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
+void frmMain_RubJai::TakeOnlyCashRow(const std::string& fid) { TakeOnlyCashRow(journal::ReadFundCashRows(fid)); }
+
+void frmMain_RubJai::TakeOnlyCashRow(const std::vector<journal::CashRow>& rows) {
   // A row with nothing left cannot pay: the click is ignored as for a fund without rows.
   if (rows.empty() || rows.front().Left <= Money()) return;
   TakeCashRow(rows.front());
@@ -518,18 +520,21 @@ void frmMain_RubJai::TakeCashRow(const journal::CashRow& r) {
   tmrShwBurronRecJai.Enabled = true;
 }
 
-void frmMain_RubJai::LoadFundCashRows(const std::string& fid) {
-  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
+void frmMain_RubJai::LoadFundCashRows(const std::string& fid) { ShowFundCashRows(journal::ReadFundCashRows(fid)); }
+
+void frmMain_RubJai::ShowFundCashRows(const std::vector<journal::CashRow>& rows) {
   mfgShowRecordID.Clear();
-  mfgShowRecordID.Rows = 0;
+  int open = 0;
+  for (const journal::CashRow& r : rows) open += r.Left > Money();
+  mfgShowRecordID.Rows = open;
+  int k = 0;
   for (const journal::CashRow& r : rows) {
     if (r.Left <= Money()) continue;
-    const int k = mfgShowRecordID.Rows;
-    mfgShowRecordID.Rows = k + 1;
     const std::string cells[12] = {std::to_string(r.IdNo), std::to_string(r.LinkID), std::to_string(r.WG),
                                    " " + r.TrnDate, r.Item, AmountText(r.Left), r.FID, r.MainGrp,
                                    r.SubGrp, r.ItemCode, r.CATR, r.RKN};
-    for (int c = 0; c < 12 && c < mfgShowRecordID.Cols.get(); ++c) mfgShowRecordID.TextMatrix(k, c) = cells[c];
+    for (int c = 0; c < 12 && c < mfgShowRecordID.Cols.get(); ++c) mfgShowRecordID.SetTextMatrix(k, c, cells[c]);
+    ++k;
   }
   if (rows.size() > 1) {
     picCashDetail.Width = journal::kCashRowsPanelWidth;

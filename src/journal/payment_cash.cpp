@@ -74,26 +74,40 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND FID = ? AND SPAP = 'CSH' AND SIT = 'HND' ORDER BY Id_No",
-          cn, {mdMain::CurVornYear, fid});
+  // The cash left of every row's money group comes with the rows: one statement,
+  // grouped over the groups of this fund's cash rows only. A row without a group
+  // reads as group 0, as the number it hands on.
+  rs.Open(
+      "SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, v.CATR, "
+      "v.RKN, g.SumOfHNDBal FROM VORN02 AS v LEFT JOIN (SELECT WG, Sum(HNDBal) AS SumOfHNDBal FROM VORN02 "
+      "WHERE FYear = ? AND WG IN (SELECT IFNULL(WG, 0) FROM VORN02 WHERE FYear = ? AND FID = ? AND "
+      "SPAP = 'CSH' AND SIT = 'HND') GROUP BY WG) AS g ON g.WG = IFNULL(v.WG, 0) "
+      "WHERE v.FYear = ? AND v.FID = ? AND v.SPAP = 'CSH' AND v.SIT = 'HND' ORDER BY v.Id_No",
+      cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
+  const int pId = rs.ColumnIndex("Id_No"), pLink = rs.ColumnIndex("LinkID"), pWG = rs.ColumnIndex("WG"),
+            pDate = rs.ColumnIndex("TrnDate"), pItem = rs.ColumnIndex("Item"), pFID = rs.ColumnIndex("FID"),
+            pMain = rs.ColumnIndex("MainGrp"), pSub = rs.ColumnIndex("SubGrp"),
+            pCode = rs.ColumnIndex("ItemCode"), pCATR = rs.ColumnIndex("CATR"), pRKN = rs.ColumnIndex("RKN"),
+            pLeft = rs.ColumnIndex("SumOfHNDBal");
+  out.reserve(static_cast<size_t>(rs.RecordCount()));
   for (; !rs.Eof(); rs.MoveNext()) {
     CashRow r;
-    r.IdNo = rs["Id_No"].Int();
-    r.LinkID = rs["LinkID"].Int();
-    r.WG = rs["WG"].Int();
-    r.TrnDate = TrimStoredText(rs["TrnDate"].Text());
-    r.Item = TrimStoredText(rs["Item"].Text());
-    r.FID = TrimStoredText(rs["FID"].Text());
-    r.MainGrp = TrimStoredText(rs["MainGrp"].Text());
-    r.SubGrp = TrimStoredText(rs["SubGrp"].Text());
-    r.ItemCode = TrimStoredText(rs["ItemCode"].Text());
-    r.CATR = TrimStoredText(rs["CATR"].Text());
-    r.RKN = TrimStoredText(rs["RKN"].Text());
+    r.IdNo = rs[pId].Int();
+    r.LinkID = rs[pLink].Int();
+    r.WG = rs[pWG].Int();
+    r.TrnDate = TrimStoredText(rs[pDate].Text());
+    r.Item = TrimStoredText(rs[pItem].Text());
+    r.FID = TrimStoredText(rs[pFID].Text());
+    r.MainGrp = TrimStoredText(rs[pMain].Text());
+    r.SubGrp = TrimStoredText(rs[pSub].Text());
+    r.ItemCode = TrimStoredText(rs[pCode].Text());
+    r.CATR = TrimStoredText(rs[pCATR].Text());
+    r.RKN = TrimStoredText(rs[pRKN].Text());
+    r.Left = rs[pLeft].Cur();
     out.push_back(std::move(r));
   }
   rs.Close();
   cn.Close();
-  for (CashRow& r : out) r.Left = SumFundCashByWG(r.WG);
   return out;
 }
 

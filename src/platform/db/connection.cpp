@@ -173,7 +173,8 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   auto s = std::make_shared<Session>();
   s->path = key;
   s->serial = ++detail::g_sessions;
-  int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  // The program reaches its files from one thread only: no lock on every call.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
   if (int rc = sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr); rc != SQLITE_OK)
     throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key, rc & 0xff);
   sqlite3_extended_result_codes(s->handle, 0);

@@ -83,9 +83,16 @@ std::string FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
   Touch();
   CheckCell(row, col);
+  if (s_.cells[static_cast<size_t>(row * cols_ + col)].text == text) return;
+  SetTextMatrix(row, col, std::string(text));
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, std::string&& text) {
+  Touch();
+  CheckCell(row, col);
   auto& cell = s_.cells[static_cast<size_t>(row * cols_ + col)];
   if (cell.text == text) return;
-  cell.text = text;
+  cell.text = std::move(text);
   Restamp(row);
   Notify("Cells");
 }
@@ -187,7 +194,10 @@ template void FlexGrid::SetCellField<Picture>(Picture CellFormat::*, const Pictu
 
 void FlexGrid::Clear() {
   Touch();
-  for (auto& c : s_.cells) c = Cell{};
+  for (auto& c : s_.cells) {
+    c.text.clear();
+    c.format.reset();
+  }
   RestampAll();
   Notify("Cells");
 }

@@ -40,6 +40,7 @@ class FlexGrid : public Control {
   ValueRef<std::string> TextMatrix(int row, int col);
   std::string TextMatrix(int row, int col) const;
   void SetTextMatrix(int row, int col, const std::string& text);
+  void SetTextMatrix(int row, int col, std::string&& text);
   // Width of a column in twips; 0 hides it.
   ValueRef<int> ColWidth(int col);
   int ColWidth(int col) const;

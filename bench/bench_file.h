@@ -1,0 +1,171 @@
+#pragma once
+// What the timing programs share: a database file holding busy fiscal years of
+// journal rows, the clock, and the month's real limit (its grid columns read
+// through its index with plain SQLite).
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "journal/journal_grid.h"
+#include "platform/db/connection.h"
+
+namespace bench {
+
+constexpr int kRowsPerYear = 30000;
+
+inline double Ms(const std::function<void()>& f) {
+  auto t0 = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Best of `n` runs, so a cold cache or a busy machine does not decide.
+inline double BestMs(int n, const std::function<void()>& f) {
+  double best = 1e18;
+  for (int i = 0; i < n; ++i) best = std::min(best, Ms(f));
+  return best;
+}
+
+struct Kind {
+  const char *FTran, *SPAP, *SIT, *Status, *WRKCode, *FID, *MainGrp, *CATR, *Rem, *CHQ_No;
+};
+inline const Kind kKinds[] = {
+    {"R", "CSH", "HND", "HND", "SSDR", "020101", "02", "SSDY", "", ""},
+    {"J", "CSH", "HND", "-", "SSDJ", "020101", "02", "SSDY", "", ""},
+    {"R", "CSH", "HND", "ROR", "PUBR", "030101", "03", "PUB", "รอนำส่ง", ""},
+    {"R", "CSH", "HND", "ROR", "TAXR", "020701", "02", "TAX", "", ""},
+    {"R", "CHQ", "CHQ", "ROR", "RCHQ", "020101", "02", "SSDY", "เช็ค", "445566"},
+    {"D", "CHQ", "BNK", "ROR", "SVCHQ", "020101", "02", "SSDY", "", ""},
+    {"R", "BNK", "BNK", "", "INCMR", "020301", "02", "INCM", "บ/ช ธนาคารออมสิน 0201", ""},
+    {"Y", "CSH", "DBT", "ROR", "YMM", "020101", "02", "SSDY", "ครูสมชาย", ""},
+    {"F", "CSH", "FZN", "ROR", "FK1", "040101", "04", "PKN", "", ""},
+    {"W", "CSH", "HND", "ROR", "WDW", "020101", "02", "SSDY", "", ""},
+};
+
+// A fresh file at `dir`/myVorn.mdb with the school's record, fiscal year `lastYear`
+// current; nothing of the journal yet.
+inline void NewFile(const std::filesystem::path& dir, const std::string& lastYear) {
+  std::filesystem::remove_all(dir);
+  mdMain::ResetSharedState();
+  mdMain::ConnPrefix = mdMain::kConnPrefixText;
+  mdMain::DbPath = (dir / "myVorn.mdb").string();
+  EnsureDatabase();
+  mdMain::CurVornYear = lastYear;
+  mdMain::SchoolLevel = "P";
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  cn.Execute(
+      "INSERT INTO UsrDat (SchoolName, Addr_Amphr, Addr_Chw, EdZone, LevService, VornYear, UNAP) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {ScrambleText("โรงเรียนทดสอบ"), ScrambleText("เมือง"), ScrambleText("ขอนแก่น"), "ขอนแก่น เขต 1", "P",
+       lastYear, ""});
+  cn.Close();
+}
+
+// kRowsPerYear journal rows of fiscal year `fyear` (Buddhist era), spread over its
+// twelve months; Id_No from 1. Cash rows are in hand, each its own money group.
+inline void FillYear(int fyear) {
+  static const int daysIn[12] = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
+  static const int monthNo[12] = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  db::Connection::ReleaseIdle();
+  sqlite3* dbh = nullptr;
+  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(dbh, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(dbh,
+                     "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, TrnDate, Ref, Item, Amt, FTran, SPAP, SIT,"
+                     " Status, WRKCode, FID, MainGrp, SubGrp, ItemCode, CATR, Rem, CHQ_No, WG, LinkID, CBQID,"
+                     " CSH, HNDBal, CSHT, STEP) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                     -1, &st, nullptr);
+  const std::string fy = std::to_string(fyear);
+  for (int i = 0; i < kRowsPerYear; ++i) {
+    const int m = i * 12 / kRowsPerYear;
+    const int year = (monthNo[m] >= 10 ? fyear - 1 : fyear) - 543;
+    const int day = 1 + (i % daysIn[m]);
+    char mm[3];
+    std::snprintf(mm, sizeof mm, "%02d", monthNo[m]);
+    const Kind& k = kKinds[i % (sizeof kKinds / sizeof kKinds[0])];
+    const int64_t amt = (10000 + (i % 997) * 125) * 100;  // ten-thousandths
+    const bool cash = std::strcmp(k.SPAP, "CSH") == 0 && std::strcmp(k.SIT, "HND") == 0;
+    const std::string trn = std::to_string(day) + " " + mm, ref = "บร.1/" + std::to_string(i + 1),
+                      item = "รายการที่ " + std::to_string(i + 1), fid = k.FID;
+    const std::string sub = fid.substr(2, 2), code = fid.substr(4, 2);
+    int c = 0;
+    auto text = [&](const std::string& s) { sqlite3_bind_text(st, ++c, s.c_str(), -1, SQLITE_TRANSIENT); };
+    auto num = [&](int64_t v) { sqlite3_bind_int64(st, ++c, v); };
+    text(fy);
+    num(i + 1);
+    num(int64_t{year} * 10000 + monthNo[m] * 100 + day);
+    text(mm);
+    text(trn);
+    text(ref);
+    text(item);
+    num(amt);
+    for (const char* t : {k.FTran, k.SPAP, k.SIT, k.Status, k.WRKCode, k.FID, k.MainGrp}) text(t);
+    text(sub);
+    text(code);
+    text(k.CATR);
+    text(k.Rem);
+    text(k.CHQ_No);
+    num(i + 1);
+    num(i + 1);
+    num(999);
+    num(amt);
+    if (cash) num(amt);
+    else sqlite3_bind_null(st, ++c);
+    text(cash ? "Y" : "");
+    text("1");
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_exec(dbh, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(dbh);
+}
+
+// The real limit of a month: the grid's columns of its rows, in the grid's order,
+// read as text through the month's index with plain SQLite.
+inline double MonthLimitMs(const std::string& month) {
+  sqlite3* dbh = nullptr;
+  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY, nullptr);
+  double ms = BestMs(7, [&] {
+    sqlite3_stmt* st = nullptr;
+    std::string sql = journal::JournalMonthQuery();
+    const std::string from = " FROM VORN02 ";
+    sql.replace(sql.find(from), from.size(), " FROM VORN02 INDEXED BY VORN02_Year_Month_Date ");
+    if (sqlite3_prepare_v2(dbh, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) std::puts(sqlite3_errmsg(dbh));
+    sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, month.c_str(), -1, SQLITE_TRANSIENT);
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
+        if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
+    sqlite3_finalize(st);
+    if (bytes == 0) std::puts("(empty month)");
+  });
+  sqlite3_close(dbh);
+  return ms;
+}
+
+// Peak resident memory of this process so far, in kB.
+inline long PeakKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,237 @@
+// Times one receipt and one cash payment recorded through the journal screen (the
+// click on the record button, with the refresh of the month, the balances and the
+// summaries that follows it) on a 30,000-row fiscal year, against the raw writes
+// they amount to: the same rows written with plain SQLite in one transaction,
+// synchronous FULL as the program runs, the fsync included.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_file.h"
+#include "core/calendar_picker.h"
+#include "core/lookups.h"
+#include "journal/cash_by_date.h"
+#include "core/journal_rules.h"
+#include "journal/frmMain_RubJai.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/headless.h"
+
+namespace {
+
+constexpr int kRuns = 7;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "journal_record: %s\n", what.c_str());
+  std::exit(1);
+}
+
+int64_t MaxId() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Max(Id_No) AS M FROM VORN02 WHERE FYear = ?", cn, {mdMain::CurVornYear});
+  const int64_t m = rs["M"].Int();
+  rs.Close();
+  cn.Close();
+  return m;
+}
+
+void PickDay(class frmMain_RubJai& f, int cal, int64_t d8601) {
+  core::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
+  f.myCboYear[cal].Type(std::to_string(d8601 / 10000 + 543));
+  const int64_t m = (d8601 / 100) % 100;
+  f.myCboMonth[cal].Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
+  const std::string day = std::to_string(d8601 % 100);
+  for (int j = 0; j < core::kDayCells; ++j)
+    if (picker.Day(j).Caption.get() == day) {
+      picker.Day(j).Click();
+      return;
+    }
+  Fail("day " + day + " not laid out");
+}
+
+// A cash receipt of the per-head subsidy, up to the record button.
+void PrepareReceipt(forms::HeadlessDriver& h, class frmMain_RubJai& f, int n) {
+  f.imgBtnAddNewRub.Click();
+  h.OnModal("frmListRaiKanRub", [](forms::Form& s) {
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "01";
+    mdMain::SelItemCode = "01";
+    mdMain::SelCATR = LookupFdbCatr("020101");
+    mdMain::SelSBCATR = LookupFdbSbcatr("020101");
+    mdMain::SelRKN = LookupFdbRkn("020101");
+    mdMain::SelName = LookupFundName("020101", "Name");
+    mdMain::SelItemText = "รับเงินอุดหนุนรายหัว";
+    frmMain_RubJai().tmrPrepairDataRub.Enabled = true;
+    s.Unload();
+  });
+  f.lblMenu[0].Click();
+  h.Advance(1200);
+  PickDay(f, 0, 20201030);
+  f.txtDataEntryRub[1].Type("บร.9/" + std::to_string(n));
+  f.txtDataEntryRub[1].PressKey(13);
+  f.txtDataEntryRub[4].Type("1500");
+  f.lblMoneyFlowRub[0].Click();
+  if (!f.imgBtnRecdRub.Visible.get()) Fail("the receipt is not ready to record");
+}
+
+// A cash payment from the per-head subsidy's first open cash row, up to the
+// record button; returns the time the choice of the cash row took.
+double PreparePayment(forms::HeadlessDriver& h, class frmMain_RubJai& f) {
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.Advance(400);
+  PickDay(f, 1, 20201030);
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp5[7].Click();
+  int fundRow = -1;
+  for (int r = 0; r < f.mfgCashDetail.Rows.get(); ++r)
+    if (f.mfgCashDetail.TextMatrix(r, 2) == "020101") fundRow = r;
+  if (fundRow < 0) Fail("no cash of 020101 in hand");
+  const double chooseMs = bench::Ms([&] { f.mfgCashDetail.ClickCell(fundRow, 0); });
+  if (f.picSelectItem.Visible.get()) f.mfgShowRecordID.ClickCell(0, 0);
+  f.txtDataEntryJai[4].Type("10");
+  h.Advance(800);
+  return chooseMs;
+}
+
+std::string VornColumns(bool withoutId) {
+  std::string list;
+  for (const TableDef& t : DatabaseTables())
+    if (std::string(t.name) == "VORN02")
+      for (const ColumnDef& c : t.columns) {
+        if (withoutId && std::string(c.name) == "Id_No") continue;
+        list += (list.empty() ? "" : ", ") + std::string(c.name);
+      }
+  return list;
+}
+
+// The rows `ids` written again as new rows (and, for a payment, the source row's
+// cash taken) in one transaction with plain SQLite.
+double RawWritesMs(const std::vector<int64_t>& ids, int64_t sourceId) {
+  db::Connection::ReleaseIdle();
+  sqlite3* dbh = nullptr;
+  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(dbh, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  const std::string cols = VornColumns(true);
+  const std::string insert = "INSERT INTO VORN02 (Id_No, " + cols + ") SELECT ?, " + cols +
+                             " FROM VORN02 WHERE FYear = ? AND Id_No = ?";
+  int64_t next = MaxId() + 1000;
+  const double ms = bench::BestMs(kRuns, [&] {
+    sqlite3_exec(dbh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (int64_t id : ids) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(dbh, insert.c_str(), -1, &st, nullptr);
+      sqlite3_bind_int64(st, 1, next++);
+      sqlite3_bind_text(st, 2, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(st, 3, id);
+      if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh));
+      sqlite3_finalize(st);
+    }
+    if (sourceId > 0) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(dbh, "UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?", -1,
+                         &st, nullptr);
+      sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(st, 2, sourceId);
+      sqlite3_step(st);
+      sqlite3_finalize(st);
+    }
+    sqlite3_exec(dbh, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  sqlite3_close(dbh);
+  return ms;
+}
+
+}  // namespace
+
+int main() {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mt_bench_record_" + std::to_string(::getpid()));
+  bench::NewFile(dir, "2564");
+  bench::FillYear(2564);
+
+  forms::HeadlessDriver h;
+  h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
+  auto& f = frmMain_RubJai();
+  f.Show();
+  f.lblSelectMnth[0].Click();
+  f.imgBtnConfirm.Click();
+  const double reloadMs = bench::BestMs(kRuns, [&] {
+    f.tmrRefreshRaiKan.Enabled = true;
+    h.Advance(800);
+  });
+  // A full reload: the grid and the figures read afresh, as at the screen's opening.
+  const double fullMs = bench::BestMs(kRuns, [&] {
+    f.mfgVornTrans.Clear();
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    cn.Execute("UPDATE VORN02 SET Odr = Odr WHERE FYear = ? AND Id_No = 1", {mdMain::CurVornYear});
+    cn.Close();
+    f.tmrRefreshRaiKan.Enabled = true;
+    h.Advance(800);
+  });
+
+  if (getenv("BENCH_PARTS")) {
+    {
+      db::Connection cn;
+      OpenReadConnection(cn);
+      db::Recordset rs;
+      rs.Open("EXPLAIN QUERY PLAN SELECT VORN02.FID, VORN02.CATR, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
+      "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, Sum(VORN02.AMTR) AS SumOfAMTR, "
+      "Sum(VORN02.AMTJ) AS SumOfAMTJ, Sum(CASE WHEN VORN02.D8601 <= ? AND (VORN02.SPAP = 'CSH' OR "
+      "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ? "
+      "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR", cn, {int64_t{20261231}, std::string("2564")});
+      for (; !rs.Eof(); rs.MoveNext()) std::printf("plan: %s\n", rs["detail"].Text().c_str());
+      rs.Close();
+    }
+    std::printf("parts: month %.2f figures %.2f lastdate %.2f cashinhand %.2f nextid %.2f\n",
+                bench::BestMs(5, [&] { f.LoadJournalMonth("10"); }),
+                bench::BestMs(5, [&] { journal::ReadYearFigures(journal::TodayD8601()); }),
+                bench::BestMs(5, [&] { frmMain_RubJai::LastEntryDateText(); }),
+                bench::BestMs(5, [&] { journal::ReadFundCashInHand(20201030); }),
+                bench::BestMs(5, [&] { NextJournalId(); }));
+  }
+  double receiptMs = 1e18;
+  int64_t receiptId = 0;
+  for (int i = 0; i < kRuns; ++i) {
+    PrepareReceipt(h, f, i);
+    const int64_t before = MaxId();
+    receiptMs = std::min(receiptMs, bench::Ms([&] { f.imgBtnRecdRub.Click(); }));
+    receiptId = MaxId();
+    if (receiptId != before + 1) Fail("the receipt was not recorded");
+  }
+  const int rows = f.mfgVornTrans.Rows.get();
+
+  double paymentMs = 1e18, chooseMs = 1e18;
+  int64_t paymentId = 0;
+  for (int i = 0; i < kRuns; ++i) {
+    chooseMs = std::min(chooseMs, PreparePayment(h, f));
+    const int64_t before = MaxId();
+    paymentMs = std::min(paymentMs, bench::Ms([&] { f.imgBtnRecdJai.Click(); }));
+    paymentId = MaxId();
+    if (paymentId != before + 1) Fail("the payment was not recorded");
+  }
+  const int64_t sourceId = mdMain::SelectedIdNo;
+  const int openCashRows = f.mfgShowRecordID.Rows.get();
+
+  forms::Runtime::Get().Reset();
+  const double rawReceiptMs = RawWritesMs({receiptId}, 0);
+  const double rawPaymentMs = RawWritesMs({paymentId}, sourceId);
+
+  std::printf("journal rows in the year:          %d, %d in the month on screen\n", bench::kRowsPerYear, rows);
+  std::printf("reload notification, nothing new:  %8.2f ms\n", reloadMs);
+  std::printf("full reload after a write:         %8.2f ms\n", fullMs);
+  std::printf("record a receipt (screen):         %8.2f ms\n", receiptMs);
+  std::printf("  raw writes of it:                %8.2f ms\n", rawReceiptMs);
+  std::printf("  screen / raw writes:             %8.1f x\n", receiptMs / rawReceiptMs);
+  std::printf("record a cash payment (screen):    %8.2f ms\n", paymentMs);
+  std::printf("  raw writes of it:                %8.2f ms\n", rawPaymentMs);
+  std::printf("  screen / raw writes:             %8.1f x\n", paymentMs / rawPaymentMs);
+  std::printf("choose the fund's cash (%d rows):   %8.2f ms\n", openCashRows, chooseMs);
+
+  db::Connection::ReleaseIdle();
+  fs::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,71 @@
+#include "platform/db/row_reader.h"
+
+#include <cctype>
+
+#include "platform/db/session.h"
+
+namespace db {
+
+struct RowReader::Impl {
+  std::shared_ptr<Session> session;
+  std::unique_ptr<detail::Stmt> st;
+  std::vector<std::string> lowerNames;
+  std::vector<char> currency;  // worked out once: the declared type is every row's
+  bool atRow = false;
+
+  void Check(int position) const {
+    if (position < 0 || static_cast<size_t>(position) >= currency.size())
+      throw Error(st->sql(), "no column at position " + std::to_string(position));
+    if (!atRow) throw Error(st->sql(), "no current row");
+  }
+};
+
+RowReader::RowReader(Connection& cn, const std::string& sql, const std::vector<Value>& params)
+    : d_(std::make_unique<Impl>()) {
+  d_->session = cn.sharedSession();
+  detail::JoinWriteScope(d_->session);
+  d_->st = std::make_unique<detail::Stmt>(*d_->session, sql);
+  if (d_->st->empty()) throw Error(sql, "no statement");
+  if (!sqlite3_stmt_readonly(d_->st->get())) throw Error(sql, "a row reader only reads");
+  d_->st->Bind(params);
+  const int n = sqlite3_column_count(d_->st->get());
+  for (int i = 0; i < n; ++i) {
+    std::string name = sqlite3_column_name(d_->st->get(), i);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    d_->lowerNames.push_back(std::move(name));
+    d_->currency.push_back(detail::IsCurrencyType(sqlite3_column_decltype(d_->st->get(), i)));
+  }
+}
+
+RowReader::~RowReader() = default;
+
+bool RowReader::Next() {
+  d_->atRow = d_->st->Step();
+  return d_->atRow;
+}
+
+int RowReader::ColumnCount() const { return static_cast<int>(d_->currency.size()); }
+
+int RowReader::ColumnIndex(const std::string& column) const {
+  std::string l = column;
+  for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (size_t i = 0; i < d_->lowerNames.size(); ++i)
+    if (d_->lowerNames[i] == l) return static_cast<int>(i);
+  return -1;
+}
+
+Value RowReader::Field(int position) const {
+  d_->Check(position);
+  return detail::ColumnValue(d_->st->get(), position, d_->currency[static_cast<size_t>(position)]);
+}
+
+std::optional<std::string_view> RowReader::StoredText(int position) const {
+  d_->Check(position);
+  sqlite3_stmt* st = d_->st->get();
+  if (d_->currency[static_cast<size_t>(position)] || sqlite3_column_type(st, position) != SQLITE_TEXT)
+    return std::nullopt;
+  const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, position));
+  return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, position)));
+}
+
+}  // namespace db

@@ -1,0 +1,43 @@
+#pragma once
+// The rows of one SELECT read in order, one at a time, straight from the file: for
+// a screen that copies a long result into its own controls and needs no cursor to
+// move back, no count first and nothing written through. Fields are read by the
+// position ColumnIndex resolved once.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/value.h"
+
+namespace db {
+
+class RowReader {
+ public:
+  // Every value from input is a bound parameter ("?").
+  RowReader(Connection& cn, const std::string& sql, const std::vector<Value>& params = {});
+  ~RowReader();
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+
+  // Steps to the next row; false after the last.
+  bool Next();
+  int ColumnCount() const;
+  // -1 when the result has no such column (case-insensitive, the first of equal names).
+  int ColumnIndex(const std::string& column) const;
+
+  // The current row's field as a recordset reads it (a currency column as Money).
+  Value Field(int position) const;
+  // The field's stored text, valid until Next; none when it is stored as anything
+  // but text (Null, a number), or as text in a currency column.
+  std::optional<std::string_view> StoredText(int position) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace db

@@ -12,6 +12,7 @@ struct RowReader::Impl {
   std::vector<std::string> lowerNames;
   std::vector<char> currency;  // worked out once: the declared type is every row's
   bool atRow = false;
+  bool done = false;  // SQLite would start over after the last row
 
   void Check(int position) const {
     if (position < 0 || static_cast<size_t>(position) >= currency.size())
@@ -40,7 +41,8 @@ RowReader::RowReader(Connection& cn, const std::string& sql, const std::vector<V
 RowReader::~RowReader() = default;
 
 bool RowReader::Next() {
-  d_->atRow = d_->st->Step();
+  d_->atRow = !d_->done && d_->st->Step();
+  d_->done = !d_->atRow;
   return d_->atRow;
 }
 

@@ -178,10 +178,13 @@ void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
   auto& f = s_.cells[static_cast<size_t>(Row.get() * cols_ + Col.get())].format;
   const CellFormat& now = f ? *f : kNoFormat;
   if (now.*field == v) return;
-  auto changed = std::make_shared<CellFormat>(now);
-  (*changed).*field = v;
-  if (*changed == kNoFormat) f.reset();
-  else f = std::move(changed);
+  CellFormat next = now;
+  next.*field = v;
+  // A fill gives many cells the same format: they share the one made last.
+  static std::shared_ptr<const CellFormat> lastMade;
+  if (next == kNoFormat) f.reset();
+  else if (lastMade && *lastMade == next) f = lastMade;
+  else f = lastMade = std::make_shared<const CellFormat>(std::move(next));
   Restamp(Row.get());
   Notify("Cells");
 }

@@ -84,6 +84,30 @@ TEST_F(RecordsetTest, CountsCursorAndFieldNames) {
   }
 }
 
+// A loop over many rows resolves its columns once and reads by position: the
+// same fields as by name, the edit buffer included.
+TEST_F(RecordsetTest, FieldsByPositionAreTheFieldsByName) {
+  Exec("INSERT INTO Book (Id_No, Name, Amt, Rem) VALUES (1, 'ก', 100, NULL)");
+  Connection cn;
+  OpenWrite(cn);
+  Recordset rs;
+  rs.Open("SELECT Id_No, Name AS Who, Amt, Rem FROM Book", cn, db::adOpenDynamic, db::adLockOptimistic);
+  ASSERT_EQ(rs.ColumnCount(), 4);
+  const int who = rs.ColumnIndex("WHO"), amt = rs.ColumnIndex("amt");
+  EXPECT_EQ(rs.ColumnIndex("Name"), -1);
+  for (const char* name : {"Id_No", "Who", "Amt", "Rem"}) EXPECT_EQ(rs[rs.ColumnIndex(name)], rs[name]) << name;
+  rs.Set("Amt", Value(7));
+  EXPECT_EQ(rs[amt].Cur(), Money::FromBaht(7));
+  rs.Update();
+  EXPECT_EQ(rs[who].Text(), "ก");
+  EXPECT_THROW(rs[4], db::Error);
+  EXPECT_THROW(rs[-1], db::Error);
+  rs.MoveNext();
+  EXPECT_THROW(rs[who], db::Error);
+  rs.Close();
+  cn.Close();
+}
+
 TEST_F(RecordsetTest, AddNewThenUpdateIsTheCurrentRowAndReadsBackElsewhere) {
   Connection cn;
   OpenWrite(cn);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/forms/form.h"
 #include "support/headless_test.h"
@@ -132,3 +133,68 @@ TEST(FormRegistry, ListsTheScreensLinkedIn) {
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_NE(std::find(names.begin(), names.end(), "frmGrid"), names.end());
 }
+
+namespace {
+
+// A fill that remembers a row's stamp must see every change to that row's texts
+// and formats, and no change where nothing changed.
+TEST_F(GridTest, RowStampsChangeExactlyWithTheRowsCells) {
+  struct Case {
+    const char* what;
+    std::function<void(forms::FlexGrid&)> act;
+    std::vector<bool> changed;  // rows 0..2
+  };
+  const Case cases[] = {
+      {"the same text again", [](forms::FlexGrid& g) { g.SetTextMatrix(1, 3, "b"); }, {false, false, false}},
+      {"another text", [](forms::FlexGrid& g) { g.SetTextMatrix(1, 3, "c"); }, {false, true, false}},
+      {"a format", [](forms::FlexGrid& g) { g.Row = 2; g.Col = 5; g.CellFontBold = true; }, {false, false, true}},
+      {"the same format again", [](forms::FlexGrid& g) { g.Row = 0; g.Col = 4; g.CellBackColor = 0xFFFAF0; },
+       {false, false, false}},
+      {"an empty row emptied", [](forms::FlexGrid& g) { g.ClearRow(2); }, {false, false, false}},
+      {"a row emptied", [](forms::FlexGrid& g) { g.ClearRow(0); }, {true, false, false}},
+      {"rows added at the end", [](forms::FlexGrid& g) { g.Rows = 5; }, {false, false, false}},
+      {"a row inserted", [](forms::FlexGrid& g) { g.AddItem("x", 1); }, {true, true, true}},
+      {"a row removed", [](forms::FlexGrid& g) { g.RemoveItem(2); }, {true, true, true}},
+      {"everything cleared", [](forms::FlexGrid& g) { g.Clear(); }, {true, true, true}},
+      {"another column count", [](forms::FlexGrid& g) { g.Cols = 51; }, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g().Cols = 52;
+    g().Rows = 3;
+    g().Clear();
+    g().SetTextMatrix(0, 0, "a");
+    g().SetTextMatrix(1, 3, "b");
+    g().Row = 0;
+    g().Col = 4;
+    g().CellBackColor = 0xFFFAF0;
+    std::vector<uint64_t> before;
+    for (int r = 0; r < 3; ++r) before.push_back(g().RowStamp(r));
+    c.act(g());
+    for (int r = 0; r < std::min(3, g().Rows.get()); ++r)
+      EXPECT_EQ(g().RowStamp(r) != before[static_cast<size_t>(r)], c.changed[static_cast<size_t>(r)]) << r;
+  }
+  EXPECT_THROW(g().RowStamp(3), forms::GridError);
+}
+
+// Cells given the same format share it; a change to one never reaches another,
+// and a format set back to the grid's own is no format at all.
+TEST_F(GridTest, ACellsFormatIsItsOwnThoughCellsMayShareIt) {
+  for (int c : {2, 3, 4}) {
+    g().Row = 1;
+    g().Col = c;
+    g().CellBackColor = 0xFFFAF0;
+  }
+  g().Col = 3;
+  g().CellFontBold = true;
+  EXPECT_TRUE(g().Format(1, 3).fontBold);
+  EXPECT_FALSE(g().Format(1, 2).fontBold);
+  EXPECT_FALSE(g().Format(1, 4).fontBold);
+  EXPECT_EQ(g().Format(1, 4).backColor, 0xFFFAF0);
+  g().Col = 2;
+  g().CellBackColor = -1;
+  EXPECT_EQ(g().Format(1, 2), forms::CellFormat{});
+  EXPECT_EQ(g().Format(1, 4).backColor, 0xFFFAF0);
+}
+
+}  // namespace

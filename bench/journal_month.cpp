@@ -16,7 +16,6 @@
 #include "journal/frmMain_RubJai.h"
 #include "platform/forms/headless.h"
 #include "qtui/application.h"
-#include "platform/db/recordset.h"
 
 namespace {
 
@@ -41,19 +40,6 @@ void Measure(const char* title, int years) {
     h.Advance(800);
   });
   const double limitMs = bench::MonthLimitMs("10");
-  if (std::getenv("BENCH_PARTS")) {
-    std::printf("parts: load %.2f balances %.2f calendars %.2f\n",
-                bench::BestMs(5, [&] { f.LoadJournalMonth("01"); f.LoadJournalMonth("10"); }) / 2,
-                bench::BestMs(5, [&] { f.balances.RefreshBalancesPanel(); }),
-                bench::BestMs(5, [&] { f.calRub.SetUp("01"); f.calJai.SetUp("01"); }));
-    db::Connection cn;
-    OpenReadConnection(cn);
-    std::printf("rs: %.2f\n", bench::BestMs(5, [&] { db::Recordset rs; rs.Open(journal::JournalMonthQuery(), cn, {mdMain::CurVornYear, std::string("10")}); rs.Close(); }));
-    cn.Close();
-    if (const char* loops = std::getenv("BENCH_LOOP"))
-      for (int i = 0; i < std::atoi(loops); ++i) f.lblOfMnth[i % 2 ? 4 : 0].Click();
-  }
-
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
               years * bench::kRowsPerYear, bench::kRowsPerYear, rows);
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);

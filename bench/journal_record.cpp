@@ -11,8 +11,6 @@
 #include "bench_file.h"
 #include "core/calendar_picker.h"
 #include "core/lookups.h"
-#include "journal/cash_by_date.h"
-#include "core/journal_rules.h"
 #include "journal/frmMain_RubJai.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/headless.h"
@@ -173,26 +171,6 @@ int main() {
     h.Advance(800);
   });
 
-  if (getenv("BENCH_PARTS")) {
-    {
-      db::Connection cn;
-      OpenReadConnection(cn);
-      db::Recordset rs;
-      rs.Open("EXPLAIN QUERY PLAN SELECT VORN02.FID, VORN02.CATR, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
-      "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, Sum(VORN02.AMTR) AS SumOfAMTR, "
-      "Sum(VORN02.AMTJ) AS SumOfAMTJ, Sum(CASE WHEN VORN02.D8601 <= ? AND (VORN02.SPAP = 'CSH' OR "
-      "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ? "
-      "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR", cn, {int64_t{20261231}, std::string("2564")});
-      for (; !rs.Eof(); rs.MoveNext()) std::printf("plan: %s\n", rs["detail"].Text().c_str());
-      rs.Close();
-    }
-    std::printf("parts: month %.2f figures %.2f lastdate %.2f cashinhand %.2f nextid %.2f\n",
-                bench::BestMs(5, [&] { f.LoadJournalMonth("10"); }),
-                bench::BestMs(5, [&] { journal::ReadYearFigures(journal::TodayD8601()); }),
-                bench::BestMs(5, [&] { frmMain_RubJai::LastEntryDateText(); }),
-                bench::BestMs(5, [&] { journal::ReadFundCashInHand(20201030); }),
-                bench::BestMs(5, [&] { NextJournalId(); }));
-  }
   double receiptMs = 1e18;
   int64_t receiptId = 0;
   for (int i = 0; i < kRuns; ++i) {

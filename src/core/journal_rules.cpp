@@ -173,8 +173,8 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
       case FollowUp::PubBatchRemittance:
         KeepStateInSlot(rs, k);
         Settle(rs);
-        // A tax row listed without an amount keeps the Amt2 it had.
-        if (kind == FollowUp::TaxBatchRemittance && a.Amount == Money()) {
+        // A row listed without an amount keeps the Amt2 it had.
+        if (a.Amount == Money()) {
           rs.Set("TrnDate2", a.DateText);
           rs.Set("Ref2", a.Voucher);
         } else {

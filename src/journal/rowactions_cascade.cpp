@@ -54,8 +54,9 @@ class Runner {
         if (!ReturnedCashOfPayment()) RolledBack(RollbackTaxStep(RemittedRow()));
         break;
       case S::RollbackRemittedPub:
-        if (!ReturnedCashOfPayment()) RolledBack(RollbackLastStep(RemittedRow()));
+        if (!ReturnedCashOfPayment()) RolledBack(RollbackRemittedStep(RemittedRow()));
         break;
+      case S::DeleteOwnWithdrawals: DeleteOwnWithdrawalRows(); break;
       case S::DeletePubFollowUps:
         Deleted(DeleteJournalRowsWhere({{"WRKCode", "WDW"}, Continues(r_.Id_No)}));
         Deleted(DeleteJournalRowsWhere({{"WRKCode", "PUBJ"}, Continues(r_.Id_No)}));
@@ -132,6 +133,22 @@ class Runner {
     }
   }
 
+  // The withdrawals that took this row's bank money into hand, each with the rows
+  // that used the withdrawn cash (its remittance among them).
+  void DeleteOwnWithdrawalRows() {
+    std::vector<int64_t> ids;
+    for (const RowCondition& c : {RowCondition{{"WRKCode", "WDW"}, {"WDJ", r_.Id_No}},
+                                  RowCondition{{"WRKCode", "WDW"}, Continues(r_.Id_No)}})
+      ForEachRow(c, [&](const db::Recordset& rs) {
+        const int64_t id = rs["Id_No"].Int();
+        if (id != r_.Id_No && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+      });
+    for (int64_t w : ids) {
+      DeleteWithTax({{"YM", "N"}, {"CSHMJ", w}});
+      Deleted(DeleteRowById(mdMain::CurVornYear, w));
+    }
+  }
+
   // Every row that meets cond; a payment among them takes its withheld tax along.
   void DeleteWithTax(const RowCondition& cond) {
     std::vector<std::pair<int64_t, bool>> rows;
@@ -202,7 +219,9 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       // A deposit of state revenue's cash gives the cash back as any cash deposit does.
       {{"PUBR"}, C::StateCashDeposit, {S::ReopenDepositedCash, S::DeleteSelf}},
       {{"PUBR"}, C::StateChequeDeposit, {S::RestoreCheque, S::DeleteSelf}},
-      {{"PUBR"}, C::NoSource, {S::DeletePubGroup}},
+      // A batch gives its remittances the first row's group: the group is not this
+      // row's own. What carried its own money on goes with it.
+      {{"PUBR"}, C::NoSource, {S::DeleteOwnWithdrawals, S::DeleteCashUsers, S::DeleteSelf}},
       {{"PUBR"}, C::HasSource, {S::DeleteSelf, S::DeletePubFollowUps}},
       {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}},
       {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},

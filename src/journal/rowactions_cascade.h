@@ -37,6 +37,7 @@ enum class CascadeStep {
   RollbackRemittedTax,      // "TAXJ": the tax row it remitted (or the cash a payment took from it)
   RollbackRemittedPub,      // "PUBJ": the state-revenue row it remitted (likewise)
   DeletePubFollowUps,       // "WDW" and "PUBJ" rows that continue the row
+  DeleteOwnWithdrawals,     // withdrawals of the row's bank money, with what used their cash
   DeleteAdvanceReturns,     // "KNN" rows that continue the advance
   ReturnCashToSource,       // JCsh of the cash row used lowered by the amount
   RollbackAdvance,          // "KNN": the advance from slot 3

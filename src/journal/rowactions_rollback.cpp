@@ -87,6 +87,11 @@ bool RollbackTaxStep(int64_t idNo) {
   });
 }
 
+bool RollbackRemittedStep(int64_t idNo) {
+  if (Change(idNo, "WDW", "", [](db::Recordset& rs) { StateFromSlot(rs, 2); })) return true;
+  return RollbackLastStep(idNo);
+}
+
 bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo) { return UndoGuaranteeStep(workCode, idNo); }
 
 bool ClearGuaranteeReturnData(const std::string& workCode, int64_t idNo) {

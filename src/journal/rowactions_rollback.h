@@ -17,6 +17,9 @@ bool RollbackStepFields(int64_t idNo);
 // The "TAXR" row back to stage 1 with the state of slot 2 (SPAP kept); a "WDW"
 // row of withheld tax (020701) takes the state of slot 2 and stays at stage 2.
 bool RollbackTaxStep(int64_t idNo);
+// The row a remittance paid out: a withdrawal row waits again at its own stage 2
+// (state from slot 2), any other row one stage back.
+bool RollbackRemittedStep(int64_t idNo);
 // A guarantee row (found by work code too) one stage back from 2 or 3.
 bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo);
 // The guarantee receipt's return data emptied; its stage kept.

@@ -229,7 +229,7 @@ void frmTAXJai::mfgTAX_Click() {
     // Tax held in a bank account or as a cheque is not cash to pay out.
     const std::string& form = heldForm_.at(static_cast<size_t>(r));
     if (form == "BNK" || form == "CHQ") {
-      forms::MsgBox(remit::BankOrChequeMessage(form), forms::vbOKOnly, remit::kRefusalTitle);
+      forms::MsgBox(remit::BankOrChequeMessage(form == "CHQ"), forms::vbOKOnly, remit::kRefusalTitle);
       return;
     }
     mfgTAX.CellPicture = picChecked.Picture.get();

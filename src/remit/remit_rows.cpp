@@ -16,7 +16,7 @@ namespace remit {
 
 namespace {
 
-constexpr size_t kModes = 2;
+constexpr size_t kModes = 4;
 
 struct Ctx {
   RemitMode mode;
@@ -45,15 +45,22 @@ Cell MinusAmount() { return [](const Ctx& c) { return db::Value(-c.a); }; }
 // screens always have.
 const std::vector<RemitColumn>& RemitColumns() {
   static const std::vector<RemitColumn> table = [] {
-    auto same = [](const Cell& c) { return std::array<Cell, kModes>{c, c}; };
+    // Cells by mode: tax batch, tax single, state-revenue batch, state-revenue single.
+    auto same = [](const Cell& c) { return std::array<Cell, kModes>{c, c, c, c}; };
+    auto tax = [](const Cell& batch, const Cell& single, const Cell& pub) {
+      return std::array<Cell, kModes>{batch, single, pub, pub};
+    };
+    auto held = [](const Ctx& c) { return db::Value(c.held.IdNo); };
+    const Cell heldCatr = [](const Ctx& c) { return db::Value(c.held.CATR); };
     std::vector<RemitColumn> t = {
         {"FYear", same([](const Ctx&) { return db::Value(mdMain::CurVornYear); })},
         {"Id_No", same([](const Ctx& c) { return db::Value(c.newId); })},
         {"LinkID", same([](const Ctx& c) { return db::Value(c.link); })},
         {"WG", same([](const Ctx& c) { return db::Value(c.wg); })},
-        {"CBQID", same([](const Ctx& c) { return db::Value(c.held.IdNo); })},
-        {"CSHMJ", same([](const Ctx& c) { return db::Value(c.held.IdNo); })},
-        {"Odr", {[](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); }}},
+        {"CBQID", same(held)},
+        {"CSHMJ", same(held)},
+        {"Odr", {[](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); },
+                 [](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); }}},
         {"YM", same(Lit("N"))},
         {"D8601", same([](const Ctx& c) { return db::Value(c.day.D8601); })},
         {"Mnth", same([](const Ctx& c) { return db::Value(c.day.Month); })},
@@ -63,23 +70,26 @@ const std::vector<RemitColumn>& RemitColumns() {
         {"SubGrp", same([](const Ctx& c) { return db::Value(c.held.SubGrp); })},
         {"ItemCode", same([](const Ctx& c) { return db::Value(c.held.ItemCode); })},
         {"FID", same([](const Ctx& c) { return db::Value(c.held.FID); })},
-        {"CATR", {Lit("TAX"), [](const Ctx& c) { return db::Value(c.held.CATR); }}},
-        {"SBCATR", {Lit("TAX"), nullptr}},
-        {"RKN", same(Lit("TAX"))},
-        {"WRKGrp", same(Lit("TAX"))},
-        {"WRKCode", same(Lit("TAXJ"))},
+        {"CATR", {Lit("TAX"), heldCatr, Lit("PUB"), heldCatr}},
+        {"SBCATR", {Lit("TAX"), nullptr, Lit("PUB"), nullptr}},
+        {"RKN", tax(Lit("TAX"), Lit("TAX"), Lit("PUB"))},
+        {"WRKGrp", {Lit("TAX"), Lit("TAX"), Lit("PUBJ"), Lit("PUB")}},
+        {"WRKCode", tax(Lit("TAXJ"), Lit("TAXJ"), Lit("PUBJ"))},
         {"FTran", same(Lit("J"))},
         {"TrnType", same(Lit("2"))},
         {"JBLev", same(Lit("J"))},
         {"Ref", same([](const Ctx& c) { return db::Value(c.day.Voucher); })},
-        {"Item", same([](const Ctx& c) { return db::Value(c.day.Item); })},
-        {"JCshDet", {[](const Ctx& c) { return db::Value(c.day.Item); }, nullptr}},
+        {"Item", {[](const Ctx& c) { return db::Value(c.day.Item); }, [](const Ctx& c) { return db::Value(c.day.Item); },
+                  [](const Ctx& c) { return db::Value(c.day.Item + " (" + c.held.ItemName + ")"); },
+                  [](const Ctx& c) { return db::Value(c.day.Item); }}},
+        {"JCshDet", {[](const Ctx& c) { return db::Value(c.day.Item); }, nullptr, nullptr, nullptr}},
         {"CodeJ", same(Lit(""))},
         {"TrnIN", same(Lit(""))},
         {"TFNo", same(Lit(""))},
         {"TrnOUT", same(Lit("CSH"))},
-        {"TXT", same(Lit("Y"))},
-        {"HUGX", {nullptr, Lit("Y")}, [](const Ctx& c) { return c.state.HUGX == "Y"; }},
+        {"TXT", tax(Lit("Y"), Lit("Y"), nullptr)},
+        {"PUB", tax(nullptr, nullptr, Lit("Y"))},
+        {"HUGX", {nullptr, Lit("Y"), nullptr, nullptr}, [](const Ctx& c) { return c.state.HUGX == "Y"; }},
         {"CSHT", same(Lit("Y"))},
         {"CSHB", same(Lit("Y"))},
         {"CSHB_SD", same(Lit("R"))},
@@ -89,21 +99,21 @@ const std::vector<RemitColumn>& RemitColumns() {
         {"SPAP", same(Lit("CSH"))},
         {"SIT", same(Lit("-"))},
         {"Status", same(Lit("-"))},
-        {"Rem", {Lit(""), Lit("นำส่งสรรพากร")}},
+        {"Rem", {Lit(""), Lit("นำส่งสรรพากร"), nullptr, Lit("นำส่งรายได้แผ่นดิน")}},
         {"SPAP2", same(Lit("CSH"))},
-        {"SIT2", {nullptr, Lit("HND")}},
-        {"Status2", {nullptr, Lit("ROR")}},
-        {"Rem2", {nullptr, Lit("รอนำส่งสรรพากร")}},
+        {"SIT2", {nullptr, Lit("HND"), Lit(""), Lit("HND")}},
+        {"Status2", {nullptr, Lit("ROR"), Lit(""), Lit("ROR")}},
+        {"Rem2", {nullptr, Lit("รอนำส่งสรรพากร"), nullptr, Lit("รอนำส่งรายได้แผ่นดิน")}},
         {"Amt", same(Amount())},
         {"AMTJ", same(Amount())},
-        {"JCsh", {Amount(), nullptr}},
-        {"JCshNB", {Amount(), nullptr}},
+        {"JCsh", {Amount(), nullptr, nullptr, nullptr}},
+        {"JCshNB", {Amount(), nullptr, nullptr, nullptr}},
         {"CSH", same(MinusAmount())},
         {"FLWCSH", same(MinusAmount())},
         {"HNDBal", same(MinusAmount()), [](const Ctx& c) { return c.state.CashInHand(); }},
     };
     for (const char* z : {"JcshBG", "JCshPUB", "RCsh", "RcshBG", "RCshPUB", "RCshNB"})
-      t.push_back({z, {Zero(), nullptr}});
+      t.push_back({z, {Zero(), nullptr, nullptr, nullptr}});
     for (const char* z : {"CHQ", "BNK", "FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) t.push_back({z, same(Zero())});
     return t;
   }();
@@ -127,10 +137,16 @@ void AddRemittanceRow(const Ctx& c) {
 }
 
 FollowUp MarkingOf(RemitMode mode) {
-  return mode == RemitMode::TaxBatch ? FollowUp::TaxBatchRemittance : FollowUp::TaxSingleRemittance;
+  switch (mode) {
+    case RemitMode::TaxBatch: return FollowUp::TaxBatchRemittance;
+    case RemitMode::TaxSingle: return FollowUp::TaxSingleRemittance;
+    case RemitMode::PubBatch: return FollowUp::PubBatchRemittance;
+    case RemitMode::PubSingle: return FollowUp::PubSingleRemittance;
+  }
+  return FollowUp::TaxSingleRemittance;
 }
 
-bool IsBatch(RemitMode mode) { return mode == RemitMode::TaxBatch; }
+bool IsBatch(RemitMode mode) { return mode == RemitMode::TaxBatch || mode == RemitMode::PubBatch; }
 
 }  // namespace
 
@@ -151,8 +167,8 @@ std::optional<HeldState> ReadHeldRow(int64_t idNo) {
   return s;
 }
 
-std::string BankOrChequeMessage(const std::string& spap) {
-  if (spap == "CHQ") return "รายการนี้ยังมีสภาพเป็นเช็คอยู่...";
+std::string BankOrChequeMessage(bool cheque) {
+  if (cheque) return "รายการนี้ยังมีสภาพเป็นเช็คอยู่...";
   return "รายการนี้ ยังมีสภาพเป็นเงินฝากอยู่ในธนาคาร" + std::string(forms::vbCrLf) +
          "ต้องทำการถอนเงินสดออกจากธนาคารก่อน จึงจะนำส่งได้";
 }
@@ -161,28 +177,39 @@ std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>&
   std::vector<int64_t> written;
   if (rows.empty()) return written;
   db::WriteScope scope;
-  const int64_t batchLink = rows.front().LinkID, batchGroup = rows.front().IdNo;
+  // A tax batch groups on its first row's number and link; a state-revenue batch
+  // on the WG of its first row with an amount, each row keeping its own link.
+  int64_t batchGroup = rows.front().IdNo;
+  if (mode == RemitMode::PubBatch) {
+    batchGroup = rows.front().WG;
+    for (const HeldRow& r : rows)
+      if (r.Amount != Money()) {
+        batchGroup = r.WG;
+        break;
+      }
+  }
+  const int64_t batchLink = rows.front().LinkID;
   for (const HeldRow& held : rows) {
     const std::optional<HeldState> state = ReadHeldRow(held.IdNo);
     // A row remitted meanwhile, or money still in a bank or a cheque: no payment.
     if (!state || !state->Waiting() || state->InBankOrCheque()) continue;
     StepAction action(day.DateText, day.Voucher, held.Amount);
-    if (IsBatch(mode)) {
+    if (mode == RemitMode::TaxBatch) {
       action.BatchLinkID = batchLink;
       action.BatchWG = batchGroup;
     }
     MarkSourceRow(held.IdNo, MarkingOf(mode), action);
     const int64_t newId = NextJournalId();
     const int64_t odr = IsBatch(mode) ? NextDayOrder(mdMain::CurVornYear, day.D8601) : 0;
-    const Ctx c{mode,
-                held,
-                *state,
-                day,
-                newId,
-                IsBatch(mode) ? batchLink : held.LinkID,
-                IsBatch(mode) ? batchGroup : held.WG,
-                odr,
-                held.Amount};
+    int64_t link = held.LinkID, wg = held.WG;
+    if (mode == RemitMode::TaxBatch) {
+      link = batchLink;
+      wg = batchGroup;
+    } else if (mode == RemitMode::PubBatch) {
+      link = held.IdNo;
+      wg = batchGroup;
+    }
+    const Ctx c{mode, held, *state, day, newId, link, wg, odr, held.Amount};
     AddRemittanceRow(c);
     written.push_back(newId);
   }

@@ -12,7 +12,7 @@
 
 namespace remit {
 
-enum class RemitMode { TaxBatch, TaxSingle };
+enum class RemitMode { TaxBatch, TaxSingle, PubBatch, PubSingle };
 
 // The day and texts that the screen gives every row of one remittance.
 struct RemitDay {
@@ -30,6 +30,7 @@ struct HeldRow {
   int64_t WG = 0;
   std::string MainGrp, SubGrp, ItemCode, FID, CATR;
   Money Amount;
+  std::string ItemName = {};  // state revenue: appended to a batch row's text
 };
 
 // The held row as stored, read before it is marked.
@@ -38,15 +39,18 @@ struct HeldState {
   int64_t D8601 = 0;
   bool Waiting() const { return Status == "ROR"; }
   bool CashInHand() const { return SPAP == "CSH" && SIT == "HND"; }
-  bool InBankOrCheque() const { return SPAP == "BNK" || SPAP == "CHQ"; }
+  // Money in a bank account or a cheque: not cash that a remittance can pay out.
+  bool InBankOrCheque() const { return SPAP == "BNK" || SPAP == "CHQ" || SIT == "BNK" || SIT == "CHQ"; }
+  bool HeldAsCheque() const { return SPAP == "CHQ" && SIT == "CHQ"; }
 };
 std::optional<HeldState> ReadHeldRow(int64_t idNo);
 
 // Messages of a held row whose money is still in a bank account or a cheque.
 inline constexpr const char* kRefusalTitle = "ระบบแจ้งการทำงาน";
-std::string BankOrChequeMessage(const std::string& spap);
+std::string BankOrChequeMessage(bool cheque);
 
-// Remits every row (the first fixes a batch's link and group) under one day;
+// Remits every row under one day (a tax batch takes the first row's link and
+// number as its group, a state-revenue batch the first row's WG);
 // rows no longer waiting, or whose money is not cash, are passed over. Answers
 // the Id_No of each remittance row written.
 std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>& rows, const RemitDay& day);

@@ -8,6 +8,7 @@
 #include "remit/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmUG_TAX_NamSong)
+MT_SCREEN_INSTANCE(frmUG_PUB_NamSong)
 
 namespace remit {
 
@@ -31,6 +32,7 @@ forms::Picture Background(const std::string& id, const std::string& hint) {
 SingleRemitForm::SingleRemitForm(const char* name, SingleRemitConfig config)
     : core::FollowUpForm(name, 9300, 5350), config_(config) {
   const std::string id = std::string("remit.") + name;
+  Caption = config_.caption;
   Picture = Background(id + ".date", config_.prompt);
   imgListBG.Add(Background(id + ".document", "พิมพ์เลขที่เอกสาร หรือหลักฐานการนำส่ง แล้วคลิกปุ่ม บันทึก"));
   txtDataEntry[0].Move(2120, 2400, 1275);
@@ -51,6 +53,10 @@ SingleRemitForm::SingleRemitForm(const char* name, SingleRemitConfig config)
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   cal.DateField = &txtDataEntry[0];
   cal.Check = [this](const core::PickedDate& d) { return DayAcceptable(d); };
+  cal.Taken = [this](const core::PickedDate& d) {
+    FollowUpCalendarDayClick(d);
+    if (config_.documentAfterDay) txtDataEntry[3].SetFocus();
+  };
 }
 
 void SingleRemitForm::tmrStart_Timer() {
@@ -87,7 +93,7 @@ void SingleRemitForm::imgBtnRecd_Click() {
   }
   const std::optional<HeldState> held = ReadHeldRow(mdMain::SelectedIdNo);
   if (held && held->InBankOrCheque()) {
-    forms::MsgBox(BankOrChequeMessage(held->SPAP), forms::vbOKOnly, kRefusalTitle);
+    forms::MsgBox(BankOrChequeMessage(held->HeldAsCheque() || held->SPAP == "CHQ"), forms::vbOKOnly, kRefusalTitle);
     return;
   }
   imgBtnRecd.Visible = false;
@@ -115,4 +121,9 @@ void SingleRemitForm::Form_Unload(int& /*Cancel*/) { config_.closed(); }
 frmUG_TAX_NamSong::frmUG_TAX_NamSong()
     : remit::SingleRemitForm("frmUG_TAX_NamSong",
                              {remit::RemitMode::TaxSingle, "คลิกเลือกวันที่นำส่งภาษีจากปฏิทิน",
-                              [] { remit::SwitchOnJournalTimer("tmrRefreshRaiKan"); }}) {}
+                              [] { remit::SwitchOnJournalTimer("tmrRefreshRaiKan"); }, "", false}) {}
+
+frmUG_PUB_NamSong::frmUG_PUB_NamSong()
+    : remit::SingleRemitForm("frmUG_PUB_NamSong",
+                             {remit::RemitMode::PubSingle, "คลิกเลือกวันที่นำส่งเงินรายได้แผ่นดินจากปฏิทิน",
+                              &core::FollowUpForm::WdwUnload, "การนำส่งเงินรายได้แผ่นดิน", true}) {}

@@ -11,6 +11,9 @@ struct SingleRemitConfig {
   const char* prompt;  // the opening background's hint
   // How the screen tells its opener it closed.
   void (*closed)();
+  const char* caption = "";
+  // After a day: the document box takes the focus (else the focus holder).
+  bool documentAfterDay = false;
 };
 
 class SingleRemitForm : public core::FollowUpForm {
@@ -35,3 +38,9 @@ class frmUG_TAX_NamSong : public remit::SingleRemitForm {
   frmUG_TAX_NamSong();
 };
 MT_SCREEN(frmUG_TAX_NamSong)
+
+class frmUG_PUB_NamSong : public remit::SingleRemitForm {
+ public:
+  frmUG_PUB_NamSong();
+};
+MT_SCREEN(frmUG_PUB_NamSong)

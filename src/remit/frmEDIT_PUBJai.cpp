@@ -1,0 +1,383 @@
+#include "remit/frmEDIT_PUBJai.h"
+
+#include <map>
+
+#include "core/database.h"
+#include "core/frmErrorAboutDate.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "journal/row_helpers.h"
+#include "journal/rowactions_click.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+#include "remit/frmPUBJai.h"
+#include "remit/sub_menu.h"
+
+MT_SCREEN_INSTANCE(frmEDIT_PUBJai)
+
+namespace remit {
+
+std::string VoucherBookOf(const std::string& voucher) {
+  static const std::map<std::string, std::string> books = {
+      {"บร", "BR"}, {"บค", "BK"}, {"บจ", "BJ"}, {"บส", "BJ"}};
+  const auto it = books.find(forms::CharLeft(Trim(voucher), 2));
+  return it == books.end() ? std::string() : it->second;
+}
+
+void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601, const std::string& month,
+                      const std::string& dateText, const std::string& voucher, const std::string& item) {
+  db::WriteScope scope;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn, db::adOpenDynamic,
+          db::adLockOptimistic, {fiscalYear, idNo});
+  mdMain::SelCATR = "PUB";
+  mdMain::SelSBCATR.clear();
+  mdMain::SelWRKCode = "PUBJ";
+  mdMain::SelRKN = "PUB";
+  mdMain::SelMainGrp = "03";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "00";
+  if (!rs.Eof()) {
+    rs.Set("D8601", d8601);
+    rs.Set("Mnth", month);
+    rs.Set("iMnth", int64_t{FiscalMonthIndex(month)});
+    rs.Set("TrnDate", Trim(dateText));
+    rs.Set("Ref", Trim(voucher));
+    rs.Set("Item", Trim(item));
+    if (const std::string book = VoucherBookOf(voucher); !book.empty()) rs.Set("CodeJ", book);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+}
+
+}  // namespace remit
+
+namespace {
+
+constexpr int kCols = 19;
+constexpr int kWidths[kCols] = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kColFlag = 1, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt = 11, kColKind = 14,
+              kColD8601 = 17;
+
+std::string Text(const db::Recordset& rs, const char* c) {
+  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+}
+Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
+int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+
+}  // namespace
+
+frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 11.25;
+  Width = 15500;
+  Height = 5500;
+  const char* hints[6] = {"พิมพ์เลขที่เอกสาร",  "คลิกปุ่ม บันทึก", "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง",
+                          "คลิกเลือกวันที่นำส่ง", "",              "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
+  for (int i = 0; i < 6; ++i) {
+    forms::Picture p = ScreenPicture("remit.editpub." + std::to_string(i + 1), "background",
+                                     "แก้ไขรายการนำส่งเงินรายได้แผ่นดิน", {hints[i]});
+    p.captions = {{300, 700, "เลือก"},     {1300, 700, "วันที่รับเงิน"}, {2400, 700, "รายการเงินที่รับ"},
+                  {7500, 700, "จำนวนเงิน"}, {8900, 2760, "ว.ด.ป."},     {8900, 3130, "ที่เอกสาร"},
+                  {8900, 3510, "รายการ"},   {8900, 3890, "จำนวนเงิน"}};
+    imgListBG.Add(p);
+  }
+  const char* guides[5] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "",
+                           "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", ""};
+  for (int i = 0; i < 5; ++i)
+    imgListGuid.Add(ScreenPicture("remit.editpub.guide." + std::to_string(i + 1), "guide", "", {guides[i]}));
+  Picture = imgListBG.ListImages(5).Picture;
+  mfgRaiDaiGov.Move(270, 960, 8445, 3900);
+  picUnchecked.Picture = remit::TickPicture(false);
+  picChecked.Picture = remit::TickPicture(true);
+  for (forms::PictureBox* p : {&picUnchecked, &picChecked}) {
+    p->Move(0, 0, 180, 180);
+    p->Visible = false;
+  }
+  txtStandBy.Move(16000, 120, 300);
+  txtStandBy.TabIndex = 0;
+  const int tops[4] = {2730, 3100, 3480, 3860};
+  const int widths[4] = {1275, 1275, 5115, 1275};
+  for (int i = 0; i < 4; ++i) {
+    txtDataEntry[i].Move(10060, tops[i], widths[i]);
+    txtDataEntry[i].TabIndex = i + 1;
+    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
+    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
+  }
+  txtDataEntry[1].onChange = [this] {
+    if (!Trim(txtDataEntry[1].Text).empty()) imgBtnRecd.Visible = true;
+  };
+  fraAmt.BorderStyle = 0;
+  fraAmt.Enabled = false;
+  fraAmt.Move(10060, 3850, 1695, 375);
+  lblAmt.SetContainer(fraAmt);
+  lblAmt.Move(0, 0, 1695, 375);
+  lblAmt.Alignment = forms::vbRightJustify;
+  picHideDataEntry.Move(8710, 0, 6705, 4290);
+  cal.Box().Move(8890, 560);
+  cal.Box().Visible = false;
+  cal.Check = [this](const core::PickedDate& d) {
+    // A refused day keeps the date last accepted.
+    if (d.D8601 < LastClickedD8601 || !journal::InFiscalYear(mdMain::CurVornYear, d.D8601)) {
+      cal.Hide();
+      mdMain::ErrorTopic = "DateNamSongError";
+      frmErrorAboutDate().Show(forms::vbModal);
+      return false;
+    }
+    return true;
+  };
+  cal.DateField = &txtDataEntry[0];
+  cal.ScreenDate = &RemitD8601;
+  cal.Taken = [this](const core::PickedDate& d) {
+    RemitMnth = d.MonthCode;
+    if (Trim(txtDataEntry[1].Text).empty()) {
+      txtDataEntry[1].Text = "บส.";
+      txtDataEntry[1].SelStart = 3;
+    }
+    txtDataEntry[2].Text = mdMain::SelItemText;
+    txtDataEntry[3].Text = TickedSum.PlainText();
+    lblAmt.Caption = TickedSum.PlainText();
+    fraAmt.Visible = true;
+    picHideDataEntry.Visible = false;
+    txtDataEntry[1].SetFocus();
+    SetBackground(3);
+  };
+  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 12580, 4440, 1275, 345);
+  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
+  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
+  imgConfirm.Visible = false;
+  imgBtnRecd.Visible = false;
+  tmrStart.Interval = 600;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  mfgRaiDaiGov.onClick = [this] { mfgRaiDaiGov_Click(); };
+  imgConfirm.onClick = [this] { imgConfirm_Click(); };
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+  imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
+}
+
+void frmEDIT_PUBJai::SetBackground(int picture) { Picture = imgListBG.ListImages(picture).Picture; }
+
+void frmEDIT_PUBJai::Form_Load() {
+  Move((forms::Screen().Width - 15500) / 2, 1200, 15500, 5500);
+  DisableCloseBox(*this);
+  mfgRaiDaiGov.Clear();
+  mfgRaiDaiGov.FixedRows = 0;
+  mfgRaiDaiGov.FixedCols = 0;
+  mfgRaiDaiGov.Rows = 0;
+  mfgRaiDaiGov.Cols = kCols;
+  for (int c = 0; c < kCols; ++c) mfgRaiDaiGov.ColWidth(c) = kWidths[c];
+  EditedIdNo = 0;
+  RemitD8601 = 0;
+  LastClickedD8601 = 0;
+  RemitMnth = mdMain::WorkingMonth;
+  TickedSum = Money();
+  ConfirmSum = Money();
+  cal.SetUp(mdMain::WorkingMonth);
+  for (int i : {0, 1, 2}) txtDataEntry[i].Text = "";
+  lblAmt.Caption = "";
+  txtStandBy.SetFocus();
+  tmrStart.Enabled = true;
+}
+
+void frmEDIT_PUBJai::tmrStart_Timer() {
+  if (mdMain::SubMenuCode == "NumSong") {
+    fraAmt.Visible = false;
+    LoadEditAwaitingList();
+  } else if (mdMain::SubMenuCode == "EditNumSong") {
+    picHideDataEntry.Visible = false;
+    fraAmt.Visible = true;
+    LoadRemittanceRow(mdMain::SelectedIdNo);
+  }
+  tmrStart.Enabled = false;
+}
+
+void frmEDIT_PUBJai::FillRow(int r, const db::Recordset& rs, bool ticked, bool showDate) {
+  forms::FlexGrid& g = mfgRaiDaiGov;
+  g.Row = r;
+  g.Col = 0;
+  g.CellPicture = (ticked ? picChecked : picUnchecked).Picture.get();
+  g.CellAlignment = forms::vbCenter;
+  auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
+  set(kColFlag, ticked ? "Y" : "N");
+  set(2, "นำส่ง");
+  const char* cols[6] = {"Id_No", "LinkID", "CATR", "SBCATR", "WRKCode", "RKN"};
+  for (int i = 0; i < 6; ++i) set(3 + i, Text(rs, cols[i]));
+  if (showDate && !rs["TrnDate"].IsNull()) set(kColDate, rs["TrnDate"].Text());
+  set(kColItem, Text(rs, "Item"));
+  if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+  set(12, Text(rs, "SubGrp"));
+  set(13, Text(rs, "ItemCode"));
+  set(kColKind, LookupRknName(Text(rs, "RKN")));
+  set(15, Text(rs, "FID"));
+  set(16, GetFundName(Text(rs, "FID")));
+  set(kColD8601, Text(rs, "D8601"));
+}
+
+void frmEDIT_PUBJai::LoadEditAwaitingList() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear});
+  imgBtnRecd.Visible = !rs.Eof();
+  picHideDataEntry.Picture = imgListGuid.ListImages(rs.Eof() ? 4 : 1).Picture;
+  std::string lastShown = "\x01";
+  int r = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+    mfgRaiDaiGov.Rows = r + 1;
+    const std::string d = Text(rs, "D8601");
+    FillRow(r, rs, false, d != lastShown);
+    if (d != lastShown) lastShown = d;
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmEDIT_PUBJai::LoadRemittanceRow(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'PUBJ' AND Id_No = ?", cn,
+          {mdMain::CurVornYear, idNo});
+  lblAmt.Caption = "";
+  mfgRaiDaiGov.Rows = 1;
+  if (!rs.Eof()) {
+    SetBackground(1);
+    FillRow(0, rs, true, true);
+    EditedIdNo = rs["Id_No"].Int();
+    RemitD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
+    if (!rs["Mnth"].IsNull()) RemitMnth = Text(rs, "Mnth");
+    txtDataEntry[0].Text = Text(rs, "TrnDate");
+    txtDataEntry[1].Text = Text(rs, "Ref");
+    txtDataEntry[2].Text = Text(rs, "Item");
+    lblAmt.Caption = mfgRaiDaiGov.TextMatrix(0, kColAmt);
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {
+  forms::FlexGrid& g = mfgRaiDaiGov;
+  if (g.Rows <= 0) return;
+  const int r = g.Row, c = g.Col;
+  mdMain::SelMainGrp = "03";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelFinGrp = "เงินรายได้แผ่นดิน";
+  mdMain::SelFinType = "เงินรายได้แผ่นดิน";
+  mdMain::SelName.clear();
+  mdMain::SelItemText = "นำส่งเงินรายได้แผ่นดิน";
+  mdMain::SelectedLinkID = Num(g.TextMatrix(r, kColLinkID));
+  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = Num(g.TextMatrix(r, kColD8601));
+  if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
+  g.Col = 0;
+  const std::string amt = Trim(g.TextMatrix(r, kColAmt));
+  if (g.TextMatrix(r, kColFlag) == "Y") {
+    g.CellPicture = picUnchecked.Picture.get();
+    g.TextMatrix(r, kColFlag) = "N";
+    if (!amt.empty()) TickedSum -= CellMoney(amt);
+    return;
+  }
+  g.CellPicture = picChecked.Picture.get();
+  g.TextMatrix(r, kColFlag) = "Y";
+  txtDataEntry[2].Text = mdMain::SelItemText;
+  if (!amt.empty()) TickedSum += CellMoney(amt);
+  txtDataEntry[3].Text = TickedSum.PlainText();
+  lblAmt.Caption = TickedSum.PlainText();
+  picHideDataEntry.Visible = false;
+  imgConfirm.Visible = true;
+  SetBackground(6);
+}
+
+void frmEDIT_PUBJai::imgConfirm_Click() {
+  imgConfirm.Visible = false;
+  ConfirmSum = Money();
+  std::string text;
+  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r) {
+    if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgRaiDaiGov.TextMatrix(r, kColAmt)).empty())
+      ConfirmSum += CellMoney(mfgRaiDaiGov.TextMatrix(r, kColAmt));
+    const std::string name = Trim(mfgRaiDaiGov.TextMatrix(r, kColKind));
+    if (name.empty()) continue;
+    if (r == 0) text = "นำส่งรายได้แผ่นดิน " + remit::PubShortName(name);
+    else text += " , " + name;
+  }
+  if (ConfirmSum <= Money()) return;
+  if (ConfirmSum <= mdMain::CashOnHandTotal) {
+    txtDataEntry[2].Text = text;
+    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    txtDataEntry[3].Text = shown;
+    lblAmt.Caption = shown;
+    cal.Show();
+    SetBackground(4);
+    return;
+  }
+  picHideDataEntry.Picture = imgListGuid.ListImages(5).Picture;
+  frmErrorNoMoney().Show(forms::vbModal);
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+void frmEDIT_PUBJai::txtDataEntry_GotFocus(int index) {
+  switch (index) {
+    case 0:
+      cal.Show();
+      SetBackground(4);
+      break;
+    case 1:
+      cal.Hide();
+      SetBackground(1);
+      break;
+    case 2:
+      cal.Hide();
+      SetBackground(2);
+      break;
+    default: break;
+  }
+}
+
+void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    FocusNext();
+    if (index == 1 || index == 2) imgBtnRecd.Visible = true;
+    return;
+  }
+  switch (index) {
+    case 0: KeyAscii = 0; break;
+    case 1:
+      SetBackground(2);
+      imgBtnRecd.Visible = true;
+      break;
+    case 3:
+      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+        KeyAscii = 0;
+      break;
+    default: break;
+  }
+}
+
+void frmEDIT_PUBJai::imgBtnCancel_Click() {
+  mdMain::SelMainGrp.clear();
+  mdMain::SelSubGrp.clear();
+  mdMain::SelItemCode.clear();
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+void frmEDIT_PUBJai::imgBtnRecd_Click() {
+  remit::SavePubRemitEdit(mdMain::CurVornYear, EditedIdNo, RemitD8601, RemitMnth, txtDataEntry[0].Text,
+                          txtDataEntry[1].Text, txtDataEntry[2].Text);
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The editor of one state-revenue remittance row ("EditNumSong": its date,
+// voucher and text), or the list of state revenue awaiting remittance
+// ("NumSong"), laid out as the batch remittance screen.
+#include <cstdint>
+#include <string>
+
+#include "core/calendar_picker.h"
+#include "platform/db/money.h"
+#include "platform/forms/form.h"
+
+namespace db { class Recordset; }
+
+class frmEDIT_PUBJai : public forms::Form {
+ public:
+  frmEDIT_PUBJai();
+
+  forms::FlexGrid mfgRaiDaiGov{this, "mfgRaiDaiGov"};
+  forms::PictureBox picUnchecked{this, "picUnchecked"};
+  forms::PictureBox picChecked{this, "picChecked"};
+  forms::TextBox txtStandBy{this, "txtStandBy"};
+  forms::ControlArray<forms::TextBox> txtDataEntry{this, "txtDataEntry", 4};
+  forms::Frame fraAmt{this, "fraAmt"};
+  forms::Label lblAmt{this, "lblAmt"};
+  forms::PictureBox picHideDataEntry{this, "picHideDataEntry"};
+  forms::Image imgConfirm{this, "imgConfirm"};
+  forms::Image imgBtnRecd{this, "imgBtnRecd"};
+  forms::Image imgBtnCancel{this, "imgBtnCancel"};
+  forms::Timer tmrStart{this, "tmrStart"};
+  forms::ImageList imgListBG{this, "imgListBG"};
+  forms::ImageList imgListGuid{this, "imgListGuid"};
+  core::CalendarPicker cal{this, {}, 0};
+
+  int64_t EditedIdNo = 0, RemitD8601 = 0, LastClickedD8601 = 0;
+  std::string RemitMnth;
+  Money TickedSum, ConfirmSum;
+
+  void Form_Load() override;
+  void tmrStart_Timer();
+  void LoadEditAwaitingList();
+  void LoadRemittanceRow(int64_t idNo);
+  void mfgRaiDaiGov_Click();
+  void imgConfirm_Click();
+  void txtDataEntry_GotFocus(int index);
+  void txtDataEntry_KeyPress(int index, int& KeyAscii);
+  void imgBtnCancel_Click();
+  void imgBtnRecd_Click();
+
+ private:
+  void SetBackground(int picture);
+  void FillRow(int r, const db::Recordset& rs, bool ticked, bool showDate);
+};
+MT_SCREEN(frmEDIT_PUBJai)
+
+namespace remit {
+// Rewrites the date, voucher and text of remittance row idNo of the year, and its
+// voucher book (CodeJ) by the voucher's first two characters.
+void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601, const std::string& month,
+                      const std::string& dateText, const std::string& voucher, const std::string& item);
+// "BR", "BK" or "BJ" by a voucher's first two characters; "" for any other.
+std::string VoucherBookOf(const std::string& voucher);
+}  // namespace remit

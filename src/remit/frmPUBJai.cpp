@@ -1,0 +1,557 @@
+#include "remit/frmPUBJai.h"
+
+#include <map>
+#include <vector>
+
+#include "core/database.h"
+#include "core/frmErrorAboutDate.h"
+#include "core/frmErrorNoMoney.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "journal/row_helpers.h"
+#include "journal/rowactions_click.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+#include "remit/remit_rows.h"
+#include "remit/sub_menu.h"
+
+MT_SCREEN_INSTANCE(frmPUBJai)
+
+namespace remit {
+
+PubMoneyState PubMoneyStateOf(const std::string& spap, const std::string& sit) {
+  struct Rule {
+    const char* spap;
+    const char* sit;  // nullptr: any other
+    PubMoneyState state;
+  };
+  static const std::vector<Rule> rules = {
+      {"CSH", "HND", {" ง/ส", false, true, false}},
+      {"CHQ", "CHQ", {" เช็ค", false, false, false}},
+      {"CHQ", "BNK", {" ง/ฝ", true, false, false}},
+      {"BNK", "BNK", {" ง/ฝ", true, false, false}},
+      {"BNK", nullptr, {" ง/ฝ", false, false, false}},
+      {"INT", "BNK", {" ง/ฝ", true, false, true}},
+      {"INT", nullptr, {" ง/ฝ", false, false, false}},
+  };
+  for (const Rule& r : rules)
+    if (spap == r.spap && (!r.sit || sit == r.sit)) return r.state;
+  return {};
+}
+
+std::string PubShortName(const std::string& name) {
+  static const std::map<std::string, std::string> shortNames = {
+      {"ดอกเบี้ยเงินอุดหนุนทั่วไป", "ด/บ เงินอุดหนุนทั่วไป"},
+      {"เงินจำหน่ายทรัพย์สินเสื่อมชำรุด", "เงินขายทรัพย์สินเสื่อมชำรุด"},
+      {"เงินขายรูปแบบรายการก่อสร้าง", "เงินขายแบบรายการฯ"},
+      {"เงินอุดหนุนเหลือจ่ายเกิน 2 ปี", "เงินอุดหนุนเหลือจ่าย"},
+      {"ดอกเบี้ยเงินทดรอง", "ด/บ เงินทดรอง"},
+      {"เงินค่าเอกสารประกวดราคา", "ค่าเอกสารประกวดราคา"},
+  };
+  const auto it = shortNames.find(name);
+  return it == shortNames.end() ? std::string() : it->second;
+}
+
+}  // namespace remit
+
+namespace {
+
+constexpr int kCols = 30;
+constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColCATR = 5, kColSBCATR = 6,
+              kColWRKCode = 7, kColRKN = 8, kColDate = 9, kColItem = 10, kColAmt = 11, kColSubGrp = 12,
+              kColItemCode = 13, kColKind = 14, kColFID = 15, kColName = 16, kColD8601 = 17, kColJBLev = 18,
+              kColState = 19, kColWG = 21, kColWDW = 22, kColBBId = 23, kColBBNm = 24, kColCBQID = 25,
+              kColInHand = 26, kColMainGrp = 27, kColInterest = 28;
+int ColWidth(int c) {
+  switch (c) {
+    case 0: return 250;
+    case 2: return 750;
+    case 9: return 1100;
+    case 10: return 4060;
+    case 11: return 1000;
+    case 19: return 570;
+    case 22: return 670;
+    default: return 0;
+  }
+}
+const char* const kTitle = "• เงินรายได้แผ่นดิน รอการนำส่ง";
+const char* const kRemitText = "นำส่งเงินรายได้แผ่นดิน";
+
+forms::Picture Background(int n, const std::string& hint) {
+  forms::Picture p = ScreenPicture("remit.pubjai." + std::to_string(n), "background", kTitle, {hint});
+  p.captions = {{300, 700, "เลือกนำส่ง"},   {1300, 700, "วันที่รับเงิน"}, {2400, 700, "รายการเงินที่รับ"},
+                {6300, 700, "จำนวนเงิน"},  {7300, 700, "สภาพ"},         {7850, 700, "ทางด่วน"},
+                {8900, 2760, "ว.ด.ป."},   {8900, 3130, "ที่เอกสาร"},    {8900, 3510, "รายการ"},
+                {8900, 3890, "จำนวนเงิน"}};
+  return p;
+}
+
+std::string Text(const db::Recordset& rs, const char* c) {
+  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+}
+Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
+int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+
+}  // namespace
+
+frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 11.25;
+  Width = 15500;
+  Height = 5500;
+  const char* hints[9] = {"",
+                          "คลิกเลือกรายการที่ต้องการนำส่ง",
+                          "คลิกเลือกวันที่นำส่งจากปฏิทิน",
+                          "พิมพ์เลขที่เอกสาร หรือหลักฐานการนำส่ง",
+                          "คลิกปุ่ม บันทึก",
+                          "",
+                          "",
+                          "",
+                          "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
+  for (int i = 0; i < 9; ++i) imgListBG.Add(Background(i + 1, hints[i]));
+  const char* guides[7] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "",
+                           "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", "", "", ""};
+  for (int i = 0; i < 7; ++i)
+    imgListGuid.Add(ScreenPicture("remit.pubjai.guide." + std::to_string(i + 1), "guide", "", {guides[i]}));
+  Picture = imgListBG.ListImages(2).Picture;
+
+  mfgRaiDaiGov.Move(270, 960, 8445, 2460);
+  picUnchecked.Picture = remit::TickPicture(false);
+  picChecked.Picture = remit::TickPicture(true);
+  picWDW.Picture = ScreenPicture("remit.pubjai.withdraw", "button", "ถอน");
+  for (forms::PictureBox* p : {&picUnchecked, &picChecked}) {
+    p->Move(0, 0, 180, 180);
+    p->Visible = false;
+  }
+  picWDW.Move(8040, 240, 645, 270);
+  picWDW.Visible = false;
+  Image1.Move(6000, 580, 2715, 375);
+  picShwFIDCashOnHandXXX.Move(8280, 4680, 7095, 795);
+  picShwFIDCashOnHandXXX.Visible = false;
+  lblVornName.SetContainer(picShwFIDCashOnHandXXX);
+  lblVornName.Move(3000, 100, 3000, 300);
+  lblSumCashInHand.SetContainer(picShwFIDCashOnHandXXX);
+  lblSumCashInHand.Move(3000, 420, 3000, 300);
+  lblSumCashInHand.ForeColor = 0x0000FF;
+  lblSumCashInHand.Alignment = forms::vbCenter;
+  txtStandBy.Move(16000, 120, 300);
+  txtStandBy.TabIndex = 0;
+  txtNewWRKCode.Move(8640, 5520, 1000);
+  const int tops[4] = {2730, 3100, 3480, 3860};
+  const int widths[4] = {1275, 1275, 5115, 1275};
+  const int tabs[4] = {6, 1, 4, 5};
+  for (int i = 0; i < 4; ++i) {
+    txtDataEntry[i].Move(10060, tops[i], widths[i]);
+    txtDataEntry[i].TabIndex = tabs[i];
+    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
+    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
+  }
+  txtDataEntry[3].Alignment = forms::vbRightJustify;
+  fraAmt.BorderStyle = 0;
+  fraAmt.Enabled = false;
+  fraAmt.Move(10060, 3850, 1695, 375);
+  fraAmt.Visible = false;
+  lblAmt.SetContainer(fraAmt);
+  lblAmt.Move(0, 0, 1695, 375);
+  lblAmt.Alignment = forms::vbRightJustify;
+  lblAmt.BackStyle = 1;
+  lblAmt.BackColor = 0x80000018;
+  lblAmt.ForeColor = 0x0000C0;
+  picHideDataEntry.Move(8710, 0, 6705, 4290);
+  picHideDataEntry.Picture = imgListGuid.ListImages(1).Picture;
+  cal.Box().Move(8890, 560);
+  cal.Box().Visible = false;
+  cal.DateField = &txtDataEntry[0];
+  cal.Check = [this](const core::PickedDate& d) { return DayAcceptable(d); };
+  cal.Taken = [this](const core::PickedDate& d) {
+    RemitD8601 = d.D8601;
+    RemitMnth = d.MonthCode;
+    dayTaken_ = true;
+    if (Trim(txtDataEntry[1].Text).empty()) {
+      txtDataEntry[1].Text = "บส.";
+      txtDataEntry[1].SelStart = 3;
+    }
+    txtDataEntry[2].Text = mdMain::SelItemText;
+    txtDataEntry[3].Text = TickedSum.PlainText();
+    lblAmt.Caption = TickedSum.PlainText();
+    fraAmt.Visible = true;
+    picHideDataEntry.Visible = false;
+    SetBackground(2);
+    txtDataEntry[1].SetFocus();
+    ShowRecordWhenReady();
+  };
+  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 10080, 2280, 1275, 345);
+  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
+  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
+  imgConfirm.Visible = false;
+  imgBtnRecd.Visible = false;
+  tmrStart.Interval = 600;
+  tmrRefresh.Interval = 800;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  tmrRefresh.onTimer = [this] { tmrRefresh_Timer(); };
+  mfgRaiDaiGov.onClick = [this] { mfgRaiDaiGov_Click(); };
+  imgConfirm.onClick = [this] { imgConfirm_Click(); };
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+  imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
+}
+
+void frmPUBJai::SetBackground(int picture) { Picture = imgListBG.ListImages(picture).Picture; }
+void frmPUBJai::SetGuide(int picture) { picHideDataEntry.Picture = imgListGuid.ListImages(picture).Picture; }
+
+void frmPUBJai::Form_Load() {
+  Move((forms::Screen().Width - 15500) / 2, 1200, 15500, 5500);
+  DisableCloseBox(*this);
+  SetupPubAwaitingGrid();
+  RemitMnth = mdMain::WorkingMonth;
+  RemitD8601 = 0;
+  LastClickedD8601 = 0;
+  confirmed_ = false;
+  dayTaken_ = false;
+  TickedSum = Money();
+  lblAmt.Caption = "";
+  cal.SetUp(mdMain::WorkingMonth);
+  for (int i : {0, 1, 2}) txtDataEntry[i].Text = "";
+  txtStandBy.SetFocus();
+  tmrStart.Enabled = true;
+  PubCashOnHandTotal = Money();
+  lblSumCashInHand.Caption = "";
+  SumPubCashOnHand();
+}
+
+void frmPUBJai::SetupPubAwaitingGrid() {
+  mfgRaiDaiGov.Clear();
+  mfgRaiDaiGov.FixedRows = 0;
+  mfgRaiDaiGov.FixedCols = 0;
+  mfgRaiDaiGov.Rows = 0;
+  mfgRaiDaiGov.Cols = kCols;
+  for (int c = 0; c < kCols; ++c) mfgRaiDaiGov.ColWidth(c) = ColWidth(c);
+}
+
+void frmPUBJai::tmrStart_Timer() {
+  if (mdMain::SubMenuCode == "NumSong") {
+    fraAmt.Visible = false;
+    txtNewWRKCode.Text = "";
+    LoadPubAwaitingList();
+  }
+  tmrStart.Enabled = false;
+}
+
+void frmPUBJai::tmrRefresh_Timer() {
+  PubCashOnHandTotal = Money();
+  lblSumCashInHand.Caption = "";
+  LoadPubAwaitingList();
+  tmrRefresh.Enabled = false;
+}
+
+void frmPUBJai::LoadPubAwaitingList() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear});
+  SetGuide(rs.Eof() ? 4 : 1);
+  SetupPubAwaitingGrid();
+  // Names looked up once per item, not once per row.
+  std::map<std::string, std::string> fundNames, kindNames;
+  auto fund = [&](const std::string& fid) {
+    if (!fundNames.count(fid)) fundNames[fid] = GetFundName(fid);
+    return fundNames[fid];
+  };
+  auto kind = [&](const std::string& rkn) {
+    if (!kindNames.count(rkn)) kindNames[rkn] = LookupRknName(rkn);
+    return kindNames[rkn];
+  };
+  std::string lastShown = "\x01";
+  int r = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+    forms::FlexGrid& g = mfgRaiDaiGov;
+    g.Rows = r + 1;
+    g.Row = r;
+    g.Col = kColTick;
+    g.CellPicture = picUnchecked.Picture.get();
+    g.CellAlignment = forms::vbCenter;
+    auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
+    set(kColFlag, "N");
+    set(2, "นำส่ง");
+    set(kColIdNo, Text(rs, "Id_No"));
+    set(kColLinkID, Text(rs, "LinkID"));
+    set(kColCATR, Text(rs, "CATR"));
+    set(kColSBCATR, Text(rs, "SBCATR"));
+    set(kColWRKCode, Text(rs, "WRKCode"));
+    set(kColRKN, Text(rs, "RKN"));
+    const std::string d = Text(rs, "D8601");
+    if (!rs["TrnDate"].IsNull() && d != lastShown) {
+      set(kColDate, rs["TrnDate"].Text());
+      lastShown = d;
+    }
+    const std::string fid = Text(rs, "FID");
+    if (!rs["FID"].IsNull()) {
+      set(kColItem, fund(fid));
+      set(kColFID, fid);
+      set(kColName, fund(fid));
+    }
+    if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+    set(kColSubGrp, Text(rs, "SubGrp"));
+    set(kColItemCode, Text(rs, "ItemCode"));
+    if (!rs["RKN"].IsNull()) set(kColKind, kind(Text(rs, "RKN")));
+    set(kColD8601, d);
+    set(kColJBLev, Text(rs, "JBLev"));
+    const remit::PubMoneyState st = remit::PubMoneyStateOf(Text(rs, "SPAP"), Text(rs, "SIT"));
+    set(kColState, st.text);
+    set(kColWG, Text(rs, "WG"));
+    if (st.withdrawMarker) {
+      g.Col = kColWDW;
+      g.CellPicture = picWDW.Picture.get();
+      g.CellAlignment = forms::vbCenter;
+    }
+    if (!rs["BB_Id"].IsNull()) set(kColBBId, rs["BB_Id"].Text());
+    if (!rs["BB_Nm"].IsNull()) set(kColBBNm, rs["BB_Nm"].Text());
+    set(kColCBQID, Text(rs, "CBQID"));
+    if (st.cashInHand) set(kColInHand, "Y");
+    set(kColMainGrp, Text(rs, "MainGrp"));
+    if (st.interestInBank) set(kColInterest, "BNK");
+  }
+  rs.Close();
+  cn.Close();
+  TickedSum = Money();
+  // Every row comes back unticked: an earlier confirm no longer holds.
+  confirmed_ = false;
+  imgBtnRecd.Visible = false;
+}
+
+void frmPUBJai::SumPubCashOnHand() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT Sum(CSH) AS SumOfCSH FROM VORN02 GROUP BY FYear, CATR, FID, SPAP, SIT "
+      "HAVING FYear = ? AND CATR = 'PUB' AND SPAP = 'CSH' AND SIT = 'HND' AND Sum(CSH) > 0",
+      cn, {mdMain::CurVornYear});
+  for (; !rs.Eof(); rs.MoveNext())
+    if (!rs["SumOfCSH"].IsNull()) PubCashOnHandTotal += rs["SumOfCSH"].Cur();
+  rs.Close();
+  cn.Close();
+  lblVornName.Caption = "รายได้แผ่นดินรอการนำส่ง";
+  lblSumCashInHand.Caption = FormatMoneyText(FormatNumberPattern(PubCashOnHandTotal, "#,###,###.00"));
+}
+
+void frmPUBJai::OpenWithdrawal(int r) {
+  const forms::FlexGrid& g = mfgRaiDaiGov;
+  auto cell = [&](int c) { return Trim(g.TextMatrix(r, c)); };
+  mdMain::SelectedIdNo = Num(cell(kColIdNo));
+  mdMain::SelectedLinkID = Num(cell(kColLinkID));
+  mdMain::SelectedWG = Num(cell(kColWG));
+  mdMain::SelectedCBQID = Num(cell(kColCBQID));
+  mdMain::SelCATR = cell(kColCATR);
+  mdMain::SelSBCATR = cell(kColSBCATR);
+  mdMain::SelWRKCode = cell(kColWRKCode);
+  mdMain::SelRKN = cell(kColRKN);
+  mdMain::SelMainGrp = "03";
+  mdMain::SelSubGrp = cell(kColSubGrp);
+  mdMain::SelItemCode = cell(kColItemCode);
+  mdMain::SelFID = cell(kColFID);
+  mdMain::SelItemText = "ถอน " + LookupFdbName(cell(kColFID));
+  if (!cell(kColAmt).empty()) mdMain::HandOverAmount = CellMoney(cell(kColAmt));
+  mdMain::SelBB_Id = cell(kColBBId);
+  mdMain::SelBank = cell(kColBBNm);
+  SetGuide(5);
+  picHideDataEntry.Visible = true;
+  mdMain::CallerTag = "PUBJai";
+  forms::Form& w = forms::FormByName("frmUG_WDW");
+  w.Show(forms::vbModal);
+  // A screen not built yet says so and closes; the list comes back all the same.
+  if (w.IsPlaceholder()) tmrRefresh.Enabled = true;
+}
+
+void frmPUBJai::mfgRaiDaiGov_Click() {
+  forms::FlexGrid& g = mfgRaiDaiGov;
+  if (g.Rows <= 0) return;
+  const int r = g.Row, c = g.Col;
+  if (c == kColWDW) {
+    if (g.Format(r, kColWDW).picture == picWDW.Picture.get()) OpenWithdrawal(r);
+    return;
+  }
+  const std::string state = g.TextMatrix(r, kColState);
+  if (state == " ง/ฝ" || state == " เช็ค") {
+    forms::MsgBox(remit::BankOrChequeMessage(state == " เช็ค"), forms::vbOKOnly, remit::kRefusalTitle);
+    return;
+  }
+  mdMain::SelMainGrp = "03";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelFinGrp = "เงินรายได้แผ่นดิน";
+  mdMain::SelFinType = "เงินรายได้แผ่นดิน";
+  mdMain::SelName.clear();
+  mdMain::SelItemText = kRemitText;
+  mdMain::SelectedLinkID = Num(g.TextMatrix(r, kColLinkID));
+  mdMain::SelectedCBQID = Num(g.TextMatrix(r, kColCBQID));
+  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = Num(g.TextMatrix(r, kColD8601));
+  if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
+  g.Col = kColTick;
+  const std::string amt = Trim(g.TextMatrix(r, kColAmt));
+  if (g.TextMatrix(r, kColFlag) == "Y") {
+    g.CellPicture = picUnchecked.Picture.get();
+    g.TextMatrix(r, kColFlag) = "N";
+    if (!amt.empty()) TickedSum -= CellMoney(amt);
+  } else {
+    g.CellPicture = picChecked.Picture.get();
+    g.TextMatrix(r, kColFlag) = "Y";
+    txtDataEntry[2].Text = mdMain::SelItemText;
+    if (!amt.empty()) TickedSum += CellMoney(amt);
+    picHideDataEntry.Visible = false;
+    SetBackground(9);
+    imgConfirm.Visible = true;
+  }
+  txtDataEntry[3].Text = TickedSum.PlainText();
+  lblAmt.Caption = TickedSum.PlainText();
+  // The rows ticked now were not confirmed.
+  confirmed_ = false;
+  imgBtnRecd.Visible = false;
+}
+
+std::string frmPUBJai::RemittanceDescription() const {
+  std::string text;
+  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r) {
+    const std::string name = Trim(mfgRaiDaiGov.TextMatrix(r, kColKind));
+    if (name.empty()) continue;
+    if (r == 0) text = "นำส่งรายได้แผ่นดิน " + remit::PubShortName(name);
+    else text += " , " + name;
+  }
+  return text;
+}
+
+void frmPUBJai::imgConfirm_Click() {
+  imgConfirm.Visible = false;
+  ConfirmSum = Money();
+  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r)
+    if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgRaiDaiGov.TextMatrix(r, kColAmt)).empty())
+      ConfirmSum += CellMoney(mfgRaiDaiGov.TextMatrix(r, kColAmt));
+  const std::string description = RemittanceDescription();
+  PubCashOnHandTotal = Money();
+  lblSumCashInHand.Caption = "";
+  SumPubCashOnHand();
+  if (ConfirmSum <= Money()) return;
+  if (PubCashOnHandTotal >= ConfirmSum) {
+    txtDataEntry[2].Text = description;
+    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    txtDataEntry[3].Text = shown;
+    lblAmt.Caption = shown;
+    cal.Show();
+    SetBackground(3);
+    confirmed_ = true;
+    ShowRecordWhenReady();
+    return;
+  }
+  // Not enough state revenue in hand: the user is told before the screen closes.
+  mdMain::ErrorTopic = "NoCsh2Sent";
+  frmErrorNoMoney().Show(forms::vbModal);
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+int64_t frmPUBJai::LatestTickedDate() const {
+  int64_t latest = 0;
+  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r)
+    if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y")
+      latest = std::max<int64_t>(latest, Num(mfgRaiDaiGov.TextMatrix(r, kColD8601)));
+  return latest;
+}
+
+bool frmPUBJai::DayAcceptable(const core::PickedDate& d) {
+  if (journal::InFiscalYear(mdMain::CurVornYear, d.D8601) && d.D8601 >= LatestTickedDate()) return true;
+  mdMain::ErrorTopic = "DateNamSongError";
+  frmErrorAboutDate().Show(forms::vbModal);
+  txtDataEntry[0].Text = "";
+  SetBackground(2);
+  return false;
+}
+
+void frmPUBJai::ShowRecordWhenReady() {
+  if (confirmed_ && dayTaken_) imgBtnRecd.Visible = true;
+}
+
+void frmPUBJai::txtDataEntry_GotFocus(int index) {
+  if (index == 0) {
+    cal.Show();
+    SetBackground(3);
+  } else {
+    cal.Hide();
+    SetBackground(index == 1 ? 4 : 5);
+  }
+}
+
+void frmPUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    FocusNext();
+    if (index == 1 || index == 2) ShowRecordWhenReady();
+    return;
+  }
+  switch (index) {
+    case 0: KeyAscii = 0; break;
+    case 1:
+      SetBackground(5);
+      ShowRecordWhenReady();
+      break;
+    case 3:
+      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+        KeyAscii = 0;
+      break;
+    default: break;
+  }
+}
+
+void frmPUBJai::imgBtnCancel_Click() {
+  mdMain::SelMainGrp.clear();
+  mdMain::SelSubGrp.clear();
+  mdMain::SelItemCode.clear();
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  Unload();
+}
+
+void frmPUBJai::imgBtnRecd_Click() {
+  if (!confirmed_ || !dayTaken_) return;
+  if (PubCashOnHandTotal < Money()) {
+    frmErrorNoMoney().Show(forms::vbModal);
+    remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+    Unload();
+    return;
+  }
+  imgBtnRecd.Visible = false;
+  mdMain::SelCATR = "PUB";
+  mdMain::SelSBCATR = "PUB";
+  mdMain::SelWRKCode = "PUBJ";
+  mdMain::SelRKN = "PUB";
+  mdMain::SelMainGrp = "03";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "00";
+  std::vector<remit::HeldRow> rows;
+  const forms::FlexGrid& g = mfgRaiDaiGov;
+  for (int r = 0; r < g.Rows; ++r) {
+    if (Trim(g.TextMatrix(r, kColFlag)) != "Y") continue;
+    remit::HeldRow h;
+    h.IdNo = Num(g.TextMatrix(r, kColIdNo));
+    h.LinkID = Num(g.TextMatrix(r, kColLinkID));
+    h.WG = Num(g.TextMatrix(r, kColWG));
+    h.Amount = CellMoney(g.TextMatrix(r, kColAmt));
+    h.MainGrp = Trim(g.TextMatrix(r, kColMainGrp));
+    h.SubGrp = Trim(g.TextMatrix(r, kColSubGrp));
+    h.ItemCode = Trim(g.TextMatrix(r, kColItemCode));
+    h.FID = Trim(g.TextMatrix(r, kColFID));
+    h.CATR = "PUB";
+    h.ItemName = Trim(g.TextMatrix(r, kColName));
+    rows.push_back(h);
+  }
+  const remit::RemitDay day{RemitD8601, RemitMnth, Trim(txtDataEntry[0].Text), Trim(txtDataEntry[1].Text),
+                            Trim(txtDataEntry[2].Text)};
+  remit::WriteRemittance(remit::RemitMode::PubBatch, rows, day);
+  Unload();
+  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+}

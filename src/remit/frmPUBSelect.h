@@ -1,0 +1,10 @@
+#pragma once
+// The state-revenue chooser of the journal's add menu: receive state revenue, or
+// remit what is held to the treasury.
+#include "remit/sub_menu.h"
+
+class frmPUBSelect : public remit::SubMenuForm {
+ public:
+  frmPUBSelect();
+};
+MT_SCREEN(frmPUBSelect)

@@ -42,6 +42,21 @@ class RemitTest : public journaltest::PaymentTest {
                        {{"HUGX", "Y"}, {"SUBTRN", "HUGX"}, {"Ref", "บก.28"}, {"LinkID", cash.at("LinkID")},
                         {"WG", cash.at("WG")}, {"CBQID", pay}, {"CSHMJ", pay}});
   }
+  // State revenue received (cash in hand unless `more` says otherwise), waiting
+  // for remittance; its Id_No.
+  int64_t AddPub(int64_t baht, int64_t d8601, const std::string& fid, const std::string& rkn, Row more = {}) {
+    const int64_t id = lastId_ + 1;
+    Row r = {{"Id_No", id}, {"D8601", d8601}, {"TrnDate", "d" + std::to_string(d8601 % 100)}, {"FTran", "R"},
+             {"TrnType", "1"}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)},
+             {"ItemCode", fid.substr(4, 2)}, {"FID", fid}, {"CATR", "PUB"}, {"SBCATR", "-"}, {"RKN", rkn},
+             {"WRKCode", "PUBR"}, {"Item", "รับ " + fid}, {"Amt", Baht(baht)}, {"CSH", Baht(baht)},
+             {"FLWCSH", Baht(baht)}, {"HNDBal", Baht(baht)}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
+             {"Rem", "รอนำส่ง รายได้แผ่นดิน"}, {"SPAP1", "CSH"}, {"SIT1", "HND"}, {"Status1", "ROR"},
+             {"STEP", "1"}, {"STEPNOW", "1"}, {"LinkID", id}, {"WG", id}, {"CBQID", int64_t{999}}, {"YM", "N"}};
+    for (auto& [k, v] : more) r[k] = v;
+    AddRow(r);
+    return id;
+  }
   std::string Text(int64_t id, const char* col) {
     const Row r = ReadRow(id);
     const auto it = r.find(col);

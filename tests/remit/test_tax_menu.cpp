@@ -2,6 +2,7 @@
 // screen, with the item the journal needs.
 #include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
+#include "remit/frmPUBSelect.h"
 #include "remit/frmTAXSelect.h"
 #include "support/headless_test.h"
 
@@ -69,6 +70,50 @@ TEST_F(TaxMenu, EachChoiceLeadsItsOwnWay) {
     if (c.confirm) {
       EXPECT_EQ(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode, "020701");
     }
+  }
+}
+
+TEST_F(TaxMenu, TheStateRevenueChooserKeepsItsChoiceInTheWorkCode) {
+  struct Case {
+    std::vector<int> clicks;
+    bool confirm;
+    std::string workCode, subMenu;
+    bool listShown;
+  };
+  const std::vector<Case> cases = {
+      {{0}, true, "PUBR", "PUBR", false},
+      {{1}, true, "PUBJ", "NumSong", true},
+      {{1, 0}, true, "PUBR", "PUBR", false},
+      {{1}, false, "PUBJ", "", false},
+  };
+  for (const Case& c : cases) {
+    mdMain::SubMenuCode = "x";
+    mdMain::SelCATR = "SSDY";
+    forms::OverrideForm("frmPUBJai", [] { return std::make_unique<forms::Form>("frmPUBJai"); });
+    std::string codeSeen;
+    h.OnModal("frmPUBJai", [&](forms::Form& s) {
+      codeSeen = mdMain::SubMenuCode;
+      s.Unload();
+    });
+    auto& m = frmPUBSelect();
+    m.Show();
+    for (int i : c.clicks) m.lblSelectTrans[i].Click();
+    const size_t modals = h.ModalsShown().size();
+    if (c.confirm) m.imgBtnConfirm.Click();
+    else m.imgBtnCancel.Click();
+    EXPECT_EQ(mdMain::SelWRKCode, c.workCode);
+    EXPECT_EQ(h.ModalsShown().size() > modals, c.listShown);
+    if (c.listShown) {
+      EXPECT_EQ(codeSeen, "NumSong");
+    } else {
+      EXPECT_EQ(mdMain::SubMenuCode, c.subMenu);
+    }
+    // No item is chosen on either road.
+    EXPECT_EQ(mdMain::SelCATR, "SSDY");
+    auto& journal = forms::FormByName("frmMain_RubJai");
+    EXPECT_EQ(journal.TimerNamed("tmrSubMenuSelect").Enabled.get(), c.subMenu == "PUBR");
+    EXPECT_EQ(journal.TimerNamed("tmrRefreshRaiKan").Enabled.get(), !c.confirm);
+    journal.Unload();
   }
 }
 

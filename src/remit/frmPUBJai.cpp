@@ -83,8 +83,9 @@ const char* const kRemitText = "นำส่งเงินรายได้แ
 
 forms::Picture Background(int n, const std::string& hint) {
   forms::Picture p = ScreenPicture("remit.pubjai." + std::to_string(n), "background", kTitle, {hint});
-  p.captions = {{300, 700, "เลือกนำส่ง"},   {1300, 700, "วันที่รับเงิน"}, {2400, 700, "รายการเงินที่รับ"},
-                {6300, 700, "จำนวนเงิน"},  {7300, 700, "สภาพ"},         {7850, 700, "ทางด่วน"},
+  // Each heading over its column; small enough to stay within it.
+  p.captions = {{300, 720, "เลือกนำส่ง", 8},  {1320, 720, "วันที่รับเงิน", 8}, {2420, 720, "รายการเงินที่รับ", 8},
+                {6460, 720, "จำนวนเงิน", 8}, {7440, 720, "สภาพ", 8},        {7990, 720, "ทางด่วน", 8},
                 {8900, 2760, "ว.ด.ป."},   {8900, 3130, "ที่เอกสาร"},    {8900, 3510, "รายการ"},
                 {8900, 3890, "จำนวนเงิน"}};
   return p;

@@ -277,6 +277,10 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgBtnEditRub.onClick = [this] { imgBtnEditRub_Click(); };
   imgBtnDelRub.onClick = [this] { imgBtnDelRub_Click(); };
   imgBtnAudit.onClick = [this] { imgBtnAudit_Click(); };
+  AsButton(imgBtnCashCheck, 12840, 10620, 3000, 480, "ตรวจนับเงินสดวันที่เลือก");
+  imgBtnCashCheck.ToolTipText = "เงินสด เงินฝากธนาคาร และเงินฝากส่วนราชการผู้เบิก ถึงวันของรายการที่คลิก";
+  imgBtnCashCheck.Visible = false;
+  imgBtnCashCheck.onClick = [this] { imgBtnCashCheck_Click(); };
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
   imgManual.onClick = [this] { imgManual_Click(); };
   imgBackFirstStep[0].onClick = [this] { imgBackFirstStep_Click(0); };
@@ -943,6 +947,18 @@ void frmMain_RubJai::imgBtnAudit_Click() {
   const std::string& lev = mdMain::SchoolLevel;
   if (lev == "P") OpenScreen("frmAudit03", &tmrBackFromTabean);
   else if (lev == "E" || lev == "M") OpenScreen("frmAudit04", &tmrBackFromTabean);
+}
+
+void frmMain_RubJai::imgBtnCashCheck_Click() {
+  imgSelectOherMonth.Visible = false;
+  imgBtnAddNewRub.Visible = false;
+  imgBtnEditRub.Visible = false;
+  imgBtnDelRub.Visible = false;
+  imgBtnRecdRub.Visible = false;
+  imgBtnExit.Visible = false;
+  SetBackground(1);
+  mdMain::CallerTag = "RubJai";
+  OpenScreen("frmTB_CashCheck", &tmrBackFromTabean);
 }
 
 void frmMain_RubJai::imgBtnExit_Click() { Unload(); }

@@ -79,6 +79,8 @@ class frmMain_RubJai : public forms::Form {
   forms::Image imgBtnExit{this, "imgBtnExit"};
   forms::ControlArray<forms::Image> imgBackFirstStep{this, "imgBackFirstStep", 1};
   forms::Image imgBtnAudit{this, "imgBtnAudit"};
+  // Opens the cash-on-hand check of the day of the row last clicked.
+  forms::Image imgBtnCashCheck{this, "imgBtnCashCheck"};
   forms::TextBox txtStandBy{this, "txtStandBy"};
 
   // --- Menus ----------------------------------------------------------------
@@ -199,6 +201,7 @@ class frmMain_RubJai : public forms::Form {
   void imgMicroManualClose_Click();
   void lblMicorMenu_Click(int index);
   void imgBtnAudit_Click();
+  void imgBtnCashCheck_Click();
   void imgBtnExit_Click();
   void imgBtnCancelRub_Click();
   void imgBtnCancelJai_Click();

@@ -52,6 +52,7 @@ void frmMain_RubJai::ReadClickedRow(int row) {
     mdMain::SelectedD8601 = journal::CellNumber(date);
     EntryD8601 = mdMain::SelectedD8601;
   }
+  imgBtnCashCheck.Visible = mdMain::SelectedD8601 > 0;
   JournalMonth = ClickedRow.Mnth;
   mdMain::SelCATR = Trimmed(g, row, journal::kColCATR);
   mdMain::SelSBCATR = Trimmed(g, row, journal::kColSBCATR);

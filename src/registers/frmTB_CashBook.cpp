@@ -19,7 +19,7 @@ using registers::CashLine;
 constexpr int kWidth = 20320;
 constexpr int kHeight = 11520;
 constexpr int kGridLeft = 120;
-constexpr int kGridTop = 2700;
+constexpr int kGridTop = 3300;
 constexpr int kPageRows = core::kRegisterPageRows;
 constexpr forms::Color kTotalColour = 0xAFEEEE;
 constexpr forms::Color kLastCashColour = 0x80FFFF;
@@ -33,17 +33,19 @@ std::vector<PictureCaption> Heads() {
   for (int side = 0; side < 2; ++side) {
     int x = kGridLeft + side * 9920;
     const bool receipts = side == 0;
-    const int top = kGridTop - 600, low = kGridTop - 330;
+    const int top = kGridTop - 760, mid = kGridTop - 520, low = kGridTop - 300;
     caps.push_back({x + 60, low, "ว.ด.ป.", 8});
     caps.push_back({x + 1170, low, "ที่เอกสาร", 8});
     caps.push_back({x + 2640, low, receipts ? "รายการรับ" : "รายการจ่าย", 8});
     const int money = x + 5580;
     caps.push_back({money + 60, top, receipts ? "เดบิต" : "เครดิต", 8});
     caps.push_back({money + 60, low, "เงินสด", 8});
-    caps.push_back({money + 1145, top, receipts ? "เครดิต" : "เดบิต", 8});
-    caps.push_back({money + 1145, low, "เงินงบประมาณ", 7});
-    caps.push_back({money + 2230, low, "เงินรายได้แผ่นดิน", 7});
-    caps.push_back({money + 3315, low, "เงินนอกงบประมาณ", 7});
+    caps.push_back({money + 2230, top, receipts ? "เครดิต" : "เดบิต", 8});
+    const char* const funds[3][2] = {{"เงิน", "งบประมาณ"}, {"เงินรายได้", "แผ่นดิน"}, {"เงินนอก", "งบประมาณ"}};
+    for (int k = 0; k < 3; ++k) {
+      caps.push_back({money + 1145 + k * 1085, mid, funds[k][0], 7});
+      caps.push_back({money + 1145 + k * 1085, low, funds[k][1], 7});
+    }
   }
   return caps;
 }
@@ -54,9 +56,8 @@ forms::Picture Background() {
       {"* สถานศึกษาที่ใช้ระบบบัญชีส่วนราชการ พ.ศ. 2515 ต้องจัดทำสมุดเงินสด สถานศึกษาที่ใช้ระบบการควบคุมการเงินของหน่วยงานย่อย พ.ศ. 2544 ไม่ต้องจัดทำ",
        "** บันทึกรายการรับ-จ่ายเงิน ยกเว้นการฝาก-ถอนเงินธนาคาร การฝาก-ถอนเงินส่วนราชการผู้เบิก การจ่ายเงินยืม และการรับคืนเงินยืมเหลือจ่ายตามสัญญายืม"});
   p.captions = Heads();
-  p.captions.push_back({kGridLeft, 9120, "ขนาดตัวอักษร", 9});
-  for (int i = 0; i < 3; ++i) p.captions.push_back({kGridLeft + 1700 + i * 700, 9120, std::to_string(8 + i), 9});
-  p.captions.push_back({kGridLeft + 4500, 9120, "หน้าที่", 9});
+  p.captions.push_back({kGridLeft, 9720, "ขนาดตัวอักษร", 9});
+  p.captions.push_back({kGridLeft + 4500, 9720, "หน้าที่", 9});
   return p;
 }
 
@@ -87,21 +88,22 @@ frmTB_CashBook::frmTB_CashBook() : forms::Form("frmTB_CashBook") {
   mfgVornTrans.FontName = "Tahoma";
   mfgVornTrans.FontSize = 9.75;
   for (forms::FlexGrid* g : {&mfgVornTransTemp1, &mfgVornTransTemp2, &mfgVornTransTemp3}) g->Visible = false;
-  cboPageNo.Move(kGridLeft + 5300, 9060, 900);
+  cboPageNo.Move(kGridLeft + 5300, 9660, 900);
   cboPageNo.Style = 0;
   for (int i = 0; i < 3; ++i) {
-    lblBoxFontSize[i].Move(kGridLeft + 1450 + i * 700, 9150, 195, 195);
+    lblBoxFontSize[i].Move(kGridLeft + 1450 + i * 700, 9750, 195, 195);
     lblBoxFontSize[i].BorderStyle = 1;
-    lblFontSize[i].Move(kGridLeft + 1400 + i * 700, 9080, 620, 330);
+    lblFontSize[i].Move(kGridLeft + 1680 + i * 700, 9680, 420, 330);
     lblFontSize[i].BackStyle = 0;
+    lblFontSize[i].ButtonFace = std::to_string(8 + i);
     lblFontSize[i].onClick = [this, i] { lblFontSize_Click(i); };
   }
   imgCheck.Picture = ScreenPicture("frmTB_CashBook.check", "marker", "✓");
   imgCheck.Move(0, 0, 195, 195);
   imgCheck.Visible = false;
-  MakePictureButton(imgBtnDailyRept, "frmTB_CashBook.daily", "รายงานเงินคงเหลือประจำวัน", 13200, 8980, 3600,
+  MakePictureButton(imgBtnDailyRept, "frmTB_CashBook.daily", "รายงานเงินคงเหลือประจำวัน", 13200, 9580, 3600,
                     555);
-  MakePictureButton(imgBtnPrint, "frmTB_CashBook.print", "พิมพ์", 17300, 8980, 1590, 555);
+  MakePictureButton(imgBtnPrint, "frmTB_CashBook.print", "พิมพ์", 17300, 9580, 1590, 555);
   imgBtnDailyRept.Visible = false;
   imgBtnPrint.Visible = false;
   imgBtnDailyRept.MousePointer = 99;

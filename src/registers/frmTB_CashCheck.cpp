@@ -20,7 +20,7 @@ constexpr forms::Color kTooltipBack = 0x80000018;
 
 forms::Picture CheckForm() {
   forms::Picture p = ScreenPicture("frmTB_CashCheck.bg", "background", "รายงานเงินคงเหลือประจำวัน");
-  p.captions = {{4600, 1250, "ประจำวันที่", 11},
+  p.captions = {{4600, 1400, "ประจำวันที่", 11},
                 {kGridLeft + 2600, kGridTop - 330, "ประเภท", 9},
                 {kGridLeft + 6260, kGridTop - 330, "เงินสด", 9},
                 {kGridLeft + 7560, kGridTop - 330, "เงินฝากธนาคาร", 8},
@@ -56,14 +56,16 @@ frmTB_CashCheck::frmTB_CashCheck() : forms::Form("frmTB_CashCheck") {
   MaxButton = false;
   ShowInTaskbar = false;
   Picture = CheckForm();
-  Centered(lblSchoolName, 2000, 120, 9500);
+  Centered(lblSchoolName, 2000, 900, 9500);
   lblSchoolName.FontSize = 12;
   lblSchoolName.FontBold = true;
-  lblDateReport.Move(5900, 1250, 3500, 330);
+  lblDateReport.Move(5900, 1400, 3500, 330);
   lblDateReport.BackStyle = 0;
   lblDateReport.FontSize = 11;
   mfgVornTrans.Move(kGridLeft, kGridTop, 12090 + 90, registers::kCashCheckListRows * kRowHeight + 60);
-  mfgVornTransTotal.Move(kGridLeft, kGridTop + registers::kCashCheckListRows * kRowHeight + 90, 12090 + 90, 330);
+  // Its columns 1 to 4 stand under the list's.
+  mfgVornTransTotal.Move(kGridLeft + 6200, kGridTop + registers::kCashCheckListRows * kRowHeight + 90,
+                         4 * 1325 + 60, 330);
   Centered(lblVornOfficial, kGridLeft + 5700, 8460, 3600);
   lblVornOfficial.ForeColor = 0xFF0000;
   for (int i = 0; i < 3; ++i) {

@@ -101,22 +101,11 @@ std::string frmTB_KohBerk::PageCellText(int col, const std::string& cell) const 
 frmTB_KoomBudget::frmTB_KoomBudget()
     : RegisterScreen("frmTB_KoomBudget", {1325, 1325, 6245, 1085, 1085, 1085, 2765},
                      AllocationRegisterLayout()) {
-  lblFYear.Move(9000, 520, 1500, 330);
-  lblFYear.FontSize = 11;
-  lblFYear.FontBold = true;
-  lblFYear.BackStyle = 0;
 }
 
 void frmTB_KoomBudget::Form_Load() {
   PlaceRegister(-1, 15510, 10725);
-  // The year stands beside the background's year line.
-  lblFYear.Move(mfgVornTrans.Left + 1500, 600);
-  lblFYear.Caption = mdMain::CurVornYear;
-  forms::Picture bg = Picture;
-  bg.id += ":year";
-  for (auto& c : bg.captions)
-    if (c.text.rfind("ปีงบประมาณ", 0) == 0) c.text = "ปีงบประมาณ";
-  Picture = bg;
+  ShowYearIn(lblFYear, mfgVornTrans.Left + 1500, 560);
   SetupRegisterGrid();
   FillRegisterGrid();
 }

@@ -57,6 +57,23 @@ void RegisterScreen::PlaceRegister(int top, int width, int height) {
   imgBtnPrint.Visible = false;
 }
 
+void RegisterScreen::ShowYearIn(forms::Label& lblFYear, int left, int top) {
+  lblFYear.Move(left, top, 1575, 375);
+  lblFYear.BackStyle = 0;
+  lblFYear.FontName = "Tahoma";
+  lblFYear.FontSize = 14.25;
+  lblFYear.Caption = mdMain::CurVornYear;
+  forms::Picture bg = Picture;
+  bg.id += ":year";
+  for (auto& c : bg.captions)
+    if (c.text.rfind("ปีงบประมาณ", 0) == 0) {
+      c.text = "ปีงบประมาณ";
+      c.left = left - 1500;
+      c.top = top + 40;
+    }
+  Picture = bg;
+}
+
 void RegisterScreen::SetupRegisterGrid() {
   mfgVornTrans.Clear();
   mfgVornTrans.FixedRows = 0;
@@ -103,6 +120,7 @@ void RegisterScreen::PrintRegisterRows() {
     const double y = kRegisterFirstRowY + kRegisterRowStep * onSheet;
     for (const PrintColumn& c : layout_.columns) {
       const std::string text = mfgVornTrans.TextMatrix(r, c.col);
+      P.FontSize = c.fontSize > 0 ? c.fontSize : 14;
       if (c.right) {
         const std::string printed = Trim(text);
         if (!printed.empty()) PrintRightAligned(c.x, y, printed, text);

@@ -40,6 +40,7 @@ struct PrintColumn {
   int col = 0;        // grid column
   double x = 0;       // left edge, or the right edge of a right-aligned column
   bool right = false; // right-aligned: the trimmed text ends where the grid text would
+  int fontSize = 0;   // a size of its own for this cell (0: the rows' size)
 };
 struct RegisterPrintLayout {
   std::string title;
@@ -82,6 +83,9 @@ class RegisterScreen : public forms::Form {
   // Grid top and the height of its 22 visible rows, in twips.
   static constexpr int kGridTop = 1560;
   static constexpr int kGridRowsHeight = kRegisterPageRows * 270 + 90;
+  // Shows the fiscal year in the register's year label at (left, top), beside the
+  // background's year caption, which then reads only "ปีงบประมาณ".
+  void ShowYearIn(forms::Label& lblFYear, int left, int top);
   // Prints the grid's rows on as many sheets as they need.
   virtual void PrintRegisterRows();
 

@@ -1,0 +1,145 @@
+#include "registers/control_registers.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+MT_SCREEN_INSTANCE(frmTB_KooJai)
+MT_SCREEN_INSTANCE(frmTB_Fahk)
+
+namespace {
+
+using core::PrintRule;
+using core::RegisterPrintLayout;
+
+PrintRule Box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, true}; }
+PrintRule Line(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, false}; }
+
+std::string AmountText(const db::Value& v) {
+  if (v.IsNull() || v.Cur().IsZero()) return "";
+  return FormatMoneyText(FormatNumberPattern(v.Cur(), "#,###,###.00"));
+}
+
+RegisterPrintLayout VoucherLayout() {
+  RegisterPrintLayout l;
+  l.title = "ทะเบียนคุมใบสำคัญคู่จ่าย";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
+  for (double x : {3.0, 8.0, 21.2, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
+  l.frame.push_back(Line(5.5, 3.8, 5.5, 19.8));
+  l.frame.push_back(Line(3.0, 3.8, 8.0, 3.8));
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},          {4.5, 3.1, "ใบสำคัญเลขที่"}, {3.2, 3.8, "ใบสำคัญรับเงิน"},
+                {5.8, 3.8, "ใบเสร็จรับเงิน"},   {4.0, 4.2, "(บค.)"},         {6.4, 4.2, "(บจ.)"},
+                {12.4, 3.6, "รายการ"},          {21.8, 3.6, "จำนวนเงิน"},    {25.5, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 1.0}, {1, 3.5}, {2, 6.0}, {3, 8.1}, {4, 23.3, true}, {5, 23.7}};
+  l.gridHeadings = {"ว/ด/ป", "บค.", "บจ.", "รายการ", "จำนวนเงิน", "หมายเหตุ", ""};
+  return l;
+}
+
+RegisterPrintLayout GuaranteeLayout() {
+  RegisterPrintLayout l;
+  l.title = "ทะเบียนคุมเงินนอกงบประมาณ - เงินฝาก";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
+  for (double x : {2.0, 8.0, 11.0, 16.1, 21.2, 23.3, 25.4}) l.frame.push_back(Line(x, 3.0, x, 19.8));
+  for (double x : {12.7, 14.4, 17.8, 19.5}) l.frame.push_back(Line(x, 3.9, x, 19.8));
+  l.frame.push_back(Line(11.0, 3.9, 21.2, 3.9));
+  l.headings = {{0.8, 3.6, "ลำดับที่"},     {4.5, 3.6, "รายการ"},        {9.0, 3.6, "ประเภท"},
+                {13.2, 3.1, "การรับ"},     {11.4, 4.1, "ว/ด/ป"},        {12.9, 4.1, "ที่เอกสาร"},
+                {14.6, 4.1, "จำนวนเงิน"},  {18.05, 3.1, "การฝาก"},      {16.6, 4.1, "ว/ด/ป"},
+                {18.05, 4.1, "ที่เอกสาร"}, {19.7, 4.1, "จำนวนเงิน"},    {21.3, 3.6, "วันครบกำหนด"},
+                {23.4, 3.2, "วันที่ผู้เบิกจ่าย"}, {23.7, 4.0, "คืนผู้มีสิทธิ"}, {26.3, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 1.7, true},   {1, 2.1},  {2, 8.1},          {3, 11.05}, {4, 12.8, false, 10},
+               {5, 16.0, true},  {6, 16.2}, {7, 17.9},         {8, 21.1, true}, {9, 21.31}, {10, 23.4}};
+  l.gridHeadings = {"ที่", "รายการ", "ประเภท", "รับ ว/ด/ป", "ที่เอกสาร", "จำนวนเงิน",
+                    "ฝาก ว/ด/ป", "ที่เอกสาร", "จำนวนเงิน", "ครบกำหนด", "คืนผู้มีสิทธิ", "หมายเหตุ"};
+  return l;
+}
+
+}  // namespace
+
+// --- Payment voucher register ---------------------------------------------------------
+
+frmTB_KooJai::frmTB_KooJai()
+    : PagedRegister("frmTB_KooJai", {300, 14600, 10920}, {1325, 1325, 1325, 6180, 1325, 2250, 0}, VoucherLayout()) {}
+
+void frmTB_KooJai::Form_Load() {
+  PagedRegister::Form_Load();
+  ShowYearIn(lblFYear, 7800, 1110);
+}
+
+void frmTB_KooJai::ReadRegisterRows(const std::string&) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear});
+  std::string previous;
+  bool first = true;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(7);
+    const std::string d = TrimStoredText(rs["D8601"].Text());
+    if (!rs["D8601"].IsNull() && (first || d != previous)) row[0] = " " + TrimStoredText(rs["TrnDate"].Text());
+    const std::string book = rs["CodeJ"].Text();
+    if (book == "BK") row[1] = TrimStoredText(rs["Ref"].Text());
+    if (book == "BJ") row[2] = TrimStoredText(rs["Ref"].Text());
+    if (!rs["Item"].IsNull()) row[3] = rs["Item"].Text();
+    row[4] = AmountText(rs["Amt"]);
+    previous = d;
+    first = false;
+    RegisterRows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+}
+
+std::string frmTB_KooJai::PageCellText(int col, const std::string& cell) const {
+  if (col == 5) return " " + cell;
+  if (col == 6) return "";
+  return cell;
+}
+
+// --- Guarantee deposit register ---------------------------------------------------------
+
+frmTB_Fahk::frmTB_Fahk()
+    : PagedRegister("frmTB_Fahk", {1040, 19950, 10200},
+                    {800, 3570, 2040, 1325, 1590, 1080, 1325, 1590, 1080, 1320, 1320, 2180}, GuaranteeLayout()) {
+  BorderStyle = forms::vbFixedDialog;
+}
+
+void frmTB_Fahk::Form_Load() {
+  PagedRegister::Form_Load();
+  ShowYearIn(lblFYear, 10200, 1160);
+}
+
+void frmTB_Fahk::ReadRegisterRows(const std::string&) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  // Ordered, so that a line keeps its number from one opening to the next.
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
+  int n = 0;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(12);
+    row[0] = std::to_string(++n);
+    if (!rs["Item"].IsNull()) row[1] = rs["Item"].Text();
+    const std::string kind = rs["SBCATR"].Text();
+    if (kind == "PKN1") row[2] = "เงินประกันสัญญา";
+    if (kind == "PKN2") row[2] = "เงินประกันซอง";
+    const bool heldByOffice = rs["YM"].Text() == "Y" && rs["SIT"].Text() == "FZN";
+    if (!heldByOffice) {
+      if (!rs["TrnDate"].IsNull()) row[3] = " " + rs["TrnDate"].Text();
+      if (!rs["Ref"].IsNull()) row[4] = rs["Ref"].Text();
+      row[5] = AmountText(rs["Amt"]);
+    }
+    if (!rs["TrnDate2"].IsNull()) row[6] = " " + rs["TrnDate2"].Text();
+    if (!rs["Ref2"].IsNull()) row[7] = rs["Ref2"].Text();
+    row[8] = AmountText(rs["Amt2"]);
+    if (!rs["DUE"].IsNull()) row[9] = " " + rs["DUE"].Text();
+    if (!rs["TrnDate3"].IsNull()) row[10] = " " + rs["TrnDate3"].Text();
+    RegisterRows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+}

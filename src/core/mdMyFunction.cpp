@@ -265,6 +265,20 @@ std::string FormatMoneyText(const std::string& text) {
   return FormatWholePart(Utf8Left(s, pos - 1), fractionShown) + decimals;
 }
 
+std::string BahtTextInBrackets(Money amount) {
+  const std::string plain = RemoveText(amount.PlainText(), ",");
+  const size_t point = plain.find('.');
+  std::string whole = plain.substr(0, point);
+  std::string ending = "ถ้วน";
+  if (point != std::string::npos) {
+    const std::string decimals = plain.substr(point + 1, 2);
+    if (decimals.find_first_not_of('0') != std::string::npos) ending = SatangText(decimals);
+  }
+  // The shared reading gives no word for nothing at all.
+  const std::string digits = whole.find_first_not_of("-0") == std::string::npos ? "" : whole;
+  return "(" + (digits.empty() ? std::string("ศูนย์บาท") : BahtText(digits)) + ending + ")";
+}
+
 std::string BahtText(const std::string& digits) {
   InitThaiNumberWords();
   std::string number;

@@ -48,6 +48,10 @@ std::string BahtText(const std::string& digits);
 // One or two satang digits in words ending in "สตางค์"; "0", "" and longer texts
 // give "". A single digit is read as tens ("5" = fifty satang).
 std::string SatangText(const std::string& digits);
+// An amount in words in brackets, as the printed daily documents state a total:
+// "(หนึ่งพันสองร้อยสามสิบสี่บาทถ้วน)"; satang cut (not rounded) to two digits; a
+// negative amount reads as its absolute value; a whole part of 0 reads "ศูนย์บาท".
+std::string BahtTextInBrackets(Money amount);
 
 // --- Database reads -----------------------------------------------------------------
 // Sum of FLWCSH over the journal rows of the current fiscal year; 0 unless positive.

@@ -1,0 +1,64 @@
+#pragma once
+// The daily cash balance report in the 2544 layout, computed for one day of the
+// fiscal year: one line per fund by form of holding, under a heading per group
+// (state revenue first, then off-budget money), the advances outstanding, the
+// column totals and the cash handed over for safekeeping. The screen, the
+// year-end report and the self-audit read the same sums.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+
+namespace reports {
+
+// The money of one fund up to a day (rows of mdMain::CurVornYear).
+struct FundSums {
+  std::string fid;
+  Money cash, cheques, bank, deposit, advances;
+};
+
+// Every fund of the main group ("03", "02") with a row dated up to the day, in
+// FID order, with its five sums; one query.
+std::vector<FundSums> ReadFundSums(const std::string& group, int64_t day);
+
+// One fund's sum of the column that kind names ("HND" cash, "CHQ", "BNK", "FZN",
+// "DBT") up to the day; 0 when the fund has no such row.
+Money SumFundColumn(const std::string& fid, const std::string& kind, int64_t day);
+
+// An amount as the report shows it: "#,###,###.00" through FormatMoneyText
+// (thousands separators, ".00" dropped; "" for zero).
+std::string AmountText(Money m);
+
+// A line of the report: columns 0 to 5 of the grid, and whether it is a heading.
+struct ReportLine {
+  std::array<std::string, 6> cells;
+  bool heading = false;
+  // A line is kept when it shows an amount in columns 1 to 4 (or is a heading).
+  bool Shown() const;
+};
+
+// The line text of a fund (column 0): withholding tax and the guarantees with one
+// leading blank, "030100" as "  รายได้แผ่นดิน", every other fund with two.
+std::string FundLineText(const std::string& fid, const std::string& name);
+// Columns 1 to 5 of a fund's line.
+ReportLine FundLine(const FundSums& f, const std::string& name);
+
+inline constexpr const char* kLoanLineText = " - สัญญายืมเงิน  ";
+inline constexpr const char* kZeroTotal = "             -";
+
+struct DailyReport2544 {
+  std::vector<ReportLine> working;  // headings and every fund line, as computed
+  std::vector<ReportLine> lines;    // the report lines (working without the empty fund lines)
+  Money advances;                   // advances outstanding of every fund listed
+  Money keepCash;                   // the cash and cheques handed over for safekeeping
+  // The safekeeping record's lines: text and cash-and-cheques amount.
+  std::vector<std::pair<std::string, std::string>> keepLines;
+};
+DailyReport2544 ComputeDailyReport2544(int64_t day);
+
+// Column totals 1 to 4 of the report grid's cells (blank cells count nowhere).
+std::array<Money, 4> ColumnTotals(const std::vector<std::array<std::string, 6>>& rows);
+
+}  // namespace reports

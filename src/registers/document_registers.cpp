@@ -1,0 +1,153 @@
+#include "registers/document_registers.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+MT_SCREEN_INSTANCE(frmTB_SamudFak)
+MT_SCREEN_INSTANCE(frmTB_TanMoney)
+
+namespace {
+
+using core::PrintRule;
+using core::RegisterPrintLayout;
+
+PrintRule Box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, true}; }
+PrintRule Line(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, false}; }
+
+std::string Trimmed(const db::Value& v) { return v.IsNull() ? std::string() : TrimStoredText(v.Text()); }
+
+RegisterPrintLayout PassbookLayout() {
+  RegisterPrintLayout l;
+  l.title = "สมุดคู่ฝาก (ส่วนราชการผู้เบิก)";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
+  for (double x : {3.0, 5.5, 11.5, 17.5, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
+  l.frame.push_back(Line(5.5, 3.9, 11.5, 3.9));
+  for (double x : {7.5, 9.5}) l.frame.push_back(Line(x, 3.9, x, 19.8));
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},   {3.6, 3.6, "ที่เอกสาร"},         {7.8, 3.1, "จำนวนเงิน"},
+                {6.2, 4.1, "ฝาก"},     {8.2, 4.1, "ถอน"},              {10.0, 4.1, "คงเหลือ"},
+                {13.3, 3.6, "รายมือชื่อผู้รับฝาก"}, {18.5, 3.6, "ลายมือชื่อ ผู้นำฝาก/ ผู้เบิกถอน"},
+                {25.5, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 1.0}, {1, 3.3}, {2, 7.3, true}, {3, 9.3, true}, {4, 11.3, true}, {7, 23.7}};
+  l.gridHeadings = {"ว/ด/ป", "ที่เอกสาร", "ฝาก", "ถอน", "คงเหลือ", "ผู้รับฝาก", "ผู้นำฝาก/ผู้เบิกถอน", "หมายเหตุ"};
+  return l;
+}
+
+RegisterPrintLayout DocumentLayout() {
+  RegisterPrintLayout l;
+  l.title = "ทะเบียนคุมเอกสารแทนตัวเงิน";
+  l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
+  for (double x : {3.0, 17.0, 19.0, 21.0, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
+  l.headings = {{1.4, 3.6, "ว/ด/ป"},      {9.4, 3.6, "ประเภท"},            {17.6, 3.6, "เลขที่"},
+                {19.3, 3.6, "จำนวนเงิน"}, {21.1, 3.6, "วันที่เปลี่ยนสภาพ"}, {25.5, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 1.0}, {1, 3.3}, {2, 17.3}, {3, 20.7, true}, {4, 21.3}, {5, 23.7}};
+  l.gridHeadings = {"ว/ด/ป", "ประเภท", "เลขที่", "จำนวนเงิน", "วันที่เปลี่ยนสภาพ", "หมายเหตุ", ""};
+  return l;
+}
+
+}  // namespace
+
+namespace registers {
+
+std::string PassbookAmount(Money m) {
+  return m > Money() ? FormatMoneyText(FormatNumberPattern(m, "#,###,###.00")) : std::string("         -");
+}
+
+}  // namespace registers
+
+// --- Deposit passbook ---------------------------------------------------------------------
+
+frmTB_SamudFak::frmTB_SamudFak()
+    : PagedRegister("frmTB_SamudFak", {1000, 12795, 9165}, {1325, 1590, 1080, 1080, 1080, 2045, 2045, 2045},
+                    PassbookLayout()) {
+  BorderStyle = forms::vbFixedDialog;
+  ShowInTaskbar = false;
+}
+
+void frmTB_SamudFak::Form_Load() {
+  PagedRegister::Form_Load();
+  ShowYearIn(lblFYear, 7080, 680);
+}
+
+void frmTB_SamudFak::ReadRegisterRows(const std::string&) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' AND (JBLev = 'F' OR JBLev = 'K') ORDER BY D8601, Odr",
+          cn, {mdMain::CurVornYear});
+  Money deposits, withdrawals, balance;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(8);
+    if (!rs["TrnDate"].IsNull()) row[0] = " " + rs["TrnDate"].Text();
+    if (!rs["Ref"].IsNull()) row[1] = rs["Ref"].Text();
+    const std::string level = rs["JBLev"].Text();
+    Money in, out;
+    if (!rs["Amt2"].IsNull() && !rs["Amt2"].Cur().IsZero()) {
+      in = rs["Amt2"].Cur();
+      if (level == "F") {
+        deposits += in;
+        balance = deposits - withdrawals;
+      }
+    }
+    if (!rs["Amt3"].IsNull()) {
+      out = rs["Amt3"].Cur();
+      if (level == "K") {
+        withdrawals += out;
+        balance = deposits - withdrawals;
+      }
+    }
+    row[2] = registers::PassbookAmount(in);
+    row[3] = registers::PassbookAmount(out);
+    row[4] = registers::PassbookAmount(balance);
+    row[7] = Trimmed(rs["Rem"]);
+    RegisterRows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+}
+
+// --- Documents in lieu of money -------------------------------------------------------------
+
+frmTB_TanMoney::frmTB_TanMoney()
+    : PagedRegister("frmTB_TanMoney", {300, 14600, 11000}, {1325, 5280, 1325, 1325, 1740, 2730, 0}, DocumentLayout()) {
+  BorderStyle = forms::vbFixedToolWindow;
+  ShowInTaskbar = false;
+}
+
+void frmTB_TanMoney::Form_Load() {
+  PagedRegister::Form_Load();
+  ShowYearIn(lblFYear, 7860, 1050);
+}
+
+void frmTB_TanMoney::ReadRegisterRows(const std::string&) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear});
+  std::string previous;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<std::string> row(7);
+    const std::string d = Trimmed(rs["D8601"]);
+    if (!rs["D8601"].IsNull() && d != previous) row[0] = " " + Trimmed(rs["TrnDate"]);
+    const bool cheque = rs["WRKCode"].Text() == "RCHQ";
+    row[1] = (cheque ? "รับเช็ค  (" : "สัญญายืมเงิน (") + Trimmed(rs["Item"]) + ")";
+    row[2] = " " + Trimmed(rs[cheque ? "CHQ_No" : "Ref"]);
+    if (!rs["Amt"].IsNull() && !rs["Amt"].Cur().IsZero())
+      row[3] = FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00"));
+    row[4] = Trimmed(rs["TrnDate2"]);
+    row[5] = Trimmed(rs["Rem"]);
+    previous = d;
+    RegisterRows.push_back(std::move(row));
+  }
+  rs.Close();
+  cn.Close();
+}
+
+std::string frmTB_TanMoney::PageCellText(int col, const std::string& cell) const {
+  if (col == 4 || col == 5) return " " + cell;
+  return cell;
+}

@@ -84,9 +84,12 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
   int answer = forms::MsgBox("ท่านต้องการสำรองข้อมูลลงแหล่งจัดเก็บที่ระบุนี้ ใช่หรือไม่ ?",
                              forms::vbYesNo + forms::vbQuestion, "ระบบแจ้งการทำงาน");
   if (answer != forms::vbYes) {
+    // Back where the user was before start: with one drive there is no other to
+    // choose, so the start button must not stay away.
     Drive1.Visible = true;
     ingBtnNotYet.Visible = true;
-    ShowBackground(1);
+    imgBtnStartBackUP.Visible = true;
+    ShowBackground(2);
     return;
   }
   ShowBackground(4);

@@ -94,20 +94,25 @@ TEST_F(Backup, AnEmptyFolderOfTheDayReceivesTheCopy) {
   EXPECT_EQ(Bytes(TodaysFile()), Bytes(mdMain::DbPath));
 }
 
-TEST_F(Backup, AnsweringNoBringsTheDriveListBackWithoutTheStartButton) {
+TEST_F(Backup, AfterNoTheScreenIsBackWhereItWasAndTheSameDriveStillBacksUp) {
   EXPECT_TRUE(Run([this](class frmBackupAfterWork& b) {
     b.Drive1.Choose("e");
     h.Answer(forms::vbNo);
     b.imgBtnStartBackUP.Click();
     EXPECT_TRUE(b.Drive1.Visible.get());
     EXPECT_TRUE(b.ingBtnNotYet.Visible.get());
-    EXPECT_FALSE(b.imgBtnStartBackUP.Visible.get());
-    EXPECT_TRUE(b.Picture.get() == b.imgListBG.ListImages(1).Picture);
-    b.Drive1.Choose("c");
     EXPECT_TRUE(b.imgBtnStartBackUP.Visible.get());
-    b.ingBtnNotYet.Click();
+    EXPECT_TRUE(b.Picture.get() == b.imgListBG.ListImages(2).Picture);
+    EXPECT_FALSE(std::filesystem::exists(TodaysFile()));
+    // The one drive there is, chosen again, is taken as a choice.
+    h.Answer(forms::vbNo);
+    b.imgBtnStartBackUP.Click();
+    b.Drive1.Choose("e");
+    EXPECT_TRUE(b.imgBtnStartBackUP.Visible.get());
+    h.Answer(forms::vbYes);
+    b.imgBtnStartBackUP.Click();
   }));
-  EXPECT_FALSE(std::filesystem::exists(TodaysFile()));
+  EXPECT_TRUE(std::filesystem::exists(TodaysFile()));
   EXPECT_FALSE(std::filesystem::exists(Home() / frmBackupAfterWork::TodayFolderName()));
 }
 

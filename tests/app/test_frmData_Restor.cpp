@@ -238,6 +238,33 @@ TEST_F(Restore, AnsweringNoHidesTheListsAndStartsAgainFromTheDrive) {
   EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
 }
 
+TEST_F(Restore, AfterARefusalTheSameDriveShowsItsFoldersAgainWithAWayUp) {
+  { std::ofstream(Usb() / kFolder / "photo.mdb") << "JFIF not a database"; }
+  struct Case { const char* file; int answer; };
+  const Case cases[] = {{"myVorn.mdb", forms::vbNo}, {"photo.mdb", forms::vbYes}};
+  for (const auto& c : cases) {
+    h.ClearBoxes();
+    EXPECT_FALSE(Run([&](class frmData_Restor& r) {
+      PickFile(r, c.file);
+      h.Answer(c.answer);
+      r.imgBtnStartRestore.Click();
+      ASSERT_FALSE(r.Dir1.Visible.get()) << c.file;
+      r.Drive1.Choose("e");  // the drive already chosen
+      EXPECT_TRUE(r.Dir1.Visible.get()) << c.file;
+      EXPECT_EQ(r.Dir1.Path.get(), "E:\\") << c.file;
+      EXPECT_TRUE(r.Picture.get() == r.imgListBG.ListImages(2).Picture) << c.file;
+      // Into the backup folder and back up to the drive's root.
+      PickFile(r, "myVorn.mdb");
+      ASSERT_EQ(r.Dir1.AncestorCount(), 1);
+      r.Dir1.OpenItem(-2);
+      EXPECT_EQ(r.Dir1.Path.get(), "E:\\");
+      EXPECT_EQ(r.File1.Path.get(), "E:\\") << "the files follow the open folder";
+      r.imgBtnExit.Click();
+    }));
+  }
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2563");
+}
+
 TEST_F(Restore, TheCloseMarkLiesClearOfTheStartButton) {
   Run([](class frmData_Restor& r) {
     const auto& s = r.imgBtnStartRestore;

@@ -370,10 +370,13 @@ class DirListBox : public Control {
   Prop<int> ListIndex;  // -1: the open folder itself
   std::function<void()> onChange;
   int ListCount() const { return static_cast<int>(items_.size()); }
-  std::string List(int index) const;  // full path of sub-folder `index`; -1: Path
+  // Full path of sub-folder `index`; -1: Path; -2 its parent, -3 the parent's
+  // parent and so on up to the drive's root ("" beyond it).
+  std::string List(int index) const;
+  int AncestorCount() const;    // the folders above Path: -2 .. -1 - AncestorCount()
   bool Focusable() const override { return true; }
   void ClickItem(int index);    // selects; fires onClick
-  void OpenItem(int index);     // double click: opens it as Path
+  void OpenItem(int index);     // double click: opens a sub-folder or a folder above as Path
   void PropChanged(PropBase& p) override;
   void RestoreDesign() override;
 

@@ -219,6 +219,16 @@ std::string Join(const std::string& dir, const std::string& name) {
   if (!dir.empty() && dir.back() == '\\') return dir + name;
   return dir + "\\" + name;
 }
+
+// "E:\A\B" -> "E:\A", "E:\A" -> "E:\"; a root or a bare name has none.
+std::string ParentOf(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 3 && p.back() == '\\') p.pop_back();
+  const auto cut = p.find_last_of('\\');
+  if (cut == std::string::npos || cut + 1 >= p.size()) return {};
+  if (cut == 2 && p[1] == ':') return p.substr(0, 3);
+  return p.substr(0, cut);
+}
 }  // namespace
 
 void SetFileSystemView(std::shared_ptr<FileSystemView> view) { View() = std::move(view); }
@@ -252,6 +262,12 @@ void DriveListBox::Choose(int index) {
   if (index < 0 || index >= ListCount())
     throw std::out_of_range(Name() + ": no drive " + std::to_string(index));
   Parent().SetActive(this);
+  // The drive already chosen, chosen again, is still the user's choice: a screen
+  // that went back a step must be able to go on from the same drive.
+  if (index == ListIndex.get() && !Drive.get().empty()) {
+    if (onChange) onChange();
+    return;
+  }
   ListIndex = index;
 }
 
@@ -297,9 +313,20 @@ void DriveListBox::RestoreDesign() {
 DirListBox::DirListBox(Form* form, const char* name, int index)
     : Control(form, name, Kind::DirListBox, index), Path(this, "Path"), ListIndex(this, "ListIndex", -1) {}
 
+int DirListBox::AncestorCount() const {
+  int n = 0;
+  for (std::string p = ParentOf(Path.get()); !p.empty(); p = ParentOf(p)) ++n;
+  return n;
+}
+
 std::string DirListBox::List(int index) const {
   if (index == -1) return Path.get();
-  if (index < 0 || index >= ListCount()) return {};
+  if (index < -1) {
+    std::string p = Path.get();
+    for (int i = -1; i > index && !p.empty(); --i) p = ParentOf(p);
+    return p;
+  }
+  if (index >= ListCount()) return {};
   return Join(Path.get(), items_[static_cast<size_t>(index)]);
 }
 
@@ -312,7 +339,7 @@ void DirListBox::Fill() {
 
 void DirListBox::ClickItem(int index) {
   RequireReachable("Click");
-  if (index < -1 || index >= ListCount())
+  if (index < -1 - AncestorCount() || index >= ListCount())
     throw std::out_of_range(Name() + ": no folder " + std::to_string(index));
   Parent().SetActive(this);
   ListIndex = index;
@@ -321,7 +348,7 @@ void DirListBox::ClickItem(int index) {
 
 void DirListBox::OpenItem(int index) {
   RequireReachable("DblClick");
-  if (index < 0 || index >= ListCount())
+  if (index < -1 - AncestorCount() || index == -1 || index >= ListCount())
     throw std::out_of_range(Name() + ": no folder " + std::to_string(index));
   Parent().SetActive(this);
   Path = List(index);

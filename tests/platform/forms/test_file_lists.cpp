@@ -99,6 +99,39 @@ TEST_F(FileListsTest, OpeningAFolderMakesItThePathAndAnEmptyFolderListsNothing) 
   EXPECT_THROW(f.Dir1.OpenItem(0), std::out_of_range);
 }
 
+TEST_F(FileListsTest, TheFoldersAboveTheOpenOneCanBeOpenedUpToTheRoot) {
+  auto& f = frmRestoreLike();
+  f.Show();
+  struct Case { const char* path; int ancestors; const char* parent; const char* top; };
+  const Case cases[] = {
+      {"e:", 0, "", ""},
+      {"E:\\Photos", 1, "E:\\", "E:\\"},
+      {"E:\\Photos\\2564\\Trip", 3, "E:\\Photos\\2564", "E:\\"},
+  };
+  for (const auto& c : cases) {
+    f.Dir1.Path = c.path;
+    EXPECT_EQ(f.Dir1.AncestorCount(), c.ancestors) << c.path;
+    EXPECT_EQ(f.Dir1.List(-2), c.parent) << c.path;
+    EXPECT_EQ(f.Dir1.List(-1 - c.ancestors), c.ancestors ? c.top : f.Dir1.Path.get()) << c.path;
+    EXPECT_THROW(f.Dir1.OpenItem(-2 - c.ancestors), std::out_of_range) << c.path;
+  }
+  f.Dir1.OpenItem(-2);  // from E:\Photos\2564\Trip
+  EXPECT_EQ(f.Dir1.Path.get(), "E:\\Photos\\2564");
+  f.Dir1.OpenItem(-3);
+  EXPECT_EQ(f.Dir1.Path.get(), "E:\\");
+  ASSERT_EQ(f.Dir1.ListCount(), 2) << "the root lists its folders again";
+}
+
+TEST_F(FileListsTest, ChoosingTheChosenDriveAgainIsAChoiceToo) {
+  auto& f = frmRestoreLike();
+  f.Show();
+  f.Drive1.Choose("e");
+  f.Dir1.Path = "E:\\Photos";
+  f.Drive1.Choose("e");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"drive e: [KINGSTON]", "drive e: [KINGSTON]"}));
+  EXPECT_EQ(f.Dir1.Path.get(), "E:\\");
+}
+
 TEST_F(FileListsTest, WithoutAViewTheListsAreEmptyAndNothingBreaks) {
   forms::SetFileSystemView(nullptr);
   auto& f = frmRestoreLike();

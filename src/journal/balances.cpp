@@ -72,7 +72,7 @@ std::vector<BankAccEntry> ReadBankAccList() {
   return list;
 }
 
-std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr) {
+std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr, int64_t asOf) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
@@ -82,8 +82,9 @@ std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr) {
       "SELECT VORN02.FID, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = VORN02.FID LIMIT 1) "
       "AS FundName, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.BNK) AS SumOfBNK, "
       "Sum(VORN02.AMTR) AS SumOfAMTR, Sum(VORN02.AMTJ) AS SumOfAMTJ FROM VORN02 "
-      "WHERE VORN02.FYear = ? AND VORN02.CATR = ? GROUP BY VORN02.FID ORDER BY VORN02.FID",
-      cn, {mdMain::CurVornYear, catr});
+      "WHERE VORN02.FYear = ? AND VORN02.CATR = ? AND VORN02.D8601 <= ? GROUP BY VORN02.FID "
+      "ORDER BY VORN02.FID",
+      cn, {mdMain::CurVornYear, catr, asOf});
   std::vector<FundSummaryRow> rows;
   for (; !rs.Eof(); rs.MoveNext()) {
     FundSummaryRow r;
@@ -123,19 +124,28 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // One group per fund and category gives the year's sums (all groups), each
-  // summary (the groups of its category) and the cash in hand (per fund).
+  // summary (the groups of its category) and the cash in hand (per fund). The
+  // summaries count to the cash's day, as the cash does: a row dated later must
+  // not make the cash outside them differ from the money really in hand.
   rs.Open(
       "SELECT VORN02.FID, VORN02.CATR, Sum(VORN02.CSH) AS SumOfCSH, Sum(VORN02.CHQ) AS SumOfCHQ, Sum(VORN02.BNK) AS SumOfBNK, "
-      "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, Sum(VORN02.AMTR) AS SumOfAMTR, "
-      "Sum(VORN02.AMTJ) AS SumOfAMTJ, Sum(CASE WHEN VORN02.D8601 <= ? AND (VORN02.SPAP = 'CSH' OR "
-      "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ? "
+      "Sum(VORN02.DBT) AS SumOfDBT, Sum(VORN02.FZN) AS SumOfFZN, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 THEN 1 ELSE 0 END) AS DayRows, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 THEN VORN02.AMTR END) AS DayAMTR, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 THEN VORN02.AMTJ END) AS DayAMTJ, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 THEN VORN02.BNK END) AS DayBNK, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 THEN VORN02.CSH END) AS DayCSH, "
+      "Sum(CASE WHEN VORN02.D8601 <= ?1 AND (VORN02.SPAP = 'CSH' OR "
+      "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ?2 "
       "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR",
       cn, {cashAsOf, mdMain::CurVornYear});
   const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"),
             pCSH = rs.ColumnIndex("SumOfCSH"), pCHQ = rs.ColumnIndex("SumOfCHQ"),
             pBNK = rs.ColumnIndex("SumOfBNK"), pDBT = rs.ColumnIndex("SumOfDBT"),
-            pFZN = rs.ColumnIndex("SumOfFZN"), pAMTR = rs.ColumnIndex("SumOfAMTR"),
-            pAMTJ = rs.ColumnIndex("SumOfAMTJ"), pCash = rs.ColumnIndex("CashInHand");
+            pFZN = rs.ColumnIndex("SumOfFZN"), pDayRows = rs.ColumnIndex("DayRows"),
+            pDayAMTR = rs.ColumnIndex("DayAMTR"), pDayAMTJ = rs.ColumnIndex("DayAMTJ"),
+            pDayBNK = rs.ColumnIndex("DayBNK"), pDayCSH = rs.ColumnIndex("DayCSH"),
+            pCash = rs.ColumnIndex("CashInHand");
   YearFigures out;
   out.cashAsOf = cashAsOf;
   // Per fund as stored: the sum over its categories, Null when every part is.
@@ -155,7 +165,7 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
     AddTo(cash.back().second, SumOf(rs[pCash]));
 
     const db::Value& catr = rs[pCATR];
-    if (catr.IsNull()) continue;
+    if (catr.IsNull() || rs[pDayRows].Int() == 0) continue;
     std::vector<FundSummaryRow>* summary =
         catr.Text() == "SSDY" ? &out.subsidy : catr.Text() == "INCM" ? &out.income : nullptr;
     if (!summary) continue;
@@ -163,10 +173,10 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
     if (!rs[pFID].IsNull()) {
       r.FID = fid;
     }
-    r.AMTR = SumOf(rs[pAMTR]);
-    r.AMTJ = SumOf(rs[pAMTJ]);
-    r.BNK = SumOf(rs[pBNK]);
-    r.CSH = SumOf(rs[pCSH]);
+    r.AMTR = SumOf(rs[pDayAMTR]);
+    r.AMTJ = SumOf(rs[pDayAMTJ]);
+    r.BNK = SumOf(rs[pDayBNK]);
+    r.CSH = SumOf(rs[pDayCSH]);
     summary->push_back(std::move(r));
   }
   rs.Close();

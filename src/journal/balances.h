@@ -53,19 +53,20 @@ struct BankAccEntry {
 std::vector<BankAccEntry> ReadBankAccList();
 
 // One fund of a category ("SSDY" subsidy, "INCM" school income) with rows in the
-// year, in FID order. Name is the chart item's trimmed name, "" when none.
+// year dated on or before asOf (D8601), in FID order; the sums count those rows.
+// Name is the chart item's trimmed name, "" when none.
 struct FundSummaryRow {
   std::optional<std::string> FID;
   std::string Name;
   std::optional<Money> AMTR, AMTJ, BNK, CSH;
 };
-std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr);
+std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr, int64_t asOf);
 
 // Everything the panel and both summaries show, and each fund's cash in hand as
 // of a day (as ReadFundCashInHand gives it), read in one pass over the year.
 struct YearFigures {
   std::optional<YearSums> sums;
-  std::vector<FundSummaryRow> subsidy, income;  // "SSDY", "INCM"
+  std::vector<FundSummaryRow> subsidy, income;  // "SSDY", "INCM", as of cashAsOf too
   int64_t cashAsOf = 0;
   std::vector<FundCashLine> cashInHand;
 };

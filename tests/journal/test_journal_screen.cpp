@@ -116,6 +116,48 @@ TEST_F(JournalScreenTest, ConfirmingAMonthLoadsItAndGoesIdle) {
   EXPECT_EQ(f.mfgVornTrans.TopRow.get(), 4);
 }
 
+TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
+  // A 100-baht cash receipt of a subsidy fund beside 500 baht received long ago:
+  // dated after today it is in neither the cash on hand nor the summaries, so no
+  // cash outside the summaries appears.
+  struct Case { const char* when; int64_t d8601; const char* cash; };
+  const Case cases[] = {
+      {"a year ago", Today() - 10000, "600"},
+      {"today", Today(), "600"},
+      {"a year on", Today() + 10000, "500"},
+  };
+  AddFund("020101", "เงินอุดหนุนรายหัว");
+  auto receipt = [&](int64_t d8601, int64_t baht) {
+    const Money m = Money::FromBaht(baht);
+    AddRow({{"D8601", d8601}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", m}, {"AMTR", m}, {"HNDBal", m},
+            {"CSHT", "Y"}});
+  };
+  receipt(20201005, 500);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Exec("DELETE FROM VORN02 WHERE Id_No > 1");
+    receipt(c.d8601, 100);
+    forms::Runtime::Get().Reset();
+    auto& f = OpenOn(0);
+    EXPECT_EQ(f.lblCashBAL.Caption.get(), c.cash);
+    EXPECT_EQ(f.lblYodRuamHND.Caption.get(), c.cash);
+    EXPECT_EQ(f.mfgSubsidyVorn.TextMatrix(0, 4), c.cash);
+    EXPECT_FALSE(f.picHND_Other.Visible.get()) << f.lblCshOther.Caption.get();
+  }
+}
+
+TEST_F(JournalScreenTest, TheMonthChooserReopenedSaysWhatItWaitsFor) {
+  auto& f = OpenOn(0);
+  f.imgSelectOherMonth.Click();
+  ASSERT_TRUE(f.picSelectMonth.Visible.get());
+  EXPECT_FALSE(f.imgBtnConfirm.Visible.get());
+  EXPECT_FALSE(f.imgSelectMnth.Visible.get());
+  EXPECT_EQ(f.picSelectMonth.Picture->id, "frmMain_RubJai.monthpanel") << "no month is ticked yet";
+  f.lblSelectMnth[1].Click();
+  EXPECT_EQ(f.picSelectMonth.Picture->id, "frmMain_RubJai.monthpanel:chosen");
+  EXPECT_TRUE(f.imgBtnConfirm.Visible.get());
+}
+
 TEST_F(JournalScreenTest, YearListsKeepTheirYearsWhenAMonthIsConfirmedAgain) {
   std::time_t t = std::time(nullptr);
   std::tm tm{};

@@ -187,7 +187,7 @@ TEST_F(MonthRefreshTest, ARefreshAfterAWriteShowsWhatAFullReloadShows) {
 
 // The sums of the whole year in one pass are the sums read one by one: Nulls stay
 // Null, funds without a category or an id keep their own groups, rows after the
-// day and of other years stay out of the cash in hand.
+// day and of other years stay out of the cash in hand and the summaries.
 TEST_F(MonthRefreshTest, TheYearsFiguresInOnePassAreTheFiguresReadOneByOne) {
   AddRow({{"D8601", 20201015}, {"FID", db::Value()}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(8)}});
   AddRow({{"D8601", 20201015}, {"FID", "020101 "}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(3)}});
@@ -209,7 +209,7 @@ TEST_F(MonthRefreshTest, TheYearsFiguresInOnePassAreTheFiguresReadOneByOne) {
     EXPECT_TRUE(same(y.sums->DBT, sums->DBT));
     EXPECT_TRUE(same(y.sums->FZN, sums->FZN));
     for (const auto& [catr, rows] : {std::pair{"SSDY", &y.subsidy}, std::pair{"INCM", &y.income}}) {
-      const auto one = journal::ReadFundSummary(catr);
+      const auto one = journal::ReadFundSummary(catr, asOf);
       ASSERT_EQ(rows->size(), one.size()) << catr;
       for (size_t k = 0; k < one.size(); ++k) {
         const auto &a = (*rows)[k], &b = one[k];

@@ -31,6 +31,12 @@ Picture Pic(const std::string& id, const std::string& style, const std::string& 
   return p;
 }
 
+// The month panel waiting for a month to be ticked.
+Picture MonthPanelPicture() {
+  return Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {},
+             {{300, 3330, "คลิกชื่อเดือน แล้วกดยืนยัน", 10}});
+}
+
 // Guidance goes on one line beside the grid, between the cash figures and the fund
 // summaries' headings, where no control covers it; the headings of the balances
 // panel and of the journal grid's visible columns go with it (the grid has no
@@ -179,8 +185,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   // Month panel.
   picSelectMonth.Move(0, 0, 14730, 3825);
   picSelectMonth.BorderStyle = 0;
-  picSelectMonth.Picture = Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {},
-                               {{300, 3330, "คลิกชื่อเดือน แล้วกดยืนยัน", 10}});
+  picSelectMonth.Picture = MonthPanelPicture();
   picSelectMonth.Visible = false;
   for (int i = 0; i < 12; ++i) {
     int left = i < 3 ? 1700 + i * 1560 : 300 + (i - 3) * 1560;
@@ -717,6 +722,8 @@ void frmMain_RubJai::imgSelectOherMonth_Click() {
   imgHightWay.Visible = false;
   picWorkGroup.Visible = false;
   picSelectMonth.ZOrder(0);
+  // No month is ticked and no confirm shows: the panel asks for a month again.
+  picSelectMonth.Picture = MonthPanelPicture();
   picSelectMonth.Visible = true;
   SetBackground(1);
 }

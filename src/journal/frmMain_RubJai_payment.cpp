@@ -215,6 +215,8 @@ void frmMain_RubJai::tmrStartJai_Timer() {
   lblHukJaiJak.Caption = "";
   // Nor is any way of paying chosen yet.
   if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
+  // Nor a year that an entry given up chose in the calendar.
+  calJai.SetUp(JournalMonth);
   txtDataEntryJai[0].SetFocus();
   tmrStartJai.Enabled = false;
 }
@@ -628,6 +630,10 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
   switch (journal::CheckPayment(e, mdMain::CashOnHandTotal, fundCash)) {
     case journal::PaymentCheck::Incomplete:
       forms::MsgBox("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน" + std::string(forms::vbCrLf) + "หรือลักษณะที่จ่าย",
+                    forms::vbOKOnly, "การแจ้งเตือน");
+      return;
+    case journal::PaymentCheck::BadAmount:
+      forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) + "โปรดตรวจสอบอีกครั้ง",
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::NoItem:

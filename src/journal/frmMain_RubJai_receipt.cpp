@@ -151,6 +151,8 @@ void frmMain_RubJai::StartReceiptEntry() {
   picDataEntryRub.Picture = ReceiptPanelPicture(false);
   for (int i : {0, 1, 4, 5, 6, 7, 8, 9}) txtDataEntryRub[i].Text = "";
   lblBankName.Caption = "";
+  // Nor a year that an entry given up chose in the calendar.
+  calRub.SetUp(JournalMonth);
   tmrStartRub.Enabled = false;
   txtDataEntryRub[0].SetFocus();
 }

@@ -75,6 +75,7 @@ bool HasWithheldTax(const PaymentEntry& e) {
 
 PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fundCash) {
   const std::optional<Money> amount = AmountOfText(e.AmountText);
+  if (!amount && !Trim(e.AmountText).empty() && !e.TFNo.empty()) return PaymentCheck::BadAmount;
   if (!amount || *amount <= Money() || e.TFNo.empty()) return PaymentCheck::Incomplete;
   if (e.PayBy != "CSH" && e.PayBy != "CHQ" && e.PayBy != "BNKTF") return PaymentCheck::Incomplete;
   if (e.PayBy == "BNKTF" && Trim(e.BB_Id).empty()) return PaymentCheck::Incomplete;

@@ -49,6 +49,7 @@ bool HasWithheldTax(const PaymentEntry& e);
 enum class PaymentCheck {
   Ok,
   Incomplete,     // no amount above 0, no way of paying, or a transfer without its account
+  BadAmount,      // an amount typed that is no number
   NoItem,         // no chart item chosen for this payment
   NoDate,         // no day picked in the calendar for this entry
   DateOutsideYear,  // a day outside the fiscal year (mdMain::CurVornYear)

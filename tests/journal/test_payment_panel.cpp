@@ -115,6 +115,17 @@ TEST_F(PaymentPanelTest, EnterWalksTheShownFieldsToTheStandBy) {
   }
 }
 
+TEST_F(PaymentPanelTest, TheNextPaymentsCalendarStartsOnTheJournalsMonthAndYear) {
+  auto& f = StartPayment();  // October 2563
+  f.myCboYear[1].Type("2561");
+  ASSERT_EQ(f.calJai.LaidOutYear(), 2018);
+  f.imgBtnCancelJai.Click();
+  StartPayment();
+  EXPECT_EQ(f.myCboMonth[1].Text.get(), "ตุลาคม");
+  EXPECT_EQ(f.myCboYear[1].Text.get(), "2563");
+  EXPECT_EQ(f.calJai.LaidOutYear(), 2020);
+}
+
 TEST_F(PaymentPanelTest, WaysOfPaying) {
   struct C {
     int option;
@@ -555,9 +566,18 @@ TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
   EXPECT_EQ(h.Boxes().back().prompt,
             "เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0\r\nและไม่เกินจำนวนเงินที่จ่าย");
-  f.txtDataEntryJai[4].Text = "";
-  f.imgBtnRecdJai.Click();
-  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย");
+  // The same words as the receipt panel for the same amount.
+  struct C { const char* amount; const char* message; };
+  const C amounts[] = {
+      {"", "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย"},
+      {"1.2.3", "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
+      {"12345678901234567890", "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
+  };
+  for (const C& c : amounts) {
+    f.txtDataEntryJai[4].Text = c.amount;
+    f.imgBtnRecdJai.Click();
+    EXPECT_EQ(h.Boxes().back().prompt, c.message) << c.amount;
+  }
   EXPECT_EQ(CountRows(), 1);
   EXPECT_TRUE(f.picDataEntryJai.Visible.get());
   EXPECT_EQ(f.JournalMode, "AddNew");

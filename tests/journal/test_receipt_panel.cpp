@@ -470,5 +470,16 @@ TEST_F(ReceiptPanelTest, CancelWritesNothingAndTheNextEntryStartsClean) {
   EXPECT_EQ(f.RubMoneyFlowOption, "");
 }
 
+TEST_F(ReceiptPanelTest, TheNextEntrysCalendarStartsOnTheJournalsMonthAndYear) {
+  auto& f = StartReceipt(3);  // January 2564
+  f.myCboYear[0].Type("2566");
+  ASSERT_EQ(f.calRub.LaidOutYear(), 2023);
+  f.imgBtnCancelRub.Click();
+  PickItem(f);
+  EXPECT_EQ(f.myCboMonth[0].Text.get(), "มกราคม");
+  EXPECT_EQ(f.myCboYear[0].Text.get(), "2564");
+  EXPECT_EQ(f.calRub.LaidOutYear(), 2021);
+}
+
 }  // namespace
 }  // namespace journaltest

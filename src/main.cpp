@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
   if (!HasDisplay()) {
     std::fputs(
         "Morvantide: ไม่พบหน้าจอแสดงผล (DISPLAY) ให้รันภายใต้จอเสมือนด้วยคำสั่ง "
-        "xvfb-run -a morvantide / no display found (DISPLAY, WAYLAND_DISPLAY and "
-        "QT_QPA_PLATFORM are unset); run it under a virtual display: xvfb-run -a morvantide\n",
+        "xvfb-run -a bash scripts/run.sh / no display found (DISPLAY, WAYLAND_DISPLAY and "
+        "QT_QPA_PLATFORM are unset); run it under a virtual display from the program's "
+        "folder: xvfb-run -a bash scripts/run.sh\n",
         stderr);
     return 2;
   }

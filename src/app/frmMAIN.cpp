@@ -199,7 +199,12 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
 
   picDisableExit.Move(30000, 0, 1710, 1455);
   picDisableExit.Visible = false;
-  picDisableExit.Picture = Panel("frmMAIN.exitCover", "", {});
+  // The exit greyed out while it cannot be used, where a blank box looked like a fault.
+  {
+    forms::Picture cover = Panel("frmMAIN.exitCover", "", {"ออกจากโปรแกรม"});
+    cover.foreColor = 0xA0A0A0;
+    picDisableExit.Picture = cover;
+  }
 
   picCheckYouPWD.Move(0, 30000, 20070, 7860);
   picCheckYouPWD.Visible = false;
@@ -275,9 +280,13 @@ void frmMAIN::Form_Load() {
   const int month = local.tm_mon + 1;
   mdMain::WorkingMonth = (month < 10 ? "0" : "") + std::to_string(month);
 
-  picMenuTabean.Move(0, 3600);
+  // Down to the menu's lower edge and no further: a panel running off the screen
+  // hid its own foot.
+  picMenuTabean.Move(0, 3600, Width, Height - 3600);
   picDisableExit.Move(18780, 0);
-  picCheckYouPWD.Move(0, 3480);
+  // Within the menu too: a panel past its foot made the whole menu smaller, and
+  // it moved when the panel went.
+  picCheckYouPWD.Move(0, 3480, 20070, Height - 3480);
 
   if (mdMain::CurSchoolName.empty()) return;
   LoadUserPassword();

@@ -56,9 +56,41 @@ void AddManualPages(forms::ImageList& list, const std::string& idPrefix,
     p.style = "guide";
     p.title = pages[i].title;
     p.lines = pages[i].lines;
-    p.captions = {{15000, 10400, "หน้า " + std::to_string(i + 1) + " / " + std::to_string(pages.size()), 0}};
+    // Between the paging buttons, clear of the window's lower edge.
+    p.captions = {{5300, 9830, "หน้า " + std::to_string(i + 1) + " / " + std::to_string(pages.size()), 0}};
     list.Add(p);
   }
+}
+
+ManualPageButtons::ManualPageButtons(forms::Form* form, forms::ScrollBar& bar)
+    : lblPrevPage(form, "lblPrevPage"),
+      lblNextPage(form, "lblNextPage"),
+      lblClosePage(form, "lblClosePage"),
+      form_(form),
+      bar_(bar) {
+  const struct { forms::Label& l; const char* face; int left; } faces[] = {
+      {lblPrevPage, "◀ หน้าก่อน", 300}, {lblNextPage, "หน้าถัดไป ▶", 2700}, {lblClosePage, "ปิด", 13300}};
+  for (const auto& f : faces) {
+    f.l.BackStyle = 0;
+    f.l.ButtonFace = f.face;
+    f.l.Move(f.left, 9700, 2200, 500);
+  }
+  lblPrevPage.onClick = [this] {
+    if (bar_.Value.get() > bar_.Min.get()) bar_.Value = bar_.Value.get() - 1;
+  };
+  lblNextPage.onClick = [this] {
+    if (bar_.Value.get() < bar_.Max.get()) bar_.Value = bar_.Value.get() + 1;
+  };
+  lblClosePage.onClick = [this] { form_->Unload(); };
+}
+
+void ManualPageButtons::PlaceIn(forms::PictureBox& box) {
+  for (forms::Label* l : {&lblPrevPage, &lblNextPage, &lblClosePage}) l->SetContainer(box);
+}
+
+void ManualPageButtons::Follow() {
+  lblPrevPage.Enabled = bar_.Value.get() > bar_.Min.get();
+  lblNextPage.Enabled = bar_.Value.get() < bar_.Max.get();
 }
 
 // --- picture-book manual ------------------------------------------------------------
@@ -117,6 +149,7 @@ ManualTopicPage::ManualTopicPage(const std::string& formName, const char* pictur
   picPage.Visible = false;
   VScroll1.Move(15760, 0, 375, 10520);
   VScroll1.onChange = [this] { VScroll1_Change(); };
+  paging.PlaceIn(picPage);
   tmrStart.Interval = startIntervalMs;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
 }
@@ -138,10 +171,12 @@ void ManualTopicPage::tmrStart_Timer() {
   VScroll1.Max = pagesShown_ - 1;
   picPage.Picture = imgList.ListImages(1).Picture;
   picPage.Visible = true;
+  paging.Follow();
   tmrStart.Enabled = false;
 }
 
 void ManualTopicPage::VScroll1_Change() {
   if (topic_.empty()) return;
   picPage.Picture = imgList.ListImages(VScroll1.Value + 1).Picture;
+  paging.Follow();
 }

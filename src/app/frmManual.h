@@ -27,6 +27,20 @@ struct ManualPage {
   std::vector<std::string> lines;
 };
 
+// The visible way through a help page and out of it, on the page's picture box:
+// the scroll bar alone was found by no one.
+class ManualPageButtons {
+ public:
+  ManualPageButtons(forms::Form* form, forms::ScrollBar& bar);
+  forms::Label lblPrevPage, lblNextPage, lblClosePage;
+  void PlaceIn(forms::PictureBox& box);
+  void Follow();  // after the page changed: a way that leads nowhere is greyed
+
+ private:
+  forms::Form* form_;
+  forms::ScrollBar& bar_;
+};
+
 // A topic page: pages one picture at a time with a vertical scroll bar.
 class ManualTopicPage : public forms::Form {
  public:
@@ -39,6 +53,7 @@ class ManualTopicPage : public forms::Form {
   forms::ScrollBar VScroll1{this, "VScroll1"};
   forms::Timer tmrStart{this, "tmrStart"};
   forms::ImageList imgList;
+  ManualPageButtons paging{this, VScroll1};
 
   void Form_Load() override;  // ManualFormLoad
   void tmrStart_Timer();      // ManualStartTimer

@@ -93,6 +93,11 @@ frmManualBANK::frmManualBANK() : forms::Form("frmManualBANK") {
   picSeeOther.onClick = [this] { picSeeOther_Click(); };
   VScroll1.Move(15760, 0, 375, 10520);
   VScroll1.onChange = [this] { VScroll1_Change(); };
+  paging.PlaceIn(picMenuBank);
+  lblCloseMenu.BackStyle = 0;
+  lblCloseMenu.ButtonFace = "ปิด";
+  lblCloseMenu.Move(13300, 9700, 2200, 500);
+  lblCloseMenu.onClick = [this] { Unload(); };
 }
 
 forms::ImageList* frmManualBANK::TopicList() {
@@ -119,6 +124,7 @@ void frmManualBANK::lblBankMenu_Click(int index) {
   VScroll1.Max = list->Count() - 1;
   picMenuBank.Picture = list->ListImages(1).Picture;
   picMenuBank.Visible = true;
+  paging.Follow();
 }
 
 void frmManualBANK::picSeeOther_Click() { picMenuBank.Visible = false; }
@@ -127,4 +133,5 @@ void frmManualBANK::VScroll1_Change() {
   forms::ImageList* list = TopicList();
   if (!list) return;  // no sub-topic chosen yet
   picMenuBank.Picture = list->ListImages(VScroll1.Value + 1).Picture;
+  paging.Follow();
 }

@@ -2,6 +2,7 @@
 // Help pages: the bank's five tasks, chosen on a menu picture first.
 #include <string>
 
+#include "app/frmManual.h"
 #include "platform/forms/form.h"
 
 class frmManualBANK : public forms::Form {
@@ -17,6 +18,8 @@ class frmManualBANK : public forms::Form {
   forms::ImageList imgListCSHWDW{this, "imgListCSHWDW"};
   forms::ImageList imgListINTRUB{this, "imgListINTRUB"};
   forms::ImageList imgListTRN{this, "imgListTRN"};
+  ManualPageButtons paging{this, VScroll1};
+  forms::Label lblCloseMenu{this, "lblCloseMenu"};  // the way out of the menu picture
 
   void Form_Load() override;            // ManualFormLoad
   void lblBankMenu_Click(int index);

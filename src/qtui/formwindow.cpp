@@ -1082,16 +1082,23 @@ QSize FormWindow::ClientTwips() const {
   return QSize(cw, ch);
 }
 
+// Window managers draw a close mark on every title bar, whatever the window
+// asks for; a window whose close is refused therefore goes without the
+// desktop's frame and draws a thin one of its own.
+bool FormWindow::Framed() const {
+  return form_.BorderStyle.get() != forms::vbBSNone && form_.ControlBox.get() &&
+         !form_.CloseCommandRemoved();
+}
+
 void FormWindow::ApplyFlags() {
   const int bs = form_.BorderStyle.get();
   Qt::WindowFlags f;
-  if (bs == forms::vbBSNone) {
+  if (!Framed()) {
     f = Qt::Window | Qt::FramelessWindowHint;
   } else {
     f = (bs == forms::vbFixedSingle || bs == forms::vbSizable ? Qt::Window : Qt::Dialog) |
         Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (form_.ControlBox.get() && !form_.CloseCommandRemoved())
-      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (form_.ControlBox.get() && form_.MinButton.get()) f |= Qt::WindowMinimizeButtonHint;
     if (form_.ControlBox.get() && form_.MaxButton.get()) f |= Qt::WindowMaximizeButtonHint;
   }
@@ -1109,7 +1116,7 @@ void FormWindow::Layout() {
   const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1366, 768);
   const double g = driver_.GlobalZoom();
   const bool maximized = form_.WindowState.get() == forms::vbMaximized;
-  const bool framed = form_.BorderStyle.get() != forms::vbBSNone;
+  const bool framed = Framed();
   // The desktop's frame takes room beside the client area too; a window as wide
   // as the screen would otherwise lose its right edge (and a close button there).
   int nc = framed ? 31 : 0, ncw = framed ? 8 : 0;
@@ -1129,10 +1136,10 @@ void FormWindow::Layout() {
   const QSize px(static_cast<int>(std::lround(tw.width() * zoom_)),
                  static_cast<int>(std::lround(tw.height() * zoom_)));
   if (maximized) {
-    if (form_.BorderStyle.get() == forms::vbBSNone) setGeometry(avail);
+    if (!framed) setGeometry(avail);
     else if (!isMaximized() && isVisible()) showMaximized();
     // The design area stands in the middle of a larger screen.
-    const QSize win = form_.BorderStyle.get() == forms::vbBSNone ? avail.size() : size();
+    const QSize win = !framed ? avail.size() : size();
     canvas_->setGeometry(std::max(0, (win.width() - px.width()) / 2),
                          std::max(0, (win.height() - px.height()) / 2), px.width(), px.height());
   } else {
@@ -1243,6 +1250,10 @@ void FormWindow::paintEvent(QPaintEvent*) {
         if (ShowsFace(w)) faces.push_back(taken.back());
       }
     PaintPicture(p, QRectF(rect()), form_.Picture.get(), zoom_, QPointF(canvas_->pos()), taken, &faces);
+  }
+  if (form_.BorderStyle.get() != forms::vbBSNone && !Framed()) {
+    p.setPen(QPen(QColor("#3c5a78"), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 }
 

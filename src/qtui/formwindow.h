@@ -146,6 +146,7 @@ class FormWindow : public QWidget {
   double zoom_ = 1.0 / 15.0;
   int syncing_ = 0;
   Qt::WindowFlags flags_;
+  bool Framed() const;
   std::vector<forms::Control*> pending_;
   bool flushQueued_ = false;
   bool detached_ = false, building_ = false;

@@ -70,7 +70,18 @@ TEST_F(HelpPages, TopicPagesStartAtPageOneAndScrollToTheirLastShownPage) {
       EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(t.shown).Picture) << t.screen;
       p.VScroll1.ScrollTo(0);
       EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(1).Picture);
-      p.Unload();
+      // The same pages by the visible buttons: back is greyed on the first, on
+      // the last forward is.
+      EXPECT_FALSE(p.paging.lblPrevPage.Enabled.get());
+      for (int page = 2; page <= t.shown; ++page) {
+        p.paging.lblNextPage.Click();
+        EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(page).Picture) << t.screen << page;
+      }
+      EXPECT_FALSE(p.paging.lblNextPage.Enabled.get());
+      p.paging.lblPrevPage.Click();
+      EXPECT_EQ(p.VScroll1.Value.get(), t.shown - 2);
+      p.paging.lblClosePage.Click();
+      EXPECT_FALSE(p.Loaded());
     });
     forms::FormByName(t.screen).Show(forms::vbModal);
     // Reopening starts again at page 1.
@@ -118,9 +129,17 @@ TEST_F(HelpPages, BankPageOffersItsSubTopicsFirst) {
     b.lblBankMenu[1].Click();
     EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK.CHQSAVE.1");
     EXPECT_EQ(b.VScroll1.Value.get(), 0);
-    b.Unload();
+    b.paging.lblNextPage.Click();
+    EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK.CHQSAVE.2");
+    b.paging.lblClosePage.Click();
+    EXPECT_FALSE(b.Loaded());
   });
   frmManualBANK().Show(forms::vbModal);
+  h.OnModal("frmManualBANK", [&](forms::Form& form) {
+    static_cast<class frmManualBANK&>(form).lblCloseMenu.Click();  // out from the menu too
+  });
+  frmManualBANK().Show(forms::vbModal);
+  EXPECT_FALSE(frmManualBANK().Loaded());
 }
 
 // These pages have no exit of their own: without a title bar and its close box

@@ -102,6 +102,12 @@ TEST_F(MainMenu, FacesAreBigEnoughToReadAndLineUp) {
   }
   EXPECT_GE(m.imgCloseSubMenu.Height.get(), 450);
   EXPECT_LE(m.imgCloseSubMenu.Left.get() + m.imgCloseSubMenu.Width.get(), panel.Width.get());
+  // The panels stay on the menu: a lower edge ran off the screen, and a panel
+  // past the menu's foot made the menu smaller while it was up.
+  for (const forms::PictureBox* p : {&m.picMenuTabean, &m.picCheckYouPWD}) {
+    EXPECT_LE(p->Top.get() + p->Height.get(), m.Height.get()) << p->Name();
+    EXPECT_LE(p->Left.get() + p->Width.get(), m.Width.get()) << p->Name();
+  }
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(m.lblStepOneMenu[i].Top.get(), m.lblSetFYear.Top.get()) << i;
     EXPECT_EQ(m.lblStepOneMenu[i].Height.get(), m.lblSetFYear.Height.get()) << i;

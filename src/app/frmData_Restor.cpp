@@ -63,6 +63,7 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   lblExit.BackStyle = 0;
   lblExit.ButtonFace = "X";  // the close mark
   lblExit.onClick = [this] { lblExit_Click(); };
+  CancelControls = {&imgBtnExit, &lblExit};
   tmr0.Interval = 1500;
   tmr0.onTimer = [this] { tmr0_Timer(); };
 }

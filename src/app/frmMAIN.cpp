@@ -196,6 +196,7 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
   imgCloseSubMenu.Picture = Button("frmMAIN.closeSubMenu", "ปิด");
   imgCloseSubMenu.ButtonFace = "ปิด";
   imgCloseSubMenu.onClick = [this] { imgCloseSubMenu_Click(); };
+  CancelControls = {&imgCloseSubMenu};
 
   picDisableExit.Move(30000, 0, 1710, 1455);
   picDisableExit.Visible = false;

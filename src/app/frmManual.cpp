@@ -117,6 +117,7 @@ frmManual::frmManual() : forms::Form("frmManual") {
   lblExit.ButtonFace = "ปิด";
   lblExit.Move(19800, 0, 615, 615);
   lblExit.onClick = [this] { lblExit_Click(); };
+  CancelControls = {&lblExit};
 }
 
 void frmManual::Form_Load() { Move(30, 30, 20420, 11440); }

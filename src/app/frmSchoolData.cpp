@@ -171,6 +171,7 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   imgBtnCancelCHG_PWD.SetContainer(picChangPWD);
   AsButton(imgBtnCancelCHG_PWD, "frmSchoolData.cancelChange", "ยกเลิก", 4800, 3300);
   imgBtnCancelCHG_PWD.onClick = [this] { imgBtnCancelCHG_PWD_Click(); };
+  CancelControls = {&imgBtnCancelCHG_PWD, &imgBtnCancelPWD, &imgBtnCancel};
   tmrPWD02.Interval = 100;
   tmrPWD02.onTimer = [this] { tmrPWD02_Timer(); };
   tmr03.Interval = 500;

@@ -41,6 +41,7 @@ frmGetNewVornName::frmGetNewVornName() : forms::Form("frmGetNewVornName") {
   txtShortNm.onGotFocus = [] { forms::LoadKeyboardLayout("0000041e"); };
   imgBtnConf.onClick = [this] { imgBtnConf_Click(); };
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+  CancelControls = {&imgBtnCancel};
 }
 
 void frmGetNewVornName::Form_Load() {

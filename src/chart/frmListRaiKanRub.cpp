@@ -274,6 +274,7 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   imgBtnConf.onClick = [this] { imgBtnConf_Click(); };
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
   imgExit.onClick = [this] { imgExit_Click(); };
+  CancelControls = {&imgBtnCancel, &imgExit};
   imgOpenNewProjSupp.onClick = [this] { imgOpenNewProjSupp_Click(); };
   imgOpenNewTabeanBoriJank.onClick = [this] { imgOpenNewTabeanBoriJank_Click(); };
   imgBtnAddNewRaiDaiCode.onClick = [this] { imgBtnAddNewRaiDaiCode_Click(); };

@@ -129,6 +129,7 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
   lstVornName.onClick = [this] { lstVornName_Click(); };
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
   lblClose.onClick = [this] { lblClose_Click(); };
+  CancelControls = {&imgBtnCancel, &lblClose};
   imgCreateNewINCM.onClick = [this] { imgCreateNewINCM_Click(); };
   tmrRefresh.onTimer = [this] { tmrRefresh_Timer(); };
   tmrStart.onTimer = [this] { tmrStart_Timer(); };

@@ -162,6 +162,10 @@ void frmMain_RubJai::WireChoosers() {
   imgClosePayList.SetContainer(picListRaiKanJai);
   Button(imgClosePayList, "frmMain_RubJai.closepaylist", 7100, 60, 800, 380, "ปิด");
   imgClosePayList.onClick = [this] { imgClosePayList_Click(); };
+  // Escape closes the innermost open panel, then the entry, then the month panel.
+  CancelControls = {&lblCloseSelectRefRub, &lblColseSelectRefJai, &lblCloseCashDetail, &imgClosePayList,
+                    &imgMicroManualClose,  &imgBtnCancelRub,      &imgBtnCancelJai,    &imgBtnCancel};
+  DefaultControls = {&imgBtnConfirm};
 }
 
 // ---------------------------------------------------------------------------
@@ -335,8 +339,15 @@ void frmMain_RubJai::OwnTextFocus() {
   forms::LoadKeyboardLayout("0000041e");
 }
 
-void frmMain_RubJai::txtDataEntryJaiOther_KeyPress(int& /*KeyAscii*/) {
-  if (forms::CharCount(Trim(txtDataEntryJaiOther.Text)) > 1) imgSelfEntry.Visible = true;
+void frmMain_RubJai::txtDataEntryJaiOther_KeyPress(int& KeyAscii) {
+  const bool enough = forms::CharCount(Trim(txtDataEntryJaiOther.Text)) > 1;
+  if (KeyAscii == forms::vbKeyReturn) {
+    // Enter takes the text as its button does.
+    KeyAscii = 0;
+    if (enough) imgSelfEntry_Click();
+    return;
+  }
+  if (enough) imgSelfEntry.Visible = true;
 }
 
 void frmMain_RubJai::imgSelfEntry_Click() {

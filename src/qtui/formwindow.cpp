@@ -628,13 +628,21 @@ bool ControlView::TextKey(QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // A box whose screen does not handle Enter passes the focus on, as Tab.
+      // A box whose screen does not handle Enter confirms the screen's default
+      // button where one is up, or else passes the focus on, as Tab.
       if (!tb.onKeyPress && !tb.onKeyDown && !tb.MultiLine.get()) {
+        if (win_.form().DefaultReachable()) {
+          win_.FormKey(forms::vbKeyReturn);
+          return true;
+        }
         d.Guard([&] { tb.PressKey(forms::vbKeyTab); });
         if (self) win_.SyncFocus();
       } else {
         press(forms::vbKeyReturn);
       }
+      return true;
+    case Qt::Key_Escape:
+      win_.FormKey(forms::vbKeyEscape);
       return true;
     case Qt::Key_Backspace:
       press(forms::vbKeyBack);
@@ -1286,7 +1294,17 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+    FormKey(k == Qt::Key_Escape ? forms::vbKeyEscape : forms::vbKeyReturn);
+    e->accept();
+    return;
+  }
   QWidget::keyPressEvent(e);
+}
+
+void FormWindow::FormKey(int code) {
+  if (detached_) return;
+  driver_.Guard([&] { form_.PressKey(code); });
 }
 
 QImage FormWindow::Grab() {

@@ -97,6 +97,8 @@ class GridView : public QAbstractScrollArea {
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
+  // Enter or Escape that no control took: the screen's default or cancel button.
+  void FormKey(int code);
   FormWindow(QtDriver& driver, forms::Form& form);
   ~FormWindow() override;
 

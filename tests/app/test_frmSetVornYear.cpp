@@ -169,6 +169,13 @@ TEST_F(SetVornYear, ClosingWithoutSavingChangesNothing) {
   });
   EXPECT_EQ(UsrDat("VornYear").Text(), "2564");
   EXPECT_EQ(mdMain::CurVornYear, "2564");
+  // Escape leaves it as the close box does.
+  Open([](class frmSetVornYear& f) {
+    f.txtFYear.Type("2571");
+    EXPECT_TRUE(f.PressKey(forms::vbKeyEscape));
+    EXPECT_FALSE(f.Loaded());
+  });
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2564");
 }
 
 }  // namespace

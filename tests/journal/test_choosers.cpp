@@ -369,6 +369,23 @@ TEST_F(ChoosersTest, OwnTextIsTypedInThaiAndTakenOverAsThePaymentText) {
   EXPECT_EQ(f.picGuidJai.Picture.get(), f.imgListGuidJai.ListImages(14).Picture);
 }
 
+TEST_F(ChoosersTest, EnterTakesTheOwnTextAsItsButtonDoes) {
+  auto& f = PaymentPanel();
+  f.picListRaiKanJai.Visible = true;
+  f.lblSelectOther.Click();
+  h.Advance(500);
+  f.txtDataEntryJaiOther.Type("ค");
+  f.txtDataEntryJaiOther.PressKey(forms::vbKeyReturn);  // one letter is not yet a text
+  EXPECT_TRUE(f.picListRaiKanJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJaiOther.Text.get(), "ค");
+  f.txtDataEntryJaiOther.Type("่าไฟ");
+  f.txtDataEntryJaiOther.PressKey(forms::vbKeyReturn);
+  EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), "ค่าไฟ");
+  EXPECT_EQ(f.OwnTextFlag, "Y");
+  EXPECT_FALSE(f.picListRaiKanJai.Visible.get());
+  EXPECT_TRUE(f.txtDataEntryJai[2].HasFocus());
+}
+
 TEST_F(ChoosersTest, ClosingThePaymentItemListGoesBackToThePanel) {
   auto& f = PaymentPanel();
   f.picListRaiKanJai.Visible = true;

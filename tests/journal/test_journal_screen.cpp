@@ -158,6 +158,24 @@ TEST_F(JournalScreenTest, TheMonthChooserReopenedSaysWhatItWaitsFor) {
   EXPECT_TRUE(f.imgBtnConfirm.Visible.get());
 }
 
+TEST_F(JournalScreenTest, EnterConfirmsTheChosenMonthAndEscapeClosesTheInnermostPanel) {
+  auto& f = Open();
+  EXPECT_FALSE(f.PressKey(forms::vbKeyReturn)) << "no month ticked: nothing to confirm";
+  EXPECT_TRUE(f.picSelectMonth.Visible.get());
+  f.lblSelectMnth[1].Click();
+  EXPECT_TRUE(f.PressKey(forms::vbKeyReturn));
+  EXPECT_FALSE(f.picSelectMonth.Visible.get());
+  EXPECT_EQ(f.JournalMonth, "11");
+  // The help menu, then the month panel reopened: each Escape closes what is up.
+  f.imgManual.Click();
+  ASSERT_TRUE(f.picMicroMenu.Visible.get());
+  EXPECT_TRUE(f.PressKey(forms::vbKeyEscape));
+  EXPECT_FALSE(f.picMicroMenu.Visible.get());
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_FALSE(f.PressKey(forms::vbKeyEscape)) << "the idle journal is left by its own exit";
+  EXPECT_TRUE(f.Loaded());
+}
+
 TEST_F(JournalScreenTest, YearListsKeepTheirYearsWhenAMonthIsConfirmedAgain) {
   std::time_t t = std::time(nullptr);
   std::tm tm{};

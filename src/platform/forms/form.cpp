@@ -221,6 +221,35 @@ void Form::RequestClose() {
   Unload();
 }
 
+namespace {
+Control* FirstReachable(const std::vector<Control*>& list) {
+  for (Control* c : list)
+    if (c && c->Reachable() && c->Enabled.get()) return c;
+  return nullptr;
+}
+}  // namespace
+
+bool Form::DefaultReachable() const { return FirstReachable(DefaultControls) != nullptr; }
+
+bool Form::PressKey(int code) {
+  if (!loaded_) return false;
+  Form* top = Runtime::Get().TopModal();
+  if (top && top != this) return false;
+  if (code == vbKeyReturn) {
+    Control* c = FirstReachable(DefaultControls);
+    if (c) c->Click();
+    return c != nullptr;
+  }
+  if (code != vbKeyEscape) return false;
+  if (Control* c = FirstReachable(CancelControls)) {
+    c->Click();
+    return true;
+  }
+  if (closeRemoved_ || !ControlBox.get()) return false;
+  RequestClose();
+  return true;
+}
+
 // ---- placeholder -------------------------------------------------------
 
 namespace {

@@ -115,6 +115,15 @@ class Form : public Object {
   // command was removed; otherwise an Unload.
   void RequestClose();
 
+  // Enter and Escape that no control took, as a dialog's keyboard answers them:
+  // Enter clicks the first of the default controls the user can reach, Escape
+  // the first reachable cancel control, or, with none, closes the window as its
+  // close box does. Returns whether the key did anything.
+  bool PressKey(int code);
+  // The buttons Enter and Escape stand for, innermost first (set in the design).
+  std::vector<Control*> DefaultControls, CancelControls;
+  bool DefaultReachable() const;
+
   // Hooks, overridden by screens.
   virtual void Form_Load() {}
   virtual void Form_Activate() {}

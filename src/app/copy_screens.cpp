@@ -5,6 +5,11 @@ std::string JoinFolderPath(const std::string& folder, const std::string& name) {
   return folder + "\\" + name;
 }
 
+void SetListFont(forms::Control& list) {
+  list.FontName = "Tahoma";
+  list.FontSize = 12;
+}
+
 void StartCopyScreen(forms::Form& screen, forms::DriveListBox& drives) {
   screen.Move(0, 2220, 20670, 9320);
   screen.RemoveCloseCommand();

@@ -9,6 +9,9 @@
 // folder + "\" + name, without doubling the separator after a drive's root.
 std::string JoinFolderPath(const std::string& folder, const std::string& name);
 
+// The drive, folder and file lists at the size of the screens' own texts.
+void SetListFont(forms::Control& list);
+
 // Places a copy screen and clears its drive list. No drive starts chosen, so
 // that drive C: too is a choice the user makes (on a computer without a
 // memory stick it is the only one).

@@ -37,6 +37,7 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
 
   Drive1.Move(7500, 4200, 4500, 315);
   Drive1.onChange = [this] { Drive1_Change(); };
+  SetListFont(Drive1);
   Dir1.Visible = false;
   MakePictureButton(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100,
                     3600, 495);

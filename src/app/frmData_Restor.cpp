@@ -64,6 +64,8 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   lblExit.ButtonFace = "X";  // the close mark
   lblExit.onClick = [this] { lblExit_Click(); };
   CancelControls = {&imgBtnExit, &lblExit};
+  // The lists read at the size of the screen's own texts.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&Drive1, &Dir1, &File1}) SetListFont(*c);
   tmr0.Interval = 1500;
   tmr0.onTimer = [this] { tmr0_Timer(); };
 }

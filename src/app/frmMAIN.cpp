@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -281,13 +282,15 @@ void frmMAIN::Form_Load() {
   const int month = local.tm_mon + 1;
   mdMain::WorkingMonth = (month < 10 ? "0" : "") + std::to_string(month);
 
-  // Down to the menu's lower edge and no further: a panel running off the screen
-  // hid its own foot.
-  picMenuTabean.Move(0, 3600, Width, Height - 3600);
+  // Down to the menu's foot and no further: a panel running off the screen hid its
+  // own foot, one falling short left a step button peeking out under it.
+  int foot = Height;
+  lblStepOneMenu.ForEach([&](forms::Label& l, int) { foot = std::max(foot, l.Top + l.Height); });
+  picMenuTabean.Move(0, 3600, Width, foot - 3600);
   picDisableExit.Move(18780, 0);
   // Within the menu too: a panel past its foot made the whole menu smaller, and
   // it moved when the panel went.
-  picCheckYouPWD.Move(0, 3480, 20070, Height - 3480);
+  picCheckYouPWD.Move(0, 3480, 20070, foot - 3480);
 
   if (mdMain::CurSchoolName.empty()) return;
   LoadUserPassword();

@@ -137,8 +137,10 @@ void frmMain_RubJai::WireChoosers() {
   lblHukJaiJak.onClick = [this] { lblHukJaiJak_Click(); };
   for (int i = 0; i < 2; ++i) {
     lblEditJai[i].SetContainer(picDataEntryJai);
-    // Beside the fund paid from and the amount: both come from the cash detail.
-    Choice(lblEditJai[i], 7000, i == 0 ? 3420 : 4300, 1100, 360, "เปลี่ยน");
+    // Beside the fund paid from and the amount: both come from the cash detail,
+    // and each says what it changes.
+    Choice(lblEditJai[i], 6350, i == 0 ? 3360 : 4300, 1800, 360,
+           i == 0 ? "เปลี่ยนเงินที่จ่าย" : "เปลี่ยนเงินสดที่ใช้");
     lblEditJai[i].onClick = [this, i] { lblEditJai_Click(i); };
   }
   picEditHiderJai.onClick = [this] { picEditHiderJai_Click(); };
@@ -164,7 +166,8 @@ void frmMain_RubJai::WireChoosers() {
   imgClosePayList.onClick = [this] { imgClosePayList_Click(); };
   // Escape closes the innermost open panel, then the entry, then the month panel.
   CancelControls = {&lblCloseSelectRefRub, &lblColseSelectRefJai, &lblCloseCashDetail, &imgClosePayList,
-                    &imgMicroManualClose,  &imgBtnCancelRub,      &imgBtnCancelJai,    &imgBtnCancel};
+                    &imgMicroManualClose,  &imgBack2ClickCMD,     &imgBtnCancelRub,    &imgBtnCancelJai,
+                    &imgBtnCancel};
   DefaultControls = {&imgBtnConfirm};
 }
 
@@ -293,13 +296,16 @@ void frmMain_RubJai::lblHukJaiJak_Click() {
   txtStandBy.SetFocus();
 }
 
+// The panel comes back where the fund choice shows it: left at its place of
+// design it ran off the screen's foot.
 void frmMain_RubJai::lblEditJai_Click(int /*index*/) {
-  if (JournalMode == "AddNew") picCashDetail.Visible = true;
+  if (JournalMode != "AddNew") return;
+  picCashDetail.Move(journal::kCashPanelLeft, journal::kCashPanelTop);
+  picCashDetail.ZOrder(0);
+  picCashDetail.Visible = true;
 }
 
-void frmMain_RubJai::picEditHiderJai_Click() {
-  if (JournalMode == "AddNew") picCashDetail.Visible = true;
-}
+void frmMain_RubJai::picEditHiderJai_Click() { lblEditJai_Click(0); }
 
 void frmMain_RubJai::lblCloseCashDetail_Click() {
   picCashDetail.Visible = false;

@@ -114,7 +114,8 @@ void frmMain_RubJai::WirePaymentEntry() {
   }
   imgChkMarkOperationJai.SetContainer(picDataEntryJai);
   imgChkMarkOperationJai.Move(0, 0, 225, 210);
-  imgChkMarkOperationJai.Picture = PanelPic("frmMain_RubJai.checkmark", "✓", {});
+  // The same clear tick as the receipt panel's.
+  imgChkMarkOperationJai.Picture = imgChkMarkOperationRub.Picture.get();
   imgChkMarkOperationJai.Visible = false;
   lblTransferFrom.Move(5500, 5980, 2600, 330);
   lblTransferFrom.BackStyle = 0;

@@ -991,6 +991,16 @@ void GridView::paintEvent(QPaintEvent*) {
         if (fmt.fontBold) f.setBold(true);
         if (fmt.fontSize > 0) f.setPointSizeF(f.pointSizeF() * fmt.fontSize /
                                               std::max(1.0, g_.FontSize.get() > 0 ? g_.FontSize.get() : 8.25));
+        // A text a little too long for its column (a date's year cut to one
+        // digit) closes in on the cell's edges and gets a size smaller.
+        const QString qt = Q(text);
+        int pad = 3;
+        if (QFontMetricsF(f).horizontalAdvance(qt) > cell.width() - 2 * pad) {
+          pad = 1;
+          const double full = f.pointSizeF();
+          while (f.pointSizeF() > full * 0.8 && QFontMetricsF(f).horizontalAdvance(qt) > cell.width() - 2 * pad)
+            f.setPointSizeF(f.pointSizeF() * 0.95);
+        }
         p.setFont(f);
         p.setPen(fmt.foreColor >= 0 ? ToQColor(fmt.foreColor) : fore);
         int a = fmt.alignment >= 0 ? fmt.alignment : g_.ColAlignment(c);
@@ -999,8 +1009,7 @@ void GridView::paintEvent(QPaintEvent*) {
         else if (a == forms::vbCenter || (a >= 3 && a <= 5)) al = Qt::AlignHCenter;
         else if (a == forms::vbLeftJustify) al = Qt::AlignLeft;
         else al = LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft;
-        p.drawText(cell.adjusted(3, 0, -3, 0), al | Qt::AlignVCenter | Qt::TextSingleLine,
-                   Q(text));
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), al | Qt::AlignVCenter | Qt::TextSingleLine, qt);
       }
     }
     x += w;

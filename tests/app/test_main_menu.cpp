@@ -2,6 +2,8 @@
 // sub-menu, password gate with the master reset, and the way out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ctime>
 
 #include "app/frmMAIN.h"
@@ -102,10 +104,13 @@ TEST_F(MainMenu, FacesAreBigEnoughToReadAndLineUp) {
   }
   EXPECT_GE(m.imgCloseSubMenu.Height.get(), 450);
   EXPECT_LE(m.imgCloseSubMenu.Left.get() + m.imgCloseSubMenu.Width.get(), panel.Width.get());
-  // The panels stay on the menu: a lower edge ran off the screen, and a panel
-  // past the menu's foot made the menu smaller while it was up.
+  // The panels end at the menu's foot, the lowest step button's: a lower edge
+  // ran off the screen, and a panel past the foot made the menu smaller while it
+  // was up.
+  int foot = m.Height.get();
+  for (int i = 0; i < 8; ++i) foot = std::max(foot, m.lblStepOneMenu[i].Top.get() + m.lblStepOneMenu[i].Height.get());
   for (const forms::PictureBox* p : {&m.picMenuTabean, &m.picCheckYouPWD}) {
-    EXPECT_LE(p->Top.get() + p->Height.get(), m.Height.get()) << p->Name();
+    EXPECT_EQ(p->Top.get() + p->Height.get(), foot) << p->Name();
     EXPECT_LE(p->Left.get() + p->Width.get(), m.Width.get()) << p->Name();
   }
   for (int i = 1; i <= 6; ++i) {

@@ -367,6 +367,12 @@ TEST_F(ChoosersTest, OwnTextIsTypedInThaiAndTakenOverAsThePaymentText) {
   EXPECT_EQ(f.txtDataEntryJaiOther.Text.get(), "");
   EXPECT_TRUE(f.imgBtnCancelJai.Visible.get());
   EXPECT_EQ(f.picGuidJai.Picture.get(), f.imgListGuidJai.ListImages(14).Picture);
+  // The hint names the button that changes the fund paid from, and the two
+  // buttons say what each changes.
+  ASSERT_FALSE(f.picGuidJai.Picture->lines.empty());
+  EXPECT_NE(f.picGuidJai.Picture->lines[0].find("\"" + f.lblEditJai[0].ButtonFace.get() + "\""), std::string::npos);
+  EXPECT_EQ(f.lblEditJai[0].ButtonFace.get(), "เปลี่ยนเงินที่จ่าย");
+  EXPECT_NE(f.lblEditJai[1].ButtonFace.get(), f.lblEditJai[0].ButtonFace.get());
 }
 
 TEST_F(ChoosersTest, EnterTakesTheOwnTextAsItsButtonDoes) {

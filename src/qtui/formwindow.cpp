@@ -68,6 +68,10 @@ bool LooksNumeric(const std::string& s) {
   return digit;
 }
 
+// A row of a folder list as the model counts it: the folders above the open one
+// first (-2 its parent ... ), the open one (-1), then its sub-folders from 0.
+int DirIndexOfRow(const forms::DirListBox& d, int row) { return row - d.AncestorCount() - 1; }
+
 // Whether a control's view shows a face or box of its own, which a caption
 // of the picture behind must not run into; a plain label's box is mostly
 // empty room around its text.
@@ -159,7 +163,7 @@ void ControlView::MakeInner() {
         if (syncing_ || r < 0) return;
         d.Guard([&] {
           if (auto* lc = dynamic_cast<forms::ListControl*>(&c_)) lc->Choose(r);
-          else if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) { if (r > 0) dl->ClickItem(r - 1); }
+          else if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) dl->ClickItem(DirIndexOfRow(*dl, r));
           else if (auto* fl = dynamic_cast<forms::FileListBox*>(&c_)) fl->ClickItem(r);
         });
         Sync();
@@ -168,8 +172,11 @@ void ControlView::MakeInner() {
         if (syncing_) return;
         const int r = lw->row(it);
         d.Guard([&] {
-          if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) { if (r > 0) dl->OpenItem(r - 1); }
-          else c_.DblClick();
+          if (auto* dl = dynamic_cast<forms::DirListBox*>(&c_)) {
+            if (const int i = DirIndexOfRow(*dl, r); i != -1) dl->OpenItem(i);
+          } else {
+            c_.DblClick();
+          }
         });
       });
       inner_ = lw;
@@ -363,12 +370,20 @@ void ControlView::SyncInner() {
     cb->setCurrentIndex(std::clamp(dl->ListIndex.get(), -1, cb->count() - 1));
   } else if (auto* dir = dynamic_cast<forms::DirListBox*>(&c_)) {
     auto* lw = static_cast<QListWidget*>(inner_);
-    QStringList items{Q(dir->Path.get())};
-    for (int i = 0; i < dir->ListCount(); ++i) {
-      QString full = Q(dir->List(i));
-      const int cut = std::max(full.lastIndexOf('\\'), full.lastIndexOf('/'));
-      items << QStringLiteral("    ") + (cut >= 0 ? full.mid(cut + 1) : full);
-    }
+    // The folders above the open one, from the drive's root down, then the open
+    // one, then its sub-folders, each a step further in: a folder above opens
+    // with a double click, as one below does.
+    const int above = dir->AncestorCount();
+    auto name = [](const QString& full) {
+      QString p = full;
+      while (p.size() > 3 && (p.endsWith('\\') || p.endsWith('/'))) p.chop(1);
+      const int cut = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
+      return cut >= 0 && cut + 1 < p.size() ? p.mid(cut + 1) : p;
+    };
+    QStringList items;
+    for (int r = 0; r <= above; ++r)
+      items << QString(r * 3, ' ') + name(Q(dir->List(DirIndexOfRow(*dir, r))));
+    for (int i = 0; i < dir->ListCount(); ++i) items << QString((above + 1) * 3, ' ') + name(Q(dir->List(i)));
     QStringList have;
     for (int i = 0; i < lw->count(); ++i) have << lw->item(i)->text();
     // Rebuilding an unchanged list between the two clicks of a double-click
@@ -378,9 +393,9 @@ void ControlView::SyncInner() {
       lw->addItems(items);
       QFont bf = lw->font();
       bf.setBold(true);
-      lw->item(0)->setFont(bf);
+      lw->item(above)->setFont(bf);
     }
-    lw->setCurrentRow(dir->ListIndex.get() + 1);
+    lw->setCurrentRow(dir->ListIndex.get() + 1 + above);
   } else if (auto* fl = dynamic_cast<forms::FileListBox*>(&c_)) {
     auto* lw = static_cast<QListWidget*>(inner_);
     QStringList items;

@@ -129,8 +129,12 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   auto place = [&](const int* list, int n, int firstTop, int boxLeft) {
     for (int r = 0; r < n; ++r) {
       int i = list[r];
-      AsBox(lblBoxItem[i], boxLeft, firstTop + kRow * r);
-      AsEntry(lblSelectItem[i], boxLeft + 360, firstTop + kRow * r, kEntryWidth, EntryFace(i, ob));
+      const std::string face = EntryFace(i, ob);
+      // A name too long for the entry takes room from the empty margin on the
+      // left, where it was cut short with an ellipsis.
+      const int more = boxLeft == kLeftBox && forms::CharCount(face) > 60 ? 1500 : 0;
+      AsBox(lblBoxItem[i], boxLeft - more, firstTop + kRow * r);
+      AsEntry(lblSelectItem[i], boxLeft + 360 - more, firstTop + kRow * r, kEntryWidth + more, face);
     }
   };
   place(kLeftTop, 11, kFirstTop, kLeftBox);

@@ -80,7 +80,9 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   Figure(lblCshOther, 1740, 40, 1080, 375, 9, forms::vbRightJustify, kRed);
   imgAdjust.SetContainer(picHND_Other);
   imgAdjust.Move(1980, 0, 840, 315);
-  imgAdjust.Picture = PanelPicture("frmMain_RubJai.adjust", "");
+  // Drawn as a box of its own it ran into the words "เงินสดอื่น" beside it:
+  // the figure stands on the panel's own box.
+  imgAdjust.Picture = forms::NoPicture();
   imgAdjust.Visible = false;
   imgAdjust.ZOrder(1);  // behind the figure it goes with
 

@@ -1011,10 +1011,15 @@ void GridView::paintEvent(QPaintEvent*) {
         const QString qt = Q(text);
         int pad = 3;
         if (QFontMetricsF(f).horizontalAdvance(qt) > cell.width() - 2 * pad) {
-          pad = 1;
+          // A long name that would not fit even so keeps its size, cut as before.
+          QFont small = f;
           const double full = f.pointSizeF();
-          while (f.pointSizeF() > full * 0.8 && QFontMetricsF(f).horizontalAdvance(qt) > cell.width() - 2 * pad)
-            f.setPointSizeF(f.pointSizeF() * 0.95);
+          while (small.pointSizeF() > full * 0.8 && QFontMetricsF(small).horizontalAdvance(qt) > cell.width() - 2)
+            small.setPointSizeF(small.pointSizeF() * 0.95);
+          if (QFontMetricsF(small).horizontalAdvance(qt) <= cell.width() - 2) {
+            f = small;
+            pad = 1;
+          }
         }
         p.setFont(f);
         p.setPen(fmt.foreColor >= 0 ? ToQColor(fmt.foreColor) : fore);

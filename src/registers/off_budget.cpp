@@ -1,0 +1,170 @@
+#include "registers/off_budget.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "registers/cash_book.h"
+#include "registers/state_revenue.h"
+
+namespace registers {
+
+namespace {
+
+const char* const kFiscalOrder[12] = {"10", "11", "12", "01", "02", "03", "04", "05", "06", "07", "08", "09"};
+
+int PositionOf(const std::string& code) {
+  for (int i = 0; i < 12; ++i)
+    if (code == kFiscalOrder[i]) return i;
+  return -1;
+}
+
+const char* kSelect =
+    "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, "
+    "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
+    "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? ";
+
+// Months "10" up to position `last` (inclusive) as bound values after year and item.
+std::string MonthsIn(int last, std::vector<db::Value>& params) {
+  std::string in;
+  for (int i = 0; i <= last; ++i) {
+    in += i ? ", ?" : "?";
+    params.emplace_back(std::string(kFiscalOrder[i]));
+  }
+  return in;
+}
+
+void Add(OffBudgetBalances& b, const db::Recordset& rs) {
+  b.cash = b.cash + rs["CshAndChq"].Cur();
+  b.bank = b.bank + rs["BNK"].Cur();
+  b.loans = b.loans + rs["DBT"].Cur();
+  b.office = b.office + rs["FZN"].Cur();
+}
+
+enum class Side { Receipt, Payment, Neither, Unknown };
+
+// An interest row (FTran "D", JBLev "R") is money received, as the state
+// revenue register counts it by JBLev.
+Side SideOf(const std::string& ftran, const std::string& jblev) {
+  if (ftran == "R" || (ftran == "D" && jblev == "R")) return Side::Receipt;
+  if (ftran == "S" || ftran == "W") return Side::Neither;
+  if (ftran == "J" || ftran == "F" || ftran == "Y" || ftran == "K") return Side::Payment;
+  return Side::Unknown;
+}
+
+bool BroughtForwardLevel(const std::string& l) {
+  return l == "R" || l == "S" || l == "W" || l == "J" || l == "F" || l == "Y" || l == "K";
+}
+
+void WriteBalances(std::vector<std::string>& line, const OffBudgetBalances& b) {
+  line[5] = OffBudgetAmount(b.cash);
+  line[6] = OffBudgetAmount(b.bank);
+  line[7] = OffBudgetAmount(b.loans);
+  line[8] = OffBudgetAmount(b.office);
+}
+
+}  // namespace
+
+std::string OffBudgetAmount(Money amount) {
+  return amount.IsZero() ? std::string(kZeroMark) : FormatMoneyText(FormatNumberPattern(amount, "#,###,###.00"));
+}
+
+std::string PreviousMonthCode(const std::string& monthCode) {
+  const int p = PositionOf(monthCode);
+  return p <= 0 ? std::string("10") : std::string(kFiscalOrder[p - 1]);
+}
+
+std::vector<std::string> OffBudgetItems(const std::string& fiscalYear) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = '02' GROUP BY FID ORDER BY FID", cn, {fiscalYear});
+  std::vector<std::string> items;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const std::string fid = TrimStoredText(rs["FID"].Text());
+    if (!fid.empty()) items.push_back(fid);
+  }
+  rs.Close();
+  cn.Close();
+  return items;
+}
+
+OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::string& monthCode,
+                                  const std::string& itemCode) {
+  OffBudgetMonth out;
+  const int position = PositionOf(monthCode);
+  OffBudgetBalances running;
+
+  // The brought-forward line opens every month but October, with rows or without.
+  if (position > 0) {
+    std::vector<db::Value> params = {fiscalYear, itemCode};
+    const std::string in = MonthsIn(position - 1, params);
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(std::string(kSelect) + "AND Mnth IN (" + in + ") ORDER BY D8601, Odr", cn, params);
+    for (; !rs.Eof(); rs.MoveNext())
+      if (BroughtForwardLevel(rs["JBLev"].Text())) Add(running, rs);
+    rs.Close();
+    cn.Close();
+    std::vector<std::string> line(10);
+    line[2] = kOffBudgetBroughtForward;
+    WriteBalances(line, running);
+    out.lines.push_back(std::move(line));
+  }
+
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(std::string(kSelect) + "AND Mnth = ? ORDER BY D8601, Odr", cn, {fiscalYear, itemCode, monthCode});
+    std::string previous;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      std::vector<std::string> line(10);
+      const int64_t d = rs["D8601"].Int();
+      const std::string key = std::to_string(d);
+      if (key != previous) line[0] = StateRevenueDateText(d);
+      previous = key;
+      if (!rs["Ref"].IsNull()) line[1] = rs["Ref"].Text();
+      if (!rs["Item"].IsNull()) line[2] = TrimStoredText(rs["Item"].Text());
+      Add(running, rs);
+      WriteBalances(line, running);
+      const Money amt = rs["Amt"].Cur();
+      const bool opening = monthCode == "10" && rs["YM"].Text() == "Y";
+      const Side side = opening ? Side::Neither : SideOf(rs["FTran"].Text(), rs["JBLev"].Text());
+      if (side == Side::Receipt) {
+        out.monthReceipts = out.monthReceipts + amt;
+        if (amt.Raw() > 0) line[3] = OffBudgetAmount(amt);
+      } else if (side == Side::Payment) {
+        out.monthPayments = out.monthPayments + amt;
+        if (amt.Raw() > 0) line[4] = OffBudgetAmount(amt);
+      }
+      out.lines.push_back(std::move(line));
+    }
+    rs.Close();
+    cn.Close();
+  }
+
+  if (position >= 0) {
+    std::vector<db::Value> params = {fiscalYear, itemCode};
+    const std::string in = MonthsIn(position, params);
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(std::string(kSelect) + "AND Mnth IN (" + in + ") ORDER BY D8601, Odr", cn, params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      out.yearHasRows = true;
+      Add(out.year, rs);
+      if (rs["YM"].Text() == "Y") continue;
+      const Side side = SideOf(rs["FTran"].Text(), rs["JBLev"].Text());
+      if (side == Side::Receipt) out.yearReceipts = out.yearReceipts + rs["Amt"].Cur();
+      if (side == Side::Payment) out.yearPayments = out.yearPayments + rs["Amt"].Cur();
+    }
+    rs.Close();
+    cn.Close();
+  }
+  return out;
+}
+
+}  // namespace registers

@@ -1,0 +1,362 @@
+#include "registers/off_budget_screens.h"
+
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/print_text.h"
+#include "core/register_frame.h"
+#include "core/screen_pictures.h"
+#include "core/textcodec.h"
+#include "platform/forms/runtime.h"
+#include "platform/print/printer.h"
+#include "registers/cash_book.h"
+
+MT_SCREEN_INSTANCE(frmTB_NBG_List)
+MT_SCREEN_INSTANCE(frmTB_OffBudgetMoney)
+
+namespace {
+
+const char* const kMonthCodes[12] = {"10", "11", "12", "01", "02", "03", "04", "05", "06", "07", "08", "09"};
+const int kMainWidths[10] = {1160, 1680, 5580, 1085, 1085, 1085, 1295, 1085, 1085, 1210};
+const int kTotalWidths[10] = {0, 0, 0, 1085, 1085, 1085, 1295, 1085, 1085, 0};
+constexpr int kPageRows = core::kRegisterPageRows;
+
+void Shape(forms::FlexGrid& g, const int* widths) {
+  g.Clear();
+  g.FixedRows = 0;
+  g.FixedCols = 0;
+  g.Cols = 10;
+  for (int c = 0; c < 10; ++c) g.ColWidth(c) = widths[c];
+}
+
+// The strip with box `ticked` (0..11) ticked.
+forms::Picture StripPicture(int ticked) {
+  forms::Picture p = ScreenPicture("frmTB_OffBudgetMoney.strip:" + std::to_string(ticked + 1), "panel", "");
+  for (int i = 0; i < 12; ++i) p.captions.push_back({i * 840, 0, i == ticked ? "☑" : "☐", 10});
+  return p;
+}
+
+int PageOfText(const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty() || t.size() > 6) return 0;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return 0;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+}  // namespace
+
+// --- The item picker ----------------------------------------------------------------
+
+frmTB_NBG_List::frmTB_NBG_List() : forms::Form("frmTB_NBG_List") {
+  Caption = "";
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  Width = 8210;
+  Height = 7740;
+  forms::Picture bg = ScreenPicture("frmTB_NBG_List.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ",
+                                    {"คลิกชื่อรายการ", "ที่ต้องการดูทะเบียน"});
+  Picture = bg;
+  mfgOutBudgetNm.Move(240, 240 + 600, 5235, 6900 - 600);
+  mfgOutBudgetNm.FontName = "Tahoma";
+  mfgOutBudgetNm.FontSize = 11.25;
+  MakePictureButton(imgExit, "frmTB_NBG_List.exit", "ยกเลิก", 6200, 4200, 1635, 345);
+  imgExit.MousePointer = 99;
+  tmrStart.Interval = 500;
+  tmrStart.onTimer = [this] {
+    FillItemList();
+    tmrStart.Enabled = false;
+  };
+  mfgOutBudgetNm.onClick = [this] { mfgOutBudgetNm_Click(); };
+  imgExit.onClick = [this] { Unload(); };
+}
+
+void frmTB_NBG_List::Form_Load() {
+  const std::string& tag = mdMain::CallerTag;
+  if (tag == "frmMenuMain") Move(11890, 3300, 8210, 7740);
+  else if (tag == "RubJai") Move(240, 2000, 8210, 7740);
+  else Move((forms::Screen().Width - Width) / 2, 1200, 8210, 7740);
+  SetupItemListGrid();
+  tmrStart.Enabled = true;
+}
+
+void frmTB_NBG_List::Form_Unload(int&) { core::RegisterUnload(); }
+
+void frmTB_NBG_List::SetupItemListGrid() {
+  mfgOutBudgetNm.Clear();
+  mfgOutBudgetNm.FixedRows = 0;
+  mfgOutBudgetNm.FixedCols = 0;
+  mfgOutBudgetNm.Cols = 5;
+  const int widths[5] = {0, 0, 0, 0, 5100};
+  for (int c = 0; c < 5; ++c) mfgOutBudgetNm.ColWidth(c) = widths[c];
+  mfgOutBudgetNm.Rows = 0;
+}
+
+void frmTB_NBG_List::FillItemList() {
+  mfgOutBudgetNm.Clear();
+  const std::vector<std::string> items = registers::OffBudgetItems(mdMain::CurVornYear);
+  mfgOutBudgetNm.Rows = static_cast<int>(items.size());
+  for (size_t k = 0; k < items.size(); ++k) {
+    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 3) = items[k];
+    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 4) = LookupFdbName(items[k]);
+  }
+}
+
+void frmTB_NBG_List::mfgOutBudgetNm_Click() {
+  if (mfgOutBudgetNm.Rows == 0) return;
+  mdMain::SelFID = Trim(mfgOutBudgetNm.TextMatrix(mfgOutBudgetNm.Row, 3));
+  forms::FormByName("frmTB_OffBudgetMoney").Show(forms::vbModal);
+}
+
+// --- The register --------------------------------------------------------------------
+
+frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney") {
+  Caption = "";
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
+  bg.captions = {{6200, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
+  int x = 150;
+  const char* heads[10] = {"ว/ด/ป", "ที่เอกสาร", "รายการ", "รับ", "จ่าย", "เงินสด/เช็ค", "เงินฝากธนาคาร",
+                           "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
+  for (int c = 0; c < 10; ++c) {
+    bg.captions.push_back({x + 40, 2990, heads[c], 8});
+    x += kMainWidths[c];
+  }
+  bg.captions.push_back({150 + 1160 + 1680 + 5580 + 2170 + 1500, 2700, "คงเหลือ", 8});
+  bg.captions.push_back({6800, 9560, "รวมเดือนนี้", 9});
+  bg.captions.push_back({6800, 9845, "รวมตั้งแต่ต้นปี", 9});
+  bg.captions.push_back({12000, 1860, "หน้าที่", 9});
+  Picture = bg;
+  lblVornItemName.Move(9220, 780, 7575, 375);
+  lblVornItemName.BackStyle = 0;
+  lblVornItemName.FontSize = 12;
+  lblVornItemName.ForeColor = 0x0000C0;
+  picSelectMonth.Move(2280, 1820, 10005, 270);
+  picSelectMonth.BorderStyle = 0;
+  for (int k = 0; k < 12; ++k) imgListMonth.Add(StripPicture(k));
+  picSelectMonth.Picture = StripPicture(-1);
+  for (int i = 0; i < 12; ++i) {
+    lblOfMnth[i].SetContainer(picSelectMonth);
+    lblOfMnth[i].Move(840 * i + 240, 0, 580, 270);
+    lblOfMnth[i].BackStyle = 0;
+    lblOfMnth[i].ButtonFace = MonthAbbrOfCode(kMonthCodes[i]);
+    lblOfMnth[i].MousePointer = 99;
+    lblOfMnth[i].onClick = [this, i] { lblOfMnth_Click(i); };
+  }
+  mfgVornTrans.Move(150, 3270, 16340, 6285);
+  mfgVornTransMonth.Move(8565, 9540, 6700, 300);
+  mfgVornTransYear.Move(8565, 9825, 6700, 300);
+  mfgVornYokMa.Move(8570, 10200, 6700, 300);
+  mfgVornYokMa.Visible = false;
+  // Every page can be chosen and printed.
+  cboPageNo.Move(12700, 1800, 855);
+  cboPageNo.Style = 0;
+  MakePictureButton(imgBtnPrint, "frmTB_OffBudgetMoney.print", "พิมพ์", 14760, 120, 1635, 345);
+  imgBtnPrint.Visible = false;
+  tmrStart.Interval = 500;
+  tmr0.Interval = 8000;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  tmr0.onTimer = [this] {
+    tmr0.Enabled = false;
+    Unload();
+  };
+  cboPageNo.onClick = [this] { PageComboClick(); };
+  imgBtnPrint.onClick = [this] { PrintRegisterPage(); };
+}
+
+void frmTB_OffBudgetMoney::Form_Load() {
+  ChosenMonthCode.clear();
+  PreviousMonthCode.clear();
+  RegisterRows.clear();
+  RegisterLineCount = 0;
+  RegisterPageCount = 0;
+  pageShown_ = 0;
+  Move(100, 200, 16700, 10780);
+  tmrStart.Enabled = true;
+}
+
+void frmTB_OffBudgetMoney::SetupOffBudgetGrids() {
+  Shape(mfgVornTrans, kMainWidths);
+  Shape(mfgVornTransMonth, kTotalWidths);
+  Shape(mfgVornTransYear, kTotalWidths);
+  Shape(mfgVornYokMa, kTotalWidths);
+}
+
+void frmTB_OffBudgetMoney::ShowMonth(int position) {
+  picSelectMonth.Picture = imgListMonth.ListImages(position + 1).Picture;
+  ChosenMonthCode = kMonthCodes[position];
+  PreviousMonthCode = registers::PreviousMonthCode(ChosenMonthCode);
+}
+
+void frmTB_OffBudgetMoney::tmrStart_Timer() {
+  SetupOffBudgetGrids();
+  lblVornItemName.Caption = "";
+  lblVornItemName.Caption = LookupFdbName(mdMain::SelFID);
+  int p = -1;
+  for (int i = 0; i < 12; ++i)
+    if (mdMain::WorkingMonth == kMonthCodes[i]) p = i;
+  if (p >= 0) ShowMonth(p);
+  FillRegisterGrid(ChosenMonthCode, mdMain::SelFID);
+  tmrStart.Enabled = false;
+}
+
+void frmTB_OffBudgetMoney::lblOfMnth_Click(int index) {
+  mfgVornTrans.Clear();
+  mfgVornTransMonth.Clear();
+  mfgVornTransYear.Clear();
+  ShowMonth(index);
+  FillRegisterGrid(ChosenMonthCode, mdMain::SelFID);
+}
+
+void frmTB_OffBudgetMoney::FillRegisterGrid(const std::string& monthCode, const std::string& itemCode) {
+  const registers::OffBudgetMonth m = registers::ReadOffBudgetMonth(mdMain::CurVornYear, monthCode, itemCode);
+  RegisterRows = m.lines;
+  RegisterLineCount = static_cast<int>(RegisterRows.size());
+  RegisterRows.emplace_back(10);
+  const bool monthHasRows = RegisterLineCount > (monthCode == "10" || monthCode.empty() ? 0 : 1);
+  imgBtnPrint.Visible = monthHasRows;
+  RegisterPageCount = core::RegisterPageCountOf(RegisterLineCount);
+  cboPageNo.Clear();
+  for (int p = 1; p <= RegisterPageCount; ++p) cboPageNo.AddItem(std::to_string(p));
+  cboPageNo.Text = std::to_string(RegisterPageCount);
+  mfgVornTrans.Clear();
+  mfgVornTrans.Rows = kPageRows;
+  mfgVornTransMonth.Clear();
+  mfgVornTransMonth.Rows = 1;
+  mfgVornTransMonth.TextMatrix(0, 3) = registers::OffBudgetAmount(m.monthReceipts);
+  mfgVornTransMonth.TextMatrix(0, 4) = registers::OffBudgetAmount(m.monthPayments);
+  if (m.yearHasRows) {
+    mfgVornTransYear.Clear();
+    mfgVornTransYear.Rows = 1;
+    const Money values[6] = {m.yearReceipts, m.yearPayments, m.year.cash, m.year.bank, m.year.loans, m.year.office};
+    for (int c = 0; c < 6; ++c) mfgVornTransYear.TextMatrix(0, 3 + c) = registers::OffBudgetAmount(values[c]);
+  }
+  if (!RegisterRows.empty() && RegisterLineCount > 0 && monthCode != "10") {
+    mfgVornYokMa.Clear();
+    mfgVornYokMa.Rows = 1;
+    for (int c = 5; c <= 8; ++c) mfgVornYokMa.TextMatrix(0, c) = RegisterRows[0][static_cast<size_t>(c)];
+  }
+  ShowRegisterPage(RegisterPageCount);
+}
+
+void frmTB_OffBudgetMoney::ShowRegisterPage(int page) {
+  mfgVornTrans.Clear();
+  if (page < 1) return;
+  int k = 0;
+  for (int i = (page - 1) * kPageRows + 1; i <= page * kPageRows; ++i) {
+    if (i > RegisterLineCount) continue;
+    mfgVornTrans.Rows = k + 1;
+    const auto& line = RegisterRows[static_cast<size_t>(i - 1)];
+    for (int c = 0; c < 10; ++c)
+      if (!line[static_cast<size_t>(c)].empty()) mfgVornTrans.TextMatrix(k, c) = line[static_cast<size_t>(c)];
+    ++k;
+  }
+  cboPageNo.Text = std::to_string(page);
+  pageShown_ = page;
+  if (mfgVornTrans.Rows < kPageRows) mfgVornTrans.Rows = kPageRows;
+}
+
+void frmTB_OffBudgetMoney::PageComboClick() { ShowRegisterPage(PageOfText(cboPageNo.Text)); }
+
+// --- Print --------------------------------------------------------------------------
+
+namespace {
+
+void PrintAt(double x, double y, const std::string& text) {
+  print::Printer& P = print::DefaultPrinter();
+  P.CurrentX = x;
+  P.CurrentY = y;
+  P.Print(text);
+}
+
+struct Heading {
+  double x, y;
+  const char* text;
+};
+const Heading kHeadings[] = {{1.2, 3.6, "ว/ด/ป"},         {3.1, 3.6, "ที่เอกสาร"},     {8.6, 3.6, "รายการ"},
+                             {14.4, 3.6, "รับ"},          {16.3, 3.6, "จ่าย"},          {17.8, 4.1, "เงินสด/เช็ค"},
+                             {20.05, 3.85, "เงินฝาก"},    {20.0, 4.2, "ธนาคาร"},       {21.7, 4.1, "สัญญายืมเงิน"},
+                             {23.82, 3.8, "เงินฝากส่วน"}, {23.76, 4.2, "ราชการผู้เบิก"}, {26.6, 3.5, "หมายเหตุ"},
+                             {8.0, 18.2, "รวมเดือนนี้"},   {8.0, 19.1, "รวมตั้งแต่ต้นปี"}};
+const double kRightEdges[6] = {15.3, 17.2, 19.5, 21.5, 23.5, 25.5};
+
+}  // namespace
+
+void frmTB_OffBudgetMoney::PrintRegisterHeader() {
+  print::Printer& P = print::DefaultPrinter();
+  P.FontName = "MS Sans Serif";
+  P.FontName = "CordiaUPC";
+  P.DrawWidth = 3;
+  P.Box(0.7, 3, 28.8, 19.8);
+  P.Box(0.7, 3, 28.8, 4.8);
+  for (double x : {2.4, 4.9, 13.6, 15.6, 17.5, 25.6}) P.Line(x, 3, x, 19.8);
+  for (double x : {19.6, 21.6, 23.6}) P.Line(x, 3.9, x, 19.8);
+  P.Line(17.5, 3.9, 25.6, 3.9);
+  P.Line(4.9, 18.0, 25.6, 18.0);
+  P.Line(4.9, 18.9, 25.6, 18.9);
+  core::PrintCenteredText(0.5, 2, 28.8, "ทะเบียนคุมเงินนอกงบประมาณ", "CordiaUPC", 16, true);
+  core::PrintCenteredText(1.3, 2, 28.8, lblVornItemName.Caption.get(), "CordiaUPC", 16, true);
+  P.FontSize = 14;
+  P.FontBold = true;
+  PrintAt(25.6, 2.2, "เดือน  " + MonthNameOfCode(ChosenMonthCode));
+  core::PrintCenteredText(3.2, 17.5, 25.6, "คงเหลือ", "CordiaUPC", 14, false);
+  P.FontBold = false;
+  for (const Heading& h : kHeadings) PrintAt(h.x, h.y, h.text);
+}
+
+void frmTB_OffBudgetMoney::PrintRegisterPage() {
+  imgBtnPrint.Visible = false;
+  tmr0.Enabled = true;
+  print::Printer& P = print::DefaultPrinter();
+  if (print::PrinterCount() == 0) {
+    tmr0.Enabled = false;
+    forms::MsgBox(core::kPrintFailedMessage, forms::vbOKOnly + forms::vbExclamation, core::kPrintFailedTitle);
+    imgBtnPrint.Visible = true;
+    return;
+  }
+  if (P.Orientation == print::vbPRORPortrait) P.Orientation = print::vbPRORLandscape;
+  P.ScaleMode = print::vbCentimeters;
+  PrintRegisterHeader();
+  P.FontName = "MS Sans Serif";
+  P.FontName = "CordiaUPC";
+  P.FontBold = false;
+  P.FontSize = 14;
+  const int rows = mfgVornTrans.Rows;
+  for (int r = 0; r < rows; ++r) {
+    const double y = 4.8 + 0.6 * r;
+    const std::string date = mfgVornTrans.TextMatrix(r, 0);
+    if (!date.empty()) PrintAt(0.8, y, date);
+    const std::string doc = mfgVornTrans.TextMatrix(r, 1);
+    if (!doc.empty()) {
+      const double w = P.TextWidth(doc);
+      PrintAt(2.5 + ((4.9 - 2.5) - w) / 2, y, doc);
+    }
+    const std::string item = mfgVornTrans.TextMatrix(r, 2);
+    if (!item.empty()) PrintAt(5.0, y, item);
+    for (int k = 0; k < 6; ++k) {
+      const std::string text = mfgVornTrans.TextMatrix(r, 3 + k);
+      if (!Trim(text).empty()) core::PrintRightAligned(kRightEdges[k], y, Trim(text), text);
+    }
+    const std::string remark = mfgVornTrans.TextMatrix(r, 9);
+    if (!remark.empty()) PrintAt(25.7, y, remark);
+  }
+  for (auto [grid, y] : {std::pair{&mfgVornTransMonth, 18.2}, std::pair{&mfgVornTransYear, 19.1}})
+    for (int k = 0; k < 6 && grid->Rows > 0; ++k) {
+      const std::string text = grid->TextMatrix(0, 3 + k);
+      if (!Trim(text).empty()) core::PrintRightAligned(kRightEdges[k], y, Trim(text), text);
+    }
+  if (!core::EndPrintJob()) {
+    tmr0.Enabled = false;
+    imgBtnPrint.Visible = true;
+  }
+}

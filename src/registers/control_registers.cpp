@@ -66,7 +66,7 @@ frmTB_KooJai::frmTB_KooJai()
 
 void frmTB_KooJai::Form_Load() {
   PagedRegister::Form_Load();
-  ShowYearIn(lblFYear, 7800, 1110);
+  ShowYearIn(lblFYear, 7800, 560);
 }
 
 void frmTB_KooJai::ReadRegisterRows(const std::string&) {
@@ -110,7 +110,7 @@ frmTB_Fahk::frmTB_Fahk()
 
 void frmTB_Fahk::Form_Load() {
   PagedRegister::Form_Load();
-  ShowYearIn(lblFYear, 10200, 1160);
+  ShowYearIn(lblFYear, 10200, 560);
 }
 
 void frmTB_Fahk::ReadRegisterRows(const std::string&) {

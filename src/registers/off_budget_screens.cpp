@@ -59,8 +59,8 @@ frmTB_NBG_List::frmTB_NBG_List() : forms::Form("frmTB_NBG_List") {
   ShowInTaskbar = false;
   Width = 8210;
   Height = 7740;
-  forms::Picture bg = ScreenPicture("frmTB_NBG_List.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ",
-                                    {"คลิกชื่อรายการ", "ที่ต้องการดูทะเบียน"});
+  forms::Picture bg = ScreenPicture("frmTB_NBG_List.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
+  bg.captions = {{5700, 1500, "คลิกชื่อรายการ", 11}, {5700, 1850, "ที่ต้องการดูทะเบียน", 11}};
   Picture = bg;
   mfgOutBudgetNm.Move(240, 240 + 600, 5235, 6900 - 600);
   mfgOutBudgetNm.FontName = "Tahoma";
@@ -124,18 +124,18 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   FontName = "Tahoma";
   FontSize = 9.75;
   forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
-  bg.captions = {{6200, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
+  bg.captions = {{5300, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
   int x = 150;
   const char* heads[10] = {"ว/ด/ป", "ที่เอกสาร", "รายการ", "รับ", "จ่าย", "เงินสด/เช็ค", "เงินฝากธนาคาร",
                            "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
   for (int c = 0; c < 10; ++c) {
-    bg.captions.push_back({x + 40, 2990, heads[c], 8});
+    bg.captions.push_back({x + 40, 2990, heads[c], c >= 5 ? 7 : 8});
     x += kMainWidths[c];
   }
   bg.captions.push_back({150 + 1160 + 1680 + 5580 + 2170 + 1500, 2700, "คงเหลือ", 8});
   bg.captions.push_back({6800, 9560, "รวมเดือนนี้", 9});
   bg.captions.push_back({6800, 9845, "รวมตั้งแต่ต้นปี", 9});
-  bg.captions.push_back({12000, 1860, "หน้าที่", 9});
+  bg.captions.push_back({12700, 1860, "หน้าที่", 9});
   Picture = bg;
   lblVornItemName.Move(9220, 780, 7575, 375);
   lblVornItemName.BackStyle = 0;
@@ -159,7 +159,7 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   mfgVornYokMa.Move(8570, 10200, 6700, 300);
   mfgVornYokMa.Visible = false;
   // Every page can be chosen and printed.
-  cboPageNo.Move(12700, 1800, 855);
+  cboPageNo.Move(13500, 1800, 855);
   cboPageNo.Style = 0;
   MakePictureButton(imgBtnPrint, "frmTB_OffBudgetMoney.print", "พิมพ์", 14760, 120, 1635, 345);
   imgBtnPrint.Visible = false;
@@ -194,6 +194,9 @@ void frmTB_OffBudgetMoney::SetupOffBudgetGrids() {
 
 void frmTB_OffBudgetMoney::ShowMonth(int position) {
   picSelectMonth.Picture = imgListMonth.ListImages(position + 1).Picture;
+  // The labels cover the strip's boxes: the month shown is marked on its face too.
+  for (int i = 0; i < 12; ++i)
+    lblOfMnth[i].ButtonFace = (i == position ? "● " : "") + MonthAbbrOfCode(kMonthCodes[i]);
   ChosenMonthCode = kMonthCodes[position];
   PreviousMonthCode = registers::PreviousMonthCode(ChosenMonthCode);
 }

@@ -15,29 +15,12 @@ constexpr const char* kFont = "CordiaUPC";
 constexpr int kReportLinesPerPage = 20;
 constexpr int kRecordLinesPerPage = 19;
 
-void SetFont(bool bold) {
-  print::Printer& P = print::DefaultPrinter();
-  P.FontName = "MS Sans Serif";
-  P.FontName = kFont;
-  P.FontSize = 14;
-  P.FontBold = bold;
-}
-
-void TextAt(double x, double y, const std::string& text) {
-  print::Printer& P = print::DefaultPrinter();
-  P.CurrentX = x;
-  P.CurrentY = y;
-  P.Print(text);
-}
+void SetFont(bool bold) { reports::SetReportFont(bold); }
+void TextAt(double x, double y, const std::string& text) { reports::PrintTextAt(x, y, text); }
+void AmountAt(double edge, double y, const std::string& stored) { reports::PrintAmountAt(edge, y, stored); }
 
 void Centred(double y, double x1, double x2, const std::string& text, bool bold = false, int size = 14) {
   core::PrintCenteredText(y, x1, x2, text, kFont, size, bold);
-}
-
-// A cell's amount against its column's right edge: measured as stored, printed trimmed.
-void AmountAt(double edge, double y, const std::string& stored) {
-  if (Trim(stored).empty()) return;
-  core::PrintRightAligned(edge, y, Trim(stored), stored);
 }
 
 bool IsBoldHeading(const std::string& text) {
@@ -53,19 +36,7 @@ bool IsBoldHeading(const std::string& text) {
   return false;
 }
 
-// Portrait in centimetres; false when there is no printer to print on.
-bool StartPortraitJob() {
-  print::Printer& P = print::DefaultPrinter();
-  if (print::PrinterCount() == 0) {
-    forms::MsgBox(std::string(core::kPrintFailedMessage), forms::vbOKOnly + forms::vbExclamation,
-                  core::kPrintFailedTitle);
-    return false;
-  }
-  if (P.Orientation == print::vbPRORLandscape) P.Orientation = print::vbPRORPortrait;
-  P.ScaleMode = print::vbCentimeters;
-  P.DrawWidth = 3;
-  return true;
-}
+bool StartPortraitJob() { return reports::StartPortraitJob(); }
 
 // Rows of a grid taken page by page: the first row index of each page.
 std::vector<int> PageStarts(int rows, int perPage) {

@@ -14,4 +14,15 @@ std::string SchoolLine(const std::string& schoolName);
 // The director's title followed by the school's name.
 std::string DirectorTitleLine(const std::string& schoolName);
 
+// --- Printing ---------------------------------------------------------------------
+// "CordiaUPC" (named after "MS Sans Serif", as the prints select it) at a size.
+void SetReportFont(bool bold, int size = 14);
+void PrintTextAt(double x, double y, const std::string& text);
+// A cell's amount against its column's right edge: measured as stored, printed trimmed;
+// a blank cell prints nothing.
+void PrintAmountAt(double edge, double y, const std::string& stored);
+// Portrait in centimetres with 3-dot lines; without a printer the user is told and
+// the answer is false.
+bool StartPortraitJob();
+
 }  // namespace reports

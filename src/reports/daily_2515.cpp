@@ -1,0 +1,132 @@
+#include "reports/daily_2515.h"
+
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/textcodec.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace reports {
+
+namespace {
+
+// Runs a grouped sum of one column per FID over the year's rows up to the day
+// (with a further condition), and hands each group to `take`.
+template <class F>
+void SumByFund(const char* column, const std::string& extra, int64_t day, F take) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(std::string("SELECT FID, Sum(") + column + ") AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?" + extra +
+              " GROUP BY FID ORDER BY FID",
+          cn, {mdMain::CurVornYear, day});
+  for (; !rs.Eof(); rs.MoveNext()) take(TrimStoredText(rs["FID"].Text()), rs["S"].Cur());
+  rs.Close();
+  cn.Close();
+}
+
+}  // namespace
+
+void ClassifyTransFormat() {
+  db::WriteScope scope;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  // The later rules of the form outrank the earlier ones, so they are tested first.
+  cn.Execute(
+      "UPDATE VORN02 SET TransFomatX = CASE"
+      " WHEN SPAP1 = 'CSH' AND SIT1 = 'HND' THEN 'HND'"
+      " WHEN SPAP1 = 'BNK' THEN 'BNK'"
+      " WHEN PKNBY IS NOT NULL AND trim(PKNBY) <> '' AND FZN > 0 THEN 'FZN'"
+      " WHEN trim(WRKCode) = 'YMM' THEN 'YMM'"
+      " WHEN trim(WRKCode) = 'RCHQ' THEN 'CHQ'"
+      " ELSE TransFomatX END WHERE FYear = ?",
+      {mdMain::CurVornYear});
+  cn.Close();
+}
+
+Money SumAccountUpToDate(const std::string& accountId, int64_t day) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BB_Id = ?", cn,
+          {mdMain::CurVornYear, day, accountId});
+  const Money m = rs.Eof() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return m;
+}
+
+std::string SubsidyAccountId() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", cn);
+  std::string id;
+  for (; !rs.Eof() && id.empty(); rs.MoveNext()) {
+    const std::string name = rs["BB_Nm"].Text();
+    if (Utf8Left(name, 11) == "เงินอุดหนุน") id = TrimStoredText(rs["BB_Id"].Text());
+  }
+  rs.Close();
+  cn.Close();
+  return id;
+}
+
+DailyReport2515 ComputeDailyReport2515(int64_t day) {
+  DailyReport2515 r;
+  SumByFund("CSH", " AND (SPAP = 'CSH' OR SPAP = 'DAC')", day, [&](const std::string& fid, Money m) {
+    r.anyCashGroup = true;
+    if (m.IsZero()) return;
+    r.cash.push_back({fid, LookupFundName(fid, "Name"), m});
+    r.cashTotal += m;
+  });
+  SumByFund("CHQ", "", day, [&](const std::string&, Money m) {
+    if (m.IsZero()) return;
+    ++r.chequeFunds;
+    r.chequeTotal += m;
+  });
+  SumByFund("DBT", "", day, [&](const std::string&, Money m) {
+    if (m.IsZero()) return;
+    ++r.advanceFunds;
+    r.advanceTotal += m;
+  });
+  // What the area office holds: the guarantee rows netted, so a return counts.
+  SumByFund("FZN", " AND PKT = 'Y'", day, [&](const std::string&, Money m) {
+    if (m.IsZero()) return;
+    ++r.depositFunds;
+    r.depositTotal += m;
+  });
+
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", cn);
+    for (; !rs.Eof(); rs.MoveNext())
+      r.passbooks.push_back({TrimStoredText(rs["BB_Id"].Text()), TrimStoredText(rs["BB_Nm"].Text()), Money()});
+    rs.Close();
+    cn.Close();
+  }
+  for (Passbook& p : r.passbooks) {
+    p.balance = SumAccountUpToDate(p.id, day);
+    r.bankTotal += p.balance;
+  }
+
+  const std::string subsidyAccount = SubsidyAccountId();
+  if (!subsidyAccount.empty()) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT FID, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BB_Id = ? AND CATR = 'SSDY'"
+            " GROUP BY FID ORDER BY FID",
+            cn, {mdMain::CurVornYear, day, subsidyAccount});
+    std::vector<std::pair<std::string, Money>> groups;
+    for (; !rs.Eof(); rs.MoveNext()) groups.emplace_back(TrimStoredText(rs["FID"].Text()), rs["S"].Cur());
+    rs.Close();
+    cn.Close();
+    for (const auto& [fid, m] : groups) r.subsidy.push_back({fid, LookupFundName(fid, "Name"), m});
+  }
+  return r;
+}
+
+}  // namespace reports

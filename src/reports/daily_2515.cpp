@@ -33,15 +33,17 @@ void ClassifyTransFormat() {
   db::Connection cn;
   OpenWriteConnection(cn);
   // The later rules of the form outrank the earlier ones, so they are tested first.
-  cn.Execute(
-      "UPDATE VORN02 SET TransFomatX = CASE"
+  // Only rows whose code changes are written: a second click writes nothing.
+  const std::string code =
+      "CASE"
       " WHEN SPAP1 = 'CSH' AND SIT1 = 'HND' THEN 'HND'"
       " WHEN SPAP1 = 'BNK' THEN 'BNK'"
       " WHEN PKNBY IS NOT NULL AND trim(PKNBY) <> '' AND FZN > 0 THEN 'FZN'"
       " WHEN trim(WRKCode) = 'YMM' THEN 'YMM'"
       " WHEN trim(WRKCode) = 'RCHQ' THEN 'CHQ'"
-      " ELSE TransFomatX END WHERE FYear = ?",
-      {mdMain::CurVornYear});
+      " ELSE TransFomatX END";
+  cn.Execute("UPDATE VORN02 SET TransFomatX = " + code + " WHERE FYear = ? AND TransFomatX IS NOT " + code,
+             {mdMain::CurVornYear});
   cn.Close();
 }
 

@@ -139,8 +139,8 @@ inline void FillYear(int fyear) {
 // read as text through the month's index with plain SQLite.
 inline double MonthLimitMs(const std::string& month) {
   sqlite3* dbh = nullptr;
-  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY, nullptr);
-  double ms = BestMs(7, [&] {
+  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  double ms = BestMs(15, [&] {
     sqlite3_stmt* st = nullptr;
     std::string sql = journal::JournalMonthQuery();
     const std::string from = " FROM VORN02 ";

@@ -31,15 +31,17 @@ void Measure(const char* title, int years) {
   });
   const int rows = f.mfgVornTrans.Rows.get();
   // Each click loads another month; the year's figures stay as they were read.
-  const double monthMs = bench::BestMs(5, [&] {
+  const double monthMs = bench::BestMs(15, [&] {
     f.lblOfMnth[4].Click();
     f.lblOfMnth[0].Click();
   }) / 2;
-  const double reloadMs = bench::BestMs(5, [&] {
+  const double reloadMs = bench::BestMs(15, [&] {
     f.tmrRefreshRaiKan.Enabled = true;
     h.Advance(800);
   });
   const double limitMs = bench::MonthLimitMs("10");
+  if (const char* loops = std::getenv("BENCH_LOOP"))
+    for (int i = 0; i < std::atoi(loops); ++i) f.lblOfMnth[i % 2 ? 4 : 0].Click();
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
               years * bench::kRowsPerYear, bench::kRowsPerYear, rows);
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);

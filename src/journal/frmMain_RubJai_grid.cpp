@@ -18,10 +18,7 @@ struct RowField {
   std::optional<std::string_view> text;
   db::Value value;
 
-  void Read(const db::RowReader& rd, int p) {
-    text = rd.StoredText(p);
-    value = text ? db::Value() : rd.Field(p);
-  }
+  void Read(const db::RowReader& rd, int p) { rd.Read(p, text, value); }
   bool Null() const { return !text && value.IsNull(); }
   journal::Field Text() const {
     if (text) return std::string(*text);
@@ -203,7 +200,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     const std::string remark = journal::RemarkText(st);
     if (!remark.empty()) g.SetTextMatrix(i, journal::kColRemark, remark);
 
-    memo.keys[ui] = key;
+    memo.keys[ui].swap(key);  // the old key's buffer serves the next row
     memo.stamps[ui] = g.RowStamp(i);
     memo.hints[ui] = tm.hint;
   }

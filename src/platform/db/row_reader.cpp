@@ -62,12 +62,35 @@ Value RowReader::Field(int position) const {
 }
 
 std::optional<std::string_view> RowReader::StoredText(int position) const {
+  std::optional<std::string_view> text;
+  Value value;
+  Read(position, text, value);
+  return text;
+}
+
+void RowReader::Read(int position, std::optional<std::string_view>& text, Value& value) const {
   d_->Check(position);
   sqlite3_stmt* st = d_->st->get();
-  if (d_->currency[static_cast<size_t>(position)] || sqlite3_column_type(st, position) != SQLITE_TEXT)
-    return std::nullopt;
-  const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, position));
-  return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, position)));
+  const bool currency = d_->currency[static_cast<size_t>(position)];
+  text.reset();
+  switch (sqlite3_column_type(st, position)) {
+    case SQLITE_NULL:
+      value = Value();
+      return;
+    case SQLITE_INTEGER:
+      value = currency ? Value(Money::FromRaw(sqlite3_column_int64(st, position)))
+                       : Value(sqlite3_column_int64(st, position));
+      return;
+    case SQLITE_TEXT:
+      if (!currency) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, position));
+        text = std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, position)));
+        value = Value();
+        return;
+      }
+      break;
+  }
+  value = detail::ColumnValue(st, position, currency);
 }
 
 }  // namespace db

@@ -33,6 +33,8 @@ class RowReader {
   // The field's stored text, valid until Next; none when it is stored as anything
   // but text (Null, a number), or as text in a currency column.
   std::optional<std::string_view> StoredText(int position) const;
+  // Both at once: `text` as StoredText gives it, else `value` as Field gives it.
+  void Read(int position, std::optional<std::string_view>& text, Value& value) const;
 
   struct Impl;
 

@@ -40,20 +40,35 @@ uint64_t FlexGrid::RowStamp(int row) const {
   return rowStamp_[static_cast<size_t>(row)];
 }
 
+template <class F>
+void FlexGrid::RemapFormats(F to) {
+  std::unordered_map<size_t, std::shared_ptr<const CellFormat>> moved;
+  for (auto& [i, f] : s_.formats)
+    if (const long j = to(i); j >= 0) moved.emplace(static_cast<size_t>(j), std::move(f));
+  s_.formats = std::move(moved);
+}
+
 void FlexGrid::Resize() {
   int nr = std::max(0, Rows.get()), nc = std::max(0, Cols.get());
+  const size_t cells = static_cast<size_t>(nr) * static_cast<size_t>(nc);
   if (nc == cols_) {
     // Rows added or taken at the end: the rows that stay keep their cells and stamps.
-    s_.cells.resize(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+    s_.texts.resize(cells);
+    if (nr < rows_) RemapFormats([&](size_t i) { return i < cells ? static_cast<long>(i) : -1L; });
     const size_t kept = std::min(rowStamp_.size(), static_cast<size_t>(nr));
     rowStamp_.resize(static_cast<size_t>(nr));
     for (size_t r = kept; r < rowStamp_.size(); ++r) rowStamp_[r] = ++g_stampSeq;
   } else {
-    std::vector<Cell> cells(static_cast<size_t>(nr) * static_cast<size_t>(nc));
+    std::vector<std::string> texts(cells);
     for (int r = 0; r < std::min(nr, rows_); ++r)
       for (int c = 0; c < std::min(nc, cols_); ++c)
-        cells[static_cast<size_t>(r * nc + c)] = std::move(s_.cells[static_cast<size_t>(r * cols_ + c)]);
-    s_.cells = std::move(cells);
+        texts[static_cast<size_t>(r * nc + c)] = std::move(s_.texts[static_cast<size_t>(r * cols_ + c)]);
+    s_.texts = std::move(texts);
+    const int oldCols = std::max(1, cols_);
+    RemapFormats([&](size_t i) {
+      const int r = static_cast<int>(i) / oldCols, c = static_cast<int>(i) % oldCols;
+      return r < nr && c < nc ? static_cast<long>(r * nc + c) : -1L;
+    });
     rowStamp_.resize(static_cast<size_t>(nr));
     for (auto& st : rowStamp_) st = ++g_stampSeq;
   }
@@ -77,22 +92,22 @@ void FlexGrid::CheckCell(int row, int col) const {
 
 std::string FlexGrid::TextMatrix(int row, int col) const {
   CheckCell(row, col);
-  return s_.cells[static_cast<size_t>(row * cols_ + col)].text;
+  return s_.texts[static_cast<size_t>(row * cols_ + col)];
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
   Touch();
   CheckCell(row, col);
-  if (s_.cells[static_cast<size_t>(row * cols_ + col)].text == text) return;
+  if (s_.texts[static_cast<size_t>(row * cols_ + col)] == text) return;
   SetTextMatrix(row, col, std::string(text));
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string&& text) {
   Touch();
   CheckCell(row, col);
-  auto& cell = s_.cells[static_cast<size_t>(row * cols_ + col)];
-  if (cell.text == text) return;
-  cell.text = std::move(text);
+  auto& cell = s_.texts[static_cast<size_t>(row * cols_ + col)];
+  if (cell == text) return;
+  cell = std::move(text);
   Restamp(row);
   Notify("Cells");
 }
@@ -167,24 +182,25 @@ ValueRef<bool> FlexGrid::MergeCol(int col) {
 
 const CellFormat& FlexGrid::Format(int row, int col) const {
   CheckCell(row, col);
-  const auto& f = s_.cells[static_cast<size_t>(row * cols_ + col)].format;
-  return f ? *f : kNoFormat;
+  auto it = s_.formats.find(static_cast<size_t>(row * cols_ + col));
+  return it == s_.formats.end() ? kNoFormat : *it->second;
 }
 
 template <class T>
 void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
   Touch();
   CheckCell(Row.get(), Col.get());
-  auto& f = s_.cells[static_cast<size_t>(Row.get() * cols_ + Col.get())].format;
-  const CellFormat& now = f ? *f : kNoFormat;
+  const size_t i = static_cast<size_t>(Row.get() * cols_ + Col.get());
+  auto it = s_.formats.find(i);
+  const CellFormat& now = it == s_.formats.end() ? kNoFormat : *it->second;
   if (now.*field == v) return;
   CellFormat next = now;
   next.*field = v;
   // A fill gives many cells the same format: they share the one made last.
   static std::shared_ptr<const CellFormat> lastMade;
-  if (next == kNoFormat) f.reset();
-  else if (lastMade && *lastMade == next) f = lastMade;
-  else f = lastMade = std::make_shared<const CellFormat>(std::move(next));
+  if (next == kNoFormat) s_.formats.erase(i);
+  else if (lastMade && *lastMade == next) s_.formats[i] = lastMade;
+  else s_.formats[i] = lastMade = std::make_shared<const CellFormat>(std::move(next));
   Restamp(Row.get());
   Notify("Cells");
 }
@@ -197,10 +213,8 @@ template void FlexGrid::SetCellField<Picture>(Picture CellFormat::*, const Pictu
 
 void FlexGrid::Clear() {
   Touch();
-  for (auto& c : s_.cells) {
-    c.text.clear();
-    c.format.reset();
-  }
+  for (auto& t : s_.texts) t.clear();
+  s_.formats.clear();
   RestampAll();
   Notify("Cells");
 }
@@ -210,10 +224,12 @@ void FlexGrid::ClearRow(int row) {
   if (row < 0 || row >= rows_) throw GridError(Name() + ".ClearRow: row " + std::to_string(row));
   bool changed = false;
   for (int c = 0; c < cols_; ++c) {
-    Cell& cell = s_.cells[static_cast<size_t>(row * cols_ + c)];
-    if (cell.text.empty() && !cell.format) continue;
-    cell = Cell{};
-    changed = true;
+    const size_t i = static_cast<size_t>(row * cols_ + c);
+    if (!s_.texts[i].empty()) {
+      s_.texts[i] = std::string();
+      changed = true;
+    }
+    if (!s_.formats.empty() && s_.formats.erase(i)) changed = true;
   }
   if (!changed) return;
   Restamp(row);
@@ -228,12 +244,14 @@ void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
   Resize();
   for (int r = rows_ - 1; r > at; --r)
     for (int c = 0; c < cols_; ++c)
-      s_.cells[static_cast<size_t>(r * cols_ + c)] = s_.cells[static_cast<size_t>((r - 1) * cols_ + c)];
-  for (int c = 0; c < cols_; ++c) s_.cells[static_cast<size_t>(at * cols_ + c)] = Cell{};
+      s_.texts[static_cast<size_t>(r * cols_ + c)] = std::move(s_.texts[static_cast<size_t>((r - 1) * cols_ + c)]);
+  for (int c = 0; c < cols_; ++c) s_.texts[static_cast<size_t>(at * cols_ + c)] = std::string();
+  const size_t first = static_cast<size_t>(at * cols_), width = static_cast<size_t>(cols_);
+  RemapFormats([&](size_t i) { return static_cast<long>(i >= first ? i + width : i); });
   size_t start = 0;
   for (int c = 0; c < cols_; ++c) {
     size_t tab = tabSeparated.find('\t', start);
-    s_.cells[static_cast<size_t>(at * cols_ + c)].text = tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    s_.texts[static_cast<size_t>(at * cols_ + c)] = tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
@@ -247,7 +265,12 @@ void FlexGrid::RemoveItem(int index) {
   if (index < 0 || index >= rows_) throw GridError(Name() + ".RemoveItem: row " + std::to_string(index));
   for (int r = index; r < rows_ - 1; ++r)
     for (int c = 0; c < cols_; ++c)
-      s_.cells[static_cast<size_t>(r * cols_ + c)] = s_.cells[static_cast<size_t>((r + 1) * cols_ + c)];
+      s_.texts[static_cast<size_t>(r * cols_ + c)] = std::move(s_.texts[static_cast<size_t>((r + 1) * cols_ + c)]);
+  const size_t first = static_cast<size_t>(index * cols_), width = static_cast<size_t>(cols_);
+  RemapFormats([&](size_t i) {
+    if (i < first) return static_cast<long>(i);
+    return i < first + width ? -1L : static_cast<long>(i - width);
+  });
   Rows.SetQuiet(rows_ - 1);
   Resize();
   RestampAll();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/controls.h"
@@ -112,14 +113,14 @@ class FlexGrid : public Control {
   void CheckCell(int row, int col) const;
   void Restamp(int row);
   void RestampAll();
-  // Most cells never get a format of their own: they share none, and a format is
-  // copied on write, so copies of the grid's state stay cheap.
-  struct Cell {
-    std::string text;
-    std::shared_ptr<const CellFormat> format;
-  };
+  // Moves each format to the cell `to` gives for its old cell index (-1 drops it).
+  template <class F>
+  void RemapFormats(F to);
   struct State {
-    std::vector<Cell> cells;  // Rows x Cols
+    std::vector<std::string> texts;  // Rows x Cols
+    // Most cells never get a format of their own: only those that do are held, by
+    // cell index. A format is copied on write, so cells may share one.
+    std::unordered_map<size_t, std::shared_ptr<const CellFormat>> formats;
     std::vector<int> colWidth, colAlign, rowHeight;
     std::vector<bool> mergeCol;
   };

@@ -197,4 +197,49 @@ TEST_F(GridTest, ACellsFormatIsItsOwnThoughCellsMayShareIt) {
   EXPECT_EQ(g().Format(1, 4).backColor, 0xFFFAF0);
 }
 
+// A format belongs to its cell wherever the cell goes: rows inserted or removed
+// above it, columns added or taken beside it.
+TEST_F(GridTest, FormatsMoveWithTheirCells) {
+  struct Case {
+    const char* what;
+    std::function<void(forms::FlexGrid&)> act;
+    int row, col;  // where the bold cell (1, 4) is after
+  };
+  const Case cases[] = {
+      {"a row inserted above", [](forms::FlexGrid& g) { g.AddItem("x", 0); }, 2, 4},
+      {"a row inserted below", [](forms::FlexGrid& g) { g.AddItem("x", 2); }, 1, 4},
+      {"a row removed above", [](forms::FlexGrid& g) { g.RemoveItem(0); }, 0, 4},
+      {"a row removed below", [](forms::FlexGrid& g) { g.RemoveItem(2); }, 1, 4},
+      {"its own row removed", [](forms::FlexGrid& g) { g.RemoveItem(1); }, -1, -1},
+      {"columns added", [](forms::FlexGrid& g) { g.Cols = 60; }, 1, 4},
+      {"its column taken", [](forms::FlexGrid& g) { g.Cols = 4; }, -1, -1},
+      {"its row taken at the end", [](forms::FlexGrid& g) { g.Rows = 1; }, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g().Cols = 52;
+    g().Rows = 3;
+    g().Clear();
+    g().Row = 1;
+    g().Col = 4;
+    g().CellFontBold = true;
+    c.act(g());
+    int bold = 0;
+    for (int r = 0; r < g().Rows.get(); ++r)
+      for (int col = 0; col < g().Cols.get(); ++col)
+        if (g().Format(r, col).fontBold) {
+          ++bold;
+          EXPECT_EQ(r, c.row);
+          EXPECT_EQ(col, c.col);
+        }
+    EXPECT_EQ(bold, c.row < 0 ? 0 : 1);
+    if (c.row < 0) {
+      // Cells given back hold nothing of the cells that were dropped.
+      g().Cols = 52;
+      g().Rows = 3;
+      for (int r = 0; r < 3; ++r) EXPECT_FALSE(g().Format(r, 4).fontBold) << r;
+    }
+  }
+}
+
 }  // namespace

@@ -40,8 +40,6 @@ void Measure(const char* title, int years) {
     h.Advance(800);
   });
   const double limitMs = bench::MonthLimitMs("10");
-  if (const char* loops = std::getenv("BENCH_LOOP"))
-    for (int i = 0; i < std::atoi(loops); ++i) f.lblOfMnth[i % 2 ? 4 : 0].Click();
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
               years * bench::kRowsPerYear, bench::kRowsPerYear, rows);
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);

@@ -73,6 +73,7 @@ class Probe : public forms::Form {
       f.Show();
       f.lblSelectMnth[0].Click();
       f.imgBtnConfirm.Click();
+      tmr.Interval = 2500;  // room for MORVANTIDE_SHOTS to save the screen
       tmr.Enabled = true;
       return;
     }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <ctime>
 #include <unistd.h>
 
 #include "core/database.h"
@@ -35,6 +36,21 @@ inline double Ms(const std::function<void()>& f) {
 inline double BestMs(int n, const std::function<void()>& f) {
   double best = 1e18;
   for (int i = 0; i < n; ++i) best = std::min(best, Ms(f));
+  return best;
+}
+
+// The processor time the process spent in f: what the work costs on a machine
+// busy with other programs, where the clock on the wall also counts their turns.
+inline double CpuMs(const std::function<void()>& f) {
+  timespec a{}, b{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+  f();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+  return (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
+}
+inline double BestCpuMs(int n, const std::function<void()>& f) {
+  double best = 1e18;
+  for (int i = 0; i < n; ++i) best = std::min(best, CpuMs(f));
   return best;
 }
 
@@ -137,10 +153,14 @@ inline void FillYear(int fyear) {
 
 // The real limit of a month: the grid's columns of its rows, in the grid's order,
 // read as text through the month's index with plain SQLite.
-inline double MonthLimitMs(const std::string& month) {
+struct Times {
+  double wall, cpu;  // ms, best of the runs
+};
+
+inline Times MonthLimit(const std::string& month) {
   sqlite3* dbh = nullptr;
   sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  double ms = BestMs(15, [&] {
+  auto scan = [&] {
     sqlite3_stmt* st = nullptr;
     std::string sql = journal::JournalMonthQuery();
     const std::string from = " FROM VORN02 ";
@@ -154,9 +174,10 @@ inline double MonthLimitMs(const std::string& month) {
         if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
     sqlite3_finalize(st);
     if (bytes == 0) std::puts("(empty month)");
-  });
+  };
+  const Times t{BestMs(25, scan), BestCpuMs(25, scan)};
   sqlite3_close(dbh);
-  return ms;
+  return t;
 }
 
 // Peak resident memory of this process so far, in kB.

@@ -31,23 +31,27 @@ void Measure(const char* title, int years) {
   });
   const int rows = f.mfgVornTrans.Rows.get();
   // Each click loads another month; the year's figures stay as they were read.
-  const double monthMs = bench::BestMs(15, [&] {
+  auto strip = [&] {
     f.lblOfMnth[4].Click();
     f.lblOfMnth[0].Click();
-  }) / 2;
-  const double reloadMs = bench::BestMs(15, [&] {
+  };
+  auto reload = [&] {
     f.tmrRefreshRaiKan.Enabled = true;
     h.Advance(800);
-  });
-  const double limitMs = bench::MonthLimitMs("10");
+  };
+  const bench::Times month{bench::BestMs(25, strip) / 2, bench::BestCpuMs(25, strip) / 2};
+  const bench::Times again{bench::BestMs(25, reload), bench::BestCpuMs(25, reload)};
+  const bench::Times limit = bench::MonthLimit("10");
+
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
               years * bench::kRowsPerYear, bench::kRowsPerYear, rows);
+  std::printf("                                    wall clock    processor\n");
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);
-  std::printf("  month load (strip):             %8.2f ms\n", monthMs);
-  std::printf("  reload notification:            %8.2f ms\n", reloadMs);
-  std::printf("  real limit of the month:        %8.2f ms\n", limitMs);
-  std::printf("  month load / real limit:        %8.2f x\n", monthMs / limitMs);
-  std::printf("  reload / month load:            %8.2f x\n", reloadMs / monthMs);
+  std::printf("  month load (strip):             %8.2f ms  %8.2f ms\n", month.wall, month.cpu);
+  std::printf("  reload notification:            %8.2f ms  %8.2f ms\n", again.wall, again.cpu);
+  std::printf("  real limit of the month:        %8.2f ms  %8.2f ms\n", limit.wall, limit.cpu);
+  std::printf("  month load / real limit:        %8.2f x   %8.2f x\n", month.wall / limit.wall, month.cpu / limit.cpu);
+  std::printf("  reload / month load:            %8.2f x   %8.2f x\n", again.wall / month.wall, again.cpu / month.cpu);
 
   forms::Runtime::Get().Reset();
   db::Connection::ReleaseIdle();

@@ -25,26 +25,25 @@ struct RowField {
     if (value.IsNull()) return std::nullopt;
     return value.Text();
   }
-  // The text as a grid cell takes it; none for a Null field.
-  std::optional<std::string> Cell(journal::Conv conv) const {
+  // The text as a grid cell takes it, into `out` (whose storage is reused); a Null
+  // field leaves it empty.
+  void CellInto(journal::Conv conv, std::string& out) const {
     std::string scratch;
     std::string_view t;
+    out.clear();
     if (text) {
       t = *text;
     } else {
-      if (value.IsNull()) return std::nullopt;
+      if (value.IsNull()) return;
       scratch = value.Text();
       t = scratch;
     }
-    if (conv == journal::Conv::Text) return std::string(t);
-    const size_t b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos) return std::string(conv == journal::Conv::SpacePlusTrimmed ? " " : "");
-    const size_t e = t.find_last_not_of(' ') + 1;
-    std::string out;
-    out.reserve(e - b + 1);
     if (conv == journal::Conv::SpacePlusTrimmed) out += ' ';
-    out.append(t.substr(b, e - b));
-    return out;
+    if (conv != journal::Conv::Text) {
+      const size_t b = t.find_first_not_of(' ');
+      t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);
+    }
+    out.append(t);
   }
   // Appended to a row's key with its type and length, so two rows give equal keys
   // only when every field is equal.
@@ -135,8 +134,9 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
 
   std::string lastDate;
   bool hint = false;
-  std::string key;
+  std::string key, date;
   std::vector<RowField> row(static_cast<size_t>(columns));
+  std::vector<std::string> texts(static_cast<size_t>(journal::kJournalCols));
   auto field = [&](int p) -> const RowField& { return row[static_cast<size_t>(p)]; };
   int n = 0;
   for (; rd.Next(); ++n) {
@@ -144,7 +144,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     if (i >= g.Rows.get()) size(i + 1);  // a row written since the count
     const size_t ui = static_cast<size_t>(i);
     for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)].Read(rd, c);
-    const std::string date = field(pD8601).Cell(journal::Conv::Trimmed).value_or("");
+    field(pD8601).CellInto(journal::Conv::Trimmed, date);
     const bool showDate = !field(pTrnDate).Null() && date != lastDate;
     if (showDate) lastDate = date;
 
@@ -177,17 +177,18 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
       }
     }
 
-    for (const auto& [fc, p] : fieldCols)
-      if (auto text = field(p).Cell(fc->conv)) g.SetTextMatrix(i, fc->col, std::move(*text));
-
-    if (showDate) g.SetTextMatrix(i, journal::kColDate, *field(pTrnDate).Text());
-
+    // The row's texts are made in the storage of the texts the grid gives back.
+    for (std::string& t : texts) t.clear();
+    for (const auto& [fc, p] : fieldCols) field(p).CellInto(fc->conv, texts[static_cast<size_t>(fc->col)]);
+    if (showDate) field(pTrnDate).CellInto(journal::Conv::Text, texts[journal::kColDate]);
     const db::Value& amt = field(pAmt).value;
     if (!field(pAmt).Null())
-      g.SetTextMatrix(i, journal::kColAmt, FormatMoneyText(FormatNumberPattern(amt.Cur(), "#,###,###.00")));
-
+      texts[journal::kColAmt] = FormatMoneyText(FormatNumberPattern(amt.Cur(), "#,###,###.00"));
     const journal::TagAndMarker tm = journal::StateTagAndMarker(st);
-    if (!tm.tag.empty()) g.SetTextMatrix(i, journal::kColTag, tm.tag);
+    texts[journal::kColTag] = tm.tag;
+    texts[journal::kColRemark] = journal::RemarkText(st);
+    g.SwapRowTexts(i, texts);
+
     if (tm.marker != journal::MarkerKind::None) {
       g.Row = i;
       g.Col = journal::kColMarker;
@@ -196,9 +197,6 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     }
     rowMarkers_[ui] = tm.marker;
     hint = hint || tm.hint;
-
-    const std::string remark = journal::RemarkText(st);
-    if (!remark.empty()) g.SetTextMatrix(i, journal::kColRemark, remark);
 
     memo.keys[ui].swap(key);  // the old key's buffer serves the next row
     memo.stamps[ui] = g.RowStamp(i);

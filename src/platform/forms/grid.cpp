@@ -236,6 +236,18 @@ void FlexGrid::ClearRow(int row) {
   Notify("Cells");
 }
 
+void FlexGrid::SwapRowTexts(int row, std::vector<std::string>& texts) {
+  Touch();
+  if (row < 0 || row >= rows_) throw GridError(Name() + ".SwapRowTexts: row " + std::to_string(row));
+  if (texts.size() != static_cast<size_t>(cols_))
+    throw GridError(Name() + ".SwapRowTexts: " + std::to_string(texts.size()) + " texts for " +
+                    std::to_string(cols_) + " columns");
+  const size_t first = static_cast<size_t>(row * cols_);
+  for (size_t c = 0; c < texts.size(); ++c) s_.texts[first + c].swap(texts[c]);
+  Restamp(row);
+  Notify("Cells");
+}
+
 void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
   Touch();
   int at = index < 0 ? rows_ : index;

@@ -91,6 +91,9 @@ class FlexGrid : public Control {
   void Clear();
   // Empties the texts and formats of one row's cells.
   void ClearRow(int row);
+  // Puts `texts` (one per column) into the row and hands back the texts it held, so
+  // that a fill of many rows reuses their storage. The row counts as changed.
+  void SwapRowTexts(int row, std::vector<std::string>& texts);
   // A number that changes whenever a text or format of the row changes (and never
   // comes back): a fill that remembers it knows the row is still as it left it.
   uint64_t RowStamp(int row) const;

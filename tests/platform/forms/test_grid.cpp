@@ -153,6 +153,17 @@ TEST_F(GridTest, RowStampsChangeExactlyWithTheRowsCells) {
       {"an empty row emptied", [](forms::FlexGrid& g) { g.ClearRow(2); }, {false, false, false}},
       {"a row emptied", [](forms::FlexGrid& g) { g.ClearRow(0); }, {true, false, false}},
       {"rows added at the end", [](forms::FlexGrid& g) { g.Rows = 5; }, {false, false, false}},
+      {"a row's texts swapped in",
+       [](forms::FlexGrid& g) {
+         std::vector<std::string> texts(52);
+         texts[7] = "new";
+         g.SwapRowTexts(2, texts);
+         EXPECT_EQ(g.TextMatrix(2, 7), "new");
+         EXPECT_EQ(texts[7], "") << "the row's old text comes back";
+         std::vector<std::string> short_(51);
+         EXPECT_THROW(g.SwapRowTexts(0, short_), forms::GridError);
+       },
+       {false, false, true}},
       {"a row inserted", [](forms::FlexGrid& g) { g.AddItem("x", 1); }, {true, true, true}},
       {"a row removed", [](forms::FlexGrid& g) { g.RemoveItem(2); }, {true, true, true}},
       {"everything cleared", [](forms::FlexGrid& g) { g.Clear(); }, {true, true, true}},

@@ -181,7 +181,7 @@ void ReportCalendar::MonthLabelClick(int i) {
   MonthName = MonthNameOfCode(MonthCode);
   const int month = std::stoi(MonthCode);
   if (month <= calendarPics_->Count()) grid_->Box().Picture = calendarPics_->ListImages(month).Picture;
-  if (i == 0) shift_->Visible = true;
+  if (i == 0 && YearShift) shift_->Visible = true;
 
   const int fiscal = FiscalYearNumber();
   CalendarYear = BEYearOfFiscalMonth(MonthCode, fiscal) - 543;

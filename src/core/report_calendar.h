@@ -67,6 +67,7 @@ class ReportCalendar {
   std::function<void()> BeforeDay;                  // runs first on every day click, empty cells too
   std::function<void(int label)> MonthShown;        // after a month label showed its calendar
   bool HideMonthPanel = true;  // false: a day click hides only the check mark and the calendar
+  bool YearShift = true;       // false: October offers no picture of the year before
 
   // --- Fields ---
   int64_t CalendarYear = 0;  // Gregorian year of the chosen month

@@ -56,6 +56,8 @@ frmYokMa::frmYokMa() : openbal::YokMaPanelForm(openbal::ScreenTwin()) {
   MakePictureButton(imgBtnEdit, "frmYokMa.edit", "แก้ไข", 13980, 190, 1300, 450);
   MakePictureButton(imgBtnDel, "frmYokMa.delete", "ลบ", 15360, 190, 1300, 450);
   tmrBegin.Interval = 800;
+  MakePictureButton(imgBtnEndYear, "frmYokMa.endyear", "รายงานเงินคงเหลือสิ้นปี", 5300, 150, 3500, 450);
+  tmrEndYear.Interval = 300;
 
   imgBtnAddNew.onClick = [this] { imgBtnAddNew_Click(); };
   imgBtnEdit.onClick = [this] { imgBtnEdit_Click(); };
@@ -63,6 +65,16 @@ frmYokMa::frmYokMa() : openbal::YokMaPanelForm(openbal::ScreenTwin()) {
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
   mfgVornTrans.onClick = [this] { mfgVornTrans_Click(); };
   tmrBegin.onTimer = [this] { tmrBegin_Timer(); };
+  imgBtnEndYear.onClick = [this] { tmrEndYear.Enabled = true; };
+  tmrEndYear.onTimer = [this] { tmrEndYear_Timer(); };
+}
+
+void frmYokMa::tmrEndYear_Timer() {
+  // The report's closing clears the caller tag this screen's own closing reads.
+  const std::string tag = mdMain::CallerTag;
+  forms::FormByName("frmYod_EndYear").Show(forms::vbModal);
+  mdMain::CallerTag = tag;
+  tmrEndYear.Enabled = false;
 }
 
 void frmYokMa::Cover(int n) {

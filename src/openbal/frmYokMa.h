@@ -14,6 +14,9 @@ class frmYokMa : public openbal::YokMaPanelForm {
   forms::PictureBox picHideDataEntry{this, "picHideDataEntry"};
   forms::ImageList imgListHideDataEntry{this, "imgListHideDataEntry"};
   forms::Timer tmrBegin{this, "tmrBegin"};
+  // The year-end balance report, opened by its timer.
+  forms::Image imgBtnEndYear{this, "imgBtnEndYear"};
+  forms::Timer tmrEndYear{this, "tmrEndYear"};
 
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
@@ -24,6 +27,7 @@ class frmYokMa : public openbal::YokMaPanelForm {
   void imgBtnRecd_Click() override;
   void mfgVornTrans_Click();
   void tmrBegin_Timer();
+  void tmrEndYear_Timer();
 
   void FillYokMaGrid();
   // The cover over the entry panel, with its picture n.

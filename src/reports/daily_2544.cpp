@@ -81,20 +81,21 @@ std::string FundLineText(const std::string& fid, const std::string& name) {
   return "  " + name;
 }
 
-ReportLine FundLine(const FundSums& f, const std::string& name) {
+ReportLine FundLine(const FundSums& f, const std::string& name, FundCells cells) {
   ReportLine l;
   l.cells[0] = FundLineText(f.fid, name);
   const Money cashAndCheques = f.cash + f.cheques;
   const Money total = cashAndCheques + f.bank + f.deposit;
+  const bool yearEnd = cells == FundCells::YearEnd;
   if (cashAndCheques > Money()) l.cells[1] = AmountText(cashAndCheques);
-  if (!f.bank.IsZero()) l.cells[2] = AmountText(f.bank);
+  if (yearEnd ? f.bank > Money() : !f.bank.IsZero()) l.cells[2] = AmountText(f.bank);
   if (f.deposit > Money()) l.cells[3] = AmountText(f.deposit);
-  if (!total.IsZero()) l.cells[4] = AmountText(total);
-  if (f.cheques > Money()) l.cells[5] = " เช็ค " + AmountText(f.cheques);
+  if (yearEnd ? total - f.cheques > Money() : !total.IsZero()) l.cells[4] = AmountText(total);
+  if (f.cheques > Money()) l.cells[5] = (yearEnd ? "- เช็ค " : " เช็ค ") + AmountText(f.cheques);
   return l;
 }
 
-DailyReport2544 ComputeDailyReport2544(int64_t day) {
+DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells) {
   DailyReport2544 r;
   for (const char* group : {"03", "02"}) {
     const std::vector<FundSums> funds = ReadFundSums(group, day);
@@ -105,7 +106,7 @@ DailyReport2544 ComputeDailyReport2544(int64_t day) {
     r.working.push_back(heading);
     for (const FundSums& f : funds) {
       r.advances += f.advances;
-      r.working.push_back(FundLine(f, LookupFundName(f.fid, "Name")));
+      r.working.push_back(FundLine(f, LookupFundName(f.fid, "Name"), cells));
     }
   }
   for (const ReportLine& l : r.working) {

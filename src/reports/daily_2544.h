@@ -42,8 +42,12 @@ struct ReportLine {
 // The line text of a fund (column 0): withholding tax and the guarantees with one
 // leading blank, "030100" as "  รายได้แผ่นดิน", every other fund with two.
 std::string FundLineText(const std::string& fid, const std::string& name);
+// Which amounts a fund's line shows: the daily report's, or the year-end
+// report's, which writes only what is above zero and leaves cheques held alone
+// out of the line's total.
+enum class FundCells { Daily, YearEnd };
 // Columns 1 to 5 of a fund's line.
-ReportLine FundLine(const FundSums& f, const std::string& name);
+ReportLine FundLine(const FundSums& f, const std::string& name, FundCells cells = FundCells::Daily);
 
 inline constexpr const char* kLoanLineText = " - สัญญายืมเงิน  ";
 inline constexpr const char* kZeroTotal = "             -";
@@ -56,7 +60,7 @@ struct DailyReport2544 {
   // The safekeeping record's lines: text and cash-and-cheques amount.
   std::vector<std::pair<std::string, std::string>> keepLines;
 };
-DailyReport2544 ComputeDailyReport2544(int64_t day);
+DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells = FundCells::Daily);
 
 // Column totals 1 to 4 of the report grid's cells (blank cells count nowhere).
 std::array<Money, 4> ColumnTotals(const std::vector<std::array<std::string, 6>>& rows);

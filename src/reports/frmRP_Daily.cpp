@@ -68,7 +68,9 @@ void PutRow(forms::FlexGrid& g, int r, const std::array<std::string, 6>& cells) 
 
 }  // namespace
 
-frmRP_Daily::frmRP_Daily() : forms::Form("frmRP_Daily") {
+frmRP_Daily::frmRP_Daily() : frmRP_Daily("frmRP_Daily", false) {}
+
+frmRP_Daily::frmRP_Daily(const char* name, bool yearEnd) : forms::Form(name), yearEnd_(yearEnd) {
   Caption = "รายงานเงินคงเหลือประจำวัน";
   BorderStyle = forms::vbFixedSingle;
   MinButton = false;
@@ -218,8 +220,12 @@ void frmRP_Daily::DailyReportDayClick(int64_t reportDate) {
   ReportDayD8601 = reportDate;
   txtDataEntry[3].Text = " " + cal.MonthName + " " + std::to_string(cal.BEYear);
   imgBtnPrintKeepVorn.Visible = false;
+  ComputeReportLines(reportDate);
+}
 
-  const reports::DailyReport2544 r = reports::ComputeDailyReport2544(reportDate);
+void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
+  const reports::DailyReport2544 r = reports::ComputeDailyReport2544(
+      reportDate, yearEnd_ ? reports::FundCells::YearEnd : reports::FundCells::Daily);
   mfgVornTrans02.Clear();
   mfgVornTrans03.Clear();
   EmptyTo(mfgVornTrans, kReportRows);

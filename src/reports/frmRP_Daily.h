@@ -61,6 +61,9 @@ class frmRP_Daily : public forms::Form {
   void Form_Unload(int& Cancel) override;
   void SetupDailyReportGrid();
   void DailyReportDayClick(int64_t reportDate);
+  // The lines, the safekeeping record and the totals of the day, as the day click
+  // and the year-end report's own computation build them.
+  void ComputeReportLines(int64_t reportDate);
   void FillTotalsRow();
   void SelectDayButton();
   void imgBtnCancel_Click();
@@ -69,6 +72,14 @@ class frmRP_Daily : public forms::Form {
   void tmrPrinting_Timer();
   void PrintDailyReport2544();
   void PrintSafekeepingRecord();
+
+ protected:
+  // The year-end report is this screen with its differences (yearEnd).
+  frmRP_Daily(const char* name, bool yearEnd);
+  // After a page was sent, and when it could not be made.
+  virtual void PrintSent() { tmrPrinting.Enabled = true; }
+  virtual void PrintNotMade() { tmrPrinting_Timer(); }
+  const bool yearEnd_;
 
  private:
   void SetBackground(int n);

@@ -59,9 +59,9 @@ int UsedRows(const forms::FlexGrid& g) {
 void frmRP_Daily::PrintDailyReport2544() {
   imgBtnSelectDay.Visible = false;
   imgBtnPrint.Visible = false;
-  imgBtnKeepCash.Visible = false;
+  if (!yearEnd_) imgBtnKeepCash.Visible = false;
   if (!StartPortraitJob()) {
-    tmrPrinting_Timer();
+    PrintNotMade();
     return;
   }
   print::Printer& P = print::DefaultPrinter();
@@ -92,10 +92,10 @@ void frmRP_Daily::PrintDailyReport2544() {
     }
   }
   if (!core::EndPrintJob()) {
-    tmrPrinting_Timer();
+    PrintNotMade();
     return;
   }
-  tmrPrinting.Enabled = true;
+  PrintSent();
 }
 
 void frmRP_Daily::PrintDailyReportPage2544(bool last) {
@@ -123,7 +123,10 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   TextAt(7.0, 16.8, "รวม");
   const std::string line = "........................................................";
   Centred(18.4, 11.0, 19.0, "ลงชื่อ" + line + "ผู้จัดทำรายงาน");
-  Centred(19.0, 10.8, 18.0, "( " + lblVornOfficial[0].Caption.get() + " )");
+  // The year-end report leaves the maker's name to be written by hand.
+  Centred(19.0, 10.8, 18.0,
+          yearEnd_ ? std::string("(.......................................................)")
+                   : "( " + lblVornOfficial[0].Caption.get() + " )");
   Centred(19.6, 10.8, 18.0, "เจ้าหน้าที่การเงิน");
   SetFont(false);
   TextAt(4.0, 20.4,
@@ -138,7 +141,7 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   }
   Centred(23.9, 11.2, 19.0, "ลงชื่อ" + line + "หัวหน้าหน่วยงานย่อย");
   Centred(24.5, 10.3, 18.0, "(" + mdMain::CurAdmNm + ")");
-  Centred(25.1, 10.3, 18.0, reports::DirectorTitleLine(school));
+  Centred(25.1, 10.3, 18.0, yearEnd_ ? std::string("ผู้อำนวยการโรงเรียน") : reports::DirectorTitleLine(school));
   SetFont(false);
   TextAt(1.5, 26.2,
          "ข้าพเจ้า ผู้ได้รับมอบหมาย ได้รับเงินสดตามรายการข้างต้นแล้ว เมื่อวันที่ .............. "
@@ -152,7 +155,7 @@ void frmRP_Daily::PrintSafekeepingRecord() {
   imgBtnPrint.Visible = false;
   imgBtnKeepCash.Visible = false;
   if (!StartPortraitJob()) {
-    tmrPrinting_Timer();
+    PrintNotMade();
     return;
   }
   print::Printer& P = print::DefaultPrinter();
@@ -172,10 +175,10 @@ void frmRP_Daily::PrintSafekeepingRecord() {
     if (last) AmountAt(14.9, 16.9, lblTotal[0].Caption);
   }
   if (!core::EndPrintJob()) {
-    tmrPrinting_Timer();
+    PrintNotMade();
     return;
   }
-  tmrPrinting.Enabled = true;
+  PrintSent();
 }
 
 void frmRP_Daily::PrintSafekeepingPage(bool last) {

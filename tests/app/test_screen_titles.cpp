@@ -14,10 +14,10 @@ using shelltest::ShellTest;
 
 TEST_F(ShellTest, APlaceholderNamesTheUnbuiltPartInThaiAndStandsCentred) {
   InstallScreenTitles();
-  auto* f = dynamic_cast<forms::PlaceholderForm*>(&forms::FormByName("frmReportEndTerm"));
+  auto* f = dynamic_cast<forms::PlaceholderForm*>(&forms::FormByName("frmAudit_Select"));
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->lblNotice.Caption.get(), "ส่วนนี้ยังไม่พร้อมใช้งาน (รายงานการใช้เงินอุดหนุนทั่วไป)");
-  EXPECT_EQ(f->Caption.get(), "รายงานการใช้เงินอุดหนุนทั่วไป");
+  EXPECT_EQ(f->lblNotice.Caption.get(), "ส่วนนี้ยังไม่พร้อมใช้งาน (ตรวจสอบการเงินด้วยตนเอง)");
+  EXPECT_EQ(f->Caption.get(), "ตรวจสอบการเงินด้วยตนเอง");
   f->Load();
   const auto& screen = forms::Screen();
   EXPECT_EQ(f->Left.get(), (screen.Width - f->Width.get()) / 2);

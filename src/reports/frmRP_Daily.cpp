@@ -29,8 +29,8 @@ forms::Picture ReportForm(int n) {
                                    "รายงานเงินคงเหลือประจำวัน");
   if (n == 3) p.lines = {"ตรวจสอบรายงานแล้วคลิก \"พิมพ์\""};
   p.captions = {{2200, 2380, "ประเภท", 0},       {5850, 2380, "เงินสด", 0},
-                {7050, 2250, "เงินฝาก", 0},      {7050, 2470, "ธนาคาร", 0},
-                {8350, 2250, "เงินฝากส่วน", 0},  {8350, 2470, "ราชการผู้เบิก", 0},
+                {7050, 2200, "เงินฝาก", 0},      {7050, 2430, "ธนาคาร", 0},
+                {8350, 2200, "เงินฝากส่วน", 0},  {8350, 2430, "ราชการผู้เบิก", 0},
                 {9900, 2380, "รวม", 0},          {11000, 2380, "หมายเหตุ", 0},
                 {4900, 7870, "รวม", 0},          {5400, 1200, "วันที่", 0},
                 {600, 8350, "ลงชื่อ", 0},         {4300, 8350, "ผู้จัดทำรายงาน", 0},
@@ -96,6 +96,12 @@ void frmRP_Daily::LayOut() {
   lblSchoolName.Move(600, 650, 11200, 400);
   lblSchoolName.Alignment = 2;
   lblSchoolName.FontBold = true;
+  lblSchoolName.FontSize = 14;
+  // Texts written on the form, not boxes over it.
+  for (forms::Label* l : {&lblSchoolName, &lblDateReport[0], &lblVornOfficial[0], &lblCommt[0], &lblCommt[1],
+                          &lblCommt[2], &lblSchoolName02, &lblDateReport[1], &lblTotal[0], &lblTotal[1],
+                          &lblTotalText, &lblVornOfficial[1]})
+    l->BackStyle = 0;
   lblDateReport[0].Move(6000, 1170, 3200, 375);
   MakePictureButton(imgBtnSelectDay, "frmRP_Daily.selectday", "เลือกวันอื่น", 5600, 1700, 1900, 450);
   MakePictureButton(imgBtnKeepCash, "frmRP_Daily.keepcash", "บันทึกการเก็บรักษาเงิน", 7600, 1700, 2600, 450);
@@ -104,7 +110,8 @@ void frmRP_Daily::LayOut() {
 
   mfgVornTrans.Move(75, 2715, 12150, 5145);
   mfgVornTrans02.Visible = false;
-  mfgVornTransTotal.Move(5660, 7845, 5295, 300);
+  // A little wider and taller than its cells, so no scroll bar covers the totals.
+  mfgVornTransTotal.Move(5660, 7845, 5420, 420);
   for (forms::FlexGrid* g : {&mfgVornTrans, &mfgVornTrans02, &mfgVornTrans03, &mfgVornTransTotal}) {
     g->FontName = "Tahoma";
     g->FontSize = 9.75;
@@ -132,7 +139,9 @@ void frmRP_Daily::LayOut() {
     l.BackStyle = 0;
     l.ButtonFace = MonthAbbrOfCode(core::kFiscalMonthCodes[i]);
     box.Move(left, i < 3 ? 960 : 1605, 270, 255);
-    box.BorderStyle = 1;
+    // The tick marks the chosen month; an empty box would hide the label's first letters.
+    box.BorderStyle = 0;
+    box.BackStyle = 0;
   }
   imgCheckMark.SetContainer(picSelectMonth);
   imgCheckMark.Picture = ScreenPicture("frmRP_Daily.check", "marker", "✓");
@@ -145,7 +154,25 @@ void frmRP_Daily::LayOut() {
   MakePictureButton(imgBtnCancel, "frmRP_Daily.cancel", "ยกเลิก", 10200, 3100, 1800, 450);
 
   // The record of money received for safekeeping, over the whole report.
-  picKeepCashDoc.Picture = ScreenPicture("frmRP_Daily.keepcashdoc", "panel", "บันทึกการรับเงินเพื่อเก็บรักษา");
+  {
+    forms::Picture doc = ScreenPicture("frmRP_Daily.keepcashdoc", "panel", "บันทึกการรับเงินเพื่อเก็บรักษา");
+    doc.captions = {{4700, 1605, "วันที่", 0},
+                    {4500, 3100, "รายการ", 0},
+                    {7900, 3100, "จำนวนเงิน", 0},
+                    {9900, 3100, "หมายเหตุ", 0},
+                    {6300, 6555, "รวมทั้งสิ้น", 0},
+                    {630, 7060, "จำนวนเงิน", 0},
+                    {630, 7450, "ข้าพเจ้าจะรับผิดชอบในการเก็บรักษาเงินดังกล่าว", 0},
+                    {630, 7750, "และจะส่งคืนให้เจ้าหน้าที่การเงิน เพื่อจ่ายในวันทำการถัดไป", 0},
+                    {6400, 8140, "ลงชื่อ ...............................................", 0},
+                    {630, 9200, "ข้าพเจ้าได้รับเงินจำนวน", 0},
+                    {6000, 9200, "บาท คืนจาก", 0},
+                    {630, 9520, "ในวันที่", 0},
+                    {3500, 9520, "เพื่อนำไปจ่ายตามระเบียบของทางราชการ", 0},
+                    {6400, 10200, "ลงชื่อ ...............................................", 0},
+                    {7700, 10850, "เจ้าหน้าที่การเงิน", 0}};
+    picKeepCashDoc.Picture = doc;
+  }
   picKeepCashDoc.Move(0, 0, 12315, 11520);
   picKeepCashDoc.Visible = false;
   struct Place {
@@ -205,6 +232,7 @@ void frmRP_Daily::Form_Load() {
   SetupDailyReportGrid();
   mfgVornTrans.Rows = kReportRows;
   mfgVornTransTotal.Rows = 1;
+  mfgVornTransTotal.RowHeight(0) = 285;
 }
 
 void frmRP_Daily::Form_Unload(int&) { reports::ReportUnload(); }

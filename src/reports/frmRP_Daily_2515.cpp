@@ -67,6 +67,15 @@ void frmRP_Daily_2515::LayOut() {
   lblSchoolName.Move(600, 500, 11200, 400);
   lblSchoolName.Alignment = 2;
   lblSchoolName.FontBold = true;
+  lblSchoolName.FontSize = 14;
+  for (forms::Label* l : {&lblSchoolName, &lblDateReport[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL, &lblBankBAL,
+                          &lblTotalRuamNumuric, &lblTotalRuam, &lblPorOor})
+    l->BackStyle = 0;
+  for (int i = 0; i < 11; ++i) {
+    lblBankAccNm[i].BackStyle = 0;
+    lblBankYodBAL[i].BackStyle = 0;
+  }
+  for (int i = 0; i < 6; ++i) lblJumNun[i].BackStyle = 0;
   lblDateReport[0].Move(5920, 990, 3200, 375);
   MakePictureButton(imgBtnSelectDay, "frmRP_Daily_2515.selectday", "เลือกวันอื่น", 8200, 120, 1900, 450);
   MakePictureButton(imgBtnPrint, "frmRP_Daily_2515.print", "พิมพ์", 10300, 120, 1800, 450);
@@ -128,7 +137,9 @@ void frmRP_Daily_2515::LayOut() {
     l.BackStyle = 0;
     l.ButtonFace = MonthAbbrOfCode(core::kFiscalMonthCodes[i]);
     box.Move(left, i < 3 ? 960 : 1605, 270, 255);
-    box.BorderStyle = 1;
+    // The tick marks the chosen month; an empty box would hide the label's first letters.
+    box.BorderStyle = 0;
+    box.BackStyle = 0;
   }
   imgCheckMark.SetContainer(picSelectMonth);
   imgCheckMark.Picture = ScreenPicture("frmRP_Daily_2515.check", "marker", "✓");

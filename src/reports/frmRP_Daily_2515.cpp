@@ -71,10 +71,7 @@ void frmRP_Daily_2515::LayOut() {
   for (forms::Label* l : {&lblSchoolName, &lblDateReport[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL, &lblBankBAL,
                           &lblTotalRuamNumuric, &lblTotalRuam, &lblPorOor})
     l->BackStyle = 0;
-  for (int i = 0; i < 11; ++i) {
-    lblBankAccNm[i].BackStyle = 0;
-    lblBankYodBAL[i].BackStyle = 0;
-  }
+  for (int i = 0; i < 11; ++i) lblBankYodBAL[i].BackStyle = 0;
   for (int i = 0; i < 6; ++i) lblJumNun[i].BackStyle = 0;
   lblDateReport[0].Move(5920, 990, 3200, 375);
   MakePictureButton(imgBtnSelectDay, "frmRP_Daily_2515.selectday", "เลือกวันอื่น", 8200, 120, 1900, 450);
@@ -301,7 +298,7 @@ void frmRP_Daily_2515::tmrHightLiht_Timer() {
   tmrHightLiht.Enabled = false;
   for (int i = 0; i < 11; ++i) {
     lblBankAccNm[i].ForeColor = kGrey;
-    lblBankAccNm[i].BackStyle = 0;
+    lblBankAccNm[i].BackColor = forms::Color{0x80000005};
   }
 }
 

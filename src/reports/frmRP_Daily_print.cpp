@@ -76,9 +76,11 @@ void frmRP_Daily::PrintDailyReport2544() {
     const int end = last ? rows : starts[page + 1];
     for (int r = starts[page]; r < end; ++r, y += 0.6) {
       const std::string text = mfgVornTrans.TextMatrix(r, 0);
-      if (Trim(text).empty()) continue;
-      SetFont(IsBoldHeading(text));
-      TextAt(1.7, y, text);
+      // A fund without a chart name still shows its amounts, which count in the totals.
+      if (!Trim(text).empty()) {
+        SetFont(IsBoldHeading(text));
+        TextAt(1.7, y, text);
+      }
       SetFont(false);
       const double edges[4] = {10.3, 12.45, 14.3, 16.35};
       for (int c = 1; c <= 4; ++c) AmountAt(edges[c - 1], y, mfgVornTrans.TextMatrix(r, c));

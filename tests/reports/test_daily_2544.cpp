@@ -249,6 +249,16 @@ TEST_F(Daily2544Test, ALongReportContinuesOnASecondPageUnderItsHeadings) {
     if (t.page == 1) EXPECT_LT(t.y1, 16.6) << t.text;
 }
 
+TEST_F(Daily2544Test, AFundWithoutAChartNamePrintsItsAmounts) {
+  Money4("029999", {{"CSH", Baht(321)}});  // no chart item
+  auto& f = OpenOnOctober(10);
+  EXPECT_EQ(f.mfgVornTrans.TextMatrix(1, 0), "  ");
+  f.imgBtnPrint.Click();
+  const auto amounts = printer->TextsEqual("321");
+  ASSERT_EQ(amounts.size(), 4u);  // cash and total of the line, and both column totals
+  EXPECT_NEAR(amounts[0].y1, 4.6 + 0.6, 1e-9);
+}
+
 TEST_F(Daily2544Test, APrintWithoutAPrinterIsToldAndTheButtonsComeBack) {
   Money4("020101", {{"CSH", Baht(10)}});
   auto& f = OpenOnOctober(10);

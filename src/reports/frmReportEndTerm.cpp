@@ -23,8 +23,8 @@ constexpr int kCalendarTop = 480;
 constexpr const char* kDots = ".................";
 
 forms::Picture ReportPage(int n) {
-  forms::Picture p = ScreenPicture("frmReportEndTerm.background." + std::to_string(n), "background",
-                                   "รายงานการใช้เงินอุดหนุนทั่วไป");
+  // The page carries its title among its captions, clear of the semester choice.
+  forms::Picture p = ScreenPicture("frmReportEndTerm.background." + std::to_string(n), "background", "");
   if (n == 1)
     p.lines = {"เลือกภาคเรียน (ตุลาคม หรือ เมษายน)", "แล้วคลิกวันที่ของรายงานในปฏิทิน"};
   p.captions = {{300, 60, "ภาคเรียนที่ 1", 11},
@@ -90,10 +90,10 @@ frmReportEndTerm::frmReportEndTerm() : forms::Form("frmReportEndTerm") {
   lblVornOfficial.ForeColor = 0xFF0000;
   lblVornOfficial.BackStyle = 0;
   mfgVornTrans.Move(225, 2750, 13080, 5140);
-  mfgVornTransTotal.Move(6420, 7880, 5295, 300);
+  mfgVornTransTotal.Move(6420, 7880, 5310, 360);  // its one line whole, without a scroll bar
   for (forms::FlexGrid* g : {&mfgVornTrans, &mfgVornTransTotal}) {
     g->FontName = "Tahoma";
-    g->FontSize = 9.75;
+    g->FontSize = 8.25;  // eighteen lines stand in the grid without a scroll bar
   }
   MakePictureButton(imgBtnPrint, "frmReportEndTerm.print", "พิมพ์", 11640, 1560, 1635, 345);
   imgBtnPrint.Visible = false;
@@ -147,6 +147,7 @@ void frmReportEndTerm::Form_Load() {
   lblDateReport.Caption = kDots;
   lblVornOfficial.Caption = mdMain::CurVornOfficer;
   registers::SetupCashCheckGrid(mfgVornTrans, mfgVornTransTotal);
+  for (int r = 0; r < kReportRows; ++r) mfgVornTrans.RowHeight(r) = 270;
   picMyCalendar.Top = kCalendarTop;
   const std::string& tag = mdMain::CallerTag;
   cal.SetUp(tag == "RubJai" ? mdMain::WorkingMonth : tag == "frmMenuMain" ? core::CurrentMonthCode() : "");
@@ -158,6 +159,7 @@ void frmReportEndTerm::SubsidyReportDayClick(int64_t reportDate) {
   ReportDayD8601 = reportDate;
   mfgVornTrans.Clear();
   mfgVornTrans.Rows = kReportRows;
+  for (int r = 0; r < kReportRows; ++r) mfgVornTrans.RowHeight(r) = 270;
   mfgVornTransTotal.Clear();
   mfgVornTransTotal.Rows = 1;
   lines_.clear();

@@ -88,6 +88,7 @@ class ReportCalendar {
 
   forms::PictureBox& MonthPanel() { return *panel_; }
   forms::Label& MonthLabel(int i);
+  forms::Label& CheckBox(int i) { return *checkBoxes_.at(static_cast<size_t>(i)); }
   forms::Image& CheckMark() { return *check_; }
   forms::PictureBox& YearPicture() { return *yearPic_; }
   forms::PictureBox& ShiftYear() { return *shift_; }

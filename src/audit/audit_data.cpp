@@ -1,0 +1,119 @@
+#include "audit/audit_data.h"
+
+#include "audit/audit_rules.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace audit {
+
+namespace {
+
+Money MoneyOf(const db::Value& v) { return v.IsNull() ? Money() : v.Cur(); }
+
+// The rows of the year dated up to the day: the condition every read starts from.
+const char* const kUpToDay = " WHERE VORN02.FYear = ? AND VORN02.D8601 <= ? ";
+
+template <class F>
+void Read(const std::string& sql, std::vector<db::Value> params, F each) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn, params);
+  while (!rs.Eof()) {
+    each(rs);
+    rs.MoveNext();
+  }
+  rs.Close();
+  cn.Close();
+}
+
+std::vector<FundSum> SumsByFund(const std::string& column, const std::string& more, int64_t day,
+                                std::vector<db::Value> extra = {}, bool nonZero = true) {
+  std::vector<db::Value> params = {mdMain::CurVornYear, day};
+  for (auto& v : extra) params.push_back(v);
+  std::vector<FundSum> out;
+  Read("SELECT VORN02.FID, Sum(VORN02." + column + ") AS S FROM VORN02" + kUpToDay + more +
+           " GROUP BY VORN02.FID" + (nonZero ? " HAVING Sum(VORN02." + column + ") <> 0" : "") +
+           " ORDER BY VORN02.FID",
+       params, [&](db::Recordset& rs) { out.push_back({rs["FID"].Text(), MoneyOf(rs["S"])}); });
+  return out;
+}
+
+}  // namespace
+
+std::vector<FundBalance> FundBalancesUpToDate(int64_t day) {
+  std::vector<FundBalance> out;
+  Read(std::string("SELECT VORN02.FID, Sum(VORN02.CSH) AS C, Sum(VORN02.CHQ) AS Q, Sum(VORN02.BNK) AS B, "
+                   "Sum(VORN02.FZN) AS F FROM VORN02") +
+           kUpToDay + "GROUP BY VORN02.FID ORDER BY VORN02.FID",
+       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+         out.push_back({rs["FID"].Text(), MoneyOf(rs["C"]), MoneyOf(rs["Q"]), MoneyOf(rs["B"]), MoneyOf(rs["F"])});
+       });
+  return out;
+}
+
+std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t day) {
+  std::vector<std::string> out;
+  Read(std::string("SELECT VORN02.FID FROM VORN02") + kUpToDay +
+           "AND VORN02.MainGrp = ? GROUP BY VORN02.FID ORDER BY VORN02.FID",
+       {mdMain::CurVornYear, day, mainGrp}, [&](db::Recordset& rs) { out.push_back(rs["FID"].Text()); });
+  return out;
+}
+
+Money StateRevenueHeld(int64_t day) {
+  Money held;
+  // An empty money column moves nothing.
+  Read(std::string("SELECT VORN02.Mnth, VORN02.YM, VORN02.JBLev, VORN02.CSH, VORN02.CHQ, VORN02.BNK, "
+                   "VORN02.DBT FROM VORN02") +
+           kUpToDay + "AND VORN02.PUB = 'Y' ORDER BY VORN02.D8601, VORN02.Id_No",
+       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+         if (!CountsAsStateRevenue(rs["Mnth"].Text(), rs["YM"].Text(), rs["JBLev"].Text())) return;
+         held += MoneyOf(rs["CSH"]) + MoneyOf(rs["CHQ"]) + MoneyOf(rs["BNK"]) + MoneyOf(rs["DBT"]);
+       });
+  return held;
+}
+
+Waiting WaitingRows(const std::string& catr, int64_t day) {
+  Waiting w;
+  Read(std::string("SELECT VORN02.Amt FROM VORN02") + kUpToDay + "AND VORN02.CATR = ? AND VORN02.Status = 'ROR'",
+       {mdMain::CurVornYear, day, catr}, [&](db::Recordset& rs) {
+         if (rs["Amt"].IsNull()) return;
+         w.total += rs["Amt"].Cur();
+         ++w.count;
+       });
+  return w;
+}
+
+std::vector<FundSum> CashInHandByFund(int64_t day) {
+  return SumsByFund("CSH", "AND (VORN02.SPAP = 'CSH' OR VORN02.SPAP = 'DAC')", day, {}, false);
+}
+std::vector<FundSum> ChequesByFund(int64_t day) { return SumsByFund("CHQ", "", day); }
+std::vector<FundSum> AdvancesByFund(int64_t day) { return SumsByFund("DBT", "", day); }
+std::vector<FundSum> AreaDepositsByFund(int64_t day) { return SumsByFund("FZN", "AND VORN02.PKT = 'Y'", day); }
+std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day) {
+  return SumsByFund("BNK", "AND VORN02.BB_Id = ?", day, {accountNo}, false);
+}
+
+std::optional<Money> OpenLoanContracts(int64_t day) {
+  std::optional<Money> sum;
+  Read(std::string("SELECT Sum(VORN02.DBT) AS S FROM VORN02") + kUpToDay +
+           "AND VORN02.RKN = 'YMM' AND VORN02.Status = 'ROR'",
+       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+         if (!rs["S"].IsNull()) sum = rs["S"].Cur();
+       });
+  return sum;
+}
+
+std::vector<Account> BookBankAccounts() {
+  std::vector<Account> out;
+  Read("SELECT BookBank.BB_Id, BookBank.BB_Nm FROM BookBank ORDER BY BookBank.rowid", {}, [&](db::Recordset& rs) {
+    out.push_back({TrimStoredText(rs["BB_Id"].IsNull() ? "" : rs["BB_Id"].Text()),
+                   TrimStoredText(rs["BB_Nm"].IsNull() ? "" : rs["BB_Nm"].Text())});
+  });
+  return out;
+}
+
+}  // namespace audit

@@ -1,0 +1,60 @@
+#pragma once
+// What the self-audit reads of the journal, the chart and the bank accounts for
+// one day of the current fiscal year (rows of mdMain::CurVornYear dated up to and
+// including the day). Every read opens its own read connection; nothing is written.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+
+namespace audit {
+
+// A fund's register balances at the end of the day.
+struct FundBalance {
+  std::string fid;
+  Money cash, cheques, bank, deposit;
+};
+// Every fund with a row up to the day, in ascending FID order; one grouped query.
+std::vector<FundBalance> FundBalancesUpToDate(int64_t day);
+
+// The funds of one main group ("03", "02") with a row up to the day, in FID order.
+std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t day);
+
+// State revenue still held at the end of the day: the counted rows' cash and
+// cheques, bank and advances added (their signs do the subtracting).
+Money StateRevenueHeld(int64_t day);
+
+// Rows of a category ("PUB", "TAX") still waiting ("ROR") up to the day: how many
+// carry an amount, and its total.
+struct Waiting {
+  int64_t count = 0;
+  Money total;
+};
+Waiting WaitingRows(const std::string& catr, int64_t day);
+
+// A fund and one sum of it.
+struct FundSum {
+  std::string fid;
+  Money sum;
+};
+// Cash held as cash or documents and cash (SPAP "CSH"/"DAC"), per fund, zero sums included.
+std::vector<FundSum> CashInHandByFund(int64_t day);
+// Funds whose cheques (CHQ), advances (DBT) or guarantee deposits with the area
+// office (FZN of PKT "Y" rows) do not add up to zero, in FID order.
+std::vector<FundSum> ChequesByFund(int64_t day);
+std::vector<FundSum> AdvancesByFund(int64_t day);
+std::vector<FundSum> AreaDepositsByFund(int64_t day);
+// Advances lent (RKN "YMM") still waiting for their return; nullopt when none.
+std::optional<Money> OpenLoanContracts(int64_t day);
+// The bank money of one account per fund, zero sums included, in FID order.
+std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day);
+
+// The bank accounts in the table's order: number and name, trimmed.
+struct Account {
+  std::string id, name;
+};
+std::vector<Account> BookBankAccounts();
+
+}  // namespace audit

@@ -1,0 +1,461 @@
+#include "audit/audit_frame.h"
+
+#include <algorithm>
+
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+
+namespace audit {
+
+namespace {
+
+constexpr int kWidth = 20300, kHeight = 11500;
+
+// Where panel k lies: its name label and its amount line (cash, bank, deposit).
+struct PanelPlace {
+  int nameLeft, nameTop, amountTop, cashLeft, bankLeft, depositLeft;
+};
+PanelPlace PlaceOf(int k, Variant v) {
+  static const int leftTops[9] = {660, 1870, 3060, 4270, 5480, 6670, 7880, 9060, 10155};
+  static const int leftAmounts[9] = {1440, 2620, 3820, 5040, 6240, 7440, 8640, 9840, 10920};
+  static const int bottomNames[4] = {3640, 6960, 10240, 13560};
+  static const int bottomCash[4] = {3600, 6840, 10200, 13440};
+  static const int bottomBank[4] = {4620, 7960, 11240, 14520};
+  static const int bottomDeposit[4] = {5780, 9120, 12360, 15700};
+  static const int rightTops[9] = {10160, 9060, 7845, 6660, 5460, 4260, 3060, 1860, 660};
+  static const int rightAmounts[9] = {10920, 9840, 8640, 7440, 6240, 5030, 3820, 2630, 1430};
+  if (k <= 8) return {200, leftTops[k], leftAmounts[k], 100, 1200, 2460};
+  if (k <= 12) {
+    const int j = k - 9;
+    return {bottomNames[j], 10155, 10920, bottomCash[j], bottomBank[j], bottomDeposit[j]};
+  }
+  if (k <= 21) return {16800, rightTops[k - 13], rightAmounts[k - 13], 16770, 17850, 19120};
+  const int j = k - 22;
+  const int amountTop = k == 30 ? (v == Variant::Primary ? 11030 : 10920) : 1430 + 1200 * j;
+  return {120, 660 + 1200 * j, amountTop, 40, 1140, 2400};
+}
+
+forms::Picture ButtonPicture(const std::string& id, const std::string& text) {
+  forms::Picture p;
+  p.id = "audit.button." + id;
+  p.style = "button";
+  p.title = text;
+  return p;
+}
+
+void Transparent(forms::Label& l) {
+  l.BackStyle = 0;
+}
+
+}  // namespace
+
+forms::Picture AuditScreen::MarkerPicture(const std::string& kind, int number) {
+  forms::Picture p;
+  p.id = "audit.marker." + kind + "." + std::to_string(number);
+  p.style = "marker";
+  p.title = std::to_string(number);
+  p.backColor = kind == "CSH" ? 0x3030E0 : kind == "BNK" ? 0xE08030 : kind == "FZN" ? 0x30D0F0
+                : kind == "GRY" ? 0xA0A0A0 : kind == "SSDY" ? 0x30D0F0 : 0x30A030;
+  p.width = 255;
+  p.height = 255;
+  return p;
+}
+
+forms::Picture AuditScreen::TickPicture() {
+  forms::Picture p;
+  p.id = "audit.tick";
+  p.style = "marker";
+  p.title = "✓";
+  p.foreColor = kRed;
+  return p;
+}
+
+AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name), variant_(variant) {
+  BorderStyle = 4;  // fixed tool window
+  Caption = "";
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = kWidth;
+  Height = kHeight;
+
+  // The month chooser: picture 2 prompts for a day.
+  forms::Picture chooser;
+  chooser.id = "audit.chooser.months";
+  chooser.style = "panel";
+  chooser.title = "เลือกเดือน";
+  imgListBG.Add(chooser);
+  forms::Picture prompt = chooser;
+  prompt.id = "audit.chooser.prompt";
+  prompt.title = "คลิกเลือกเดือน แล้วคลิกวันที่ที่ต้องการตรวจสอบ";
+  imgListBG.Add(prompt);
+  picSelectMonth.Move(4060, 1200, 12330, 3795);
+  picSelectMonth.BorderStyle = 1;
+  cal.Grid().Box().Move(1800, 520);
+  for (int i = 0; i < 12; ++i) {
+    const int left = i < 3 ? 5000 + i * 1600 : 600 + (i - 3) * 1300;
+    const int top = i < 3 ? 700 : 2750;
+    cal.MonthLabel(i).Move(left, top, 1100, 330);
+    cal.CheckBox(i).Move(left - 330, top + 40, 270, 255);
+  }
+  cal.Compute = [this](int64_t day) { OnDay(day); };
+  imgBtnCancel.SetContainer(picSelectMonth);
+  imgBtnCancel.Move(5250, 3110, 1635, 345);
+  imgBtnCancel.ButtonFace = "ยกเลิก";
+  imgBtnCancel.MousePointer = 99;
+
+  // The ring of register panels; 22..30 in the extension panel.
+  picTabean23_31.Move(variant == Variant::Primary ? 16920 : 16700, 0, 3570, 11520);
+  picTabean23_31.Visible = false;
+  forms::Picture ext;
+  ext.id = "audit.extension";
+  ext.style = "panel";
+  ext.title = "ทะเบียนคุมเงิน (ต่อ)";
+  picTabean23_31.Picture = ext;
+  lblCloseTabeanExtend.SetContainer(picTabean23_31);
+  lblCloseTabeanExtend.Move(3120, 120, 375, 375);
+  lblCloseTabeanExtend.BackStyle = 0;
+  lblCloseTabeanExtend.ButtonFace = "×";
+  for (int k = 0; k < kPanels; ++k) {
+    const PanelPlace p = PlaceOf(k, variant);
+    if (k >= kPanelsOnScreen) {
+      for (forms::Control* c : std::initializer_list<forms::Control*>{
+               &lblVornNmTopic[k], &lblCHQAmt[k], &lblCSHAmt[k], &lblBNKAmt[k], &lblFZNAmt[k], &imgCHQ[k],
+               &imgYuumFrm[k], &imgYodCSHTBL[k], &imgDepositBNK[k], &imgYodBNKinTBL[k], &imgFak[k]})
+        c->SetContainer(picTabean23_31);
+    }
+    lblVornNmTopic[k].Move(p.nameLeft, p.nameTop, 3330, 255);
+    Transparent(lblVornNmTopic[k]);
+    lblVornNmTopic[k].FontSize = 8.25;
+    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt}) {
+      forms::Label& l = (*arr)[k];
+      const int left = arr == &lblCSHAmt ? p.cashLeft : arr == &lblBNKAmt ? p.bankLeft : p.depositLeft;
+      l.Move(left, p.amountTop, 1050, 255);
+      l.Alignment = forms::vbRightJustify;
+      l.FontName = "Tahoma";
+      l.FontSize = 8.25;
+      Transparent(l);
+    }
+    imgCHQ[k].Move(p.nameLeft, p.nameTop + 270, 255, 255);
+    lblCHQAmt[k].Move(p.nameLeft + 300, p.nameTop + 270, 1000, 255);
+    lblCHQAmt[k].Alignment = forms::vbRightJustify;
+    lblCHQAmt[k].ForeColor = 0xC000C0;
+    lblCHQAmt[k].FontSize = 8.25;
+    Transparent(lblCHQAmt[k]);
+    imgYuumFrm[k].Move(p.nameLeft + 3330 - 255, p.nameTop, 255, 255);
+    imgYodCSHTBL[k].Move(p.cashLeft + 1050 - 255, p.amountTop - 320, 255, 255);
+    imgDepositBNK[k].Move(p.bankLeft + 1050 - 255, p.amountTop - 320, 255, 255);
+    imgYodBNKinTBL[k].Move(p.bankLeft + 1050 - 255, p.amountTop - 320, 255, 255);
+    imgFak[k].Move(p.depositLeft + 1050 - 285, p.amountTop - 320, 285, 270);
+    forms::Picture chq;
+    chq.id = "audit.icon.cheque";
+    chq.style = "icon";
+    chq.title = "เช็ค";
+    imgCHQ[k].Picture = chq;
+    forms::Picture fak = chq;
+    fak.id = "audit.icon.deposit";
+    fak.title = "ฝาก";
+    imgFak[k].Picture = fak;
+    forms::Picture yuum = chq;
+    yuum.id = "audit.icon.advance";
+    yuum.title = "ยืม";
+    imgYuumFrm[k].Picture = yuum;
+    for (auto* arr : {&imgCHQ, &imgYuumFrm, &imgYodCSHTBL, &imgDepositBNK, &imgYodBNKinTBL, &imgFak})
+      (*arr)[k].Visible = false;
+  }
+
+  // The result table: three marker rows and the totals.
+  const int rowLeft = variant == Variant::Primary ? 7155 : 7200;
+  const int rowRight = variant == Variant::Primary ? 15360 : 15405;
+  const int step = (rowRight - rowLeft) / (kMarkerPlaces - 1);
+  const int rowTops[3] = {7950, 8520, 9105};
+  for (int i = 0; i < kMarkerPlaces; ++i) {
+    imgMatchItem_CSH[i].Move(rowLeft + step * i, rowTops[0], 255, 255);
+    imgMatchItem_BNK[i].Move(rowLeft + step * i, rowTops[1], 255, 255);
+    imgMatchItem_FZN[i].Move(rowLeft + step * i, rowTops[2], 255, 255);
+    imgMatchItem_CSH[i].Visible = false;
+    imgMatchItem_BNK[i].Visible = false;
+    imgMatchItem_FZN[i].Visible = false;
+  }
+  const int tabeanTops[4] = {7810, 8400, 8970, 9600};
+  const int reportTops[4] = {8120, 8670, 9240, 9840};
+  for (int i = 0; i < 4; ++i) {
+    const int left = i == 3 ? 15765 : 15360;
+    lblYodRuam_NaiTabean[i].Move(left, tabeanTops[i], 1300, 255);
+    lblYodRuam_NaiTRept[i].Move(left, reportTops[i], 1300, 255);
+    lblYodRuam_NaiTRept[i].ForeColor = 0xFF0000;
+    for (auto* arr : {&lblYodRuam_NaiTabean, &lblYodRuam_NaiTRept}) {
+      (*arr)[i].Alignment = forms::vbRightJustify;
+      Transparent((*arr)[i]);
+    }
+  }
+  const int raiLeft = variant == Variant::Primary ? 7140 : 7180;
+  lblRaiDai[0].Move(raiLeft, 9540, 9420, 240);
+  lblRaiDai[0].Visible = false;
+  lblRaiDai[1].Move(raiLeft, 9680, 9375, 255);
+  for (int i = 0; i < 2; ++i) Transparent(lblRaiDai[i]);
+
+  lblDateReport[0].Move(7120, 960, 2520, 375);
+  lblDateReport[1].Move(1120, 360, 2520, 375);
+  for (int i = 0; i < 2; ++i) {
+    lblDateReport[i].FontName = "Tahoma";
+    lblDateReport[i].FontSize = 11.25;
+    lblDateReport[i].ForeColor = 0x0000C0;
+    lblDateReport[i].Caption = ".................";
+    Transparent(lblDateReport[i]);
+  }
+
+  // Buttons. The panels button stands beside the select-day button, so both can
+  // be clicked when both show.
+  imgBtnSelectDay.Move(16800, 120, 1635, 345);
+  imgBtnSelectDay.Picture = ButtonPicture("selectday", "รายงานวันอื่นๆ");
+  imgBtnTabeanOther.Move(15105, 120, 1635, 345);
+  imgBtnTabeanOther.Picture = ButtonPicture("tabeanother", "ทะเบียนคุมเงิน (ต่อ)");
+  imgBtnExit.Move(18480, 120, 1635, 345);
+  imgBtnExit.Picture = ButtonPicture("exit", "กลับหน้าเดิม");
+  imgBtnHow2Use.Move(variant == Variant::Primary ? 3560 : 3570, 7460, 975, 345);
+  imgBtnHow2Use.Picture = ButtonPicture("how2use", "วิธีใช้");
+  imgBtnSummary.Move(4560, 7460, 885, 345);
+  imgBtnSummary.Picture = ButtonPicture("summary", "สรุปผล");
+  for (forms::Image* b : {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnHow2Use, &imgBtnSummary}) b->Visible = false;
+  for (forms::Image* b : {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnExit, &imgBtnHow2Use, &imgBtnSummary})
+    b->MousePointer = 99;
+
+  Frame1.Move(-4320, 0, 4000, 3000);
+  Frame1.Visible = false;
+  for (auto* arr : {&lblFIDCode_CSH, &lblFIDCode_CHQ, &lblFIDCode_YMM, &lblFIDCode_FZN}) arr->SetContainer(Frame1);
+
+  imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
+  imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
+  imgBtnHow2Use.onClick = [this] { imgBtnHow2Use_Click(); };
+  imgBtnSummary.onClick = [this] { imgBtnSummary_Click(); };
+  imgBtnTabeanOther.onClick = [this] { imgBtnTabeanOther_Click(); };
+  lblCloseTabeanExtend.onClick = [this] { lblCloseTabeanExtend_Click(); };
+  imgBtnSelectDay.onClick = [this] { imgBtnSelectDay_Click(); };
+}
+
+void AuditScreen::Form_Load() {
+  // Within the screen: on a narrow screen the window starts at its left edge.
+  const int screenWidth = forms::Screen().Width;
+  Move(std::max(0, (screenWidth - kWidth) / 2), 0, kWidth, kHeight);
+  Top = -40;
+  DisableCloseBox(*this);
+  ChosenD8601 = 0;
+
+  // Prepare the day choice: the month picked elsewhere, else today's.
+  const std::string month = mdMain::PickedMonth.empty() ? core::CurrentMonthCode() : mdMain::PickedMonth;
+  int index = -1;
+  for (int i = 0; i < 12; ++i)
+    if (month == core::kFiscalMonthCodes[i]) index = i;
+  if (index >= 0) {
+    cal.MonthLabelClick(index);
+    cal.ShiftYear().Visible = true;
+  } else {
+    cal.SetUp(month);
+    cal.Grid().Box().Visible = true;
+  }
+  ShownMonth = cal.MonthCode;
+  ShownMonthName = cal.MonthName;
+  ShownYear = cal.CalendarYear;
+  picSelectMonth.Picture = imgListBG.ListImages(2).Picture;
+  picSelectMonth.Visible = true;
+  cal.Grid().Box().Visible = true;
+}
+
+void AuditScreen::OnDay(int64_t day) {
+  ChosenD8601 = day;
+  ShownMonth = cal.MonthCode;
+  ShownMonthName = cal.MonthName;
+  ShownYear = cal.CalendarYear;
+  // The secondary screen keeps the tick on the month last shown.
+  if (variant_ == Variant::Secondary) cal.CheckMark().Visible = true;
+  RunAudit();
+}
+
+void AuditScreen::ShowAfterRun() {
+  imgBtnSelectDay.Visible = true;
+  imgBtnHow2Use.Visible = true;
+  imgBtnSummary.Visible = true;
+}
+
+void AuditScreen::RefuseDay() {
+  ClearResults();
+  ClearPanels();
+  picSelectMonth.Picture = imgListBG.ListImages(2).Picture;
+  picSelectMonth.Visible = true;
+  cal.Grid().Box().Visible = true;
+}
+
+void AuditScreen::imgBtnExit_Click() { Unload(); }
+
+void AuditScreen::imgBtnCancel_Click() {
+  picSelectMonth.Visible = false;
+  Unload();
+  if (mdMain::CallerTag == "RubJai") {
+    mdMain::CallerTag.clear();
+    forms::FormByName("frmMain_RubJai").TimerNamed("tmrBackFromTabean").Enabled = true;
+  } else if (mdMain::CallerTag == "frmMenuMain") {
+    mdMain::CallerTag.clear();
+  }
+}
+
+void AuditScreen::imgBtnHow2Use_Click() { forms::FormByName(GuidanceScreen()).Show(forms::vbModal); }
+
+void AuditScreen::imgBtnSummary_Click() {
+  mdMain::AudDateD8601 = ChosenD8601;
+  mdMain::AudDateText = lblDateReport[0].Caption;
+  CompleteSummaryBlock();
+  forms::FormByName(SummaryScreen()).Show(forms::vbModal);
+}
+
+void AuditScreen::imgBtnTabeanOther_Click() {
+  picTabean23_31.ZOrder(0);
+  picTabean23_31.Visible = true;
+}
+
+void AuditScreen::lblCloseTabeanExtend_Click() {
+  picTabean23_31.Visible = false;
+  imgBtnTabeanOther.Visible = true;
+}
+
+void AuditScreen::imgBtnSelectDay_Click() {
+  ClearResults();
+  lblRaiDai[0].Caption = "";
+  lblRaiDai[1].Caption = "";
+  picSelectMonth.Picture = imgListBG.ListImages(2).Picture;
+  picSelectMonth.Visible = true;
+  cal.Grid().Box().Visible = true;
+  mdMain::AudDateText.clear();
+  mdMain::AudDateD8601 = 0;
+  for (Money* m : {&mdMain::AudCshTabean, &mdMain::AudCshReport, &mdMain::AudCshDetail, &mdMain::AudChqTabean,
+                   &mdMain::AudChqReport, &mdMain::AudYmmTabean, &mdMain::AudYmmReport, &mdMain::AudFznTabean,
+                   &mdMain::AudFznReport, &mdMain::AudBnkTabean, &mdMain::AudBnkTabeanP, &mdMain::AudBnkReport,
+                   &mdMain::AudSsdyBnk, &mdMain::AudSsdyBnkDetail})
+    *m = Money();
+  lblRaiDai[1].Visible = false;
+}
+
+void AuditScreen::ClearPanels() {
+  for (int k = 0; k < kPanels; ++k) {
+    lblVornNmTopic[k].Caption = "";
+    lblVornNmTopic[k].Tag = "";
+    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt, &lblCHQAmt}) {
+      (*arr)[k].Caption = "";
+      (*arr)[k].BackStyle = 0;
+    }
+    lblCHQAmt[k].BorderStyle = 0;
+    imgCHQ[k].Visible = false;
+  }
+  for (auto* arr : {&lblFIDCode_CSH, &lblFIDCode_CHQ, &lblFIDCode_YMM})
+    for (int i = 0; i < 10; ++i) (*arr)[i].Caption = "";
+}
+
+void AuditScreen::ListFundsUpToDate() {
+  balances_ = FundBalancesUpToDate(ChosenD8601);
+  AuditFundCount = static_cast<int16_t>(std::min<size_t>(balances_.size(), 32767));
+  AuditFundIds.assign(static_cast<size_t>(AuditFundCount) + 1, "");
+  for (size_t i = 0; i < static_cast<size_t>(AuditFundCount); ++i) AuditFundIds[i] = balances_[i].fid;
+  imgBtnTabeanOther.Visible = AuditFundCount >= kPanelsOnScreen;
+}
+
+std::string AuditScreen::FundHasRowsUpToDate(const std::string& fid) const {
+  for (const FundBalance& b : balances_)
+    if (b.fid == fid) return "Y";
+  return "";
+}
+
+void AuditScreen::FillRegisterPanel(const std::string& fid, int k) {
+  if (k < 0 || k >= kPanels) return;
+  const FundBalance* found = nullptr;
+  for (const FundBalance& b : balances_)
+    if (b.fid == fid) found = &b;
+  if (!found) return;
+  lblVornNmTopic[k].Caption = LookupFundField(fid, "Name");
+  lblVornNmTopic[k].Tag = fid;
+  struct Item {
+    forms::Label& label;
+    PanelAmount kind;
+    Money value;
+    forms::Image* icon;
+  };
+  const Item items[4] = {{lblCSHAmt[k], PanelAmount::Cash, found->cash, nullptr},
+                         {lblBNKAmt[k], PanelAmount::Bank, found->bank, nullptr},
+                         {lblFZNAmt[k], PanelAmount::Deposit, found->deposit, &imgFak[k]},
+                         {lblCHQAmt[k], PanelAmount::Cheques, found->cheques, &imgCHQ[k]}};
+  for (const Item& it : items) {
+    const AmountLook look = PanelLook(variant_, it.kind, it.value);
+    it.label.Caption = look.shown ? AmountText(it.value) : "";
+    it.label.ForeColor = look.foreColor;
+    it.label.FontBold = look.bold;
+    it.label.BackStyle = look.backColor >= 0 ? 1 : 0;
+    if (look.backColor >= 0) it.label.BackColor = look.backColor;
+    if (it.kind == PanelAmount::Cheques) it.label.AutoSize = true;
+    if (it.icon && variant_ == Variant::Secondary) it.icon->Visible = look.icon;
+  }
+}
+
+bool AuditScreen::FillRegisterPanels() {
+  AuditFundCount = 0;
+  ListFundsUpToDate();
+  if (AuditFundCount > kPanels) {
+    forms::MsgBox("วันที่เลือกมีทะเบียนคุมเงิน " + std::to_string(AuditFundCount) + " รายการ" + forms::vbCrLf +
+                      "หน้าจอตรวจสอบแสดงได้ไม่เกิน " + std::to_string(kPanels) + " รายการ",
+                  forms::vbOKOnly + forms::vbExclamation, "การตรวจสอบการเงินการบัญชี");
+    return false;
+  }
+  int panel = 0;
+  for (int i = 0; i < AuditFundCount && panel < kPanels; ++i) {
+    if (FundHasRowsUpToDate(AuditFundIds[static_cast<size_t>(i)]) != "Y") continue;
+    FillRegisterPanel(AuditFundIds[static_cast<size_t>(i)], panel);
+    ++panel;
+  }
+  return true;
+}
+
+Money AuditScreen::PanelAmounts::Sum(const std::array<Money, kPanels>& a) const {
+  Money s;
+  for (const Money& m : a) s += m;
+  return s;
+}
+
+AuditScreen::PanelAmounts AuditScreen::ReadPanels() const {
+  PanelAmounts p;
+  for (int k = 0; k < kPanels; ++k) {
+    const auto i = static_cast<size_t>(k);
+    p.cash[i] = ReadAmount(lblCSHAmt[k].Caption);
+    p.bank[i] = ReadAmount(lblBNKAmt[k].Caption);
+    p.deposit[i] = ReadAmount(lblFZNAmt[k].Caption);
+    p.cheques[i] = ReadAmount(lblCHQAmt[k].Caption);
+  }
+  return p;
+}
+
+int16_t AuditScreen::NextMatchMarkerSlot(const std::string& kind) {
+  forms::ControlArray<forms::Image>* row = kind == "CSH"   ? &imgMatchItem_CSH
+                                           : kind == "BNK" ? &imgMatchItem_BNK
+                                           : kind == "FZN" ? &imgMatchItem_FZN
+                                                           : nullptr;
+  if (!row) return 0;
+  std::vector<bool> shown;
+  for (int i = 0; i < kMarkerPlaces; ++i) shown.push_back((*row)[i].Visible);
+  return static_cast<int16_t>(NextMarkerPlace(shown));
+}
+
+void AuditScreen::CheckUnremittedStateRevenue() {
+  const Money held = StateRevenueHeld(ChosenD8601);
+  if (held <= Money()) return;
+  const std::string prefix =
+      variant_ == Variant::Primary
+          ? "เงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  "
+          : "มีการรับเงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  ";
+  lblRaiDai[1].Visible = true;
+  lblRaiDai[1].FontBold = true;
+  lblRaiDai[1].ForeColor = kRed;
+  lblRaiDai[1].Caption = prefix + FormatMoneyText(FormatNumberPattern(held, "#,###,###.#0")) + "   บาท";
+}
+
+}  // namespace audit

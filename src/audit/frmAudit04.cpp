@@ -1,0 +1,737 @@
+#include "audit/frmAudit04.h"
+
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "reports/daily_2515.h"
+
+MT_SCREEN_INSTANCE(frmAudit04)
+
+using audit::AmountText;
+using audit::kBankRows;
+using audit::kCashDetailRows;
+using audit::kPanels;
+using audit::kSubsidyRows;
+using audit::ReadAmount;
+
+namespace {
+
+constexpr int kAccountTop = 3825, kLine = 255;
+constexpr int kCashDetailTop = 2100, kSubsidyTop = 4100;
+const char* const kTotalLine = "รวม   ";
+
+bool Empty(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+std::string Trimmed(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+std::string Pattern(Money m, const char* pattern) { return FormatMoneyText(FormatNumberPattern(m, pattern)); }
+
+void Opaque(forms::Label& l, long colour) {
+  l.BackStyle = 1;
+  l.BackColor = colour;
+}
+
+}  // namespace
+
+frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Secondary) {
+  forms::Picture back;
+  back.id = "frmAudit04.background";
+  back.style = "background";
+  back.title = "การตรวจสอบการเงินและบัญชี";
+  back.captions = {{4425, 960, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 10},
+                   {200, 360, "ทะเบียนคุม ณ วันที่", 10},
+                   {4425, 1560, "รายการ", 9},
+                   {10400, 1560, "จำนวนเงิน", 9},
+                   {12435, 1560, "หมายเหตุ", 9},
+                   {4425, 1830, "เงินสดในมือ", 9},
+                   {4425, 2130, "เช็ค                       ฉบับ", 9},
+                   {4425, 2370, "ใบสำคัญรองจ่าย", 9},
+                   {4425, 2685, "สัญญารับรองการยืมเงิน", 9},
+                   {4425, 2970, "ใบเบิกเงินเพื่อจ่ายในราชการ", 9},
+                   {4425, 3270, "สมุดคู่ฝากส่วนราชการผู้เบิก       เล่ม", 9},
+                   {4425, 3560, "สมุดเงินฝากธนาคาร                 เล่ม", 9},
+                   {8800, 7050, "รวม", 9},
+                   {5600, 7950, "เงินสด", 9},
+                   {5600, 8520, "เงินฝากธนาคาร", 9},
+                   {5600, 9105, "เงินฝากส่วนราชการ", 9}};
+  Picture = back;
+
+  for (int n = 1; n <= 9; ++n) imgListOdrGray.Add(MarkerPicture("GRY", n));
+  for (int n = 1; n <= 11; ++n) {
+    forms::Picture brace;
+    brace.id = "frmAudit04.brace." + std::to_string(n);
+    brace.style = "marker";
+    brace.title = "}";
+    brace.height = n * kLine;
+    imgListPK.Add(brace);
+  }
+
+  // Report column.
+  const int itemTops[7] = {1830, 2130, 2370, 2685, 2970, 3270, 3825};
+  forms::Label* items[7] = {&lblData[0], &lblCHQ, &lblData[2], &lblDebtBAL, &lblData[4], &lblFZNBAL, &lblBankBAL};
+  for (int i = 0; i < 7; ++i) {
+    items[i]->Move(10200, itemTops[i], 1785, 255);
+    items[i]->Alignment = forms::vbRightJustify;
+    items[i]->BackStyle = 0;
+  }
+  lblData[1].Visible = false;
+  lblData[3].Visible = false;
+  for (int i = 0; i < 6; ++i) {
+    lblJumNun[i].Move(6720, itemTops[i + 1], 645, 255);
+    lblJumNun[i].Alignment = forms::vbCenter;
+    lblJumNun[i].BackStyle = 0;
+  }
+  lblTotalRuamNumuric.Move(10200, 7050, 1785, 255);
+  lblTotalRuamNumuric.Alignment = forms::vbRightJustify;
+  lblTotalRuamNumuric.BackStyle = 0;
+  imgCSHAmt.Move(12000, 1830, 255, 255);
+  imgCSHAmt.Picture = TickPicture();
+  imgCHQRubAmt.Move(12000, 2130, 255, 255);
+  imgCHQRubAmt.Picture = TickPicture();
+  for (int i = 0; i < 5; ++i) {
+    imgYuum[i].Move(12000 + 270 * i, 2685, 255, 255);
+    imgYuum[i].Picture = MarkerPicture("YMM", i + 1);
+    imgFZN[i].Move(12000 + 270 * i, 3270, 255, 255);
+    imgFZN[i].Picture = MarkerPicture("GRN", i + 1);
+  }
+
+  // Cash-in-hand detail.
+  lblHNDNmTitle.Move(12435, 1830, 3600, 255);
+  imgCSHDetail.Move(12135, 1830, 255, 255);
+  imgCSHDetail.Picture = MarkerPicture("CSH", 0);
+  for (int i = 0; i < kCashDetailRows; ++i) {
+    const int top = kCashDetailTop + kLine * i;
+    imgOdr_CSHDetail_inRept[i].Move(12135, top, 255, 255);
+    imgOdr_CSHDetail_inRept[i].Picture = MarkerPicture("CSH", i + 1);
+    lblName_CSHDetail_inRept[i].Move(12435, top, 2300, 255);
+    lblAmt_CSHDetail_inRept[i].Move(14805, top, 1500, 255);
+    lblAmt_CSHDetail_inRept[i].Alignment = forms::vbRightJustify;
+    imgYodCSH_inRept_Right[i].Move(16320, top, 180, 255);
+    imgYodCSH_inRept_Right[i].Picture = TickPicture();
+  }
+
+  // Bank accounts.
+  for (int i = 0; i < kBankRows; ++i) {
+    const int top = kAccountTop + kLine * i;
+    imgOdr[i].Move(4150, top, 255, 255);
+    lblBankAccNm[i].Move(4425, top, 3900, 255);
+    lblEachYod_BankAccReport[i].Move(8415, top, 1500, 255);
+    lblEachYod_BankAccReport[i].Alignment = forms::vbRightJustify;
+    imgRight[i].Move(9950, top, 180, 255);
+    imgRight[i].Picture = TickPicture();
+  }
+  for (int p = 1; p <= 10; ++p) {
+    imgYodTeeRuam[p].Move(7800, kAccountTop + kLine * (p - 1) + kLine / 2, 255, 255);
+    imgYodTeeRuam[p].Tag = (p < 10 ? "0" : "") + std::to_string(p) + "A" + (p + 1 < 10 ? "0" : "") + std::to_string(p + 1);
+    forms::Picture pair = MarkerPicture("PAIR", p);
+    imgYodTeeRuam[p].Picture = pair;
+  }
+  imgYodTeeRuam[0].Visible = false;
+  imgPeekKa.Move(10000, kAccountTop, 180, kLine);
+  imgNotice01.Move(4000, 6650, 6180, 435);
+  forms::Picture notice;
+  notice.id = "frmAudit04.notice";
+  notice.style = "alert";
+  notice.title = "เงินอุดหนุนทั่วไปฝากธนาคาร มียอดเงินตามบัญชีมากกว่ายอดรวมรายละเอียด";
+  imgNotice01.Picture = notice;
+  imgNoRem.Move(3700, 6650, 255, 255);
+
+  // General-subsidy detail: lines 11..19 in the fold-out panel.
+  lblSSDYNmTitle.Move(12435, kSubsidyTop - 280, 3600, 255);
+  imgOrderOf_GSSDYAcc.Move(12135, kSubsidyTop - 280, 255, 255);
+  picExpandBnkDetail.Move(12030, 7280, 4455, 2775);
+  picExpandBnkDetail.BorderStyle = 1;
+  for (int i = 0; i < kSubsidyRows; ++i) {
+    const bool folded = i >= 11;
+    const int left = folded ? 405 : 12435;
+    const int top = folded ? 120 + kLine * (i - 11) : kSubsidyTop + kLine * i;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&lblSSDYNm[i], &lblSSDYAmt[i], &imgOdrOfSSDY[i],
+                                                                    &imgSSDYinBNKMark[i]})
+      if (folded) c->SetContainer(picExpandBnkDetail);
+    imgOdrOfSSDY[i].Move(left - 300, top, 255, 255);
+    imgOdrOfSSDY[i].Picture = MarkerPicture("SSDY", i + 1);
+    lblSSDYNm[i].Move(left, top, 2300, 255);
+    lblSSDYAmt[i].Move(left + 2370, top, 1500, 255);
+    lblSSDYAmt[i].Alignment = forms::vbRightJustify;
+    imgSSDYinBNKMark[i].Move(left + 3885, top, 180, 255);
+    imgSSDYinBNKMark[i].Picture = TickPicture();
+  }
+  pic_Up_Down1.Move(15880, 3780, 375, 360);
+  pic_Up_Down2.Move(15880, 3780, 375, 360);
+  forms::Picture up;
+  up.id = "frmAudit04.arrow.up";
+  up.style = "button";
+  up.title = "▲";
+  up.foreColor = audit::kRed;
+  pic_Up_Down1.Picture = up;
+  forms::Picture down = up;
+  down.id = "frmAudit04.arrow.down";
+  down.title = "▼";
+  pic_Up_Down2.Picture = down;
+  pic_Up_Down1.onClick = [this] { pic_Up_Down1_Click(); };
+  pic_Up_Down2.onClick = [this] { pic_Up_Down2_Click(); };
+
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &imgCSHAmt, &imgCHQRubAmt, &imgCSHDetail, &imgPeekKa, &imgNotice01, &imgNoRem, &imgOrderOf_GSSDYAcc,
+           &picExpandBnkDetail, &pic_Up_Down1, &pic_Up_Down2})
+    c->Visible = false;
+  for (auto* arr : {&imgYuum, &imgFZN}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
+  for (auto* arr : {&imgOdr_CSHDetail_inRept, &imgYodCSH_inRept_Right})
+    arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
+  for (auto* arr : {&imgOdr, &imgRight, &imgYodTeeRuam}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
+  for (auto* arr : {&imgOdrOfSSDY, &imgSSDYinBNKMark}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
+  for (auto* arr : {&lblBookBNK_Correct, &lblBookBNK_TblNo}) arr->SetContainer(Frame1);
+}
+
+void frmAudit04::pic_Up_Down1_Click() {
+  picExpandBnkDetail.Visible = false;
+  pic_Up_Down1.Visible = false;
+  pic_Up_Down2.Visible = true;
+}
+
+void frmAudit04::pic_Up_Down2_Click() {
+  pic_Up_Down2.Visible = false;
+  pic_Up_Down1.Visible = true;
+  picExpandBnkDetail.ZOrder(0);
+  picExpandBnkDetail.Visible = true;
+}
+
+// --- Report items -----------------------------------------------------------------
+
+bool frmAudit04::ShowReportCash() {
+  mdMain::CashOnHandTotal = Money();
+  const std::vector<audit::FundSum> funds = audit::CashInHandByFund(ChosenD8601);
+  std::vector<audit::FundSum> shown;
+  Money total;
+  for (const audit::FundSum& f : funds) {
+    if (f.sum.IsZero()) continue;
+    shown.push_back(f);
+    total += f.sum;
+  }
+  const bool totalLine = !funds.empty() && total > Money();
+  if (static_cast<int>(shown.size()) + (totalLine ? 1 : 0) > kCashDetailRows) return false;
+  int r = 0;
+  for (const audit::FundSum& f : shown) {
+    lblName_CSHDetail_inRept[r].Caption = LookupFundField(f.fid, "Name");
+    lblName_CSHDetail_inRept[r].Alignment = forms::vbLeftJustify;
+    lblName_CSHDetail_inRept[r].BackStyle = 0;
+    lblName_CSHDetail_inRept[r].Visible = true;
+    imgOdr_CSHDetail_inRept[r].Visible = true;
+    Opaque(lblAmt_CSHDetail_inRept[r], audit::kCashShade);
+    lblAmt_CSHDetail_inRept[r].SetAttr("FontUnderline", "0");
+    lblAmt_CSHDetail_inRept[r].Caption = AmountText(f.sum);
+    lblAmt_CSHDetail_inRept[r].Visible = true;
+    imgCSHAmt.Visible = true;
+    ++r;
+  }
+  mdMain::AudCshDetail = total;
+  if (funds.empty()) {
+    lblName_CSHDetail_inRept[0].Caption = "-";
+    imgCSHDetail.Visible = false;
+  } else if (total > Money()) {
+    Opaque(lblData[0], audit::kCashTotalShade);
+    lblData[0].Caption = AmountText(total);
+    lblHNDNmTitle.BackStyle = 0;
+    lblHNDNmTitle.SetAttr("FontUnderline", "1");
+    lblHNDNmTitle.Caption = "รายละเอียดเงินสดในมือ";
+    lblHNDNmTitle.Visible = true;
+    imgCSHDetail.Visible = true;
+  }
+  ReportCashTotal = total;
+  mdMain::AudCshReport = total;
+  if (totalLine) {
+    lblName_CSHDetail_inRept[r].Alignment = forms::vbRightJustify;
+    lblName_CSHDetail_inRept[r].BackStyle = 0;
+    lblName_CSHDetail_inRept[r].Caption = kTotalLine;
+    lblName_CSHDetail_inRept[r].Visible = true;
+    Opaque(lblAmt_CSHDetail_inRept[r], audit::kCashTotalShade);
+    lblAmt_CSHDetail_inRept[r].SetAttr("FontUnderline", "1");
+    lblAmt_CSHDetail_inRept[r].Caption = AmountText(total);
+    lblAmt_CSHDetail_inRept[r].Visible = true;
+    lblYodRuam_NaiTRept[0].Caption = AmountText(total);
+  }
+  return true;
+}
+
+void frmAudit04::ShowReportCheques() {
+  int count = 0;
+  for (const audit::FundSum& f : audit::ChequesByFund(ChosenD8601)) {
+    ReportChequeTotal += f.sum;
+    ++count;
+  }
+  mdMain::AudChqReport = ReportChequeTotal;
+  if (!ReportChequeTotal.IsZero()) {
+    lblJumNun[0].Caption = std::to_string(count);
+    lblCHQ.BackStyle = 0;
+    lblCHQ.Caption = Pattern(ReportChequeTotal, "#,###,###.#0");
+    imgCHQRubAmt.Visible = true;
+  } else {
+    lblJumNun[0].Caption = "-";
+    lblCHQ.Caption = "-";
+    imgCHQRubAmt.Visible = false;
+  }
+}
+
+void frmAudit04::ShowReportAdvances() {
+  int count = 0;
+  for (const audit::FundSum& f : audit::AdvancesByFund(ChosenD8601)) {
+    if (count < 4) lblFIDCode_YMM[count].Caption = f.fid;
+    ReportAdvanceTotal += f.sum;
+    ++count;
+  }
+  mdMain::AudYmmReport = ReportAdvanceTotal;
+  if (!ReportAdvanceTotal.IsZero()) {
+    lblJumNun[2].Caption = std::to_string(count);
+    lblDebtBAL.Caption = Pattern(ReportAdvanceTotal, "#,###,###.#0");
+  } else {
+    lblDebtBAL.Caption = "-";
+    lblJumNun[2].Caption = "-";
+    imgYuum.ForEach([](forms::Image& i, int) { i.Visible = false; });
+  }
+  SumOpenLoanContracts();
+}
+
+void frmAudit04::SumOpenLoanContracts() {
+  const std::optional<Money> open = audit::OpenLoanContracts(ChosenD8601);
+  if (open) {
+    mdMain::AudYmmTabean = *open;
+    lblDebtBAL.Caption = Pattern(*open, "#,###,###.#0");
+  } else {
+    mdMain::AudYmmTabean = Money();
+  }
+}
+
+void frmAudit04::ShowReportAreaDeposit() {
+  int count = 0;
+  for (const audit::FundSum& f : audit::AreaDepositsByFund(ChosenD8601)) {
+    if (count < 4) imgFZN[count].Visible = true;
+    ReportDepositTotal += f.sum;
+    ++count;
+  }
+  if (!ReportDepositTotal.IsZero()) {
+    lblJumNun[4].Caption = std::to_string(count);
+    lblFZNBAL.Caption = Pattern(ReportDepositTotal, "#,###,###.#0");
+    lblYodRuam_NaiTRept[2].Caption = AmountText(ReportDepositTotal);
+  } else {
+    lblFZNBAL.Caption = "-";
+  }
+}
+
+void frmAudit04::ShowReportBankAccounts() {
+  mdMain::AudBnkReport = Money();
+  mdMain::AudSsdyBnk = Money();
+  const std::vector<audit::Account> accounts = audit::BookBankAccounts();
+  const int c = static_cast<int>(accounts.size());
+  lblJumNun[5].Caption = c == 0 ? "-" : std::to_string(c);
+  SubsidyAccountNo = Trimmed(reports::SubsidyAccountId());
+  Money total;
+  for (int i = 0; i < c; ++i) {
+    const audit::Account& a = accounts[static_cast<size_t>(i)];
+    const Money balance = reports::SumAccountUpToDate(a.id, ChosenD8601);
+    total += balance;
+    mdMain::AudBnkReport = total;
+    if (i >= kBankRows) continue;
+    lblBankAccNm[i].Caption = forms::CharLeft(a.name, 53);
+    const forms::Picture own = MarkerPicture("BNK", i + 1);
+    const forms::Picture grey = i < imgListOdrGray.Count() ? imgListOdrGray.ListImages(i + 1).Picture : own;
+    // Without a general-subsidy account no row stands for it.
+    if (!SubsidyAccountNo.empty() && a.id == SubsidyAccountNo) {
+      SubsidyAccountBalance = balance;
+      mdMain::AudSsdyBnk = balance;
+      imgOdr[i].Picture = grey;
+      imgOdr[i].Visible = true;
+      imgRight[i].Visible = false;
+      imgNoRem.Picture = grey;
+      lblEachYod_BankAccReport[i].Tag = "G";
+      Opaque(lblEachYod_BankAccReport[i], audit::kSubsidyAccountShade);
+      lblEachYod_BankAccReport[i].Caption = AmountText(balance);
+      imgOrderOf_GSSDYAcc.Picture = grey;
+      imgOrderOf_GSSDYAcc.Visible = true;
+    } else if (balance > Money()) {
+      imgOdr[i].Picture = own;
+      imgOdr[i].Visible = true;
+      Opaque(lblEachYod_BankAccReport[i], audit::kBankShade);
+      lblEachYod_BankAccReport[i].Caption = AmountText(balance);
+    } else {
+      imgOdr[i].Picture = grey;
+      imgOdr[i].Visible = true;
+    }
+  }
+  if (c >= 1) {
+    lblBankBAL.Caption = Pattern(total, "###,###,###.00");
+    ReportBankTotal = total;
+    lblYodRuam_NaiTRept[1].Caption = AmountText(total);
+  }
+}
+
+bool frmAudit04::ShowReportSubsidyDeposits() {
+  subsidyLines_ = 0;
+  // No general-subsidy account: no detail to read.
+  const std::vector<audit::FundSum> funds =
+      SubsidyAccountNo.empty() ? std::vector<audit::FundSum>{} : audit::AccountByFund(SubsidyAccountNo, ChosenD8601);
+  const int n = static_cast<int>(funds.size());
+  if (n + 1 > kSubsidyRows) return false;
+  pic_Up_Down1.Visible = n > 9;
+  for (const audit::FundSum& f : funds) SubsidyDetailTotal += f.sum;
+  mdMain::AudSsdyBnkDetail = SubsidyDetailTotal;
+  lblSSDYNmTitle.BackStyle = 0;
+  if (n >= 1) {
+    lblSSDYNmTitle.SetAttr("FontUnderline", "1");
+    lblSSDYNmTitle.Caption = "รายละเอียดเงินอุดหนุนทั่วไป ฝากธนาคาร";
+    lblSSDYNmTitle.Visible = true;
+  } else {
+    lblSSDYNmTitle.Caption = "";
+    lblSSDYNmTitle.Visible = false;
+  }
+  for (int i = 0; i < n; ++i) {
+    const audit::FundSum& f = funds[static_cast<size_t>(i)];
+    imgOdrOfSSDY[i].Visible = true;
+    lblSSDYNm[i].Caption = LookupFundField(f.fid, "Name");
+    lblSSDYNm[i].Alignment = forms::vbLeftJustify;
+    lblSSDYNm[i].Visible = true;
+    Opaque(lblSSDYAmt[i], audit::kSubsidyShade);
+    lblSSDYAmt[i].SetAttr("FontUnderline", "0");
+    const bool negative = f.sum < Money();
+    lblSSDYAmt[i].FontBold = negative;
+    lblSSDYAmt[i].ForeColor = negative ? audit::kRed : audit::kBlack;
+    lblSSDYAmt[i].Caption = AmountText(f.sum);
+    lblSSDYAmt[i].Visible = true;
+  }
+  if (n >= 1) {
+    lblSSDYNm[n].Alignment = forms::vbRightJustify;
+    lblSSDYNm[n].BackStyle = 0;
+    lblSSDYNm[n].Caption = kTotalLine;
+    lblSSDYNm[n].Visible = true;
+    Opaque(lblSSDYAmt[n], audit::kSubsidyAccountShade);
+    lblSSDYAmt[n].SetAttr("FontUnderline", "1");
+    lblSSDYAmt[n].FontBold = false;
+    lblSSDYAmt[n].ForeColor = audit::kBlack;
+    lblSSDYAmt[n].Caption = AmountText(SubsidyDetailTotal);
+    lblSSDYAmt[n].Visible = true;
+    subsidyLines_ = n + 1;
+  }
+  picExpandBnkDetail.Visible = n > 10;
+  if (n > 10) picExpandBnkDetail.ZOrder(0);
+  return true;
+}
+
+// --- The run ------------------------------------------------------------------------
+
+void frmAudit04::PlaceMarker(forms::ControlArray<forms::Image>& row, const std::string& kind,
+                             const forms::Picture& pic) {
+  const int slot = NextMatchMarkerSlot(kind);
+  if (slot >= audit::kMarkerPlaces) return;
+  row[slot].Picture = pic;
+  row[slot].Visible = true;
+}
+
+void frmAudit04::MatchCash(const PanelAmounts& p) {
+  for (int k = 0; k < kCashDetailRows; ++k) {
+    const std::string name = lblName_CSHDetail_inRept[k].Caption;
+    if (Empty(name) || Trimmed(name) == "รวม") continue;
+    const Money amount = ReadAmount(lblAmt_CSHDetail_inRept[k].Caption);
+    for (int l = 0; l < kPanels; ++l) {
+      if (Empty(lblCSHAmt[l].Caption) || p.cash[static_cast<size_t>(l)] != amount) continue;
+      imgYodCSHTBL[l].Picture = imgOdr_CSHDetail_inRept[k].Picture.get();
+      imgYodCSHTBL[l].Visible = true;
+      imgYodCSH_inRept_Right[k].Visible = true;
+    }
+  }
+}
+
+void frmAudit04::MatchAdvances() {
+  if (ReportAdvanceTotal <= Money()) return;
+  for (int k = 0; k < 5; ++k) {
+    const std::string code = lblFIDCode_YMM[k].Caption;
+    if (code.empty()) continue;
+    for (int l = 0; l < kPanels; ++l) {
+      if (code != lblVornNmTopic[l].Tag.get()) continue;
+      imgYuumFrm[l].Visible = true;
+      imgYuum[k].Visible = true;
+    }
+  }
+}
+
+void frmAudit04::MatchDeposit(const PanelAmounts& p) {
+  const std::string count = Trimmed(lblJumNun[4].Caption);
+  const int n = count.empty() || count == "-" ? 0 : std::stoi(count);
+  const std::string report = Trimmed(lblFZNBAL.Caption);
+  if (report.empty() || report == "-") return;
+  const Money amount = ReadAmount(report);
+  for (int k = 0; k < n; ++k)
+    for (int l = 0; l < kPanels; ++l)
+      if (!Empty(lblFZNAmt[l].Caption) && p.deposit[static_cast<size_t>(l)] == amount)
+        PlaceMarker(imgMatchItem_FZN, "FZN", imgFak[std::min(k, kPanels - 1)].Picture.get());
+}
+
+void frmAudit04::MatchBankAccounts(const PanelAmounts& p) {
+  auto rowAmount = [&](int k) { return ReadAmount(lblEachYod_BankAccReport[k].Caption); };
+  auto bankMarked = [&](int l) { return imgYodBNKinTBL[l].Visible.get() || imgDepositBNK[l].Visible.get(); };
+  // 1. Account rows.
+  for (int k = 0; k < kBankRows; ++k) {
+    if (Empty(lblEachYod_BankAccReport[k].Caption)) lblEachYod_BankAccReport[k].BackStyle = 0;
+    const Money amount = rowAmount(k);
+    for (int l = 0; l < kPanels; ++l) {
+      if (Empty(lblBNKAmt[l].Caption)) continue;
+      if (lblEachYod_BankAccReport[k].Tag == "G") {
+        SubsidyAccountRow = std::to_string(k);
+        if (amount == SubsidyAccountBalance) {
+          imgOrderOf_GSSDYAcc.Picture = imgOdr[k].Picture.get();
+          imgOrderOf_GSSDYAcc.Visible = true;
+        }
+        continue;
+      }
+      if (Empty(lblEachYod_BankAccReport[k].Caption) || amount != p.bank[static_cast<size_t>(l)]) continue;
+      imgYodBNKinTBL[l].Picture = imgOdr[k].Picture.get();
+      imgYodBNKinTBL[l].Visible = true;
+      imgRight[k].Visible = true;
+      Opaque(lblBNKAmt[l], audit::kBankShade);
+      lblBookBNK_Correct[k].Caption = "Y";
+      lblBookBNK_TblNo[k].Caption = std::to_string(l);
+    }
+  }
+  // 2. The brace over the rows with a name and an amount.
+  int rows = 0;
+  for (int k = 0; k < kBankRows; ++k)
+    if (!Empty(lblBankAccNm[k].Caption) && !Empty(lblEachYod_BankAccReport[k].Caption)) ++rows;
+  if (const std::optional<int> top = audit::BraceTop(rows)) {
+    imgPeekKa.Picture = imgListPK.ListImages(rows).Picture;
+    imgPeekKa.Height = rows * kLine;
+    imgPeekKa.Visible = true;
+    lblBankBAL.Top = *top;
+  }
+  // 3. General-subsidy detail lines.
+  for (int d = 0; d < kSubsidyRows; ++d) {
+    if (Empty(lblSSDYNm[d].Caption) || Empty(lblSSDYAmt[d].Caption)) continue;
+    const Money amount = ReadAmount(lblSSDYAmt[d].Caption);
+    for (int m = 0; m < kPanels; ++m) {
+      if (Empty(lblBNKAmt[m].Caption) || p.bank[static_cast<size_t>(m)] != amount) continue;
+      Opaque(lblBNKAmt[m], audit::kSubsidyShade);
+      imgDepositBNK[m].Picture = imgOdrOfSSDY[d].Picture.get();
+      imgDepositBNK[m].Visible = true;
+      imgSSDYinBNKMark[d].Visible = true;
+    }
+  }
+  // 4. Rows left unmatched.
+  for (int k = 0; k < kBankRows; ++k)
+    if (!Empty(lblEachYod_BankAccReport[k].Caption) && lblBookBNK_Correct[k].Caption->empty() &&
+        lblBookBNK_TblNo[k].Caption->empty()) {
+      lblBookBNK_Correct[k].Caption = "S";
+      lblBookBNK_TblNo[k].Caption = "S";
+    }
+  // 5. Two neighbouring unmatched accounts whose sum an unmarked panel shows.
+  Money unmatched;
+  std::vector<int> rowNumbers;
+  for (int k = 0; k < kBankRows; ++k) {
+    if (lblEachYod_BankAccReport[k].Tag == "G" || lblBookBNK_Correct[k].Caption != "S" ||
+        lblBookBNK_TblNo[k].Caption != "S" || Empty(lblEachYod_BankAccReport[k].Caption))
+      continue;
+    unmatched += rowAmount(k);
+    rowNumbers.push_back(k + 1);
+  }
+  if (const int pair = audit::PairNumber(rowNumbers)) {
+    for (int l = 0; l < kPanels; ++l) {
+      if (bankMarked(l) || Empty(lblBNKAmt[l].Caption) || p.bank[static_cast<size_t>(l)] != unmatched) continue;
+      imgYodTeeRuam[pair].Visible = true;
+      imgYodBNKinTBL[l].Picture = imgYodTeeRuam[pair].Picture.get();
+      imgYodBNKinTBL[l].Visible = true;
+    }
+  }
+  // 6. The general-subsidy account's money not explained by its detail.
+  if (!SubsidyAccountRow.empty()) {
+    std::vector<std::pair<int, Money>> candidates;
+    for (int l = 0; l < kPanels; ++l)
+      if (!bankMarked(l) && !Empty(lblBNKAmt[l].Caption)) candidates.emplace_back(l, p.bank[static_cast<size_t>(l)]);
+    const int r = std::stoi(SubsidyAccountRow);
+    for (int l : audit::SubsidyShortfallPanels(SubsidyAccountBalance, SubsidyDetailTotal, candidates)) {
+      imgYodBNKinTBL[l].Picture = imgOdr[r].Picture.get();
+      imgYodBNKinTBL[l].Visible = true;
+    }
+  }
+  // 7. Notice.
+  const bool notice = SubsidyAccountBalance > SubsidyDetailTotal;
+  imgNotice01.Visible = notice;
+  imgNoRem.Visible = notice;
+}
+
+void frmAudit04::FillBankMarkerRow(const PanelAmounts& p) {
+  for (int k = 0; k < kBankRows; ++k) {
+    if (lblEachYod_BankAccReport[k].Tag == "G" || Empty(lblEachYod_BankAccReport[k].Caption)) continue;
+    const Money amount = ReadAmount(lblEachYod_BankAccReport[k].Caption);
+    for (int m = 0; m < kPanels; ++m)
+      if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
+        PlaceMarker(imgMatchItem_BNK, "BNK", imgYodBNKinTBL[m].Picture.get());
+  }
+  for (int d = 0; d < kSubsidyRows; ++d) {
+    if (Empty(lblSSDYAmt[d].Caption)) continue;
+    const Money amount = ReadAmount(lblSSDYAmt[d].Caption);
+    for (int m = 0; m < kPanels; ++m)
+      if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
+        PlaceMarker(imgMatchItem_BNK, "BNK", imgDepositBNK[m].Picture.get());
+  }
+  for (int pair = 1; pair <= 10; ++pair)
+    if (imgYodTeeRuam[pair].Visible) PlaceMarker(imgMatchItem_BNK, "BNK", imgYodTeeRuam[pair].Picture.get());
+}
+
+void frmAudit04::RunAudit() {
+  for (int i : {1, 3}) {
+    lblJumNun[i].BackStyle = 0;
+    lblJumNun[i].Caption = "-";
+  }
+  for (int i : {2, 4}) {
+    lblData[i].BackStyle = 0;
+    lblData[i].Caption = "-";
+  }
+  ClearPanels();
+  ClearReport();
+  ReportCashTotal = ReportChequeTotal = ReportBankTotal = ReportAdvanceTotal = ReportDepositTotal = Money();
+  AuditFundCount = 0;
+  ListFundsUpToDate();
+  if (AuditFundCount > kPanels) {
+    FillRegisterPanels();  // refuses with its message
+    RefuseDay();
+    return;
+  }
+  bool fits = ShowReportCash();
+  if (fits) {
+    ShowReportCheques();
+    ShowReportAdvances();
+    ShowReportAreaDeposit();
+    SubsidyAccountBalance = Money();
+    ShowReportBankAccounts();
+    SubsidyDetailTotal = Money();
+    fits = ShowReportSubsidyDeposits();
+  }
+  if (!fits) {
+    forms::MsgBox("วันที่เลือกมีรายละเอียดในรายงานเงินคงเหลือประจำวันเกินที่หน้าจอตรวจสอบแสดงได้" + forms::vbCrLf +
+                      "จึงตรวจสอบวันนี้ด้วยหน้าจอนี้ไม่ได้",
+                  forms::vbOKOnly + forms::vbExclamation, "การตรวจสอบการเงินการบัญชี");
+    RefuseDay();
+    return;
+  }
+  lblTotalRuamNumuric.Caption =
+      AmountText(ReportCashTotal + ReportChequeTotal + ReportBankTotal + ReportAdvanceTotal + ReportDepositTotal);
+
+  FillRegisterPanels();
+  const PanelAmounts p = ReadPanels();
+  mdMain::AudCshTabean = p.Sum(p.cash);
+  mdMain::AudChqTabean = p.Sum(p.cheques);
+  mdMain::AudFznTabean = p.Sum(p.deposit);
+  mdMain::AudBnkTabean = p.Sum(p.bank);
+  const std::string fzn = Trimmed(lblFZNBAL.Caption);
+  mdMain::AudFznReport = fzn.empty() || fzn == "-" ? Money() : ReadAmount(fzn);
+
+  MatchCash(p);
+  MatchAdvances();
+  MatchDeposit(p);
+  MatchBankAccounts(p);
+  // The cash marker row: one marker per equal line and panel.
+  for (int k = 0; k < kCashDetailRows; ++k) {
+    const std::string name = lblName_CSHDetail_inRept[k].Caption;
+    if (Empty(name) || Trimmed(name) == "รวม") continue;
+    const Money amount = ReadAmount(lblAmt_CSHDetail_inRept[k].Caption);
+    for (int m = 0; m < kPanels; ++m)
+      if (!Empty(lblCSHAmt[m].Caption) && p.cash[static_cast<size_t>(m)] == amount)
+        PlaceMarker(imgMatchItem_CSH, "CSH", imgYodCSHTBL[m].Picture.get());
+  }
+  FillBankMarkerRow(p);
+  const Money sums[3] = {p.Sum(p.cash), p.Sum(p.bank), p.Sum(p.deposit)};
+  for (int i = 0; i < 3; ++i)
+    if (sums[i] > Money()) {
+      lblYodRuam_NaiTabean[i].BackStyle = 0;
+      lblYodRuam_NaiTabean[i].Caption = AmountText(sums[i]);
+    }
+  CheckUnremittedStateRevenue();
+  ShowAfterRun();
+}
+
+void frmAudit04::ClearReport() {
+  for (int i = 0; i < kCashDetailRows; ++i) {
+    lblName_CSHDetail_inRept[i].BackStyle = 0;
+    lblName_CSHDetail_inRept[i].Caption = "";
+    lblAmt_CSHDetail_inRept[i].BackStyle = 0;
+    lblAmt_CSHDetail_inRept[i].Caption = "";
+  }
+  for (int k = 0; k < kBankRows; ++k) {
+    lblBankAccNm[k].BackStyle = 0;
+    lblBankAccNm[k].Caption = "";
+    lblEachYod_BankAccReport[k].Caption = "";
+    lblEachYod_BankAccReport[k].Tag = "";
+    lblBookBNK_Correct[k].Caption = "";
+    lblBookBNK_TblNo[k].Caption = "";
+  }
+  for (int d = 0; d < kSubsidyRows; ++d) {
+    lblSSDYNm[d].BackStyle = 0;
+    lblSSDYNm[d].Caption = "";
+    lblSSDYAmt[d].Caption = "";
+  }
+}
+
+void frmAudit04::ClearResults() {
+  lblData[0].BackStyle = 0;
+  for (int k = 0; k < kBankRows; ++k) {
+    imgOdr[k].Visible = false;
+    imgRight[k].Visible = false;
+    for (forms::Label* l : {&lblBankAccNm[k], &lblEachYod_BankAccReport[k]}) {
+      l->Caption = "";
+      l->BackStyle = 0;
+    }
+    lblEachYod_BankAccReport[k].Tag = "";
+  }
+  for (forms::Label* l : {&lblData[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL}) l->Caption = "";
+  for (int i = 0; i < kCashDetailRows; ++i) {
+    imgOdr_CSHDetail_inRept[i].Visible = false;
+    imgYodCSH_inRept_Right[i].Visible = false;
+    lblJumNun[i].Caption = "";
+    for (forms::Label* l : {&lblName_CSHDetail_inRept[i], &lblAmt_CSHDetail_inRept[i]}) {
+      l->Caption = "";
+      l->BackStyle = 0;
+    }
+  }
+  for (int d = 0; d < kSubsidyRows; ++d) {
+    imgOdrOfSSDY[d].Visible = false;
+    imgSSDYinBNKMark[d].Visible = false;
+    lblSSDYNm[d].ForeColor = audit::kBlack;
+    lblSSDYNm[d].BackStyle = 0;
+    lblSSDYAmt[d].Caption = "";
+    lblSSDYAmt[d].BackStyle = 0;
+  }
+  for (int k = 0; k < kPanels; ++k) {
+    lblVornNmTopic[k].Caption = "";
+    lblVornNmTopic[k].Tag = "";
+    for (forms::Image* m : {&imgYodCSHTBL[k], &imgYodBNKinTBL[k], &imgDepositBNK[k], &imgFak[k], &imgYuumFrm[k],
+                            &imgCHQ[k]})
+      m->Visible = false;
+    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt, &lblCHQAmt}) {
+      (*arr)[k].Caption = "";
+      (*arr)[k].BackStyle = 0;
+    }
+  }
+  for (int k = 0; k < kBankRows; ++k) {
+    lblBookBNK_Correct[k].Caption = "";
+    lblBookBNK_TblNo[k].Caption = "";
+  }
+  for (auto* arr : {&lblFIDCode_CSH, &lblFIDCode_CHQ, &lblFIDCode_YMM})
+    for (int i = 0; i < 10; ++i) (*arr)[i].Caption = "";
+  for (int p = 1; p <= 10; ++p) imgYodTeeRuam[p].Visible = false;
+  for (int i = 0; i < audit::kMarkerPlaces; ++i) {
+    imgMatchItem_CSH[i].Visible = false;
+    imgMatchItem_BNK[i].Visible = false;
+    imgMatchItem_FZN[i].Visible = false;
+  }
+  for (forms::Image* i : {&imgCSHAmt, &imgCHQRubAmt, &imgNotice01, &imgNoRem}) i->Visible = false;
+  for (int i = 0; i < 5; ++i) {
+    imgYuum[i].Visible = false;
+    imgFZN[i].Visible = false;
+  }
+  for (int i = 0; i < 4; ++i)
+    for (forms::Label* l : {&lblYodRuam_NaiTabean[i], &lblYodRuam_NaiTRept[i]}) {
+      l->Caption = "";
+      l->BackStyle = 0;
+    }
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&imgBtnSelectDay, &imgBtnHow2Use, &imgBtnSummary,
+                                                                  &pic_Up_Down1, &pic_Up_Down2})
+    c->Visible = false;
+}

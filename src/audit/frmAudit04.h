@@ -1,0 +1,88 @@
+#pragma once
+// The secondary-school self-audit: the register panels beside the items of the
+// day's 2515 report (cash in hand and its detail, cheques, loan contracts, the
+// deposit with the area office, the bank accounts and the general-subsidy
+// account's detail), matched by amount, advances by fund.
+#include <string>
+
+#include "audit/audit_frame.h"
+
+class frmAudit04 : public audit::AuditScreen {
+ public:
+  frmAudit04();
+
+  forms::ImageList imgListOdrGray{this, "imgListOdrGray"};
+  forms::ImageList imgListPK{this, "imgListPK"};
+  forms::ControlArray<forms::Label> lblData{this, "lblData", 5};
+  forms::Label lblCHQ{this, "lblCHQ"};
+  forms::Label lblDebtBAL{this, "lblDebtBAL"};
+  forms::Label lblFZNBAL{this, "lblFZNBAL"};
+  forms::Label lblBankBAL{this, "lblBankBAL"};
+  forms::Label lblTotalRuamNumuric{this, "lblTotalRuamNumuric"};
+  forms::ControlArray<forms::Label> lblJumNun{this, "lblJumNun", 6};
+  forms::Image imgCSHAmt{this, "imgCSHAmt"};
+  forms::Image imgCHQRubAmt{this, "imgCHQRubAmt"};
+  forms::ControlArray<forms::Image> imgYuum{this, "imgYuum", 5};
+  forms::ControlArray<forms::Image> imgFZN{this, "imgFZN", 5};
+
+  forms::Label lblHNDNmTitle{this, "lblHNDNmTitle"};
+  forms::Image imgCSHDetail{this, "imgCSHDetail"};
+  forms::ControlArray<forms::Label> lblName_CSHDetail_inRept{this, "lblName_CSHDetail_inRept", audit::kCashDetailRows};
+  forms::ControlArray<forms::Label> lblAmt_CSHDetail_inRept{this, "lblAmt_CSHDetail_inRept", audit::kCashDetailRows};
+  forms::ControlArray<forms::Image> imgOdr_CSHDetail_inRept{this, "imgOdr_CSHDetail_inRept", audit::kCashDetailRows};
+  forms::ControlArray<forms::Image> imgYodCSH_inRept_Right{this, "imgYodCSH_inRept_Right", audit::kCashDetailRows};
+
+  forms::ControlArray<forms::Label> lblBankAccNm{this, "lblBankAccNm", audit::kBankRows};
+  forms::ControlArray<forms::Label> lblEachYod_BankAccReport{this, "lblEachYod_BankAccReport", audit::kBankRows};
+  forms::ControlArray<forms::Image> imgOdr{this, "imgOdr", audit::kBankRows};
+  forms::ControlArray<forms::Image> imgRight{this, "imgRight", audit::kBankRows};
+  forms::ControlArray<forms::Label> lblBookBNK_Correct{this, "lblBookBNK_Correct", audit::kBankRows};
+  forms::ControlArray<forms::Label> lblBookBNK_TblNo{this, "lblBookBNK_TblNo", audit::kBankRows};
+  forms::ControlArray<forms::Image> imgYodTeeRuam{this, "imgYodTeeRuam", 11};  // 1..10
+  forms::Image imgPeekKa{this, "imgPeekKa"};
+
+  forms::PictureBox picExpandBnkDetail{this, "picExpandBnkDetail"};
+  forms::PictureBox pic_Up_Down1{this, "pic_Up_Down1"};
+  forms::PictureBox pic_Up_Down2{this, "pic_Up_Down2"};
+  forms::Label lblSSDYNmTitle{this, "lblSSDYNmTitle"};
+  forms::Image imgOrderOf_GSSDYAcc{this, "imgOrderOf_GSSDYAcc"};
+  forms::ControlArray<forms::Label> lblSSDYNm{this, "lblSSDYNm", audit::kSubsidyRows};
+  forms::ControlArray<forms::Label> lblSSDYAmt{this, "lblSSDYAmt", audit::kSubsidyRows};
+  forms::ControlArray<forms::Image> imgOdrOfSSDY{this, "imgOdrOfSSDY", audit::kSubsidyRows};
+  forms::ControlArray<forms::Image> imgSSDYinBNKMark{this, "imgSSDYinBNKMark", audit::kSubsidyRows};
+  forms::Image imgNotice01{this, "imgNotice01"};
+  forms::Image imgNoRem{this, "imgNoRem"};
+
+  Money ReportCashTotal, ReportChequeTotal, ReportAdvanceTotal, ReportDepositTotal, ReportBankTotal;
+  std::string SubsidyAccountNo;
+  Money SubsidyAccountBalance, SubsidyDetailTotal;
+  std::string SubsidyAccountRow;
+
+  // False when the day's lines do not fit their list.
+  bool ShowReportCash();
+  void ShowReportCheques();
+  void ShowReportAdvances();
+  void SumOpenLoanContracts();
+  void ShowReportAreaDeposit();
+  void ShowReportBankAccounts();
+  bool ShowReportSubsidyDeposits();
+  void pic_Up_Down1_Click();
+  void pic_Up_Down2_Click();
+
+ protected:
+  void RunAudit() override;
+  void ClearResults() override;
+  const char* GuidanceScreen() const override { return "frmAuditGuidMAT"; }
+  const char* SummaryScreen() const override { return "frmAudit_Resault"; }
+
+ private:
+  void ClearReport();
+  void MatchCash(const PanelAmounts& p);
+  void MatchAdvances();
+  void MatchDeposit(const PanelAmounts& p);
+  void MatchBankAccounts(const PanelAmounts& p);
+  void FillBankMarkerRow(const PanelAmounts& p);
+  void PlaceMarker(forms::ControlArray<forms::Image>& row, const std::string& kind, const forms::Picture& pic);
+  int subsidyLines_ = 0;
+};
+MT_SCREEN(frmAudit04)

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "audit/audit_data.h"
+#include "audit_fixture.h"
+
+namespace audittest {
+namespace {
+
+class AuditDataTest : public AuditTest {};
+
+TEST_F(AuditDataTest, FundsOfTheYearUpToTheDayInCodeOrder) {
+  AddRow("030101", 20201005, {{"CSH", B(10)}});
+  AddRow("020701", 20201005, {{"BNK", B(20)}});
+  AddRow("020100", 20201004, {{"CSH", B(5)}, {"CHQ", B(1)}, {"FZN", B(2)}});
+  AddRow("020100", 20201005, {{"CSH", B(-5)}});
+  AddRow("020900", 20201006, {{"CSH", B(99)}});                       // the next day
+  Insert("VORN02", {{"FYear", "2563"}, {"Id_No", 1}, {"FID", "020800"}, {"D8601", int64_t{20201001}}});
+  const std::vector<audit::FundBalance> f = audit::FundBalancesUpToDate(20201005);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].fid, "020100");
+  EXPECT_EQ(f[1].fid, "020701");
+  EXPECT_EQ(f[2].fid, "030101");
+  // All four balances zero or not, the fund is listed.
+  EXPECT_EQ(f[0].cash, Money());
+  EXPECT_EQ(f[0].cheques, B(1));
+  EXPECT_EQ(f[0].deposit, B(2));
+  EXPECT_EQ(f[1].bank, B(20));
+}
+
+TEST_F(AuditDataTest, StateRevenueStillHeld) {
+  struct C {
+    const char* what;
+    std::vector<Row> rows;
+    int64_t held;
+  };
+  const std::vector<C> cases = {
+      {"received, not remitted", {{{"CSH", Money::FromSatang(123450)}}}, 1234},
+      {"received and remitted", {{{"CSH", B(1500)}}, {{"JBLev", "J"}, {"CSH", B(-1500)}}}, 0},
+      {"brought forward, any level", {{{"Mnth", "10"}, {"YM", "Y"}, {"JBLev", "S"}, {"BNK", B(800)}}}, 800},
+      {"withdrawal changes nothing",
+       {{{"BNK", B(500)}}, {{"JBLev", "W"}, {"BNK", B(-200)}, {"CSH", B(200)}}}, 500},
+      {"into the bank and advances passed over",
+       {{{"CSH", B(300)}}, {{"JBLev", "S"}, {"CSH", B(-300)}}, {{"JBLev", "Y"}, {"CSH", B(-100)}}}, 300},
+      {"the next day does not count", {{{"D8601", int64_t{20201006}}, {"CSH", B(70)}}}, 0},
+      {"not state revenue", {{{"PUB", ""}, {"CSH", B(70)}}}, 0},
+  };
+  for (const C& c : cases) {
+    Exec("DELETE FROM VORN02");
+    for (Row r : c.rows) {
+      r.emplace("PUB", "Y");
+      AddRow("030100", 20201005, r);
+    }
+    EXPECT_EQ(audit::StateRevenueHeld(20201005).WholeBaht(), c.held) << c.what;
+  }
+}
+
+TEST_F(AuditDataTest, WaitingRowsCountOnlyAmountsUpToTheDay) {
+  AddRow("030100", 20201003, {{"CATR", "PUB"}, {"Status", "ROR"}, {"Amt", B(100)}});
+  AddRow("030100", 20201005, {{"CATR", "PUB"}, {"Status", "ROR"}, {"Amt", db::Value()}});
+  AddRow("030100", 20201005, {{"CATR", "PUB"}, {"Status", "-"}, {"Amt", B(40)}});
+  AddRow("030100", 20201006, {{"CATR", "PUB"}, {"Status", "ROR"}, {"Amt", B(7)}});
+  AddRow("020200", 20201005, {{"CATR", "TAX"}, {"Status", "ROR"}, {"Amt", B(30)}});
+  AddRow("020200", 20201005, {{"CATR", "TAX"}, {"Status", "ROR"}, {"Amt", B(-30)}});
+  const audit::Waiting pub = audit::WaitingRows("PUB", 20201005);
+  EXPECT_EQ(pub.count, 1);
+  EXPECT_EQ(pub.total, B(100));
+  const audit::Waiting tax = audit::WaitingRows("TAX", 20201005);
+  EXPECT_EQ(tax.count, 2);
+  EXPECT_EQ(tax.total, Money());
+  EXPECT_EQ(audit::WaitingRows("PUB", 0).count, 0);
+}
+
+TEST_F(AuditDataTest, ReportItemSums) {
+  AddRow("020100", 20201005, {{"CSH", B(300)}, {"SPAP", "CSH"}});
+  AddRow("020100", 20201005, {{"CSH", B(50)}, {"SPAP", "CHQ"}});  // not cash in hand
+  AddRow("020200", 20201005, {{"CSH", B(20)}, {"SPAP", "DAC"}, {"CHQ", B(9)}});
+  AddRow("020300", 20201005, {{"DBT", B(1000)}, {"RKN", "YMM"}, {"Status", "ROR"}});
+  AddRow("020300", 20201005, {{"DBT", B(-400)}});
+  AddRow("020400", 20201005, {{"FZN", B(3000)}, {"PKT", "Y"}});
+  AddRow("020500", 20201005, {{"FZN", B(5000)}});
+  const auto cash = audit::CashInHandByFund(20201005);
+  // Every fund with a cash-form row, zero sums included; the cheque-form row left out.
+  ASSERT_EQ(cash.size(), 5u);
+  EXPECT_EQ(cash[0].sum, B(300));
+  EXPECT_EQ(cash[1].sum, B(20));
+  EXPECT_EQ(cash[2].sum, Money());
+  EXPECT_EQ(audit::ChequesByFund(20201005).size(), 1u);
+  ASSERT_EQ(audit::AdvancesByFund(20201005).size(), 1u);
+  EXPECT_EQ(audit::AdvancesByFund(20201005)[0].sum, B(600));
+  EXPECT_EQ(audit::OpenLoanContracts(20201005), B(1000));
+  EXPECT_EQ(audit::OpenLoanContracts(20201004), std::nullopt);
+  ASSERT_EQ(audit::AreaDepositsByFund(20201005).size(), 1u);
+  EXPECT_EQ(audit::AreaDepositsByFund(20201005)[0].fid, "020400");
+}
+
+}  // namespace
+}  // namespace audittest

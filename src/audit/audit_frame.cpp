@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audit/audit_windows.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -73,15 +74,9 @@ forms::Picture AuditScreen::TickPicture() {
 }
 
 AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name), variant_(variant) {
-  BorderStyle = 4;  // fixed tool window
-  Caption = "";
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  FixedWindow(*this, 4, kWidth, kHeight);  // tool window
   FontName = "Tahoma";
   FontSize = 9.75;
-  Width = kWidth;
-  Height = kHeight;
 
   // The month chooser: picture 2 prompts for a day.
   forms::Picture chooser;
@@ -99,7 +94,7 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   for (int i = 0; i < 12; ++i) {
     const int left = i < 3 ? 5000 + i * 1600 : 600 + (i - 3) * 1300;
     const int top = i < 3 ? 700 : 2750;
-    cal.MonthLabel(i).Move(left, top, 1100, 330);
+    cal.MonthLabel(i).Move(left, top, i < 3 ? 1100 : 900, 330);
     cal.CheckBox(i).Move(left - 330, top + 40, 270, 255);
   }
   cal.Compute = [this](int64_t day) { OnDay(day); };
@@ -284,6 +279,7 @@ void AuditScreen::ShowAfterRun() {
 
 void AuditScreen::RefuseDay() {
   ClearResults();
+  imgBtnTabeanOther.Visible = false;
   ClearPanels();
   picSelectMonth.Picture = imgListBG.ListImages(2).Picture;
   picSelectMonth.Visible = true;

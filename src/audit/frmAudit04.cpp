@@ -40,7 +40,7 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
   back.id = "frmAudit04.background";
   back.style = "background";
   back.title = "การตรวจสอบการเงินและบัญชี";
-  back.captions = {{4425, 960, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 10},
+  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8},
                    {200, 360, "ทะเบียนคุม ณ วันที่", 10},
                    {4425, 1560, "รายการ", 9},
                    {10400, 1560, "จำนวนเงิน", 9},
@@ -183,6 +183,11 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
   for (auto* arr : {&imgOdr, &imgRight, &imgYodTeeRuam}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
   for (auto* arr : {&imgOdrOfSSDY, &imgSSDYinBNKMark}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
   for (auto* arr : {&lblBookBNK_Correct, &lblBookBNK_TblNo}) arr->SetContainer(Frame1);
+  for (auto* arr : {&lblBankAccNm, &lblEachYod_BankAccReport, &lblName_CSHDetail_inRept, &lblAmt_CSHDetail_inRept,
+                    &lblSSDYNm, &lblSSDYAmt})
+    arr->ForEach([](forms::Label& l, int) { l.BackStyle = 0; });
+  lblHNDNmTitle.BackStyle = 0;
+  lblSSDYNmTitle.BackStyle = 0;
 }
 
 void frmAudit04::pic_Up_Down1_Click() {
@@ -680,7 +685,7 @@ void frmAudit04::ClearResults() {
     }
     lblEachYod_BankAccReport[k].Tag = "";
   }
-  for (forms::Label* l : {&lblData[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL}) l->Caption = "";
+  for (forms::Label* l : {&lblData[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL, &lblTotalRuamNumuric}) l->Caption = "";
   for (int i = 0; i < kCashDetailRows; ++i) {
     imgOdr_CSHDetail_inRept[i].Visible = false;
     imgYodCSH_inRept_Right[i].Visible = false;

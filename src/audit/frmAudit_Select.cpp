@@ -1,5 +1,6 @@
 #include "audit/frmAudit_Select.h"
 
+#include "audit/audit_windows.h"
 #include "core/mdMain.h"
 #include "reports/report_frame.h"
 
@@ -11,24 +12,19 @@ const char* const kTitle = "การตรวจสอบการเงิน�
 }  // namespace
 
 frmAudit_Select::frmAudit_Select() : forms::Form("frmAudit_Select") {
-  BorderStyle = 3;  // fixed dialog
-  Caption = "";
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Width = kWidth;
-  Height = kHeight;
+  audit::FixedWindow(*this, 3, kWidth, kHeight);  // fixed dialog
   forms::Picture back;
   back.id = "frmAudit_Select.background";
   back.style = "background";
   back.title = "การตรวจสอบการเงินและบัญชี";
   back.captions = {{480, 480, "การตรวจสอบการเงินและบัญชี", 12},
-                   {480, 840, "................................................................", 9},
-                   {480, 1155, "●  ระบบบัญชีส่วนราชการผู้เบิก พ.ศ. 2515 (โรงเรียนมัธยม / ขยายโอกาส)", 10},
-                   {480, 1680, "●  ระบบการควบคุมการเงินของหน่วยงานย่อย พ.ศ. 2544 (โรงเรียนประถม)", 10}};
+                   {480, 840, "................................................................", 9}};
   Picture = back;
   lblAuditType[0].Move(480, 1155, 5895, 375);
   lblAuditType[1].Move(480, 1680, 6975, 375);
+  // The two lines of the picture are the click areas' own faces.
+  lblAuditType[0].ButtonFace = "●  ระบบบัญชีส่วนราชการผู้เบิก พ.ศ. 2515 (โรงเรียนมัธยม / ขยายโอกาส)";
+  lblAuditType[1].ButtonFace = "●  ระบบการควบคุมการเงินของหน่วยงานย่อย พ.ศ. 2544 (โรงเรียนประถม)";
   lblAuditType.ForEach([this](forms::Label& l, int i) {
     l.BackStyle = 0;
     l.MousePointer = 99;
@@ -37,8 +33,7 @@ frmAudit_Select::frmAudit_Select() : forms::Form("frmAudit_Select") {
 }
 
 void frmAudit_Select::Form_Load() {
-  const forms::ScreenInfo& s = forms::Screen();
-  Move((s.Width - kWidth) / 2, (s.Height - kHeight) / 2, kWidth, kHeight);
+  audit::Centre(*this, kWidth, kHeight);
 }
 
 void frmAudit_Select::Form_Unload(int&) { reports::ReportUnload(); }

@@ -1,5 +1,7 @@
 #include "audit/guidance.h"
 
+#include "audit/audit_windows.h"
+
 MT_SCREEN_INSTANCE(frmAuditGuidPratom)
 MT_SCREEN_INSTANCE(frmAuditGuidMAT)
 
@@ -44,13 +46,7 @@ const std::vector<GuidanceBook::Page> kMat = {
 }  // namespace
 
 GuidanceBook::GuidanceBook(const char* name, const std::vector<Page>& pages) : forms::Form(name) {
-  BorderStyle = 4;
-  Caption = "";
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  Width = kWidth;
-  Height = kHeight;
+  FixedWindow(*this, 4, kWidth, kHeight);  // tool window
   for (size_t i = 0; i < pages.size(); ++i) {
     forms::Picture p;
     p.id = std::string(name) + ".page." + std::to_string(i + 1);
@@ -66,8 +62,7 @@ GuidanceBook::GuidanceBook(const char* name, const std::vector<Page>& pages) : f
 }
 
 void GuidanceBook::Form_Load() {
-  const forms::ScreenInfo& s = forms::Screen();
-  Move((s.Width - kWidth) / 2, (s.Height - kHeight) / 2, kWidth, kHeight);
+  Centre(*this, kWidth, kHeight);
   cboPage.Clear();
   for (const char* n : {"1", "2", "3", "4"}) cboPage.AddItem(n);
   cboPage.Text = "1";

@@ -1,6 +1,7 @@
 #include "audit/summary_sheets.h"
 
 #include "audit/audit_data.h"
+#include "audit/audit_windows.h"
 #include "core/mdMain.h"
 
 MT_SCREEN_INSTANCE(frmAudit_Resault_P)
@@ -37,15 +38,24 @@ forms::Picture SheetPicture(Variant v) {
           : std::vector<std::string>{"เงินสดในมือทั้งหมด", "เช็ค", "เงินยืม", "เงินฝากส่วนราชการผู้เบิก",
                                      "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)", "   - เงินอุดหนุนทั่วไปฝากธนาคาร"};
   for (size_t i = 0; i < rows.size(); ++i) p.captions.push_back({240, tops[i], rows[i], 10});
-  p.captions.push_back({4365, 1300, "ยอดในทะเบียนคุมเงิน", 9});
-  p.captions.push_back({7200, 1300, "ยอดในรายงานเงินคงเหลือประจำวัน", 9});
-  p.captions.push_back({10020, 1300, "ยอดรวมรายละเอียดในรายงาน", 9});
-  if (v == Variant::Secondary) p.captions.push_back({12840, 1300, "ผลต่าง", 9});
-  p.captions.push_back({v == Variant::Primary ? 13500 : 15400, 1300, "ถูกต้องตรงกัน", 9});
+  p.captions.push_back({4365, 1300, "ยอดในทะเบียนคุมเงิน", 8});
+  p.captions.push_back({7200, 1300, "ยอดในรายงานเงินคงเหลือฯ", 8});
+  p.captions.push_back({10020, 1300, "ยอดรวมรายละเอียดในรายงาน", 8});
+  if (v == Variant::Secondary) p.captions.push_back({12840, 1300, "ผลต่างของจำนวนเงิน", 8});
+  p.captions.push_back({v == Variant::Primary ? 13400 : 15300, 1300, "ถูกต้องตรงกัน", 8});
   const int pubTop = v == Variant::Primary ? 4360 : 4920;
   const int taxTop = v == Variant::Primary ? 4820 : 5350;
-  p.captions.push_back({240, pubTop, "เงินรายได้แผ่นดิน ยังไม่นำส่ง   จำนวน           รายการ   เป็นเงิน                        บาท", 10});
-  p.captions.push_back({240, taxTop, "ภาษีเงินได้หัก ณ ที่จ่าย ยังไม่นำส่ง   จำนวน           รายการ   เป็นเงิน                        บาท", 10});
+  const struct {
+    int top;
+    const char* name;
+  } lines[2] = {{pubTop, "เงินรายได้แผ่นดิน ยังไม่นำส่ง"}, {taxTop, "ภาษีเงินได้หัก ณ ที่จ่าย ยังไม่นำส่ง"}};
+  for (const auto& l : lines) {
+    p.captions.push_back({240, l.top, l.name, 10});
+    p.captions.push_back({4300, l.top, "จำนวน", 10});
+    p.captions.push_back({5750, l.top, "รายการ", 10});
+    p.captions.push_back({6500, l.top, "เป็นเงิน", 10});
+    p.captions.push_back({9150, l.top, "บาท", 10});
+  }
   return p;
 }
 
@@ -53,11 +63,7 @@ forms::Picture SheetPicture(Variant v) {
 
 SummarySheet::SummarySheet(const char* name, Variant variant)
     : forms::Form(name), imgResault(this, "imgResault", variant == Variant::Primary ? 5 : 6), variant_(variant) {
-  BorderStyle = 4;
-  Caption = "";
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  FixedWindow(*this, 4, variant == Variant::Primary ? 15420 : 17200, variant == Variant::Primary ? 6120 : 6680);
   Picture = SheetPicture(variant);
   keys_ = variant == Variant::Primary ? std::vector<std::string>{"CSH", "CHQ", "BNK", "FZN", "YMM"}
                                       : std::vector<std::string>{"CSH", "CHQ", "YMM", "FZN", "BNK"};
@@ -113,8 +119,7 @@ forms::Label& SummarySheet::Amount(const std::string& key, int column) {
 void SummarySheet::Form_Load() {
   const bool primary = variant_ == Variant::Primary;
   const int width = primary ? 15420 : 17200, height = primary ? 6120 : 6680;
-  const forms::ScreenInfo& s = forms::Screen();
-  Move((s.Width - width) / 2, (s.Height - height) / 2, width, height);
+  Centre(*this, width, height);
 
   for (auto& [name, l] : amounts_) l->Caption = "-";
   for (forms::Label* l : {&lblPubAmt, &lblPubYod, &lblTAXAmt, &lblTAXYod, &lblSSDY_BNK_Acc}) l->Caption = "-";

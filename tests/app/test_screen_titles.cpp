@@ -14,10 +14,10 @@ using shelltest::ShellTest;
 
 TEST_F(ShellTest, APlaceholderNamesTheUnbuiltPartInThaiAndStandsCentred) {
   InstallScreenTitles();
-  auto* f = dynamic_cast<forms::PlaceholderForm*>(&forms::FormByName("frmAudit_Select"));
+  auto* f = dynamic_cast<forms::PlaceholderForm*>(&forms::FormByName("frmUG_WDW"));
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->lblNotice.Caption.get(), "ส่วนนี้ยังไม่พร้อมใช้งาน (ตรวจสอบการเงินด้วยตนเอง)");
-  EXPECT_EQ(f->Caption.get(), "ตรวจสอบการเงินด้วยตนเอง");
+  EXPECT_EQ(f->lblNotice.Caption.get(), "ส่วนนี้ยังไม่พร้อมใช้งาน (ถอนเงินจากธนาคาร)");
+  EXPECT_EQ(f->Caption.get(), "ถอนเงินจากธนาคาร");
   f->Load();
   const auto& screen = forms::Screen();
   EXPECT_EQ(f->Left.get(), (screen.Width - f->Width.get()) / 2);

@@ -1,0 +1,165 @@
+#include "advance/advance_rows.h"
+
+#include <functional>
+#include <vector>
+
+#include "core/database.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "journal/payment_cash.h"
+#include "journal/rowactions_rollback.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace advance {
+
+namespace {
+
+struct Ctx {
+  const AdvanceEntry& e;
+  int64_t idNo, odr;
+  std::string sbcatr;
+};
+using Cell = std::function<db::Value(const Ctx&)>;
+Cell Lit(const char* t) { return [s = std::string(t)](const Ctx&) { return db::Value(s); }; }
+
+// The advance row, column by column.
+const std::vector<std::pair<const char*, Cell>>& AdvanceColumns() {
+  static const std::vector<std::pair<const char*, Cell>> t = {
+      {"FYear", [](const Ctx&) { return db::Value(mdMain::CurVornYear); }},
+      {"D8601", [](const Ctx& c) { return db::Value(c.e.D8601); }},
+      {"Mnth", [](const Ctx& c) { return db::Value(c.e.Month); }},
+      {"iMnth", [](const Ctx& c) { return db::Value(int64_t{FiscalMonthIndex(c.e.Month)}); }},
+      {"TrnDate", [](const Ctx& c) { return db::Value(Trim(c.e.DateText)); }},
+      {"Odr", [](const Ctx& c) { return db::Value(c.odr); }},
+      {"YM", Lit("N")},
+      {"Id_No", [](const Ctx& c) { return db::Value(c.idNo); }},
+      {"LinkID", [](const Ctx& c) { return db::Value(c.e.LotIdNo != 0 ? c.e.LotLinkID : c.idNo); }},
+      {"WG", [](const Ctx& c) { return db::Value(c.e.LotWG); }},
+      {"CBQID", [](const Ctx& c) { return db::Value(c.e.LotIdNo); }},
+      {"CSHMJ", [](const Ctx& c) { return db::Value(c.e.LotIdNo); }},
+      {"YKT", Lit("Y")},
+      {"CSHT", Lit("Y")},
+      {"CSHB", Lit("")},
+      {"CSHB_SD", Lit("")},
+      {"FTran", Lit("Y")},
+      {"TrnType", Lit("2")},
+      {"WRKGrp", [](const Ctx& c) { return db::Value(c.sbcatr); }},
+      {"WRKCode", Lit("YMM")},
+      {"RKN", Lit("YMM")},
+      {"STEP", Lit("3")},
+      {"STEPCODE", Lit("YMM")},
+      {"STEPNOW", Lit("3")},
+      {"JBLev", Lit("Y")},
+      {"SPAP", Lit("CSH")},
+      {"SIT", Lit("DBT")},
+      {"Status", Lit("ROR")},
+      {"SPAP3", Lit("CSH")},
+      {"SIT3", Lit("DBT")},
+      {"Status3", Lit("ROR")},
+      {"CATR", [](const Ctx& c) { return db::Value(c.e.CATR); }},
+      {"SBCATR", [](const Ctx& c) { return db::Value(c.sbcatr); }},
+      {"MainGrp", [](const Ctx& c) { return db::Value(c.e.MainGrp); }},
+      {"SubGrp", [](const Ctx& c) { return db::Value(c.e.SubGrp); }},
+      {"ItemCode", [](const Ctx& c) { return db::Value(c.e.ItemCode); }},
+      {"FID", [](const Ctx& c) { return db::Value(c.e.MainGrp + c.e.SubGrp + c.e.ItemCode); }},
+      {"BYM", Lit("Y")},
+      {"Ref", [](const Ctx& c) { return db::Value(Trim(c.e.Voucher)); }},
+      {"Ref2", [](const Ctx& c) { return db::Value(std::to_string(c.e.D8601) + std::to_string(c.idNo)); }},
+      {"Item", [](const Ctx& c) { return db::Value(Trim(c.e.Item)); }},
+      {"Amt", [](const Ctx& c) { return db::Value(c.e.Amount); }},
+      {"AMTJ", [](const Ctx& c) { return db::Value(c.e.Amount); }},
+      {"HNDBal", [](const Ctx& c) { return db::Value(-c.e.Amount); }},
+      {"FLWCSH", [](const Ctx& c) { return db::Value(-c.e.Amount); }},
+      {"CSH", [](const Ctx& c) { return db::Value(-c.e.Amount); }},
+      {"CHQ", [](const Ctx&) { return db::Value(Money()); }},
+      {"DBT", [](const Ctx& c) { return db::Value(c.e.Amount); }},
+      {"TrnIN", Lit("BYM")},
+      {"TrnOUT", Lit("CSH")},
+      {"CodeJ", Lit("BY")},
+      {"Borwr", Lit("")},
+  };
+  return t;
+}
+
+void OpenRow(db::Connection& cn, db::Recordset& rs, int64_t idNo) {
+  OpenWriteConnection(cn);
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenDynamic, db::adLockOptimistic,
+          {mdMain::CurVornYear, idNo});
+}
+
+}  // namespace
+
+Money LotCashLeft(int64_t wg) { return journal::SumFundCashByWG(wg); }
+
+int64_t SaveAdvance(const AdvanceEntry& e) {
+  db::WriteScope scope;
+  const int64_t id = NextJournalId();
+  const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601),
+              LookupFdbSbcatr(e.MainGrp + e.SubGrp + e.ItemCode)};
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, id);
+  if (rs.Eof()) {
+    rs.AddNew();
+    for (const auto& [column, cell] : AdvanceColumns()) rs.Set(column, cell(c));
+    if (Trim(e.Remark).empty()) rs.Set("Rem", "สัญญายืมเงิน");
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  AddToSourceJCsh(e.LotIdNo, e.Amount);
+  return id;
+}
+
+bool RewriteAdvanceRow(int64_t idNo, const AdvanceEdit& e) {
+  db::WriteScope scope;
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo);
+  const bool found = !rs.Eof();
+  if (found) {
+    const Money n = e.Amount;
+    rs.Set("MainGrp", e.MainGrp);
+    rs.Set("SubGrp", e.SubGrp);
+    rs.Set("ItemCode", e.ItemCode);
+    rs.Set("FID", e.MainGrp + e.SubGrp + e.ItemCode);
+    rs.Set("BYM", "Y");
+    rs.Set("D8601", e.D8601);
+    rs.Set("Mnth", e.Month);
+    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
+    rs.Set("TrnDate", Trim(e.DateText));
+    rs.Set("Ref", Trim(e.Voucher));
+    rs.Set("Item", Trim(e.Item));
+    for (const char* z : {"CSH", "CHQ", "BNK", "FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) rs.Set(z, Money());
+    rs.Set("Amt", n);
+    rs.Set("POUT", n);
+    rs.Set("AMTJ", n);
+    rs.Set("CATR", e.CATR);
+    rs.Set("SBCATR", e.SBCATR);
+    // The change of amount moves the paying row's charge, opening or closing it.
+    const Money d = n - e.OrigAmount;
+    if (d > Money()) AddToSourceJCsh(e.PayingRow, d);
+    else if (d < Money()) journal::ReturnCashTaken(e.PayingRow, -d);
+    rs.Set("FLWCSH", -n);
+    rs.Set("HNDBal", -n);
+    rs.Set("SPAP", "CSH");
+    if (!e.ReturnExists) {
+      rs.Set("SIT", "DBT");
+      rs.Set("Status", "ROR");
+    }
+    rs.Set("TrnOUT", "CSH");
+    rs.Set("CSH", -n);
+    rs.Set("DBT", n);
+    if (Trim(e.Remark).empty()) rs.Set("Rem", "สัญญายืมเงิน");
+    rs.Set("Borwr", "");
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
+}  // namespace advance

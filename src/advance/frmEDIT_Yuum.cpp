@@ -1,0 +1,298 @@
+#include "advance/frmEDIT_Yuum.h"
+
+#include "advance/advance_rows.h"
+#include "advance/frmYuum.h"
+#include "core/database.h"
+#include "core/frmErrorNoMoney02.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "journal/row_helpers.h"
+#include "journal/rowactions_click.h"
+#include "journal/rowactions_queries.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmEDIT_Yuum)
+
+namespace {
+std::string T(const db::Recordset& rs, const char* c) {
+  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+}
+const char* const kSteps[8] = {"", "คลิกเลือกวันที่จากปฏิทิน", "แก้ไขเลขที่ใบยืม", "แก้ไขรายการ",
+                               "คลิกเลือกประเภทเงิน", "แก้ไขจำนวนเงิน", "คลิกปุ่ม บันทึก",
+                               "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"};
+}  // namespace
+
+frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = 19920;
+  Height = 7480;
+  for (int i = 0; i < 8; ++i) {
+    forms::Picture p = ScreenPicture("advance.edityuum." + std::to_string(i + 1), "background",
+                                     "แก้ไขรายการเงินยืม", {kSteps[i]});
+    p.captions = {{12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
+                  {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
+    imgListBG.Add(p);
+  }
+  Picture = imgListBG.ListImages(8).Picture;
+  mfgVornTrans.Move(120, 1920, 12315, 3900);
+  txtStandBy.Move(300, 7000, 300);
+  txtStandBy.TabIndex = 0;
+  const int widths[6] = {1275, 1720, 5460, 5080, 1275, 3000};
+  for (int i = 0; i < 6; ++i) {
+    txtDataEntry[i].Move(14240, 3090 + 390 * i, widths[i]);
+    txtDataEntry[i].TabIndex = i + 1;
+    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
+    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
+  }
+  txtDataEntry[2].Move(14240, 3870, 5460);
+  txtDataEntry[4].Alignment = forms::vbRightJustify;
+  txtDataEntry[5].Visible = false;
+  txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
+  imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
+  imgCalendar01.Move(15540, 3070, 420, 360);
+  imgCalendar01.onClick = [this] { cal.Show(); };
+  imgCallVornTypeList.Picture = ScreenPicture("advance.pickfund", "icon", "...");
+  imgCallVornTypeList.ButtonFace = "เลือก";
+  imgCallVornTypeList.Move(19340, 4260, 420, 360);
+  imgCallVornTypeList.onClick = [this] { OpenFundPicker(6); };
+  picEdYear.Move(5640, 160, 1500, 400);
+  picEdYear.Visible = false;
+  picHideDataEntry.Move(12480, 610, 7000, 4800);
+  picHideDataEntry.Visible = false;
+  lblDetail.ForEach([this](forms::Label& l, int i) {
+    l.SetContainer(picHideDataEntry);
+    l.Move(200, 200 + 400 * i, 6000, 300);
+  });
+  MakePictureButton(imgBtnRecd, "advance.edit.record", "บันทึก", 15960, 240, 1635, 345);
+  MakePictureButton(imgBtnExit, "advance.edit.exit", "ออก", 18000, 240, 1635, 345);
+  imgBtnRecd.Visible = false;
+  imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
+  imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
+  tmrStart.Interval = 500;
+  tmrSelectVornItem.Interval = 500;
+  tmrAmt.Interval = 150;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  tmrSelectVornItem.onTimer = [this] { tmrSelectVornItem_Timer(); };
+  tmrAmt.onTimer = [this] { tmrAmt_Timer(); };
+  mfgVornTrans.onClick = [this] { journal::HighlightGridRow(mfgVornTrans); };
+  cal.Box().Move(13040, 920);
+  cal.Box().Visible = false;
+  cal.MonthRule = core::MonthYearRule::YearOfFiscalMonth;
+  cal.Armed = [this] { return CalendarTarget == "0"; };
+  cal.DateField = &txtDataEntry[0];
+  cal.ScreenDate = &EditD8601;
+  cal.Taken = [this](const core::PickedDate& d) {
+    EditMnth = d.MonthCode;
+    if (Trim(txtDataEntry[1].Text).empty()) txtDataEntry[1].Text = "บย.";
+    txtDataEntry[1].SetFocus();
+  };
+}
+
+void frmEDIT_Yuum::SetBackground(int picture) { Picture = imgListBG.ListImages(picture).Picture; }
+
+void frmEDIT_Yuum::Form_Load() {
+  Move((forms::Screen().Width - 19920) / 2, 180, 19920, 7480);
+  DisableCloseBox(*this);
+  lblDetail.ForEach([](forms::Label& l, int) { l.Caption = ""; });
+  picHideDataEntry.Visible = false;
+  advance::AdvanceGridLayout(mfgVornTrans);
+  EditIdNo = 0;
+  EditD8601 = 0;
+  OrigAmt = Money();
+  KuunExists.clear();
+  CalendarTarget.clear();
+  payingRow_ = payingWG_ = 0;
+  payingFID_.clear();
+  cal.FillYearList(core::CurrentBEYear());
+  cal.SetUp(mdMain::WorkingMonth);
+  EditMnth = mdMain::WorkingMonth;
+  txtStandBy.SetFocus();
+  tmrStart.Enabled = true;
+}
+
+void frmEDIT_Yuum::tmrStart_Timer() {
+  LoadAdvanceForEdit(mdMain::SelectedIdNo);
+  SetBackground(8);
+  txtStandBy.SetFocus();
+  tmrStart.Enabled = false;
+}
+
+void frmEDIT_Yuum::LoadAdvanceForEdit(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  forms::FlexGrid& g = mfgVornTrans;
+  g.Clear();
+  g.Rows = rs.Eof() ? 0 : 1;
+  if (!rs.Eof()) {
+    auto set = [&](int c, const std::string& v) { g.TextMatrix(0, c) = v; };
+    set(0, T(rs, "D8601"));
+    if (!rs["D8601"].IsNull()) set(1, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
+    set(2, " " + T(rs, "Ref"));
+    set(3, T(rs, "Item"));
+    if (!rs["Amt"].IsNull()) set(4, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+    const char* hidden[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
+    for (int i = 0; i < 7; ++i) set(6 + i, T(rs, hidden[i]));
+    set(13, T(rs, "Ref2"));
+    EditD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
+    OrigAmt = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
+    EditIdNo = rs["Id_No"].Int();
+    mdMain::SelMainGrp = T(rs, "MainGrp");
+    mdMain::SelSubGrp = T(rs, "SubGrp");
+    mdMain::SelItemCode = T(rs, "ItemCode");
+    txtDataEntry[0].Text = T(rs, "TrnDate");
+    txtDataEntry[1].Text = " " + T(rs, "Ref");
+    txtDataEntry[2].Text = T(rs, "Item");
+    txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
+    txtDataEntry[4].Text = g.TextMatrix(0, 4);
+    txtDataEntry[5].Text = T(rs, "Rem");
+    EditMnth = T(rs, "Mnth");
+    const int64_t wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+    KuunExists = journal::JournalRowExistsByKey("KNN", wg);
+    payingRow_ = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
+    payingWG_ = wg;
+    if (payingRow_ != 0 && payingRow_ != kNoSourceRow)
+      payingFID_ = journal::FirstRowText({{"Id_No", payingRow_}}, "FID").value_or("");
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmEDIT_Yuum::OpenFundPicker(int background) {
+  SetBackground(background);
+  txtStandBy.SetFocus();
+  mdMain::CallerTag = "frmEDIT_Yuum";
+  forms::FormByName("frmVornTypeSelect").Show(forms::vbModal);
+}
+
+void frmEDIT_Yuum::tmrSelectVornItem_Timer() {
+  txtDataEntry[3].Text = mdMain::SelName;
+  tmrSelectVornItem.Enabled = false;
+  tmrAmt.Enabled = true;
+}
+
+void frmEDIT_Yuum::tmrAmt_Timer() {
+  txtDataEntry[4].SetFocus();
+  SetBackground(7);
+  imgBtnRecd.Visible = true;
+  tmrAmt.Enabled = false;
+}
+
+void frmEDIT_Yuum::txtDataEntry_GotFocus(int index) {
+  switch (index) {
+    case 0:
+      cal.Show();
+      CalendarTarget = "0";
+      forms::LoadKeyboardLayout("00000409");
+      SetBackground(2);
+      break;
+    case 1:
+      cal.Hide();
+      forms::LoadKeyboardLayout("0000041e");
+      SetBackground(3);
+      txtDataEntry[1].SelStart = static_cast<int>(forms::CharCount(txtDataEntry[1].Text));
+      break;
+    case 2:
+      cal.Hide();
+      SetBackground(4);
+      break;
+    case 3:
+      cal.Hide();
+      forms::LoadKeyboardLayout("00000409");
+      OpenFundPicker(5);
+      break;
+    case 4:
+      cal.Hide();
+      CalendarTarget = "4";
+      forms::LoadKeyboardLayout("00000409");
+      SetBackground(6);
+      break;
+    default: break;
+  }
+}
+
+void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    FocusNext();
+    return;
+  }
+  switch (index) {
+    case 0:
+    case 3: KeyAscii = 0; break;
+    case 1:
+    case 2:
+      if (!Trim(txtDataEntry[index].Text).empty()) imgBtnRecd.Visible = true;
+      break;
+    case 4:
+      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos) {
+        KeyAscii = 0;
+        return;
+      }
+      if (!Trim(txtDataEntry[4].Text).empty()) {
+        imgBtnRecd.Visible = true;
+        SetBackground(7);
+      }
+      break;
+    default: break;
+  }
+}
+
+void frmEDIT_Yuum::imgBtnRecd_Click() {
+  SetBackground(1);
+  auto refuse = [](const std::string& why) {
+    forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
+  };
+  const std::optional<Money> n = Money::Parse(Trim(txtDataEntry[4].Text));
+  if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
+  if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601))
+    return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);
+  const std::string fid = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
+  // The cash lot that paid the advance stays with its own fund.
+  if (!payingFID_.empty() && fid != payingFID_)
+    return refuse("ประเภทเงินต้องเป็นประเภทเดียวกับเงินสดที่จ่ายเงินยืมนี้");
+  // A raise is paid from the same lot, as a new advance would be.
+  if (*n - OrigAmt > advance::LotCashLeft(payingWG_)) {
+    frmErrorNoMoney02().Show(forms::vbModal);
+    return;
+  }
+  advance::AdvanceEdit e;
+  e.D8601 = EditD8601;
+  e.Month = EditMnth;
+  e.DateText = txtDataEntry[0].Text;
+  e.Voucher = txtDataEntry[1].Text;
+  e.Item = txtDataEntry[2].Text;
+  e.Remark = txtDataEntry[5].Text;
+  e.Amount = *n;
+  e.OrigAmount = OrigAmt;
+  e.CATR = mdMain::SelCATR;
+  e.SBCATR = mdMain::SelSBCATR;
+  e.MainGrp = mdMain::SelMainGrp;
+  e.SubGrp = mdMain::SelSubGrp;
+  e.ItemCode = mdMain::SelItemCode;
+  e.ReturnExists = KuunExists == "Y";
+  e.PayingRow = payingRow_;
+  advance::RewriteAdvanceRow(EditIdNo, e);
+  for (int i = 0; i < 6; ++i) txtDataEntry[i].Text = "";
+  picHideDataEntry.Visible = true;
+  EditD8601 = 0;
+  forms::LoadKeyboardLayout("00000409");
+  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  Unload();
+}
+
+void frmEDIT_Yuum::imgBtnExit_Click() {
+  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  Unload();
+}

@@ -1,0 +1,43 @@
+#include "advance/frmtYKuunSelect.h"
+
+#include "core/mdMain.h"
+#include "platform/forms/runtime.h"
+
+MT_SCREEN_INSTANCE(frmtYKuunSelect)
+
+namespace {
+
+remit::SubMenuConfig AdvanceMenu() {
+  remit::SubMenuConfig c;
+  c.title = "เงินยืม";
+  c.options = {{"Yuum", "ให้ยืมเงิน", 340, 2400},
+               {"BerkChodChery", "เบิกเงินชดเชยค่าอาหารกลางวัน", 800, 3200},
+               {"Kuun", "รับคืนเงินยืม", 1270, 2400}};
+  c.chooseHint = "คลิกเลือกรายการที่ต้องการ";
+  c.confirmHint = "คลิกปุ่ม ยืนยัน เพื่อทำรายการต่อไป";
+  c.choice = []() -> std::string& { return mdMain::SubMenuCode; };
+  c.chosen = [](const std::string& code) {
+    if (code == "BerkChodChery") mdMain::CallerTag = "RubJai";
+  };
+  c.confirm = [](const std::string& code) {
+    if (code == "Yuum") {
+      forms::FormByName("frmYuum").Show(forms::vbModal);
+    } else if (code == "Kuun") {
+      forms::Form& f = forms::FormByName("frmYuum_Kunn");
+      f.Show(forms::vbModal);
+      // A screen not built yet says so and closes; the journal comes back.
+      if (f.IsPlaceholder()) remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+    } else if (code == "BerkChodChery") {
+      remit::SwitchOnJournalTimer("tmrJaiChodCheuy");
+    }
+  };
+  c.cancel = [] {
+    mdMain::SubMenuCode.clear();
+    remit::SwitchOnJournalTimer("tmrYuumKuunSelect");
+  };
+  return c;
+}
+
+}  // namespace
+
+frmtYKuunSelect::frmtYKuunSelect() : remit::SubMenuForm("frmtYKuunSelect", AdvanceMenu()) {}

@@ -1,0 +1,10 @@
+#pragma once
+// The advances chooser of the journal's add menu: lend an advance, disburse the
+// lunch compensation, or take an advance back.
+#include "remit/sub_menu.h"
+
+class frmtYKuunSelect : public remit::SubMenuForm {
+ public:
+  frmtYKuunSelect();
+};
+MT_SCREEN(frmtYKuunSelect)

@@ -199,7 +199,9 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
     if (*c.screen)
       h.OnModal(c.screen, [](forms::Form& s) {
         forms::Control* cancel = s.ControlNamed("imgBtnCancel");
+        forms::Control* exit = s.ControlNamed("imgBtnExit");
         if (cancel && cancel->Visible.get()) cancel->Click();
+        else if (exit && exit->Visible.get()) exit->Click();
         else s.Unload();
       });
     f.mfgVornTrans.ClickCell(0, 3);

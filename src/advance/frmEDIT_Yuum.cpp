@@ -39,13 +39,15 @@ frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
   for (int i = 0; i < 8; ++i) {
     forms::Picture p = ScreenPicture("advance.edityuum." + std::to_string(i + 1), "background",
                                      "แก้ไขรายการเงินยืม", {kSteps[i]});
-    p.captions = {{12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
+    p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
+                  {8650, 1650, "จำนวนเงิน"},   {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
                   {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
     imgListBG.Add(p);
   }
   Picture = imgListBG.ListImages(8).Picture;
   mfgVornTrans.Move(120, 1920, 12315, 3900);
-  txtStandBy.Move(300, 7000, 300);
+  // Beyond the right edge: it holds the focus without being seen.
+  txtStandBy.Move(21000, 7000, 300);
   txtStandBy.TabIndex = 0;
   const int widths[6] = {1275, 1720, 5460, 5080, 1275, 3000};
   for (int i = 0; i < 6; ++i) {

@@ -18,8 +18,12 @@ SubMenuForm::SubMenuForm(const char* name, SubMenuConfig config)
   Width = config_.width;
   Height = config_.height;
   const std::string id = std::string("remit.") + name;
-  imgListBG.Add(ScreenPicture(id + ".choose", "background", config_.title, {config_.chooseHint}));
-  imgListBG.Add(ScreenPicture(id + ".confirm", "background", config_.title, {config_.confirmHint}));
+  // The hint stands above the buttons, clear of the options.
+  for (const auto& [suffix, hint] : {std::pair{".choose", config_.chooseHint}, std::pair{".confirm", config_.confirmHint}}) {
+    forms::Picture p = ScreenPicture(id + suffix, "background", config_.title);
+    p.captions = {{240, config_.buttonTop - 480, hint, 10}};
+    imgListBG.Add(p);
+  }
   Picture = imgListBG.ListImages(1).Picture;
   for (int i = 0; i < static_cast<int>(config_.options.size()); ++i) {
     const SubMenuOption& o = config_.options[static_cast<size_t>(i)];

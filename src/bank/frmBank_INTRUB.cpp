@@ -44,16 +44,16 @@ frmBank_INTRUB::frmBank_INTRUB() : bank::BankScreen("frmBank_INTRUB", 4) {
   txtDataEntry[1].Move(11400, 1200, 6900, 420);
   txtDataEntry[2].Move(11400, 1700, 2200, 420);
   txtDataEntry[3].Visible = false;
-  picBankList.Move(9840, 2160, 8700, 2200);
+  picBankList.Move(9840, 2160, 8700, 1800);
   picBankList.Visible = false;
   picBankList.Picture =
       bank::Pic("frmBank_INTRUB.accounts", "", {}, bank::GridHeadings(60, 60, kAccountHeadings), "panel");
   mfgBankAndBookBank.SetContainer(picBankList);
-  mfgBankAndBookBank.Move(60, 360, 8600, 1800);
+  mfgBankAndBookBank.Move(60, 360, 8600, 1400);
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
-  bank::MakeButton(imgBtnRecd, "frmBank_INTRUB.record", "บันทึก", 14600, 4000, 1800, 420);
-  bank::MakeButton(imgBtnCancel, "frmBank_INTRUB.cancel", "ยกเลิก", 16600, 4000, 1800, 420);
+  bank::MakeButton(imgBtnRecd, "frmBank_INTRUB.record", "บันทึก", 14600, 4060, 1800, 420);
+  bank::MakeButton(imgBtnCancel, "frmBank_INTRUB.cancel", "ยกเลิก", 16600, 4060, 1800, 420);
   imgBtnRecd.Visible = false;
 
   cal.Taken = [this](const core::PickedDate& d) {

@@ -66,15 +66,15 @@ frmUG_CHQSV::frmUG_CHQSV() : bank::BankScreen("frmUG_CHQSV", 4) {
   txtDataEntry[2].SetContainer(Frame1);
   txtDataEntry[2].Move(0, 0, 2200, 420);
   txtDataEntry[3].Visible = false;
-  picBankList.Move(9840, 2160, 8700, 2200);
+  picBankList.Move(9840, 2160, 8700, 1800);
   picBankList.Visible = false;
   picBankList.Picture = bank::Pic("frmUG_CHQSV.accounts", "", {}, bank::GridHeadings(60, 60, kAccountHeadings), "panel");
   mfgBankAndBookBank.SetContainer(picBankList);
-  mfgBankAndBookBank.Move(60, 360, 8600, 1800);
+  mfgBankAndBookBank.Move(60, 360, 8600, 1400);
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
-  bank::MakeButton(imgBtnRecd, "frmUG_CHQSV.record", "บันทึก", 14600, 4000, 1800, 420);
-  bank::MakeButton(imgBtnCancel, "frmUG_CHQSV.cancel", "ยกเลิก", 16600, 4000, 1800, 420);
+  bank::MakeButton(imgBtnRecd, "frmUG_CHQSV.record", "บันทึก", 14600, 4060, 1800, 420);
+  bank::MakeButton(imgBtnCancel, "frmUG_CHQSV.cancel", "ยกเลิก", 16600, 4060, 1800, 420);
   imgBtnRecd.Visible = false;
 
   cal.Check = bank::ChequeDayCheck();

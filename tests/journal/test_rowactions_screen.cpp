@@ -234,18 +234,24 @@ TEST_F(RowActionsScreen, AmountLocksOfTheInterestAndWithdrawalEditors) {
   AddRow(Oct(3, "020201", {{"WRKCode", "WDW"}, {"FTran", "W"}}));
   AddRow(Oct(4, "020201", {{"FTran", "J"}, {"CBQID", int64_t{2}}}));
   auto& f = OpenOn(0);
+  // The interest editor empties the flag as it closes: what it opened with counts.
+  std::string interestLock;
+  h.OnModal("frmEDIT_INTRUB", [&](forms::Form& s) {
+    interestLock = mdMain::AmtLockFlag;
+    s.Unload();
+  });
   const std::pair<int, const char*> clicks[] = {{0, "Y"}, {1, "Y"}, {2, "N"}};
   for (const auto& [row, lock] : clicks) {
     f.imgBtnEditRub.Click();
     f.mfgVornTrans.ClickCell(row, 3);
     h.RunUntilIdle();
-    EXPECT_EQ(row == 0 ? mdMain::AmtLockFlag : mdMain::WdwAmtLockFlag, lock) << row;
+    EXPECT_EQ(row == 0 ? interestLock : mdMain::WdwAmtLockFlag, lock) << row;
   }
   // No withdrawal into cash from this interest: its amount may change.
   Exec("DELETE FROM VORN02 WHERE Id_No = 2");
   f.imgBtnEditRub.Click();
   f.mfgVornTrans.ClickCell(0, 3);
-  EXPECT_EQ(mdMain::AmtLockFlag, "N");
+  EXPECT_EQ(interestLock, "N");
 }
 
 TEST_F(RowActionsScreen, EditModeMarkerOpensTheFollowUp) {

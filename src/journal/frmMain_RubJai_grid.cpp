@@ -114,11 +114,11 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   forms::FlexGrid& g = mfgVornTrans;
   journal::MonthFillMemo& memo = monthMemo_;
   g.Redraw = false;
-  // A grid just cleared needs no row emptied before it is written.
+  // Another month rewrites every row's texts: only the formats are taken away first.
   const bool fresh =
       memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols;
   if (fresh) {
-    g.Clear();
+    g.ClearFormats();
     memo.Forget();
     memo.year = mdMain::CurVornYear;
     memo.month = month;

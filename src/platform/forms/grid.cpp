@@ -219,6 +219,14 @@ void FlexGrid::Clear() {
   Notify("Cells");
 }
 
+void FlexGrid::ClearFormats() {
+  Touch();
+  if (s_.formats.empty()) return;
+  s_.formats.clear();
+  RestampAll();
+  Notify("Cells");
+}
+
 void FlexGrid::ClearRow(int row) {
   Touch();
   if (row < 0 || row >= rows_) throw GridError(Name() + ".ClearRow: row " + std::to_string(row));

@@ -89,6 +89,8 @@ class FlexGrid : public Control {
   const CellFormat& Format(int row, int col) const;
   // Empties the texts and formats of all cells; keeps Rows, Cols and widths.
   void Clear();
+  // Takes every cell's format away; the texts stay (for a fill that rewrites them all).
+  void ClearFormats();
   // Empties the texts and formats of one row's cells.
   void ClearRow(int row);
   // Puts `texts` (one per column) into the row and hands back the texts it held, so

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -83,7 +84,12 @@ void FitText(QMessageBox& box, QWidget* parent) {
 }  // namespace
 
 int ShowMessageBox(const forms::MsgBoxRequest& r, QWidget* parent) {
-  ThaiMessageBox box(parent);
+  // On the heap: a screen that closes itself on a timer while its box is up
+  // takes the box with its window, and a box on the stack would then be
+  // deleted twice.
+  auto* owned = new ThaiMessageBox(parent);
+  QPointer<ThaiMessageBox> alive(owned);
+  ThaiMessageBox& box = *owned;
   // Not the small face of the screen it stands over: Thai marks need size.
   box.setFont(MakeFont("Tahoma", 11));
   box.setWindowTitle(r.title.empty() ? QStringLiteral("Morvantide") : QString::fromUtf8(r.title.c_str()));
@@ -124,8 +130,13 @@ int ShowMessageBox(const forms::MsgBoxRequest& r, QWidget* parent) {
   box.setDefaultButton(def);
   FitText(box, parent);
   box.exec();
-  for (const auto& [b, answer] : answers)
-    if (box.clickedButton() == b) return answer;
+  int given = 0;
+  if (alive) {
+    for (const auto& [b, answer] : answers)
+      if (box.clickedButton() == b) given = answer;
+    delete owned;
+  }
+  if (given != 0) return given;
   // Closed from the title bar: the safe answer of the set.
   switch (r.ButtonSet()) {
     case forms::vbYesNo: return forms::vbNo;

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <cmath>
@@ -190,6 +192,72 @@ TEST_F(DriverTest, AModalThatHidesItselfLeavesTheOtherWindowsReachable) {
   EXPECT_FALSE(modal.ShownModally());
   // A window left in the modal list blocks every other window's input.
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
+// A register prints, says where the file went, and closes itself on a timer a
+// little later: that close may come while the notice is still up or after the
+// user has answered it, and the notice may stand over the register's window.
+TEST_F(DriverTest, AModalClosedByItsTimerAroundANoticeLeavesTheNextScreenShownAndReachable) {
+  struct Case {
+    const char* name;
+    int closeAfterMs;   // the self-close, from the print
+    int answerAfterMs;  // the user answers the notice
+    bool noticeOverTheWindow;
+  };
+  const Case cases[] = {
+      {"closes after the notice was answered", 150, 30, false},
+      {"closes while the notice is up", 30, 200, false},
+      {"closes while the notice over its window is up", 30, 200, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestForm& menu = Make("frmMenu");
+    TestForm& reg = Make("frmRegister");
+    TestForm& next = Make("frmNext");
+    menu.Show();
+    reg.Load();
+    reg.tmrA.Interval = c.closeAfterMs;
+    reg.tmrA.onTimer = [&] {
+      reg.tmrA.Enabled = false;
+      reg.Unload();
+    };
+    reg.tmrB.Interval = 20;  // the print
+    reg.tmrB.onTimer = [&] {
+      reg.tmrA.Enabled = true;
+      QTimer::singleShot(c.answerAfterMs, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+      });
+      qtui::FormWindow* w = driver->ExistingWindow(reg);
+      qtui::ShowMessageBox(forms::MsgBoxRequest{"บันทึกแล้ว", forms::vbOKOnly | forms::vbInformation, ""},
+                           c.noticeOverTheWindow ? w : nullptr);
+    };
+    reg.tmrB.Enabled = true;
+    driver->Guard([&] { reg.Show(forms::vbModal); });
+    EXPECT_FALSE(reg.Loaded());
+    EXPECT_FALSE(driver->Ending());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The next screen opened from the menu must come on screen and close again.
+    bool nextShown = false;
+    next.Load();
+    next.tmrA.Interval = 300;
+    next.tmrA.onTimer = [&] {
+      qtui::FormWindow* w = driver->ExistingWindow(next);
+      nextShown = w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
+                  QGuiApplication::modalWindow() == w->windowHandle();
+      next.Unload();
+    };
+    next.tmrA.Enabled = true;
+    driver->Guard([&] { next.Show(forms::vbModal); });
+    EXPECT_TRUE(nextShown);
+    EXPECT_FALSE(next.Loaded());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    menu.Unload();
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(DriverTest, EndInsideModalLoopUnwindsEveryLoop) {

@@ -226,7 +226,7 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"PUBJ"}, C::Any, {S::RollbackRemittedPub, S::DeleteOwnTax, S::DeleteSelf}},
       {{"YMM"}, C::BroughtForward, {S::DeleteSelf, S::DeleteAdvanceReturns}},
       {{"YMM"}, C::ThisYear, {S::DeleteAdvanceReturns, S::ReturnCashToSource, S::DeleteSelf}},
-      {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteSelf}},
+      {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteCashUsers, S::DeleteSelf}},
       {{"RCHQ"}, C::NoSource, {S::DeleteGroup}},
       {{"RCHQ"}, C::HasSource, {}},
       {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},

@@ -1,0 +1,180 @@
+// Returning an advance: the return row and the closed advance by medium, the
+// refusals that write nothing, the lot's cash left, and deleting a return.
+#include <functional>
+
+#include "advance/advance_return.h"
+#include "advance/advance_rows.h"
+#include "core/mdMain.h"
+#include "journal/rowactions_cascade.h"
+#include "remit/remit_fixture.h"
+
+namespace advancetest {
+namespace {
+
+using journaltest::Baht;
+using journaltest::Row;
+
+class Returns : public remittest::RemitTest {
+ protected:
+  void SetUp() override {
+    RemitTest::SetUp();
+    mdMain::WorkingMonth = "10";
+  }
+  // A lot of `lot` baht in hand and an advance of `amount` paid out of it.
+  void Lend(int64_t lot, Money amount) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    cash_ = AddCashReceipt("020103", lot, 20201005);
+    advance::AdvanceEntry e;
+    e.D8601 = 20201010;
+    e.Month = "10";
+    e.DateText = "10 ต.ค. 63";
+    e.Voucher = "บย.1";
+    e.Item = "จ่ายเงินยืม";
+    e.Amount = amount;
+    e.LotIdNo = cash_;
+    e.LotLinkID = cash_;
+    e.LotWG = cash_;
+    e.CATR = "SSDY";
+    e.MainGrp = "02";
+    e.SubGrp = "01";
+    e.ItemCode = "03";
+    adv_ = advance::SaveAdvance(e);
+    lastId_ = adv_;
+  }
+  advance::ReturnEntry Return(Money amount, const std::string& cash, const std::string& docs) {
+    advance::ReturnEntry r;
+    r.AdvanceIdNo = adv_;
+    r.LinkID = cash_;
+    r.WG = cash_;
+    r.CATR = "SSDY";
+    r.SBCATR = "BSFAC";
+    r.MainGrp = "02";
+    r.SubGrp = "01";
+    r.ItemCode = "03";
+    r.ItemName = "เงินยืม";
+    r.AdvanceAmount = amount;
+    r.AdvanceAmountText = amount.PlainText();
+    r.DayTaken = true;
+    r.D8601 = 20201020;
+    r.AdvanceD8601 = 20201010;
+    r.Month = "10";
+    r.DateText = "20 ต.ค. 63";
+    r.Voucher = "บค.7";
+    r.CashText = cash;
+    r.DocsText = docs;
+    return r;
+  }
+  int64_t cash_ = 0, adv_ = 0;
+};
+
+TEST_F(Returns, TheReturnRowAndTheClosedAdvanceByMedium) {
+  struct Case {
+    const char* name;
+    Money amount;
+    std::string cash, docs;
+    bool fromList;
+    std::vector<std::pair<const char*, std::string>> texts;
+    std::vector<std::pair<const char*, Money>> money;
+    Money lotLeft;  // of a lot of 5,000
+  };
+  const Money half = Baht(500) + Money::FromSatang(25);
+  const std::vector<Case> cases = {
+      {"cash", Baht(1500), "1,500", "", false,
+       {{"SPAP", "CSH"}, {"KNNBY", "CSH"}, {"SBRKN", "CSH"}, {"CSHT", "Y"}, {"SIT", "HND"}, {"Rem", ""}},
+       {{"CSH", Baht(1500)}, {"FLWCSH", Baht(1500)}, {"HNDBal", Baht(1500)}, {"DBT", Baht(-1500)},
+        {"CHOD", Money()}, {"AMTJ", Money()}, {"BSK", Money()}},
+       Baht(5000)},
+      {"documents", Baht(1500), "0", "1500", false,
+       {{"SPAP", "DOC"}, {"KNNBY", "DOC"}, {"SBRKN", "DOC"}, {"CSHT", "-"}, {"SIT", "-"}, {"Rem", ""}},
+       {{"CSH", Money()}, {"FLWCSH", Money()}, {"HNDBal", Money()}, {"DBT", Baht(-1500)}, {"BSK", Baht(1500)}},
+       Baht(3500)},
+      {"both", Baht(1500), "500", "1,000", false,
+       {{"SPAP", "CSH"}, {"KNNBY", "DAC"}, {"SBRKN", "DAC"}, {"CSHT", "Y"}, {"SIT", "HND"},
+        {"Rem", "บสค. 1,000 | งส. 500"}},
+       {{"CSH", Baht(500)}, {"FLWCSH", Baht(500)}, {"HNDBal", Baht(500)}, {"AMTR", Baht(500)},
+        {"DBT", Baht(-1500)}, {"BSK", Baht(1000)}, {"CHOD", Money()}},
+       Baht(4000)},
+      {"both from the list, satang", half + half, "500.25", "500.25", true,
+       {{"KNNBY", "DAC"}, {"Rem", " บสค. 500 | งส. 500"}},
+       {{"HNDBal", half}, {"BSK", half}, {"DBT", -(half + half)}, {"Amt", half + half}},
+       Baht(5000) - (half + half) + half},
+  };
+  for (const Case& c : cases) {
+    Lend(5000, c.amount);
+    auto r = Return(c.amount, c.cash, c.docs);
+    r.FromList = c.fromList;
+    const int64_t id = advance::RecordAdvanceReturn(r);
+    ASSERT_EQ(id, adv_ + 1) << c.name;
+    for (const auto& [col, v] : std::vector<std::pair<const char*, std::string>>{
+             {"WRKCode", "KNN"}, {"RKN", "KNN"}, {"STEP", "4"}, {"STEPNOW", "4"}, {"STEPCODE", "KNN"},
+             {"Status", "-"}, {"CodeJ", "BK"}, {"FTran", "K"}, {"JBLev", "K"}, {"CSHB_SD", "R"},
+             {"CBQID", std::to_string(adv_)}, {"CSHMJ", std::to_string(adv_)}, {"WG", std::to_string(cash_)},
+             {"Ref", "บค.7"}, {"Ref2", "20201020" + std::to_string(id)}, {"Item", "รับคืน เงินยืม (เงินยืม)"},
+             {"Odr", "1"}, {"iMnth", "1"}, {"FID", "020103"}})
+      EXPECT_EQ(Text(id, col), v) << c.name << " " << col;
+    // The remark as stored: the list's copy starts it with a blank.
+    const Row row = ReadRow(id);
+    for (const auto& [col, v] : c.texts)
+      EXPECT_EQ(row.at(col).IsNull() ? std::string() : row.at(col).Text(), v) << c.name << " " << col;
+    for (const auto& [col, v] : c.money) EXPECT_EQ(Cur(id, col), v) << c.name << " " << col;
+    // The advance is closed, its open state kept in slot 3.
+    for (const auto& [col, v] : std::vector<std::pair<const char*, std::string>>{
+             {"SIT", "-"}, {"Status", "-"}, {"STEPNOW", "3"}, {"SPAP3", "CSH"}, {"SIT3", "DBT"},
+             {"Status3", "ROR"}, {"Rem3", "สัญญายืมเงิน"}, {"Ref2", "บค.7"}, {"TrnDate2", "20 ต.ค. 63"}})
+      EXPECT_EQ(Text(adv_, col), v) << c.name << " " << col;
+    EXPECT_EQ(Cur(adv_, "Amt2"), c.amount) << c.name;
+    EXPECT_EQ(journal::SumFundCashByWG(cash_), c.lotLeft) << c.name;
+  }
+}
+
+TEST_F(Returns, EachRefusalWritesNothing) {
+  struct Case {
+    const char* name;
+    std::string cash, docs;
+    std::function<void(advance::ReturnEntry&)> change;
+  };
+  const auto none = [](advance::ReturnEntry&) {};
+  const std::vector<Case> cases = {
+      {"0.01 short", "1,499.99", "", none},
+      {"0.01 over", "500.01", "1,000", none},
+      {"no number", "abc", "1,500", none},
+      {"negative cash part", "-100", "1,600", none},
+      {"cash above the advance", "1,600", "-100", none},
+      {"no day taken", "1,500", "", [](advance::ReturnEntry& r) { r.DayTaken = false; }},
+      {"day outside the year", "1,500", "", [](advance::ReturnEntry& r) { r.D8601 = 20211001; }},
+      {"day before the advance", "1,500", "", [](advance::ReturnEntry& r) { r.D8601 = 20201009; }},
+      {"no advance chosen", "0", "",
+       [](advance::ReturnEntry& r) {
+         r.AdvanceIdNo = 0;
+         r.AdvanceAmount = Money();
+       }},
+  };
+  for (const Case& c : cases) {
+    Lend(5000, Baht(1500));
+    auto r = Return(Baht(1500), c.cash, c.docs);
+    c.change(r);
+    EXPECT_TRUE(advance::ReturnRefusal(r).has_value()) << c.name;
+    EXPECT_EQ(advance::RecordAdvanceReturn(r), 0) << c.name;
+    EXPECT_EQ(CountRows(), 2) << c.name;
+    EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "DBTROR") << c.name;
+  }
+}
+
+TEST_F(Returns, DeletingACashReturnTakesItsPaymentsAndReopensTheAdvance) {
+  Lend(5000, Baht(1500));
+  const int64_t ret = advance::RecordAdvanceReturn(Return(Baht(1500), "1,500", ""));
+  ASSERT_GT(ret, 0);
+  // A payment made out of the returned cash.
+  lastId_ = ret;
+  AddRow({{"D8601", int64_t{20201025}}, {"FTran", "J"}, {"YM", "N"}, {"CSHMJ", ret},
+          {"WG", cash_}, {"LinkID", cash_}, {"Amt", Baht(300)}, {"HNDBal", Baht(-300)}, {"RKN", "PAY"}});
+  EXPECT_EQ(advance::LotCashLeft(cash_), Baht(5000) - Baht(300));
+  journal::DeleteRowCascade(ret);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "DBTROR");
+  EXPECT_EQ(advance::LotCashLeft(cash_), Baht(3500));
+}
+
+}  // namespace
+}  // namespace advancetest

@@ -347,9 +347,14 @@ void frmRP_Daily_2515::PrintDailyReport2515() {
   reports::PrintTextAt(5.0, 19.0, "(ลงชื่อ) .........................................................................");
   centred(19.6, 5.8, 12.0, reports::DirectorTitleLine(school));
   reports::SetReportFont(false);
-  reports::PrintTextAt(3.0, 21.0,
-                       "คณะกรรมการเก็บรักษาเงิน ได้ตรวจนับเงินและหลักฐานแทนตัวเงินถูกต้องตามรายงานข้างต้นแล้ว "
-                       "จึงได้รับฝากเก็บรักษาไว้");
+  // In a face wider than the form was drawn for, the committee's sentence
+  // would run off the sheet: it gets smaller until it ends at the frame.
+  const std::string certified =
+      "คณะกรรมการเก็บรักษาเงิน ได้ตรวจนับเงินและหลักฐานแทนตัวเงินถูกต้องตามรายงานข้างต้นแล้ว "
+      "จึงได้รับฝากเก็บรักษาไว้";
+  while (P.FontSize > 10 && 3.0 + P.TextWidth(certified) > 19.8) P.FontSize = P.FontSize - 0.5;
+  reports::PrintTextAt(3.0, 21.0, certified);
+  reports::SetReportFont(false);
   reports::PrintTextAt(1.0, 21.6, "ในลักษณะหีบห่อ");
   const double from[3] = {1.5, 8.0, 14.5}, to[3] = {6.0, 13.0, 19.0};
   for (int i = 0; i < 3; ++i) {

@@ -159,6 +159,12 @@ TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
   EXPECT_NEAR(last[0].x1 + printer->TextWidthCm("120", last[0].font), 19.6, 1e-9);
   EXPECT_EQ(printer->TextsEqual("ผู้อำนวยการโรงเรียนบ้านหนองบัว").size(), 1u);
   EXPECT_TRUE(printer->TextsEqual("เดือน : ตุลาคม").empty());
+  // The committee's sentence stays on the sheet.
+  for (const auto& t : printer->Texts())
+    if (t.y1 > 20.7 && t.y1 < 22.0) {
+      SCOPED_TRACE(t.text);
+      EXPECT_LE(t.x1 + printer->TextWidthCm(t.text, t.font), 19.8 + 1e-9);
+    }
   h.Advance(2000);
   EXPECT_FALSE(f.Loaded());
 }

@@ -119,7 +119,8 @@ frmTB_TanMoney::frmTB_TanMoney()
 
 void frmTB_TanMoney::Form_Load() {
   PagedRegister::Form_Load();
-  ShowYearIn(lblFYear, 7860, 1050);
+  // Above the column headings, which sit higher here than on the old form.
+  ShowYearIn(lblFYear, 7860, 680);
 }
 
 void frmTB_TanMoney::ReadRegisterRows(const std::string&) {

@@ -116,4 +116,16 @@ TEST_F(DocumentRegisters, AnEmptyRegisterOffersNoPrintAndClosingTellsTheJournal)
   EXPECT_EQ(mdMain::CallerTag, "RubJai");
 }
 
+TEST_F(DocumentRegisters, TheYearStandsClearOfTheColumnHeadings) {
+  auto check = [](auto& f) {
+    SCOPED_TRACE(f.Name());
+    const auto& g = f.mfgVornTrans;
+    // The headings are drawn 330 twips above the grid.
+    EXPECT_LE(f.lblFYear.Top.get() + f.lblFYear.Height.get(), g.Top.get() - 330);
+    f.RequestClose();
+  };
+  check(OpenOf(frmTB_SamudFak()));
+  check(OpenOf(frmTB_TanMoney()));
+}
+
 }  // namespace

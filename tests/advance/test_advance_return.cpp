@@ -4,6 +4,7 @@
 
 #include "advance/advance_return.h"
 #include "advance/advance_rows.h"
+#include "advance/frmUG_Kuun.h"
 #include "core/mdMain.h"
 #include "journal/rowactions_cascade.h"
 #include "remit/remit_fixture.h"
@@ -174,6 +175,85 @@ TEST_F(Returns, DeletingACashReturnTakesItsPaymentsAndReopensTheAdvance) {
   EXPECT_EQ(CountRows(), 2);
   EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "DBTROR");
   EXPECT_EQ(advance::LotCashLeft(cash_), Baht(3500));
+}
+
+// The journal's return marker hands the advance over; the screen takes a day, a
+// voucher and the two amounts.
+class ReturnScreen : public Returns {
+ protected:
+  class frmUG_Kuun& OpenReturn(Money amount) {
+    Lend(5000, amount);
+    mdMain::SelectedIdNo = adv_;
+    mdMain::SelectedLinkID = cash_;
+    mdMain::SelectedWG = cash_;
+    mdMain::SelCATR = "SSDY";
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "01";
+    mdMain::SelItemCode = "03";
+    mdMain::SelFID = "020103";
+    mdMain::HandOverAmount = amount;
+    mdMain::SelItemText = "ส่งคืนเงินยืม (เงินอุดหนุน)";
+    h.OnModal("frmShwBillJai", [](forms::Form& s) {
+      mdMain::SelRef = "บค.7";
+      forms::FormByName("frmUG_Kuun").TimerNamed("tmrKuunNo").Enabled = true;
+      s.Unload();
+    });
+    auto& f = frmUG_Kuun();
+    f.Show();
+    h.Advance(500);
+    return f;
+  }
+};
+
+TEST_F(ReturnScreen, CashAndDocumentsFromTheMarkerCloseTheAdvance) {
+  struct Case {
+    const char* name;
+    Money amount;
+    std::string cash;  // typed; the documents tick fills the rest
+    std::string medium;
+    Money lotLeft;
+  };
+  const Money satang = Baht(1500) + Money::FromSatang(50);
+  const std::vector<Case> cases = {
+      {"cash and documents", Baht(1500), "500", "DAC", Baht(4000)},
+      {"documents only", Baht(1500), "", "DOC", Baht(3500)},
+      {"documents with satang", satang, "", "DOC", Baht(5000) - satang},
+  };
+  for (const Case& c : cases) {
+    auto& f = OpenReturn(c.amount);
+    ASSERT_EQ(f.AdvanceD8601, 20201010) << c.name;
+    remittest::PickDay(f.cal, 20201020);
+    h.Advance(500);
+    EXPECT_EQ(Trim(f.txtDataEntry[1].Text), "บค.7") << c.name;
+    if (!c.cash.empty()) {
+      f.lblKuunBy[0].Click();
+      f.txtDataEntry[5].Type(c.cash);
+    }
+    f.lblKuunBy[1].Click();
+    ASSERT_TRUE(f.imgBtnRecd.Visible) << c.name;
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded()) << c.name;
+    const int64_t ret = adv_ + 1;
+    EXPECT_EQ(Text(ret, "KNNBY"), c.medium) << c.name;
+    EXPECT_EQ(Cur(ret, "DBT"), -c.amount) << c.name;
+    EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "--") << c.name;
+    EXPECT_EQ(advance::LotCashLeft(cash_), c.lotLeft) << c.name;
+  }
+}
+
+TEST_F(ReturnScreen, ADayBeforeTheAdvanceIsRefusedAndNothingIsRecordedWithoutADay) {
+  auto& f = OpenReturn(Baht(1500));
+  remittest::PickDay(f.cal, 20201009);
+  h.Advance(500);
+  EXPECT_EQ(f.ReturnD8601, 0);
+  EXPECT_EQ(Trim(f.txtDataEntry[1].Text), "");
+  f.lblKuunBy[1].Click();
+  f.imgBtnRecd.Visible = true;
+  f.imgBtnRecd.Click();
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_EQ(CountRows(), 2);
+  f.imgBtnExit.Click();
+  EXPECT_FALSE(f.Loaded());
 }
 
 }  // namespace

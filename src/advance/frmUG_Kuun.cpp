@@ -1,0 +1,291 @@
+#include "advance/frmUG_Kuun.h"
+
+#include <optional>
+
+#include "advance/advance_return.h"
+#include "advance/frmYuum.h"
+#include "core/amount_typing.h"
+#include "core/database.h"
+#include "core/entry_grid.h"
+#include "core/lookups.h"
+#include "core/mdCloseX.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
+
+namespace {
+const char* const kSteps[5] = {"รับคืนเงินยืม", "เลือกวันที่รับคืนจากปฏิทิน", "เลือกเลขที่ใบรับคืน",
+                               "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก"};
+
+Money BoxMoney(const forms::TextBox& box) {
+  return Money::Parse(Trim(box.Text)).value_or(Money());
+}
+}  // namespace
+
+MT_SCREEN_INSTANCE(frmUG_Kuun)
+
+frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
+  BorderStyle = forms::vbFixedToolWindow;
+  MinButton = false;
+  MaxButton = false;
+  ShowInTaskbar = false;
+  FontName = "Tahoma";
+  FontSize = 9.75;
+  Width = 19920;
+  Height = 7480;
+  for (int i = 0; i < 5; ++i) {
+    forms::Picture p = ScreenPicture("advance.kuun." + std::to_string(i + 1), "background", "รับคืนเงินยืม", {kSteps[i]});
+    p.captions = {{150, 1650, "วันที่"},     {1250, 1650, "เลขที่"},       {2350, 1650, "รายการ"},
+                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."},     {12600, 3510, "ที่ใบรับคืน"},
+                  {13000, 5070, "เงินสด"},    {13000, 5460, "เอกสาร"}};
+    imgListBG.Add(p);
+  }
+  Picture = imgListBG.ListImages(1).Picture;
+  mfgVornTrans.Move(120, 1920, 12315, 5100);
+  txtStandBy.Move(21000, 7000, 300);
+  txtStandBy.TabIndex = 0;
+  const int tops[7] = {3090, 3480, 0, 0, 0, 5050, 5440};
+  const int widths[7] = {1275, 1720, 0, 0, 0, 2000, 2000};
+  const int tabs[7] = {4, 1, 0, 0, 0, 2, 3};
+  for (int i = 0; i < 7; ++i) {
+    txtDataEntry[i].Move(14240, tops[i], widths[i]);
+    txtDataEntry[i].TabIndex = tabs[i];
+    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
+    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
+  }
+  for (int i : {2, 3, 4}) txtDataEntry[i].Visible = false;
+  mfgVornTrans.TabIndex = 5;
+  for (int i : {5, 6}) {
+    txtDataEntry[i].Alignment = forms::vbRightJustify;
+    txtDataEntry[i].onChange = [this, i] { ReturnAmountChange(i); };
+  }
+  lblShowData.ForEach([](forms::Label& l, int i) { l.Move(12600, 3900 + 390 * (i - 2), 7000, 300); });
+  lblAmt.Move(12600, 4680, 3000, 300);
+  lblAmt.ForeColor = 0x0000FF;
+  lblAmt.FontBold = true;
+  lblKuunBy.ForEach([this](forms::Label& l, int i) {
+    l.Move(12600, 5050 + 390 * i, 1500, 330);
+    l.BackStyle = 0;
+    l.onClick = [this, i] { lblKuunBy_Click(i); };
+  });
+  lblKunnBy.ForEach([](forms::Label& l, int i) {
+    l.Move(12600, 5080 + 390 * i, 300, 270);
+    l.BorderStyle = 1;
+  });
+  for (forms::Image* tick : {&imgChkKunnByDoc, &imgChkKunnByCash}) {
+    tick->Picture = ScreenPicture("advance.tick", "icon", "✓");
+    tick->Visible = false;
+  }
+  txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
+  imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
+  imgCalendar01.Move(15540, 3070, 420, 360);
+  imgCalendar01.onClick = [this] { cal.Show(); };
+  MakePictureButton(imgBtnRecd, "advance.record", "บันทึก", 16060, 240, 1635, 345);
+  MakePictureButton(imgBtnExit, "advance.exit", "ออก", 18100, 240, 1635, 345);
+  imgBtnRecd.Visible = false;
+  imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
+  imgBtnExit.onClick = [this] { Unload(); };
+  tmrStart.Interval = 300;
+  tmrKuunNo.Interval = 300;
+  tmrStart.onTimer = [this] { tmrStart_Timer(); };
+  tmrKuunNo.onTimer = [this] { tmrKuunNo_Timer(); };
+  cal.Box().Move(13040, 920);
+  cal.Box().Visible = false;
+  cal.MonthRule = core::MonthYearRule::YearOfFiscalMonth;
+  cal.DateField = &txtDataEntry[0];
+  cal.ScreenDate = &ReturnD8601;
+  cal.Check = core::NotBeforeCheck(core::DateCheck::AdvanceReturn, [this] { return AdvanceD8601; });
+  cal.Taken = [this](const core::PickedDate& d) {
+    ReturnMnth = d.MonthCode;
+    dayTaken_ = true;
+    SetBackground(3);
+    mdMain::CallerTag = "frmUG_Kuun";
+    mdMain::BillBookCode = "BK";
+    forms::FormByName("frmShwBillJai").Show(forms::vbModal);
+  };
+}
+
+void frmUG_Kuun::SetBackground(int picture) { Picture = imgListBG.ListImages(picture).Picture; }
+
+void frmUG_Kuun::Form_Load() {
+  DisableCloseBox(*this);
+  Move((forms::Screen().Width - 19920) / 2, 1000, 19920, 7480);
+  SetupEntryGrid(mfgVornTrans, EntryGrid::Kuun);
+  cal.FillYearList(core::CurrentBEYear());
+  cal.SetUp(mdMain::WorkingMonth);
+  AdvanceAmount = Money();
+  ReturnMnth = "99";
+  ReturnD8601 = 0;
+  dayTaken_ = false;
+  KuunByCash.clear();
+  KuunByDoc.clear();
+  AmountDotFlag.clear();
+  LoadAdvanceRow();
+  txtStandBy.SetFocus();
+  tmrStart.Enabled = true;
+}
+
+void frmUG_Kuun::Form_Unload(int&) {
+  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+}
+
+void frmUG_Kuun::LoadAdvanceRow() {
+  AdvanceD8601 = 0;
+  AdvanceSBCATR.clear();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
+          "ORDER BY D8601, Odr, TrnType",
+          cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear, mdMain::SelectedIdNo});
+  mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
+  if (!rs.Eof()) {
+    auto text = [&](const char* c, bool trim = true) {
+      return rs[c].IsNull() ? std::string() : trim ? Trim(rs[c].Text()) : rs[c].Text();
+    };
+    const std::pair<int, std::string> cells[] = {
+        {0, text("D8601")},     {1, text("TrnDate", false)}, {2, " " + text("Ref")},  {3, text("Item")},
+        {4, rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))},
+        {6, text("Id_No")},     {7, text("Mnth")},           {8, text("MainGrp")},    {9, text("SubGrp")},
+        {10, text("ItemCode")}, {11, text("TrnIN")},         {12, text("Status")},    {13, text("Ref2")},
+        {14, text("FTran", false)}, {15, text("TFNo", false)}, {16, text("TrnDate", false)},
+        {18, text("RKN", false)},   {19, text("CSH", false)},  {20, text("BSK", false)},
+        {21, text("LinkID", false)}, {22, text("CATR")},       {23, text("SBCATR")},    {24, text("RKN")},
+        {25, text("WG")},           {26, text("CBQID")}};
+    for (const auto& [col, v] : cells) mfgVornTrans.SetTextMatrix(0, col, v);
+    AdvanceD8601 = rs["D8601"].Int();
+    AdvanceSBCATR = text("SBCATR");
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmUG_Kuun::tmrStart_Timer() {
+  ReturnD8601 = 0;
+  mdMain::CallerTag = "Kuun";
+  imgBtnRecd.Visible = false;
+  lblShowData[2].Caption = mdMain::SelItemText;
+  txtDataEntry[3].Text = LookupFdbName(mdMain::SelFID);
+  lblShowData[3].Caption = txtDataEntry[3].Text;
+  AdvanceAmount = mdMain::HandOverAmount;
+  lblAmt.Caption = FormatMoneyText(FormatNumberPattern(AdvanceAmount, "#,###,###.#0"));
+  txtDataEntry[4].Text = lblAmt.Caption;
+  SetBackground(2);
+  txtDataEntry[0].SetFocus();
+  tmrStart.Enabled = false;
+}
+
+void frmUG_Kuun::tmrKuunNo_Timer() {
+  txtDataEntry[1].Text = mdMain::SelRef;
+  txtStandBy.SetFocus();
+  SetBackground(4);
+  tmrKuunNo.Enabled = false;
+}
+
+void frmUG_Kuun::txtDataEntry_GotFocus(int index) {
+  switch (index) {
+    case 0:
+      cal.Show();
+      forms::LoadKeyboardLayout("00000409");
+      SetBackground(2);
+      break;
+    case 1: cal.Hide(); break;
+    case 5: forms::LoadKeyboardLayout("00000409"); break;
+    case 6:
+      if (Trim(txtDataEntry[6].Text) == Trim(txtDataEntry[4].Text)) SetBackground(5);
+      break;
+    default: break;
+  }
+}
+
+void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    FocusNext();
+    return;
+  }
+  if (index == 0) {
+    KeyAscii = 0;
+  } else if (index == 1) {
+    if (!Trim(txtDataEntry[1].Text).empty()) SetBackground(5);
+  } else if (index == 5 || index == 6) {
+    const bool filled = !Trim(txtDataEntry[index].Text).empty();
+    if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+      KeyAscii = 0;
+    if (filled) imgBtnRecd.Visible = true;
+  }
+}
+
+// Cash (0) ticks imgChkKunnByDoc over lblKunnBy(0); documents (1) imgChkKunnByCash over lblKunnBy(1).
+void frmUG_Kuun::Tick(int index, bool on) {
+  forms::Image& tick = index == 0 ? imgChkKunnByDoc : imgChkKunnByCash;
+  (index == 0 ? KuunByCash : KuunByDoc) = on ? (index == 0 ? "Cash" : "Doc") : "";
+  if (on) tick.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20);
+  tick.Visible = on;
+}
+
+void frmUG_Kuun::lblKuunBy_Click(int index) {
+  const bool set = !(index == 0 ? KuunByCash : KuunByDoc).empty();
+  if (set) {
+    Tick(index, false);
+    txtStandBy.SetFocus();
+    return;
+  }
+  Tick(index, true);
+  if (index == 0) {
+    txtDataEntry[5].SetFocus();
+    return;
+  }
+  const Money c = BoxMoney(txtDataEntry[5]);
+  if (Trim(txtDataEntry[5].Text).empty() && KuunByCash.empty())
+    txtDataEntry[6].Text = txtDataEntry[4].Text;
+  else if (!Trim(txtDataEntry[5].Text).empty() && !KuunByCash.empty() && c > Money())
+    txtDataEntry[6].Text = FormatMoneyText(FormatNumberPattern(AdvanceAmount - c, "#,###,###.#0"));
+  txtDataEntry[6].SetFocus();
+  if (c + BoxMoney(txtDataEntry[6]) == AdvanceAmount) {
+    SetBackground(5);
+    imgBtnRecd.Visible = true;
+  }
+}
+
+void frmUG_Kuun::ReturnAmountChange(int index) {
+  forms::TextBox& box = txtDataEntry[index];
+  FormatAmountWhileTyping(box, AmountDotFlag);
+  const bool empty = Trim(box.Text).empty();
+  Tick(index - 5, !empty);
+  if (Trim(box.Text).size() > 1) imgBtnRecd.Visible = true;
+}
+
+void frmUG_Kuun::imgBtnRecd_Click() {
+  advance::ReturnEntry e;
+  e.AdvanceIdNo = mdMain::SelectedIdNo;
+  e.LinkID = mdMain::SelectedLinkID;
+  e.WG = mdMain::SelectedWG;
+  e.CATR = mdMain::SelCATR;
+  e.SBCATR = AdvanceSBCATR;
+  e.MainGrp = mdMain::SelMainGrp;
+  e.SubGrp = mdMain::SelSubGrp;
+  e.ItemCode = mdMain::SelItemCode;
+  e.ItemName = txtDataEntry[3].Text;
+  e.AdvanceAmount = AdvanceAmount;
+  e.AdvanceAmountText = txtDataEntry[4].Text;
+  e.DayTaken = dayTaken_;
+  e.D8601 = ReturnD8601;
+  e.AdvanceD8601 = AdvanceD8601;
+  e.Month = ReturnMnth;
+  e.DateText = txtDataEntry[0].Text;
+  e.Voucher = txtDataEntry[1].Text;
+  e.CashText = txtDataEntry[5].Text;
+  e.DocsText = txtDataEntry[6].Text;
+  if (const auto why = advance::ReturnRefusal(e)) {
+    forms::MsgBox("เกิดความผิดพลาด... " + *why, forms::vbOKOnly, "การแจ้งเตือน");
+    return;
+  }
+  imgBtnRecd.Visible = false;
+  advance::RecordAdvanceReturn(e);
+  forms::LoadKeyboardLayout("00000409");
+  Unload();
+}

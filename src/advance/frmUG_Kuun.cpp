@@ -39,8 +39,7 @@ frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
   for (int i = 0; i < 5; ++i) {
     forms::Picture p = ScreenPicture("advance.kuun." + std::to_string(i + 1), "background", "รับคืนเงินยืม", {kSteps[i]});
     p.captions = {{150, 1650, "วันที่"},     {1250, 1650, "เลขที่"},       {2350, 1650, "รายการ"},
-                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."},     {12600, 3510, "ที่ใบรับคืน"},
-                  {13000, 5070, "เงินสด"},    {13000, 5460, "เอกสาร"}};
+                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."},     {12600, 3510, "ที่ใบรับคืน"}};
     imgListBG.Add(p);
   }
   Picture = imgListBG.ListImages(1).Picture;
@@ -67,7 +66,8 @@ frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
   lblAmt.ForeColor = 0x0000FF;
   lblAmt.FontBold = true;
   lblKuunBy.ForEach([this](forms::Label& l, int i) {
-    l.Move(12600, 5050 + 390 * i, 1500, 330);
+    l.Move(12950, 5070 + 390 * i, 1200, 330);
+    l.Caption = i == 0 ? "เงินสด" : "เอกสาร";
     l.BackStyle = 0;
     l.onClick = [this, i] { lblKuunBy_Click(i); };
   });

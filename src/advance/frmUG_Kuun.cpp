@@ -1,5 +1,6 @@
 #include "advance/frmUG_Kuun.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "advance/advance_return.h"
@@ -7,6 +8,7 @@
 #include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/entry_grid.h"
+#include "journal/rowactions_click.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -17,17 +19,43 @@
 #include "platform/forms/runtime.h"
 
 namespace {
-const char* const kSteps[5] = {"รับคืนเงินยืม", "เลือกวันที่รับคืนจากปฏิทิน", "เลือกเลขที่ใบรับคืน",
-                               "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก"};
+// The guidance of each background picture, 1 to 6, of each road.
+const char* const kMarkerSteps[6] = {"รับคืนเงินยืม", "เลือกวันที่รับคืนจากปฏิทิน", "เลือกเลขที่ใบรับคืน",
+                                     "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก", ""};
+const char* const kListSteps[6] = {"รับคืนเงินยืม", "เลือกรายการเงินยืมที่จะรับคืน", "เลือกวันที่รับคืนจากปฏิทิน",
+                                   "เลือกเลขที่ใบรับคืน", "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร",
+                                   "ตรวจสอบแล้วกดปุ่มบันทึก"};
 
 Money BoxMoney(const forms::TextBox& box) {
   return Money::Parse(Trim(box.Text)).value_or(Money());
 }
+// One advance row into the list; the date shows on the first row of its day only.
+void FillReturnGridRow(const db::Recordset& rs, int row, std::string& lastDay, forms::FlexGrid& grid) {
+  auto text = [&](const char* c, bool trim = true) {
+    return rs[c].IsNull() ? std::string() : trim ? Trim(rs[c].Text()) : rs[c].Text();
+  };
+  const std::string day = text("D8601");
+  const std::pair<int, std::string> cells[] = {
+      {0, day},
+      {1, day != lastDay ? text("TrnDate", false) : ""},
+      {2, rs["Ref"].IsNull() ? "" : " " + text("Ref")},
+      {3, text("Item")},
+      {4, rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))},
+      {6, text("Id_No")},     {7, text("Mnth")},           {8, text("MainGrp")},    {9, text("SubGrp")},
+      {10, text("ItemCode")}, {11, text("TrnIN")},         {12, text("Status")},    {13, text("Ref2")},
+      {14, text("FTran", false)}, {15, text("TFNo", false)}, {16, text("TrnDate", false)},
+      {18, text("RKN", false)},   {19, text("CSH", false)},  {20, text("BSK", false)},
+      {21, text("LinkID", false)}, {22, text("CATR")},       {23, text("SBCATR")},    {24, text("RKN")},
+      {25, text("WG")},           {26, text("CBQID")}};
+  for (const auto& [col, v] : cells) grid.SetTextMatrix(row, col, v);
+  lastDay = day;
+}
 }  // namespace
 
 MT_SCREEN_INSTANCE(frmUG_Kuun)
+MT_SCREEN_INSTANCE(frmYuum_Kunn)
 
-frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
+frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fromList_(fromList) {
   BorderStyle = forms::vbFixedToolWindow;
   MinButton = false;
   MaxButton = false;
@@ -36,8 +64,8 @@ frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
   FontSize = 9.75;
   Width = 19920;
   Height = 7480;
-  for (int i = 0; i < 5; ++i) {
-    forms::Picture p = ScreenPicture("advance.kuun." + std::to_string(i + 1), "background", "รับคืนเงินยืม", {kSteps[i]});
+  for (int i = 0; i < 6; ++i) {
+    forms::Picture p = ScreenPicture(std::string(fromList ? "advance.kunn." : "advance.kuun.") + std::to_string(i + 1), "background", "รับคืนเงินยืม", {(fromList ? kListSteps : kMarkerSteps)[i]});
     p.captions = {{150, 1650, "วันที่"},     {1250, 1650, "เลขที่"},       {2350, 1650, "รายการ"},
                   {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."},     {12600, 3510, "ที่ใบรับคืน"}};
     imgListBG.Add(p);
@@ -57,6 +85,7 @@ frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
   }
   for (int i : {2, 3, 4}) txtDataEntry[i].Visible = false;
   mfgVornTrans.TabIndex = 5;
+  mfgVornTrans.onClick = [this] { mfgVornTrans_Click(); };
   for (int i : {5, 6}) {
     txtDataEntry[i].Alignment = forms::vbRightJustify;
     txtDataEntry[i].onChange = [this, i] { ReturnAmountChange(i); };
@@ -101,8 +130,8 @@ frmUG_Kuun::frmUG_Kuun() : forms::Form("frmUG_Kuun") {
   cal.Taken = [this](const core::PickedDate& d) {
     ReturnMnth = d.MonthCode;
     dayTaken_ = true;
-    SetBackground(3);
-    mdMain::CallerTag = "frmUG_Kuun";
+    SetBackground(fromList_ ? 4 : 3);
+    mdMain::CallerTag = fromList_ ? "Kuun" : "frmUG_Kuun";
     mdMain::BillBookCode = "BK";
     forms::FormByName("frmShwBillJai").Show(forms::vbModal);
   };
@@ -123,9 +152,66 @@ void frmUG_Kuun::Form_Load() {
   KuunByCash.clear();
   KuunByDoc.clear();
   AmountDotFlag.clear();
-  LoadAdvanceRow();
+  AdvanceIdNo = 0;
   txtStandBy.SetFocus();
+  if (fromList_) {
+    for (int i = 0; i < 7; ++i) txtDataEntry[i].Visible = false;
+    lblKuunBy.ForEach([](forms::Label& l, int) { l.Enabled = false; });
+    SetBackground(2);
+    LoadOpenAdvances();
+    return;
+  }
+  LoadAdvanceRow();
   tmrStart.Enabled = true;
+}
+
+void frmUG_Kuun::LoadOpenAdvances() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Status = 'ROR' "
+          "ORDER BY D8601, Odr, TrnType",
+          cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear});
+  mfgVornTrans.Rows = 0;
+  int row = 0;
+  std::string lastDay;
+  for (; !rs.Eof(); rs.MoveNext(), ++row) {
+    mfgVornTrans.Rows = row + 1;
+    FillReturnGridRow(rs, row, lastDay, mfgVornTrans);
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void frmUG_Kuun::mfgVornTrans_Click() {
+  if (mfgVornTrans.Rows <= 0) return;
+  journal::HighlightGridRow(mfgVornTrans);
+  SetBackground(2);
+  const int r = mfgVornTrans.Row;
+  auto cell = [&](int c) { return Trim(mfgVornTrans.TextMatrix(r, c)); };
+  auto num = [&](int c) { return std::atoll(cell(c).c_str()); };
+  if (!cell(0).empty()) AdvanceD8601 = num(0);
+  txtDataEntry[4].Text = cell(4);
+  if (!cell(4).empty()) AdvanceAmount = Money::Parse(cell(4)).value_or(Money());
+  lblAmt.Caption = FormatMoneyText(FormatNumberPattern(AdvanceAmount, "#,###,###.#0"));
+  lblShowData[2].Caption = mdMain::CurFoodOfficer + " ส่งหลักฐานใช้คืนเงินยืม";
+  if (!cell(6).empty()) {
+    AdvanceIdNo = num(6);
+    mdMain::SelectedLinkID = num(21);
+  }
+  if (!cell(25).empty()) mdMain::SelectedWG = num(25);
+  mdMain::SelCATR = cell(22);
+  mdMain::SelMainGrp = cell(8);
+  mdMain::SelSubGrp = cell(9);
+  mdMain::SelItemCode = cell(10);
+  txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
+  lblShowData[3].Caption = txtDataEntry[3].Text;
+  AdvanceSBCATR = cell(23);
+  if (!cell(26).empty()) mdMain::SelectedCBQID = num(26);
+  for (int i : {0, 1, 5, 6}) txtDataEntry[i].Visible = true;
+  lblKuunBy.ForEach([](forms::Label& l, int) { l.Enabled = true; });
+  cal.Show();
+  txtDataEntry[0].SetFocus();
 }
 
 void frmUG_Kuun::Form_Unload(int&) {
@@ -143,21 +229,10 @@ void frmUG_Kuun::LoadAdvanceRow() {
           cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear, mdMain::SelectedIdNo});
   mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
   if (!rs.Eof()) {
-    auto text = [&](const char* c, bool trim = true) {
-      return rs[c].IsNull() ? std::string() : trim ? Trim(rs[c].Text()) : rs[c].Text();
-    };
-    const std::pair<int, std::string> cells[] = {
-        {0, text("D8601")},     {1, text("TrnDate", false)}, {2, " " + text("Ref")},  {3, text("Item")},
-        {4, rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))},
-        {6, text("Id_No")},     {7, text("Mnth")},           {8, text("MainGrp")},    {9, text("SubGrp")},
-        {10, text("ItemCode")}, {11, text("TrnIN")},         {12, text("Status")},    {13, text("Ref2")},
-        {14, text("FTran", false)}, {15, text("TFNo", false)}, {16, text("TrnDate", false)},
-        {18, text("RKN", false)},   {19, text("CSH", false)},  {20, text("BSK", false)},
-        {21, text("LinkID", false)}, {22, text("CATR")},       {23, text("SBCATR")},    {24, text("RKN")},
-        {25, text("WG")},           {26, text("CBQID")}};
-    for (const auto& [col, v] : cells) mfgVornTrans.SetTextMatrix(0, col, v);
+    std::string lastDay;
+    FillReturnGridRow(rs, 0, lastDay, mfgVornTrans);
     AdvanceD8601 = rs["D8601"].Int();
-    AdvanceSBCATR = text("SBCATR");
+    AdvanceSBCATR = rs["SBCATR"].IsNull() ? std::string() : Trim(rs["SBCATR"].Text());
   }
   rs.Close();
   cn.Close();
@@ -179,9 +254,16 @@ void frmUG_Kuun::tmrStart_Timer() {
 }
 
 void frmUG_Kuun::tmrKuunNo_Timer() {
-  txtDataEntry[1].Text = mdMain::SelRef;
+  if (!fromList_) {
+    txtDataEntry[1].Text = mdMain::SelRef;
+    SetBackground(4);
+  } else if (mdMain::SelRef.empty()) {
+    SetBackground(4);
+  } else {
+    txtDataEntry[1].Text = mdMain::SelRef;
+    SetBackground(5);
+  }
   txtStandBy.SetFocus();
-  SetBackground(4);
   tmrKuunNo.Enabled = false;
 }
 
@@ -243,11 +325,12 @@ void frmUG_Kuun::lblKuunBy_Click(int index) {
   if (Trim(txtDataEntry[5].Text).empty() && KuunByCash.empty())
     txtDataEntry[6].Text = txtDataEntry[4].Text;
   else if (!Trim(txtDataEntry[5].Text).empty() && !KuunByCash.empty() && c > Money())
-    txtDataEntry[6].Text = FormatMoneyText(FormatNumberPattern(AdvanceAmount - c, "#,###,###.#0"));
+    txtDataEntry[6].Text = fromList_ ? (AdvanceAmount - c).PlainText()
+                                     : FormatMoneyText(FormatNumberPattern(AdvanceAmount - c, "#,###,###.#0"));
   txtDataEntry[6].SetFocus();
   if (c + BoxMoney(txtDataEntry[6]) == AdvanceAmount) {
-    SetBackground(5);
-    imgBtnRecd.Visible = true;
+    SetBackground(fromList_ ? 6 : 5);
+    if (!fromList_) imgBtnRecd.Visible = true;
   }
 }
 
@@ -261,7 +344,8 @@ void frmUG_Kuun::ReturnAmountChange(int index) {
 
 void frmUG_Kuun::imgBtnRecd_Click() {
   advance::ReturnEntry e;
-  e.AdvanceIdNo = mdMain::SelectedIdNo;
+  e.AdvanceIdNo = fromList_ ? AdvanceIdNo : mdMain::SelectedIdNo;
+  e.FromList = fromList_;
   e.LinkID = mdMain::SelectedLinkID;
   e.WG = mdMain::SelectedWG;
   e.CATR = mdMain::SelCATR;

@@ -7,9 +7,11 @@
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
 
+// One screen serves both roads: the journal's marker hands one advance over
+// (frmUG_Kuun); frmYuum_Kunn lists the open advances to pick from.
 class frmUG_Kuun : public forms::Form {
  public:
-  frmUG_Kuun();
+  frmUG_Kuun() : frmUG_Kuun("frmUG_Kuun", false) {}
 
   forms::FlexGrid mfgVornTrans{this, "mfgVornTrans"};
   forms::ControlArray<forms::TextBox> txtDataEntry{this, "txtDataEntry", 7};
@@ -29,7 +31,7 @@ class frmUG_Kuun : public forms::Form {
   core::CalendarPicker cal{this, {}, 0};
 
   Money AdvanceAmount;
-  int64_t AdvanceD8601 = 0, ReturnD8601 = 0;
+  int64_t AdvanceD8601 = 0, ReturnD8601 = 0, AdvanceIdNo = 0;
   std::string AdvanceSBCATR, ReturnMnth = "99", KuunByCash, KuunByDoc, AmountDotFlag;
 
   void Form_Load() override;
@@ -42,6 +44,12 @@ class frmUG_Kuun : public forms::Form {
   void lblKuunBy_Click(int index);
   void ReturnAmountChange(int index);
   void imgBtnRecd_Click();
+  void LoadOpenAdvances();
+  void mfgVornTrans_Click();
+
+ protected:
+  frmUG_Kuun(const char* name, bool fromList);
+  const bool fromList_;
 
  private:
   void SetBackground(int picture);
@@ -49,3 +57,9 @@ class frmUG_Kuun : public forms::Form {
   bool dayTaken_ = false;
 };
 MT_SCREEN(frmUG_Kuun)
+
+class frmYuum_Kunn : public frmUG_Kuun {
+ public:
+  frmYuum_Kunn() : frmUG_Kuun("frmYuum_Kunn", true) {}
+};
+MT_SCREEN(frmYuum_Kunn)

@@ -256,5 +256,72 @@ TEST_F(ReturnScreen, ADayBeforeTheAdvanceIsRefusedAndNothingIsRecordedWithoutADa
   EXPECT_FALSE(f.Loaded());
 }
 
+// The chooser's return option: the open advances of the year, one picked.
+class ReturnList : public Returns {
+ protected:
+  // Two advances from one lot of 5,000: 1,500 on 10 October, 1,000 on 15 October.
+  class frmYuum_Kunn& OpenList() {
+    Lend(5000, Baht(1500));
+    first_ = adv_;
+    advance::AdvanceEntry e;
+    e.D8601 = 20201015;
+    e.Month = "10";
+    e.DateText = "15 ต.ค. 63";
+    e.Voucher = "บย.2";
+    e.Item = "จ่ายเงินยืม";
+    e.Amount = Baht(1000);
+    e.LotIdNo = e.LotLinkID = e.LotWG = cash_;
+    e.CATR = "SSDY";
+    e.MainGrp = "02";
+    e.SubGrp = "01";
+    e.ItemCode = "03";
+    adv_ = advance::SaveAdvance(e);
+    lastId_ = adv_;
+    h.OnModal("frmShwBillJai", [](forms::Form& s) {
+      EXPECT_EQ(mdMain::CallerTag, "Kuun");
+      mdMain::SelRef = "บค.8";
+      forms::FormByName("frmYuum_Kunn").TimerNamed("tmrKuunNo").Enabled = true;
+      s.Unload();
+    });
+    auto& f = frmYuum_Kunn();
+    f.Show();
+    h.Advance(300);
+    return f;
+  }
+  int64_t first_ = 0;
+};
+
+TEST_F(ReturnList, ThePickedAdvanceIsReturnedAndADayBeforeItIsRefused) {
+  auto& f = OpenList();
+  ASSERT_EQ(f.mfgVornTrans.Rows, 2);
+  EXPECT_FALSE(f.txtDataEntry[5].Visible);
+  // A day that fits the first advance, then the second picked: the day stays and is refused.
+  f.mfgVornTrans.ClickCell(0, 3);
+  remittest::PickDay(f.cal, 20201012);
+  h.Advance(500);
+  EXPECT_EQ(Trim(f.txtDataEntry[1].Text), "บค.8");
+  f.mfgVornTrans.ClickCell(1, 3);
+  EXPECT_EQ(f.AdvanceIdNo, adv_);
+  EXPECT_EQ(f.ReturnD8601, 20201012);
+  f.lblKuunBy[0].Click();
+  f.txtDataEntry[5].Type("1000");
+  EXPECT_EQ(f.txtDataEntry[5].Text.get(), "1,000");
+  ASSERT_TRUE(f.imgBtnRecd.Visible);
+  f.imgBtnRecd.Click();
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_EQ(CountRows(), 3);
+  // A day on the advance's own date is taken and the return recorded.
+  remittest::PickDay(f.cal, 20201015);
+  h.Advance(500);
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  const int64_t ret = adv_ + 1;
+  EXPECT_EQ(Text(ret, "CBQID"), std::to_string(adv_));
+  EXPECT_EQ(Text(ret, "KNNBY"), "CSH");
+  EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "--");
+  EXPECT_EQ(Text(first_, "SIT") + Text(first_, "Status"), "DBTROR");
+  EXPECT_EQ(advance::LotCashLeft(cash_), Baht(5000) - Baht(1500));
+}
+
 }  // namespace
 }  // namespace advancetest

@@ -194,4 +194,46 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
   return id;
 }
 
+std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e) {
+  const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
+  if (!cash || !docs || *cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
+  if (*cash + *docs != e.OrigAmount) return "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
+  if (ReturnMediumOf(*cash, *docs).empty()) return "ยังไม่ได้ระบุยอดที่คืนเป็นเงินสดหรือเอกสาร";
+  if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))
+    return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
+  if (e.D8601 < e.AdvanceD8601) return "วันที่รับคืนต้องไม่ก่อนวันที่ยืมเงิน";
+  return std::nullopt;
+}
+
+bool RewriteAdvanceReturn(int64_t idNo, const ReturnEdit& e) {
+  if (ReturnEditRefusal(e)) return false;
+  const Money cash = *BoxAmount(e.CashText), docs = *BoxAmount(e.DocsText);
+  db::WriteScope scope;
+  db::Connection cn;
+  db::Recordset rs;
+  OpenRow(cn, rs, idNo);
+  const bool found = !rs.Eof();
+  if (found) {
+    rs.Set("D8601", e.D8601);
+    rs.Set("Mnth", e.Month);
+    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
+    rs.Set("TrnDate", Trim(e.DateText));
+    rs.Set("Ref", Trim(e.Voucher));
+    rs.Set("Item", Trim(e.Item));
+    rs.Set("Amt", cash + docs);
+    // What the old medium wrote goes before the new medium's columns are written.
+    for (const char* c : {"CSH", "FLWCSH", "HNDBal", "BSK", "AMTR", "AMTJ", "CHOD", "POUT"}) rs.Set(c, db::Value());
+    rs.Set("Rem", db::Value());
+    rs.Set("SIT", "-");
+    ReturnEntry r;
+    r.D8601 = e.D8601;
+    const Ctx c{r, idNo, 0, cash, docs};
+    for (const auto& [column, cell] : MediumColumns(ReturnMediumOf(cash, docs))) rs.Set(column, cell(c));
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
+}
+
 }  // namespace advance

@@ -39,4 +39,18 @@ std::optional<std::string> ReturnRefusal(const ReturnEntry& e);
 // or 0 when refused (nothing is then written).
 int64_t RecordAdvanceReturn(const ReturnEntry& e);
 
+// A recorded return corrected: date, voucher, text and the two amounts, which
+// must still add up to the return's amount.
+struct ReturnEdit {
+  int64_t D8601 = 0, AdvanceD8601 = 0;
+  std::string Month, DateText, Voucher, Item;
+  std::string CashText, DocsText;
+  Money OrigAmount;
+};
+std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e);
+// Rewrites return row idNo by the rules of its new medium; its Ref2, links and
+// codes stay. The cash returned stays on the return row as its lot in hand, so
+// the advance row is not touched. False when refused or the row is gone.
+bool RewriteAdvanceReturn(int64_t idNo, const ReturnEdit& e);
+
 }  // namespace advance

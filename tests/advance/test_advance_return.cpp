@@ -177,6 +177,76 @@ TEST_F(Returns, DeletingACashReturnTakesItsPaymentsAndReopensTheAdvance) {
   EXPECT_EQ(advance::LotCashLeft(cash_), Baht(3500));
 }
 
+TEST_F(Returns, TheRewriteMovesTheCashOfTheReturnAndTheLotFollows) {
+  struct Case {
+    const char* name;
+    std::string cashBefore, docsBefore, cash, docs;
+    std::string medium;
+    Money hnd, bsk, lotLeft;  // of a lot of 5,000 that lent 1,500
+  };
+  const std::vector<Case> cases = {
+      {"both to more cash", "500", "1,000", "700", "800", "DAC", Baht(700), Baht(800), Baht(4200)},
+      {"both to documents", "500", "1,000", "", "1,500", "DOC", Money(), Baht(1500), Baht(3500)},
+      {"documents to cash", "", "1,500", "1,500", "", "CSH", Baht(1500), Money(), Baht(5000)},
+      {"cash to both", "1,500", "", "500.50", "999.50", "DAC", Baht(500) + Money::FromSatang(50),
+       Baht(999) + Money::FromSatang(50), Baht(4000) + Money::FromSatang(50)},
+  };
+  for (const Case& c : cases) {
+    Lend(5000, Baht(1500));
+    const int64_t ret = advance::RecordAdvanceReturn(Return(Baht(1500), c.cashBefore, c.docsBefore));
+    ASSERT_GT(ret, 0) << c.name;
+    const std::string ref2 = Text(ret, "Ref2");
+    advance::ReturnEdit e;
+    e.D8601 = 20201021;
+    e.AdvanceD8601 = 20201010;
+    e.Month = "10";
+    e.DateText = "21 ต.ค. 63";
+    e.Voucher = "บค.9";
+    e.Item = "รับคืน เงินยืม";
+    e.CashText = c.cash;
+    e.DocsText = c.docs;
+    e.OrigAmount = Baht(1500);
+    ASSERT_TRUE(advance::RewriteAdvanceReturn(ret, e)) << c.name;
+    EXPECT_EQ(Text(ret, "KNNBY"), c.medium) << c.name;
+    EXPECT_EQ(Cur(ret, "HNDBal"), c.hnd) << c.name;
+    EXPECT_EQ(Cur(ret, "CSH"), c.hnd) << c.name;
+    EXPECT_EQ(Cur(ret, "BSK"), c.bsk) << c.name;
+    EXPECT_EQ(Cur(ret, "DBT"), Baht(-1500)) << c.name;
+    EXPECT_EQ(Text(ret, "SIT"), c.hnd > Money() ? "HND" : "-") << c.name;
+    EXPECT_EQ(Text(ret, "Ref2"), ref2) << c.name;
+    EXPECT_EQ(Text(ret, "Ref"), "บค.9") << c.name;
+    EXPECT_EQ(Cur(adv_, "HNDBal"), Baht(-1500)) << c.name;
+    EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "--") << c.name;
+    EXPECT_EQ(advance::LotCashLeft(cash_), c.lotLeft) << c.name;
+  }
+}
+
+TEST_F(Returns, TheRewriteRefusesWhatTheReturnCannotHold) {
+  struct Case { const char* name; std::string cash, docs; int64_t d8601; };
+  const std::vector<Case> cases = {
+      {"0.01 short", "500", "999.99", 20201021},
+      {"0.01 over", "1,500.01", "", 20201021},
+      {"negative part", "-1", "1,501", 20201021},
+      {"no number", "x", "1,500", 20201021},
+      {"before the advance", "1,500", "", 20201009},
+      {"outside the year", "1,500", "", 20211001},
+  };
+  for (const Case& c : cases) {
+    Lend(5000, Baht(1500));
+    const int64_t ret = advance::RecordAdvanceReturn(Return(Baht(1500), "500", "1,000"));
+    advance::ReturnEdit e;
+    e.D8601 = c.d8601;
+    e.AdvanceD8601 = 20201010;
+    e.Month = "10";
+    e.CashText = c.cash;
+    e.DocsText = c.docs;
+    e.OrigAmount = Baht(1500);
+    EXPECT_FALSE(advance::RewriteAdvanceReturn(ret, e)) << c.name;
+    EXPECT_EQ(Cur(ret, "HNDBal"), Baht(500)) << c.name;
+    EXPECT_EQ(Text(ret, "D8601"), "20201020") << c.name;
+  }
+}
+
 // The journal's return marker hands the advance over; the screen takes a day, a
 // voucher and the two amounts.
 class ReturnScreen : public Returns {

@@ -4,6 +4,7 @@
 
 #include "advance/advance_return.h"
 #include "advance/advance_rows.h"
+#include "advance/frmEDIT_Kuun.h"
 #include "advance/frmUG_Kuun.h"
 #include "core/mdMain.h"
 #include "journal/rowactions_cascade.h"
@@ -391,6 +392,48 @@ TEST_F(ReturnList, ThePickedAdvanceIsReturnedAndADayBeforeItIsRefused) {
   EXPECT_EQ(Text(adv_, "SIT") + Text(adv_, "Status"), "--");
   EXPECT_EQ(Text(first_, "SIT") + Text(first_, "Status"), "DBTROR");
   EXPECT_EQ(advance::LotCashLeft(cash_), Baht(5000) - Baht(1500));
+}
+
+TEST_F(Returns, TheEditorRewritesTheReturnOrRefusesAndCancelWritesNothing) {
+  struct Case {
+    const char* name;
+    std::string amount, cash, docs;
+    bool recorded;
+    Money lotLeft;  // of a lot of 5,000 that lent 1,500
+  };
+  const std::vector<Case> cases = {
+      {"700 and 800", "1,500", "700", "800", true, Baht(4200)},
+      {"amount above the return", "1,600", "700", "800", false, Baht(4000)},
+      {"parts short", "1,500", "700", "700", false, Baht(4000)},
+      {"all documents", "1,500", "", "1500", true, Baht(3500)},
+      {"cancelled", "", "", "", false, Baht(4000)},
+  };
+  for (const Case& c : cases) {
+    Lend(5000, Baht(1500));
+    const int64_t ret = advance::RecordAdvanceReturn(Return(Baht(1500), "500", "1,000"));
+    mdMain::SelectedIdNo = ret;
+    mdMain::SelectedCBQID = adv_;
+    auto& f = frmEDIT_Kuun();
+    f.Show();
+    h.Advance(900);
+    ASSERT_EQ(f.OrigAmt, Baht(1500)) << c.name;
+    EXPECT_EQ(f.OrigCashAmt, Baht(500)) << c.name;
+    EXPECT_EQ(f.AdvanceD8601, 20201010) << c.name;
+    EXPECT_TRUE(f.imgChkKunnByDoc.Visible.get() && f.imgChkKunnByCash.Visible.get()) << c.name;
+    if (c.amount.empty()) {
+      f.txtDataEntry[5].Text = "1";
+      f.imgBtnCancel.Click();
+    } else {
+      f.txtDataEntry[4].Text = c.amount;
+      f.txtDataEntry[5].Text = c.cash;
+      f.txtDataEntry[6].Text = c.docs;
+      f.imgBtnRecd.Click();
+    }
+    EXPECT_EQ(f.Loaded(), !c.recorded && !c.amount.empty()) << c.name;
+    if (f.Loaded()) f.imgBtnCancel.Click();
+    EXPECT_EQ(advance::LotCashLeft(cash_), c.lotLeft) << c.name;
+    EXPECT_EQ(Text(ret, "Ref2"), "20201020" + std::to_string(ret)) << c.name;
+  }
 }
 
 }  // namespace

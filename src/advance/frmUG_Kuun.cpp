@@ -90,7 +90,12 @@ frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fro
     txtDataEntry[i].Alignment = forms::vbRightJustify;
     txtDataEntry[i].onChange = [this, i] { ReturnAmountChange(i); };
   }
-  lblShowData.ForEach([](forms::Label& l, int i) { l.Move(12600, 3900 + 390 * (i - 2), 7000, 300); });
+  // Only the two information lines are used; the first two would cover the captions.
+  lblShowData.ForEach([](forms::Label& l, int i) {
+    l.Move(12600, 3900 + 390 * (i - 2), 7000, 300);
+    l.Visible = i >= 2;
+    l.BackStyle = 0;
+  });
   lblAmt.Move(12600, 4680, 3000, 300);
   lblAmt.ForeColor = 0x0000FF;
   lblAmt.FontBold = true;

@@ -1,7 +1,10 @@
 // Staff advances: the advance row and its charge on the cash lot, the record's
 // limits and refusals, the editor's rewrite with the lot's charge, the chooser,
 // and a road through the real screens.
+#include "advance/advance_return.h"
 #include "advance/advance_rows.h"
+#include "advance/frmEDIT_Kuun.h"
+#include "advance/frmUG_Kuun.h"
 #include "advance/frmEDIT_Yuum.h"
 #include "advance/frmYuum.h"
 #include "advance/frmtYKuunSelect.h"
@@ -407,6 +410,92 @@ TEST_F(AdvanceRoad, LentFromTheChooserRefusedAboveTheLotRaisedThenDeleted) {
   EXPECT_EQ(CountRows(), 1);
   EXPECT_EQ(ReadRow(1).at("JCsh").Cur(), Money());
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(5000));
+}
+
+}  // namespace
+}  // namespace advancetest
+
+
+namespace advancetest {
+namespace {
+
+class ReturnRoad : public journaltest::JournalRoadTest {
+ protected:
+  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
+    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
+    return -1;
+  }
+  std::string T(int64_t id, const char* c) { return TrimStoredText(ReadRow(id).at(c).Text()); }
+};
+
+TEST_F(ReturnRoad, ReturnedFromItsMarkerEditedAndDeleted) {
+  auto& f = OpenOn(3);
+  ReceiveCash(f, "5000");  // 1, 15 January
+  advance::AdvanceEntry e;
+  e.D8601 = 20210116;
+  e.Month = "01";
+  e.DateText = "16 ม.ค. 64";
+  e.Voucher = "บย.1";
+  e.Item = "จ่ายเงินยืม";
+  e.Amount = Baht(1500);
+  e.LotIdNo = e.LotLinkID = e.LotWG = 1;
+  e.CATR = T(1, "CATR");
+  e.MainGrp = T(1, "MainGrp");
+  e.SubGrp = T(1, "SubGrp");
+  e.ItemCode = T(1, "ItemCode");
+  ASSERT_EQ(advance::SaveAdvance(e), 2);
+  f.TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  h.Advance(1000);
+  ASSERT_EQ(f.MarkerOfRow(GridRowOf(f, 2)), journal::MarkerKind::Kuun);
+
+  // From the marker: 500 in cash, the documents tick fills 1,000.
+  h.OnModal("frmShwBillJai", [&](forms::Form& s) {
+    h.Advance(500);
+    auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgVornTrans"));
+    if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
+    else s.Unload();
+  });
+  h.OnModal("frmUG_Kuun", [&](forms::Form&) {
+    auto& k = frmUG_Kuun();
+    h.Advance(500);
+    remittest::PickDay(k.cal, 20210120);
+    h.Advance(500);
+    k.lblKuunBy[0].Click();
+    k.txtDataEntry[5].Type("500");
+    k.lblKuunBy[1].Click();
+    ASSERT_TRUE(k.imgBtnRecd.Visible.get());
+    k.imgBtnRecd.Click();
+  });
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 2), journal::kColMarker);
+  h.Advance(1000);
+  ASSERT_EQ(CountRows(), 3);
+  EXPECT_EQ(T(3, "KNNBY"), "DAC");
+  EXPECT_EQ(T(2, "SIT") + T(2, "Status"), "--");
+  EXPECT_NE(f.MarkerOfRow(GridRowOf(f, 2)), journal::MarkerKind::Kuun);
+  EXPECT_GE(GridRowOf(f, 3), 0);
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(4000));
+
+  // The editor: 700 and 800.
+  h.OnModal("frmEDIT_Kuun", [&](forms::Form&) {
+    auto& k = frmEDIT_Kuun();
+    h.Advance(900);
+    k.txtDataEntry[5].Text = "700";
+    k.txtDataEntry[6].Text = "800";
+    k.imgBtnRecd.Click();
+  });
+  f.imgBtnEditRub.Click();
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 3), 3);
+  h.Advance(1000);
+  EXPECT_EQ(ReadRow(3).at("BSK").Cur(), Baht(800));
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(4200));
+
+  // Deleting the return reopens the advance.
+  DeleteShown(f, 3);
+  h.Advance(1000);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(T(2, "SIT") + T(2, "Status"), "DBTROR");
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(3500));
 }
 
 }  // namespace

@@ -498,5 +498,57 @@ TEST_F(ReturnRoad, ReturnedFromItsMarkerEditedAndDeleted) {
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(3500));
 }
 
+TEST_F(ReturnRoad, ASecondAdvanceReturnedInCashFromTheChoosersList) {
+  auto& f = OpenOn(3);
+  ReceiveCash(f, "5000");  // 1
+  for (const auto& [day, baht] : {std::pair<int64_t, int64_t>{20210116, 1500}, {20210118, 1000}}) {
+    advance::AdvanceEntry e;
+    e.D8601 = day;
+    e.Month = "01";
+    e.DateText = std::to_string(day % 100) + " ม.ค. 64";
+    e.Voucher = "บย.1";
+    e.Item = "จ่ายเงินยืม";
+    e.Amount = Baht(baht);
+    e.LotIdNo = e.LotLinkID = e.LotWG = 1;
+    e.CATR = T(1, "CATR");
+    e.MainGrp = T(1, "MainGrp");
+    e.SubGrp = T(1, "SubGrp");
+    e.ItemCode = T(1, "ItemCode");
+    advance::SaveAdvance(e);  // 2 and 3
+  }
+  h.OnModal("frmtYKuunSelect", [](forms::Form&) {
+    frmtYKuunSelect().lblSelectTrans[2].Click();
+    frmtYKuunSelect().imgBtnConfirm.Click();
+  });
+  h.OnModal("frmShwBillJai", [&](forms::Form& s) {
+    h.Advance(500);
+    auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgVornTrans"));
+    if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
+    else s.Unload();
+  });
+  h.OnModal("frmYuum_Kunn", [&](forms::Form&) {
+    auto& k = frmYuum_Kunn();
+    h.Advance(300);
+    ASSERT_EQ(k.mfgVornTrans.Rows.get(), 2);
+    k.mfgVornTrans.ClickCell(1, 3);
+    remittest::PickDay(k.cal, 20210120);
+    h.Advance(500);
+    k.lblKuunBy[0].Click();
+    k.txtDataEntry[5].Type("1000");
+    ASSERT_TRUE(k.imgBtnRecd.Visible.get());
+    k.imgBtnRecd.Click();
+  });
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[6].Click();
+  h.Advance(1000);
+  ASSERT_EQ(CountRows(), 4);
+  EXPECT_EQ(T(4, "KNNBY"), "CSH");
+  EXPECT_EQ(T(4, "CBQID"), "3");
+  EXPECT_EQ(T(3, "SIT") + T(3, "Status"), "--");
+  EXPECT_EQ(T(2, "SIT") + T(2, "Status"), "DBTROR");
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(2500) + Baht(1000));
+  EXPECT_GE(GridRowOf(f, 4), 0);
+}
+
 }  // namespace
 }  // namespace advancetest

@@ -105,28 +105,11 @@ void HandOverCashRow(const journal::CashRow& r) {
 }
 
 bool HandOverListedCashRow(const forms::FlexGrid& g, int row) {
-  if (g.Rows.get() == 0 || row < 0 || row >= g.Rows.get()) return false;
-  auto cell = [&](int col) { return TrimStoredText(g.TextMatrix(row, col)); };
-  if (cell(0).empty()) return false;
-  auto number = [&](int col) -> int64_t {
-    try {
-      return std::stoll(cell(col));
-    } catch (const std::exception&) {
-      return 0;
-    }
-  };
-  journal::CashRow r;
-  r.IdNo = number(0);
-  r.LinkID = number(1);
-  r.WG = number(2);
-  r.FID = cell(6);
-  r.MainGrp = cell(7);
-  r.SubGrp = cell(8);
-  r.ItemCode = cell(9);
-  r.CATR = cell(10);
-  r.RKN = cell(11);
+  std::optional<journal::CashRow> listed = journal::ListedCashRow(g, row);
+  if (!listed || TrimStoredText(g.TextMatrix(row, 0)).empty()) return false;
+  journal::CashRow& r = *listed;
   // The listed amount is the group's cash as just computed.
-  r.Left = Money::Parse(cell(5)).value_or(Money());
+  r.Left = Money::Parse(TrimStoredText(g.TextMatrix(row, 5))).value_or(Money());
   HandOverCashRow(r);
   return true;
 }

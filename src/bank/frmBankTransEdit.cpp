@@ -22,8 +22,6 @@ constexpr const char* kAlertTitle = "การแจ้งเตือน";
 
 std::string AmountText(Money m) { return FormatMoneyText(FormatNumberPattern(m, "#,###,###.00")); }
 
-std::string Stored(const db::Value& v) { return v.IsNull() ? std::string() : v.Text(); }
-
 forms::Picture Layout(int n, const std::string& prompt) {
   std::vector<forms::PictureCaption> caps =
       bank::GridHeadings(315, 640, {{1100, "วันที่"}, {1100, "ที่เอกสาร"}, {5250, "รายการ"}, {1100, "จำนวนเงิน"},

@@ -547,26 +547,9 @@ void frmMain_RubJai::ShowFundCashRows(const std::vector<journal::CashRow>& rows)
 }
 
 void frmMain_RubJai::mfgShowRecordID_Click() {
-  const int row = mfgShowRecordID.Row;
-  if (mfgShowRecordID.Rows.get() == 0 || row < 0 || row >= mfgShowRecordID.Rows.get()) return;
-  auto cell = [&](int c) { return Trim(mfgShowRecordID.TextMatrix(row, c)); };
-  auto number = [&](int c) -> int64_t {
-    try {
-      return std::stoll(cell(c));
-    } catch (...) {
-      return 0;
-    }
-  };
-  journal::CashRow r;
-  r.IdNo = number(0);
-  r.LinkID = number(1);
-  r.WG = number(2);
-  r.FID = cell(6);
-  r.MainGrp = cell(7);
-  r.SubGrp = cell(8);
-  r.ItemCode = cell(9);
-  r.CATR = cell(10);
-  r.RKN = cell(11);
+  std::optional<journal::CashRow> listed = journal::ListedCashRow(mfgShowRecordID, mfgShowRecordID.Row);
+  if (!listed) return;
+  journal::CashRow& r = *listed;
   // The list showed two decimals; the check uses the row's exact cash left.
   r.Left = journal::SumFundCashByWG(r.WG);
   TakeCashRow(r);

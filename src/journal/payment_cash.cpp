@@ -111,4 +111,27 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   return out;
 }
 
+std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {
+  if (grid.Rows.get() == 0 || row < 0 || row >= grid.Rows.get()) return std::nullopt;
+  auto cell = [&](int c) { return TrimStoredText(grid.TextMatrix(row, c)); };
+  auto number = [&](int c) -> int64_t {
+    try {
+      return std::stoll(cell(c));
+    } catch (const std::exception&) {
+      return 0;
+    }
+  };
+  CashRow r;
+  r.IdNo = number(0);
+  r.LinkID = number(1);
+  r.WG = number(2);
+  r.FID = cell(6);
+  r.MainGrp = cell(7);
+  r.SubGrp = cell(8);
+  r.ItemCode = cell(9);
+  r.CATR = cell(10);
+  r.RKN = cell(11);
+  return r;
+}
+
 }  // namespace journal

@@ -3,10 +3,12 @@
 // fund's cash rows (cash receipts still in hand) with the cash each has left.
 // Rows of mdMain::CurVornYear only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/money.h"
+#include "platform/forms/grid.h"
 
 namespace journal {
 
@@ -34,6 +36,11 @@ struct CashRow {
 };
 // The fund's rows with SPAP "CSH" and SIT "HND", by Id_No, each with its cash left.
 std::vector<CashRow> ReadFundCashRows(const std::string& fid);
+
+// The cash row a cash-row list shows in its grid row (Id_No, LinkID, WG in columns
+// 0-2, the fund and its codes in 6-11); Left is the caller's to set. Nothing for a
+// row outside the grid.
+std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row);
 
 // The cash panel as it opens beside the payment panel: the fund list ends short
 // of the payment panel's captions; the cash-row list needs its full width.

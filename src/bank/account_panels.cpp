@@ -38,6 +38,7 @@ const std::map<std::string, BalanceStep>& BalanceSteps() {
   static const std::map<std::string, BalanceStep> t = {
       {"frmEDIT_CSHSV", {true, false, 1}},
       {"frmBank_SaveCSH", {false, true, 3}},
+      {"frmBank_WDW", {false, true, 2}},
   };
   return t;
 }

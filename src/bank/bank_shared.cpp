@@ -55,6 +55,18 @@ void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, in
   f.Height = height;
 }
 
+void LayOutGrid(forms::FlexGrid& g, std::initializer_list<int> widths) {
+  g.Clear();
+  g.FixedRows = 0;
+  g.FixedCols = 0;
+  g.Rows = 0;
+  g.Cols = static_cast<int>(widths.size());
+  int c = 0;
+  for (int w : widths) g.ColWidth(c++) = w;
+  g.FontName = "Tahoma";
+  g.FontSize = 9.75;
+}
+
 void SetupAccountGrid(forms::FlexGrid& grid, AccountColumns columns) {
   grid.Clear();
   grid.FixedRows = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the bank screens share: the account grid with balances, the chosen-account
 // hand-over, the unload notification and the pictures they are drawn with.
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
 // A dialog's frame: border style, no minimise or maximise, not in the taskbar,
 // Tahoma, the size in twips.
 void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height);
+
+// A grid cleared, with no fixed rows or columns and no rows, its columns given
+// by their widths, in Tahoma 9.75.
+void LayOutGrid(forms::FlexGrid& g, std::initializer_list<int> widths);
 
 // --- Account grid -----------------------------------------------------------------
 

@@ -154,17 +154,6 @@ void SaveInterestEdit(int64_t idNo, const InterestEdit& e) {
 
 namespace {
 
-void GridColumns(forms::FlexGrid& g, std::initializer_list<int> widths) {
-  g.Clear();
-  g.FixedRows = 0;
-  g.FixedCols = 0;
-  g.Rows = 0;
-  g.Cols = static_cast<int>(widths.size());
-  int c = 0;
-  for (int w : widths) g.ColWidth(c++) = w;
-  g.FontName = "Tahoma";
-  g.FontSize = 9.75;
-}
 
 const std::vector<std::pair<int, std::string>> kAccountHeadings = {
     {1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}};
@@ -245,8 +234,8 @@ void frmEDIT_CSHSV::Form_Load() {
   RowAmount = Money();
   RowWG = 0;
   Move((forms::Screen().Width - Width) / 2, (forms::Screen().Height - 4980) / 2, 18620, 4980);
-  GridColumns(mfgCashDetail, {5000, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  GridColumns(mfgBankWDW, {1440, 3590, 1200, 1570, 1210});
+  bank::LayOutGrid(mfgCashDetail, {5000, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  bank::LayOutGrid(mfgBankWDW, {1440, 3590, 1200, 1570, 1210});
   piGetAccNo.Move(6600, 120);
   picDataEntry.Move(11200, 2240);
   CalendarStart();

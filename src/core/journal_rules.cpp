@@ -141,6 +141,17 @@ Money GroupCashLeft(const db::Recordset& row) {
 
 }  // namespace
 
+Money GroupBankMoney(int64_t wg) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND WG = ?", cn, {mdMain::CurVornYear, wg});
+  const Money left = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return left;
+}
+
 bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::string& workCode) {
   const bool byWorkCode = kind == FollowUp::GuaranteeDeposit || kind == FollowUp::GuaranteeReturn ||
                           kind == FollowUp::GuaranteeReturnJournal;
@@ -148,7 +159,11 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
   db::Recordset rs;
   OpenRow(cn, rs, idNo, byWorkCode ? workCode : "");
   const bool found = !rs.Eof();
-  if (found) {
+  // Part of a row's bank money may be withdrawn: the row moves on only with the
+  // last of it, so that its step-2 slot keeps the state from before the first.
+  const bool partialWithdrawal = found && kind == FollowUp::Withdrawal && !a.WholeRow &&
+                                 GroupBankMoney(rs["WG"].IsNull() ? 0 : rs["WG"].Int()) - a.Amount > Money();
+  if (found && !partialWithdrawal) {
     const int k = StageOf(kind);
     rs.Set("STEPNOW", std::to_string(k));
     switch (kind) {

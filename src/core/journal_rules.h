@@ -76,12 +76,20 @@ struct StepAction {
   std::string Due;       // guarantee deposit: due date as typed
   // Tax batch: the LinkID and WG taken from its first ticked row.
   std::optional<int64_t> BatchLinkID, BatchWG;
+  // Withdrawal: the action takes all the row holds (a follow-up from the row's
+  // own marker), whatever its group holds besides.
+  bool WholeRow = false;
 };
+
+// Sum(BNK) of a money group: the bank money its rows still hold; 0 when none.
+Money GroupBankMoney(int64_t wg);
 
 // Moves the source row's step history to the action's stage (STEPNOW, the stage's
 // slot with the state before the action), settles it and copies the action's date,
 // voucher and amount, with the differences each kind of follow-up has. The guarantee
-// kinds find the row also by workCode. Returns false when there is no such row.
+// kinds find the row also by workCode. A withdrawal moves the row only when it takes
+// the last of the group's bank money (or all of the row); a partial one leaves it as
+// it is. Returns false when there is no such row.
 bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& action,
                    const std::string& workCode = "");
 

@@ -2,6 +2,8 @@
 // stands in the middle of the screen, not in a corner.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/frmMAIN.h"
 #include "core/mdMyFunction.h"
 #include "app/screen_titles.h"
@@ -14,6 +16,8 @@ using shelltest::ShellTest;
 
 TEST_F(ShellTest, APlaceholderNamesTheUnbuiltPartInThaiAndStandsCentred) {
   InstallScreenTitles();
+  // Every screen of the list is built by now: one stands in for a screen not built.
+  forms::OverrideForm("frmUG_WDW", [] { return std::make_unique<forms::PlaceholderForm>("frmUG_WDW"); });
   auto* f = dynamic_cast<forms::PlaceholderForm*>(&forms::FormByName("frmUG_WDW"));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->lblNotice.Caption.get(), "ส่วนนี้ยังไม่พร้อมใช้งาน (ถอนเงินจากธนาคาร)");

@@ -240,6 +240,7 @@ TEST_F(RowActionsScreen, AmountLocksOfTheInterestAndWithdrawalEditors) {
     interestLock = mdMain::AmtLockFlag;
     s.Unload();
   });
+  h.OnModal("frmEDIT_WDW", [](forms::Form& s) { s.Unload(); });
   const std::pair<int, const char*> clicks[] = {{0, "Y"}, {1, "Y"}, {2, "N"}};
   for (const auto& [row, lock] : clicks) {
     f.imgBtnEditRub.Click();

@@ -84,6 +84,14 @@ forms::Picture Background(const std::string& id, const std::string& bubble) {
 const std::vector<forms::PictureCaption> kEntryLabels = {
     {120, 60, "ว.ด.ป.", 9}, {120, 450, "ชื่อบัญชี", 9}, {120, 840, "เงินที่ถอน", 9}, {120, 1230, "จำนวนเงิน", 9}};
 
+// The account step covers the fund list: it names the fund chosen.
+forms::Picture AccountsPicture(const std::string& fid, const std::string& fund) {
+  std::vector<std::string> lines = {"ถอน จาก บัญชี ใด คะ"};
+  if (!fund.empty()) lines.push_back("เงินที่ถอน : " + fund);
+  return bank::Pic(fid.empty() ? "frmBank_WDW.accounts" : "frmBank_WDW.accounts." + fid, kTitle, lines,
+                   bank::GridHeadings(270, 2000, kAccountHeadings), "panel");
+}
+
 }  // namespace
 
 frmBank_WDW::frmBank_WDW() : bank::BankScreen("frmBank_WDW", 5) {
@@ -97,8 +105,7 @@ frmBank_WDW::frmBank_WDW() : bank::BankScreen("frmBank_WDW", 5) {
 
   piGetAccNo.Move(0, 0, 11190, 4605);
   piGetAccNo.Visible = false;
-  piGetAccNo.Picture = bank::Pic("frmBank_WDW.accounts", kTitle, {"ถอน จาก บัญชี ใด คะ"},
-                                 bank::GridHeadings(270, 2000, kAccountHeadings), "panel");
+  piGetAccNo.Picture = AccountsPicture("", "");
   imgWDWFromBNK.Add(
       bank::Pic("frmBank_WDW.accounts.chosen", kTitle, {}, bank::GridHeadings(270, 2000, kAccountHeadings), "panel"));
   imgWDWFromBNK.Add(bank::Pic("frmBank_WDW.entry.pale", "", {}, kEntryLabels, "panel"));
@@ -221,6 +228,9 @@ void frmBank_WDW::mfgCashDetail_Click() {
   Source = SourceRows.size() == 1 ? 0 : -1;
   CloseCashDetail();
   if (SourceRows.size() > 1) ShowSourceRows();
+  if (Account.BB_Id.empty())
+    piGetAccNo.Picture = AccountsPicture(FundFID, TrimStoredText(mfgCashDetail.TextMatrix(r, 0)) + "  ยอดเงิน " +
+                                         TrimStoredText(mfgCashDetail.TextMatrix(r, 1)) + " บาท");
   piGetAccNo.Visible = true;
   if (picSelectItem.Visible.get()) picSelectItem.ZOrder(0);
 }

@@ -15,16 +15,19 @@ namespace {
 
 constexpr const char* kError = "เกิดความผิดพลาดในการทำงาน...";
 
-std::vector<forms::PictureCaption> Labels() {
-  return {{700, 2430, "ว.ด.ป.", 9}, {700, 2820, "รายการ", 9}, {700, 3210, "จากบัญชี", 9}, {700, 3600, "จำนวนเงิน", 9}};
+// The guide stands right of the calendar, which opens over the top left.
+std::vector<forms::PictureCaption> Labels(const char* guide) {
+  return {{700, 2430, "ว.ด.ป.", 9},   {700, 2820, "รายการ", 9}, {700, 3210, "จากบัญชี", 9},
+          {700, 3600, "จำนวนเงิน", 9}, {3700, 900, guide, 11}};
 }
 
 }  // namespace
 
 frmUG_WDW::frmUG_WDW() : core::FollowUpForm("frmUG_WDW", 8800, 5360) {
   Caption = "การถอนเงินสดจากบัญชีเงินฝาก";
-  Picture = bank::Pic("frmUG_WDW.bg", "การถอนเงินสดจากบัญชีเงินฝาก", {"คลิกเลือกวันที่ถอนเงินจากปฏิทิน"}, Labels());
-  imgListBG.Add(bank::Pic("frmUG_WDW.bg1", "การถอนเงินสดจากบัญชีเงินฝาก", {"ตรวจสอบข้อมูล แล้วคลิกปุ่ม บันทึก"}, Labels()));
+  Picture = bank::Pic("frmUG_WDW.bg", "การถอนเงินสดจากบัญชีเงินฝาก", {}, Labels("คลิกเลือกวันที่ถอนเงินจากปฏิทิน"));
+  imgListBG.Add(
+      bank::Pic("frmUG_WDW.bg1", "การถอนเงินสดจากบัญชีเงินฝาก", {}, Labels("ตรวจสอบข้อมูล แล้วคลิกปุ่ม บันทึก")));
   txtDataEntry[0].Move(2120, 2400, 1275, 360);
   txtDataEntry[3].Move(2120, 2790, 5100, 360);
   txtDataEntry[1].Move(2120, 3180, 5100, 360);

@@ -33,6 +33,7 @@ frmUG_WDW::frmUG_WDW() : core::FollowUpForm("frmUG_WDW", 8800, 5360) {
   txtDataEntry[1].Move(2120, 3180, 5100, 360);
   Frame1.Move(2120, 3570, 1635, 375);
   txtDataEntry[2].Move(0, 0, 1275, 360);
+  txtStandBy.Move(9600, 120, 300);
   txtDataEntry[0].TabIndex = 1;
   txtDataEntry[3].TabIndex = 2;
   txtDataEntry[1].TabIndex = 3;

@@ -1,0 +1,135 @@
+// Withdrawals through the running journal: a waiting state-revenue bank row withdrawn
+// from its marker, corrected in edit mode and deleted; part of a bank receipt
+// withdrawn through the bank menu.
+#include "bank/frmBank_SubMenu.h"
+#include "bank/frmBank_WDW.h"
+#include "bank/frmEDIT_WDW.h"
+#include "bank/frmUG_WDW.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "journal/payment_cash.h"
+#include "journal/payment_fixture.h"
+
+namespace banktest {
+namespace {
+
+using journaltest::Baht;
+
+class WithdrawalRoad : public journaltest::PaymentTest {
+ protected:
+  // A receipt into the bank: its own chain, waiting for a withdrawal when `waits`.
+  int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits) {
+    return AddCashReceipt(fid, baht, 20201009,
+                          {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"Status", waits ? "ROR" : ""},
+                           {"Rem", waits ? "รอนำส่งรายได้แผ่นดิน" : ""}, {"CSH", Money()}, {"HNDBal", Money()},
+                           {"FLWCSH", Money()}, {"BNK", Baht(baht)}, {"FLWBNK", Baht(baht)},
+                           {"BB_Id", "020-1-55555-1"}, {"BB_Nm", "ธนาคารออมสิน"},
+                           {"WRKCode", waits ? "PUBR" : "SSDR"}, {"STEPCODE", "SAV"}});
+  }
+  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
+    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
+      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
+    return -1;
+  }
+  static void PickDay(core::CalendarPicker& cal, int day) {
+    for (int j = 0; j < core::kDayCells; ++j)
+      if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
+    FAIL() << "no day " << day;
+  }
+  std::string Col(int64_t id, const char* col) { return ReadRow(id)[col].Text(); }
+};
+
+TEST_F(WithdrawalRoad, AWaitingBankRowWithdrawnFromItsMarkerCorrectedThenDeleted) {
+  AddAccount(1, "020-1-55555-1", "เงินรายได้แผ่นดิน");
+  BankReceipt("030101", 800, true);
+  auto& f = OpenOn(0);
+  ASSERT_EQ(f.MarkerOfRow(GridRowOf(f, 1)), journal::MarkerKind::WDW);
+
+  h.OnModal("frmUG_WDW", [&](forms::Form&) {
+    auto& s = frmUG_WDW();
+    h.Advance(800);
+    EXPECT_EQ(s.txtDataEntry[3].Text.get(), "ถอน " + LookupFdbName("030101"));
+    EXPECT_EQ(s.txtDataEntry[1].Text.get(), "เงินรายได้แผ่นดิน");
+    EXPECT_EQ(s.txtDataEntry[2].Text.get(), "800");
+    PickDay(s.cal, 20);
+    s.imgBtnRecd.Click();
+  });
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 1), journal::kColMarker);
+  h.Advance(2000);
+  ASSERT_TRUE(h.Boxes().empty());
+  ASSERT_EQ(CountRows(), 2);
+  EXPECT_EQ(Col(1, "SIT"), "-");
+  EXPECT_EQ(Col(2, "WDJ"), "1");
+  EXPECT_EQ(Col(2, "BB_Nm"), "ธนาคารออมสิน");
+  EXPECT_EQ(Col(2, "Status"), "ROR");
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, 1)), journal::MarkerKind::None);
+  EXPECT_EQ(GetBookBankBalance("020-1-55555-1"), Money());
+
+  f.imgBtnEditRub.Click();
+  h.OnModal("frmEDIT_WDW", [&](forms::Form&) {
+    auto& s = frmEDIT_WDW();
+    h.Advance(800);
+    EXPECT_TRUE(s.fraAmt.Enabled.get());
+    EXPECT_EQ(s.txtDataEntry[2].Text.get(), "800");
+    EXPECT_EQ(s.txtDataEntry[0].Text.get(), "20 ต.ค. 63");
+    s.txtDataEntry[3].Focus();
+    s.txtDataEntry[3].Text = "ถอนเงินรายได้แผ่นดิน";
+    s.imgBtnRecd.Click();
+  });
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 2), 3);
+  h.Advance(2000);
+  EXPECT_EQ(Col(2, "Item"), "ถอนเงินรายได้แผ่นดิน");
+  EXPECT_EQ(Col(2, "Amt"), "800");
+  EXPECT_EQ(Col(1, "SIT"), "-");
+
+  f.imgBtnDelRub.Click();
+  h.Answer(forms::vbYes);
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 2), 3);
+  h.Advance(2000);
+  EXPECT_EQ(CountRows(), 1);
+  EXPECT_EQ(Col(1, "SIT"), "BNK");
+  EXPECT_EQ(Col(1, "Status"), "ROR");
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, 1)), journal::MarkerKind::WDW);
+  EXPECT_EQ(GetBookBankBalance("020-1-55555-1"), Baht(800));
+}
+
+TEST_F(WithdrawalRoad, PartOfABankReceiptWithdrawnThroughTheBankMenuIsCashInHand) {
+  AddAccount(1, "020-1-55555-1", "เงินอุดหนุน");
+  BankReceipt("020201", 10000, false);
+  auto& f = OpenOn(0);
+  h.OnModal("frmBank_SubMenu", [](forms::Form&) {
+    frmBank_SubMenu().lblSelectTrans[2].Click();
+    frmBank_SubMenu().imgBtnConfirm.Click();
+  });
+  h.OnModal("frmBank_WDW", [&](forms::Form&) {
+    auto& s = frmBank_WDW();
+    h.Advance(80);
+    ASSERT_EQ(s.mfgCashDetail.Rows.get(), 1);
+    EXPECT_EQ(s.mfgCashDetail.TextMatrix(0, 1), "10,000");
+    s.mfgCashDetail.ClickCell(0, 0);
+    EXPECT_FALSE(s.picSelectItem.Visible.get());
+    s.mfgBankWDW.ClickCell(0, 1);
+    PickDay(s.cal, 20);
+    s.txtDataEntry[2].Type("3000");
+    s.imgBtnRecd.Click();
+  });
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[1].Click();
+  h.Advance(2000);
+  ASSERT_TRUE(h.Boxes().empty());
+  ASSERT_EQ(CountRows(), 2);
+  EXPECT_GE(GridRowOf(f, 2), 0);
+  EXPECT_EQ(Col(2, "CSHMJ"), "1");
+  EXPECT_EQ(Col(1, "STEPNOW"), "1");
+  EXPECT_EQ(GroupBankMoney(1), Baht(7000));
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(3000));
+  EXPECT_EQ(GetBookBankBalance("020-1-55555-1"), Baht(7000));
+  // The withdrawn cash is a cash row of the fund, ready to be paid from.
+  const auto rows = journal::ReadFundCashRows("020201");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].IdNo, 2);
+  EXPECT_EQ(rows[0].Left, Baht(3000));
+}
+
+}  // namespace
+}  // namespace banktest

@@ -8,6 +8,7 @@
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "journal/payment_cash.h"
+#include "journal/panel_driver.h"
 #include "journal/payment_fixture.h"
 
 namespace banktest {
@@ -129,6 +130,33 @@ TEST_F(WithdrawalRoad, PartOfABankReceiptWithdrawnThroughTheBankMenuIsCashInHand
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].IdNo, 2);
   EXPECT_EQ(rows[0].Left, Baht(3000));
+
+  // Paid from: the withdrawal's amount is locked in its editor.
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.Advance(400);
+  journaltest::PickCalendarDay(f, 1, 20201021);
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp5[7].Click();
+  f.mfgCashDetail.ClickCell(0, 0);
+  f.txtDataEntryJai[4].Type("1000");
+  h.Advance(800);
+  f.imgBtnRecdJai.Click();
+  h.Advance(2000);
+  ASSERT_EQ(CountRows(), 3);
+  EXPECT_EQ(Col(3, "CBQID"), "2");
+  EXPECT_EQ(journal::SumFundCashByWG(1), Baht(2000));
+  f.imgBtnEditRub.Click();
+  h.OnModal("frmEDIT_WDW", [&](forms::Form&) {
+    auto& s = frmEDIT_WDW();
+    h.Advance(800);
+    EXPECT_FALSE(s.fraAmt.Enabled.get());
+    EXPECT_EQ(s.BackgroundIndex(), 2);
+    s.imgBtnCancel.Click();
+  });
+  f.mfgVornTrans.ClickCell(GridRowOf(f, 2), 3);
+  h.Advance(2000);
+  EXPECT_EQ(h.ModalsShown().back(), "frmEDIT_WDW");
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ frmUG_WDW::frmUG_WDW() : core::FollowUpForm("frmUG_WDW", 8800, 5360) {
 void frmUG_WDW::tmrStart_Timer() {
   Amount = mdMain::HandOverAmount;
   txtDataEntry[3].Text = mdMain::SelItemText;
-  txtDataEntry[1].Text = bank::LookupBookBankName(mdMain::SelBB_Id);
+  // An account no longer on the list still shows by its number.
+  const std::string name = bank::LookupBookBankName(mdMain::SelBB_Id);
+  txtDataEntry[1].Text = name.empty() ? mdMain::SelBB_Id : name;
   txtDataEntry[2].Text = Amount == Money() ? "0" : journal::MoneyText(Amount, "##,###,###.00");
   cal.Show();
   tmrStart.Enabled = false;

@@ -294,6 +294,29 @@ TEST_F(FollowUpWithdrawalTest, RefusalsWriteNothing) {
   }
 }
 
+// An account taken off the list: both screens show its number, so a record is
+// not refused for an empty account box the user cannot fill.
+TEST_F(FollowUpWithdrawalTest, AnAccountNoLongerListedShowsByItsNumber) {
+  Bank(5, "990101", 100, "333-3", "BNK", "ROR");
+  HandOver(5, Money::FromBaht(100), "RubJai");
+  mdMain::SelBB_Id = "333-3";
+  FollowUp([&](class frmUG_WDW& s) {
+    EXPECT_EQ(s.txtDataEntry[1].Text.get(), "333-3");
+    PickDay(s.cal, 20);
+    s.imgBtnRecd.Click();
+    EXPECT_FALSE(s.Loaded());
+  });
+  EXPECT_EQ(Col(6, "BB_Id"), "333-3");
+  mdMain::SelectedIdNo = 6;
+  mdMain::SelectedD8601 = 20201020;
+  mdMain::WdwAmtLockFlag = "N";
+  ShowModalWith(frmEDIT_WDW(), [&](forms::Form&) {
+    h.Advance(800);
+    EXPECT_EQ(frmEDIT_WDW().txtDataEntry[1].Text.get(), "333-3");
+    frmEDIT_WDW().imgBtnCancel.Click();
+  });
+}
+
 class WithdrawalEditorTest : public WithdrawalScreenTest {
  protected:
   void SetUp() override {

@@ -1,6 +1,7 @@
 // State revenue through the real screens: received from the chooser, one held in
 // the bank and withdrawn first, remitted in a batch; another remitted from its
 // journal marker, its remittance deleted.
+#include "bank/frmUG_WDW.h"
 #include "core/mdMain.h"
 #include "journal/journal_road.h"
 #include "remit/frmPUBJai.h"
@@ -66,19 +67,14 @@ TEST_F(PubRoad, ReceivedWithdrawnRemittedInABatchThenOneFromItsMarker) {
     frmPUBSelect().lblSelectTrans[1].Click();
     frmPUBSelect().imgBtnConfirm.Click();
   });
-  // The withdrawal stands in for the bank's screen: the bank row settles and its
-  // cash waits in hand.
-  h.OnModal("frmUG_WDW", [&](forms::Form& w) {
-    Exec("UPDATE VORN02 SET Status = '-', SIT = '-', STEPNOW = '2' WHERE Id_No = 2");
-    AddRow({{"Id_No", int64_t{3}}, {"D8601", int64_t{20210116}}, {"TrnDate", "16 ม.ค. 64"}, {"FTran", "W"},
-            {"WRKCode", "WDW"}, {"CATR", "PUB"}, {"MainGrp", "03"}, {"SubGrp", "01"}, {"ItemCode", "06"},
-            {"FID", "030106"}, {"RKN", "BNK"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-            {"Amt", Baht(300)}, {"CSH", Baht(300)}, {"LinkID", int64_t{2}}, {"WG", int64_t{2}}, {"WDJ", int64_t{2}},
-            {"CBQID", int64_t{2}}, {"YM", "N"}, {"STEP", "2"}, {"STEPNOW", "2"}, {"SPAP2", "CSH"},
-            {"SIT2", "HND"}, {"Status2", "ROR"}});
+  // The withdrawal: the bank row settles and its cash waits in hand.
+  h.OnModal("frmUG_WDW", [&](forms::Form&) {
+    auto& w = frmUG_WDW();
+    h.Advance(800);
+    EXPECT_EQ(w.txtDataEntry[2].Text.get(), "300");
+    PickDay(w.cal, 20210116);
+    w.imgBtnRecd.Click();
     lastId_ = 3;
-    if (!w.IsPlaceholder()) frmPUBJai().tmrRefresh.Enabled = true;
-    w.Unload();
   });
   h.OnModal("frmPUBJai", [&](forms::Form&) {
     auto& b = frmPUBJai();

@@ -149,6 +149,8 @@ frmBank_WDW::frmBank_WDW() : bank::BankScreen("frmBank_WDW", 5) {
   imgBtnRecd.Visible = false;
   cal.Box().Move(11900, 40);
 
+  // Escape closes the row list first, then leaves as the cancel button does.
+  CancelControls = {&lblCloseCashDetail02, &imgBtnCancel};
   tmrStart.onTimer = [this] { DepositStartTimer(); };
   mfgCashDetail.onClick = [this] { mfgCashDetail_Click(); };
   mfgShowRecordID.onClick = [this] { mfgShowRecordID_Click(); };

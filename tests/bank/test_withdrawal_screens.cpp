@@ -130,6 +130,12 @@ TEST_F(WithdrawalScreenTest, AFundClickChoosesItsSourceAfresh) {
     s.mfgShowRecordID.ClickCell(1, 4);
     EXPECT_FALSE(s.picSelectItem.Visible.get());
     EXPECT_EQ(s.SourceRows[s.Source].IdNo, 7);
+    // Escape closes the list before it leaves the screen.
+    s.mfgCashDetail.ClickCell(FundRow(s, "990102"), 0);
+    ASSERT_TRUE(s.picSelectItem.Visible.get());
+    EXPECT_TRUE(s.PressKey(forms::vbKeyEscape));
+    EXPECT_FALSE(s.picSelectItem.Visible.get());
+    EXPECT_TRUE(s.Loaded());
     // Another fund: its own single row, not the row chosen before.
     s.mfgCashDetail.ClickCell(FundRow(s, "990101"), 0);
     EXPECT_EQ(s.SourceRows[s.Source].IdNo, 5);

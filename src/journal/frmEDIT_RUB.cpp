@@ -19,9 +19,10 @@ const int kOptionLeft[3] = {2160, 2040, 2160};
 const int kOptionTop[3] = {4800, 5160, 5520};
 const int kOptionWidth[3] = {1335, 3375, 1335};
 const char* const kOptionFaces[3] = {"เงินสด", "โอนเข้าบัญชีธนาคาร", "เช็ค"};
-const char* const kLockNotices[2] = {
+const char* const kLockNotices[3] = {
     "แก้ไขจำนวนเงินไม่ได้ เพราะได้จ่ายเงินจากรายการรับนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการแทน",
     "แก้ไขจำนวนเงินไม่ได้ เพราะได้นำเงินของรายการรับนี้ฝากเข้าบัญชีไปแล้ว หากต้องการแก้ไขให้ลบรายการแทน",
+    "แก้ไขจำนวนเงินไม่ได้ เพราะเป็นรายการโอนเงินผ่านบัญชี หรือได้โอนเงินของรายการนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการโอนแทน",
 };
 
 std::string Element(int i) {
@@ -81,7 +82,7 @@ frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
   imgChk.Visible = false;
   imgChk.ZOrder(0);
 
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 3; ++i)
     imgListEnable.Add(ScreenPicture("frmEDIT_RUB.locked:" + std::to_string(i + 1), "alert", "แก้ไขไม่ได้",
                                     {kLockNotices[i]}));
   picDisable.Move(5500, 4150, 2850, 1650);
@@ -115,6 +116,7 @@ void frmEDIT_RUB::tmrStart_Timer() {
   LoadedForm = MoneyForm;
   OptionNo.clear();
   MoneyMovedOn = false;
+  BankTransferred = false;
   if (const auto a = Money::Parse(Trim(Element(6))); a && *a != Money()) mdMain::SrcCashAvail = *a;
   txtDataEntry[5].Text = Element(9);
   txtDataEntry[6].Text = Element(10) + " เลขที่ " + Element(11);
@@ -138,6 +140,21 @@ void frmEDIT_RUB::tmrStart_Timer() {
       picDisable.Visible = true;
       fraLockMoneyAmt.Enabled = false;
     }
+  }
+  // A transfer's amount was taken from another row's bank money: the two stay as
+  // they match, whichever of them is edited.
+  const int64_t id = mdMain::SelectedIdNo;
+  if (journal::FirstRowText({{"Id_No", id}}, "RKN").value_or("") == "RTNF" || journal::TransfersCarryOn(id)) {
+    BankTransferred = true;
+    MoneyMovedOn = true;
+    int option = -1;
+    for (const LoadedFormRule& r : kLoadedForms)
+      if (MoneyForm == r.form) option = r.option;
+    for (int i = 0; i < 3; ++i) lblKuunBy[i].Enabled = i == option;
+    txtDataEntry[4].BackColor = kLockedBack;
+    picDisable.Picture = imgListEnable.ListImages(3).Picture;
+    picDisable.Visible = true;
+    fraLockMoneyAmt.Enabled = false;
   }
   // A form without money columns of its own keeps its amount as stored.
   if (!journal::IsEditableReceiptForm(MoneyForm)) fraLockMoneyAmt.Enabled = false;
@@ -213,6 +230,7 @@ void frmEDIT_RUB::imgBtnRecd_Click() {
   e.optionNo = OptionNo;
   e.mainGrp = mdMain::SelMainGrp;
   e.moneyMovedOn = MoneyMovedOn;
+  e.bankTransferred = BankTransferred;
   e.cashTaken = journal::CountSettlingRows(e.idNo) > 0;
   switch (journal::SaveReceiptEdit(e)) {
     case journal::ReceiptEditResult::RowGone: TellRowGone(); break;

@@ -19,6 +19,7 @@ class frmEDIT_RUB : public journal::RowEditorFrame {
   std::string MoneyForm, OptionNo;
   std::string LoadedForm;
   bool MoneyMovedOn = false;
+  bool BankTransferred = false;  // a transfer row, or a row a transfer lowered
 
   void lblKuunBy_Click(int index);
 

@@ -149,6 +149,8 @@ void frmMain_RubJai::OpenEditor(int row) {
       break;
     case journal::EditExtra::Interest:
       mdMain::AmtLockFlag = journal::WithdrawalRowCheck(ClickedRow.WG, ClickedRow.CBQID);
+      // Interest a transfer lowered keeps its amount, as withdrawn interest does.
+      if (journal::TransfersCarryOn(ClickedRow.Id_No)) mdMain::AmtLockFlag = "Y";
       mdMain::SelItemText = Trimmed(g, row, journal::kColItem);
       mdMain::HandOverAmount = ClickedRow.Amount;
       break;

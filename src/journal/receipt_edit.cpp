@@ -146,6 +146,8 @@ ReceiptColumns ReceiptEditColumns(const ReceiptEdit& e, const StoredReceipt& sto
     Drop(c, "SIT");
     Drop(c, "Rem");
   }
+  if (e.bankTransferred)
+    for (const char* col : {"BNK", "FLWBNK", "AMTR"}) Drop(c, col);
   if (e.moneyMovedOn)
     // Its money went on: the state the later rows left on it stays (the deletion
     // of those rows steps it back from there).

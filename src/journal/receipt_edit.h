@@ -58,6 +58,9 @@ struct ReceiptEdit {
   std::string mainGrp;     // the item's main group
   bool moneyMovedOn = false;  // later rows carried the money further (the form lock)
   bool cashTaken = false;     // a row took cash from it or remits it (the amount lock)
+  // A transfer row, or a row a transfer lowered: its amount and form are locked
+  // and its bank columns stay as the transfer left them.
+  bool bankTransferred = false;
 };
 
 // The parts of the stored row the rewrite needs.

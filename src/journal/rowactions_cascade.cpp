@@ -29,6 +29,7 @@ bool CaseFits(C when, const StoredRow& r) {
     case C::ThisYear: return r.YM != "Y";
     case C::StateCashDeposit: return r.FTran == "S" && r.SPAP == "CSH";
     case C::StateChequeDeposit: return r.FTran == "S" && r.SPAP == "CHQ";
+    case C::Transfer: return r.RKN == "RTNF";
   }
   return false;
 }
@@ -98,6 +99,9 @@ class Runner {
         if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("FK", code), r_.CBQID));
         break;
       case S::ClearGuaranteeReceipt: RolledBack(ClearGuaranteeReturnData(Kin("RB", code), r_.LinkID)); break;
+      case S::ReturnTransferredBank:
+        if (const int64_t src = TransferSourceOf(r_)) RolledBack(ReturnBankTransferred(src, r_.Amt));
+        break;
     }
   }
 
@@ -179,7 +183,16 @@ class Runner {
 
 }  // namespace
 
-bool StoredRow::ContinuesRow() const { return CBQID != 0 && CBQID != kNoSourceRow; }
+// A transfer lowers its source and names it as the row it continues: a row that
+// names itself continues nothing.
+bool StoredRow::ContinuesRow() const { return CBQID != 0 && CBQID != kNoSourceRow && CBQID != Id_No; }
+
+int64_t TransferSourceOf(const StoredRow& r) {
+  if (r.RKN != "RTNF") return 0;
+  // The editor's row keeps the source's own link in CBQID; the source is its chain.
+  if (r.WRKCode == "WDWTF") return r.LinkID != r.Id_No ? r.LinkID : 0;
+  return r.ContinuesRow() ? r.CBQID : 0;
+}
 
 bool ReadStoredRow(int64_t idNo, StoredRow& row) {
   db::Connection cn;
@@ -201,6 +214,7 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
     row.STEPCODE = TextOf(rs["STEPCODE"]);
     row.FTran = TextOf(rs["FTran"]);
     row.SPAP = TextOf(rs["SPAP"]);
+    row.RKN = TextOf(rs["RKN"]);
     row.Amt = rs["Amt"].Cur();
     row.D8601 = IntOf(rs["D8601"]);
   }
@@ -238,6 +252,9 @@ const std::vector<CascadeBranch>& CascadeBranches() {
        {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}},
       {{"SSDR"}, C::HasSource, {}},
+      // A transfer gives the bank money back to the row it lowered; a receipt of
+      // any code that was transferred in is one.
+      {{"INCMR", "INCMJ", "WDWTF"}, C::Transfer, {S::ReturnTransferredBank, S::DeleteCashUsers, S::DeleteSelf}},
       {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}},
       {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},
@@ -265,6 +282,12 @@ bool CanDeleteRow(const StoredRow& row) {
   // A tax row that continues a row but was not withheld from a payment is not
   // ours to unpick here.
   if (b->steps.front() == S::WithheldTaxOfPayment && row.HUGX != "Y") return false;
+  // Bank money a transfer moved on would be counted twice, or from nowhere.
+  if (TransfersCarryOn(row.Id_No)) return false;
+  if (row.RKN == "RTNF" && RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND Id_No <> ? AND WRKCode = 'WDW' "
+                                     "AND (WDJ = ? OR CSHMJ = ?)",
+                                     {mdMain::CurVornYear, row.Id_No, row.Id_No, row.Id_No}))
+    return false;
   // Deleting a deposit under its withdrawal would count the money twice.
   if (row.FTran == "S" && RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND WRKCode = 'WDW' AND "
                                     "(WDJ = ? OR CBQID = ?)",

@@ -15,17 +15,23 @@ namespace journal {
 // The journal row as stored (the cascade reads it afresh, not from the grid).
 struct StoredRow {
   int64_t Id_No = 0, LinkID = 0, WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
-  std::string WRKCode, YM, HUGX, Mnth, STEPCODE, FTran, SPAP;
+  std::string WRKCode, YM, HUGX, Mnth, STEPCODE, FTran, SPAP, RKN;
   int64_t D8601 = 0;
   Money Amt;
-  bool ContinuesRow() const;  // CBQID names a row (not 999, not empty)
+  bool ContinuesRow() const;  // CBQID names another row (not 999, not empty, not itself)
 };
 // The row Id_No of the current year; false when there is none.
 bool ReadStoredRow(int64_t idNo, StoredRow& row);
 
+// The row a transfer row moved its bank money from; 0 for another row or none.
+int64_t TransferSourceOf(const StoredRow& row);
+
 // StateCashDeposit, StateChequeDeposit: a deposit of state revenue's cash or cheque
-// (FTran "S", SPAP "CSH" or "CHQ").
-enum class CascadeCase { Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit };
+// (FTran "S", SPAP "CSH" or "CHQ"). Transfer: a row that bank money was
+// transferred into (RKN "RTNF").
+enum class CascadeCase {
+  Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit, Transfer
+};
 
 enum class CascadeStep {
   DeleteSelf,
@@ -51,6 +57,7 @@ enum class CascadeStep {
   DeleteGuaranteeReturns,   // "FK": the returns of this deposit
   RollbackGuaranteeDeposit, // "KN": the deposit back to stage 2
   ClearGuaranteeReceipt,    // "KN": the receipt's return data
+  ReturnTransferredBank,    // a transfer: its amount back to the row it was moved from
 };
 
 struct CascadeBranch {
@@ -64,7 +71,8 @@ const std::vector<CascadeBranch>& CascadeBranches();
 const CascadeBranch* BranchFor(const StoredRow& row);
 
 // Whether the journal screen may offer the row for deletion. A deposit that a
-// withdrawal carries on is not: the withdrawal goes first.
+// withdrawal carries on is not, nor a row whose bank money a transfer moved on,
+// nor a transfer whose money was moved on again: those go first.
 bool CanDeleteRow(const StoredRow& row);
 
 struct CascadeResult {

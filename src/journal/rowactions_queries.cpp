@@ -141,6 +141,12 @@ int64_t CountSettlingRows(int64_t idNo) { return CountRows({{"CSHMJ", idNo}}); }
 int64_t CountCashWithdrawals(int64_t idNo) { return CountRows({{"WDJ", idNo}, {"SPAP", "CSH"}}); }
 int64_t CountChequeRows(int64_t idNo) { return CountRows({Continues(idNo), {"SPAP", "CHQ"}}); }
 
+bool TransfersCarryOn(int64_t idNo) {
+  return RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND RKN = 'RTNF' AND Id_No <> ? AND "
+                   "(CBQID = ? OR (WRKCode = 'WDWTF' AND LinkID = ?))",
+                   {mdMain::CurVornYear, idNo, idNo, idNo});
+}
+
 int64_t LookupRowLink(int64_t idNo) { return FirstRowValue({{"Id_No", idNo}}, "CSHMJ"); }
 
 int DeleteRowsByCondition(const RowCondition& cond) { return DeleteRows(cond, DeleteScope::First); }

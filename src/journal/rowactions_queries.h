@@ -59,6 +59,10 @@ int64_t CountSettlingRows(int64_t idNo);    // CSHMJ = idNo
 int64_t CountCashWithdrawals(int64_t idNo); // WDJ = idNo, SPAP CSH
 int64_t CountChequeRows(int64_t idNo);      // CBQID = idNo, SPAP CHQ
 
+// Whether a transfer row moved bank money on from row idNo: a transfer of the
+// screen names it in CBQID, one of the editor in LinkID.
+bool TransfersCarryOn(int64_t idNo);
+
 // CSHMJ of the row Id_No = idNo: the cash row it used; 0 when none.
 int64_t LookupRowLink(int64_t idNo);
 

@@ -127,4 +127,10 @@ bool ReturnCashTaken(int64_t idNo, Money amount) {
   });
 }
 
+bool ReturnBankTransferred(int64_t idNo, Money amount) {
+  return Change(idNo, "", "", [&](db::Recordset& rs) {
+    for (const char* col : {"BNK", "FLWBNK", "AMTR"}) rs.Set(col, rs[col].Cur() + amount);
+  });
+}
+
 }  // namespace journal

@@ -34,4 +34,8 @@ bool ReopenCashRow(int64_t idNo);
 // once JCsh is below its Amt, the amount at which a payment closes it.
 bool ReturnCashTaken(int64_t idNo, Money amount);
 
+// Gives a transferred amount back to the row it was moved from: BNK, FLWBNK and
+// AMTR raised by amount.
+bool ReturnBankTransferred(int64_t idNo, Money amount);
+
 }  // namespace journal

@@ -1,6 +1,7 @@
 // The receipt and payment row editors on a small journal: what they load, lock,
 // refuse and write, with the journal screen stubbed.
 #include <functional>
+#include <tuple>
 
 #include "core/calendar_picker.h"
 #include "core/lookups.h"
@@ -247,6 +248,11 @@ TEST_F(RowEditorTest, LocksOfTheReceiptWithTheirNotices) {
       {"cheque deposited", {{"SPAP", "CHQ"}, {"SIT", "-"}, {"WRKCode", "RCHQ"}, {"CHQ_No", "555"}},
        {{"FTran", "D"}, {"SPAP", "CHQ"}, {"CBQID", int64_t{1}}}, 2, "2", true, 2},
       {"interest", {{"SPAP", "INT"}}, {}, -1, "012", false, 0},
+      {"bank transferred from",
+       {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"}, {"CBQID", int64_t{1}}},
+       {{"FTran", "R"}, {"SPAP", "BNK"}, {"RKN", "RTNF"}, {"CBQID", int64_t{1}}}, 1, "1", true, 3},
+      {"a transfer", {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"RKN", "RTNF"}, {"CBQID", int64_t{50}}},
+       {}, 1, "1", true, 3},
   };
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
@@ -288,6 +294,33 @@ TEST_F(RowEditorTest, ALockedReceiptSavedKeepsItsMoneyAndTheStateItReached) {
   EXPECT_EQ(r.at("CHQ").Cur(), Baht(1000));
   EXPECT_EQ(r.at("SIT").Text(), "-");
   EXPECT_EQ(r.at("Status").Text(), "-");
+}
+
+// A transfer lowered its source's bank money by what the transfer row holds: a
+// rewrite of either keeps both as they match.
+TEST_F(RowEditorTest, ATransferAndItsSourceSavedKeepTheirBankMoney) {
+  const Row bank = {{"SPAP", "BNK"}, {"SIT", ""}, {"BT", "Y"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"},
+                    {"CSH", Baht(0)}, {"FLWCSH", Baht(0)}, {"HNDBal", Baht(0)}, {"STEPCODE", "SAV"}};
+  Row source = bank, transfer = bank;
+  for (auto& [k, v] : Row{{"BNK", Baht(700)}, {"FLWBNK", Baht(700)}, {"AMTR", Baht(700)}, {"CBQID", int64_t{1}}})
+    source[k] = v;
+  const int64_t src = AddSubsidyReceipt(1000, source);
+  for (auto& [k, v] : Row{{"RKN", "RTNF"}, {"WRKCode", "INCMR"}, {"STEPCODE", "ACCTF"}, {"CBQID", src},
+                          {"BNK", Baht(300)}, {"FLWBNK", Baht(300)}, {"AMTR", Baht(300)}})
+    transfer[k] = v;
+  const int64_t tnf = AddSubsidyReceipt(300, transfer);
+  for (const auto& [id, baht, stepCode] :
+       {std::tuple{src, int64_t{700}, "SAV"}, std::tuple{tnf, int64_t{300}, "ACCTF"}}) {
+    SCOPED_TRACE(id);
+    EditReceipt(id, [&](class frmEDIT_RUB& f) {
+      Retype(f.txtDataEntry[2], "รับโอนแก้ไข");
+      f.imgBtnRecd.Click();
+    });
+    const Row r = ReadRow(id);
+    EXPECT_EQ(r.at("Item").Text(), "รับโอนแก้ไข");
+    for (const char* col : {"BNK", "FLWBNK", "AMTR"}) EXPECT_EQ(r.at(col).Cur(), Baht(baht)) << col;
+    EXPECT_EQ(r.at("STEPCODE").Text(), stepCode);
+  }
 }
 
 TEST_F(RowEditorTest, AChequeChangedToCashNoLongerWaitsAsACheque) {

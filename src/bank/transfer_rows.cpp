@@ -1,0 +1,315 @@
+#include "bank/transfer_rows.h"
+
+#include <algorithm>
+#include <map>
+
+#include "bank/cheque_deposit.h"
+#include "core/database.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace bank {
+
+namespace {
+
+// Every item is school income received into the bank: "ค่าปรับผิดสัญญาการซื้อจ้าง"
+// too, which as "INCMJ" the journal would edit and delete as a payment.
+const TransferItem kItems[kTransferItems] = {
+    {"BAMRG", "01", "INCMR", "เงิบบำรุงการศึกษา", "รับเงิบบำรุงการศึกษา"},
+    {"TCMNG", "02", "INCMR", "เงินจัดการเรียนการสอนนอกหลักสูตร", "เงินจากการจัดการเรียนการสอนนอกเหนือหลักสูตร"},
+    {"LNCBO", "03", "INCMR", "เงินบริจาคอาหารกลางวัน", "เงินบริจาคค่าอาหารกลางวัน"},
+    {"TUNBO", "04", "INCMR", "เงินบริจาคทุนการศึกษา", "เงินบริจาคทุนการศึกษา"},
+    {"BLDBO", "05", "INCMR", "เงินบริจาบำรุงอาคารสถานที่", "เงินบริจาค่าบำรุงอาคารสถานที่"},
+    {"TCHBO", "06", "INCMR", "เงินบริจาคเพื่อการเรียนการสอน", "เงินบริจาคเพื่อการเรียนการสอน"},
+    {"WSDBO", "07", "INCMR", "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์", "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์"},
+    {"NFXBO", "08", "INCMR", "เงินบริจาคไม่ระบุวัตถุประสงค์", "เงินบริจาคที่ไม่ระบุวัตถุประสงค์"},
+    {"FORST", "09", "INCMR", "เงินผ้าป่าการศึกษา", "เงินผ้าป่าการศึกษา"},
+    {"BENFT", "11", "INCMR", "เงินรายได้จากประโยชน์ในทรัพย์สิน", "เงินรายได้จากการหาประโยชน์ในทรัพย์สิน"},
+    {"DINNR", "12", "INCMR", "เงินจัดเลี้ยงศิษย์เก่า", "เงินจากการจัดเลี้ยงศิษย์เก่า"},
+    {"KAPAP", "15", "INCMR", "ค่าปรับผิดสัญญาการซื้อจ้าง", "เงินเบี้ยปรับค่าผิดสัญญาการซื้อจ้าง"},
+    {"OTHER", "18", "INCMR", "เงินรายได้สถานศึกษาอื่น", "เงินรายได้สถานศึกษาอื่น"},
+};
+
+// Fund names and the short forms a transfer's text uses.
+const std::map<std::string, std::string>& ShortNames() {
+  static const std::map<std::string, std::string> t = [] {
+    std::map<std::string, std::string> m = {
+        {"เงินจากการจัดการเรียนการสอนนอกเหนือหลักสูตร", "เงินจัดการเรียนการสอนนอกหลักสูตร"},
+        {"เงินจัดการเรียนการสอนนอกเหนือหลักสูตร", "เงินจัดการเรียนการสอนนอกหลักสูตร"},
+        {"เงินบริจาคค่าอาหารกลางวัน", "เงินบริจาคอาหารกลางวัน"},
+        {"เงินบริจาค่าบำรุงอาคารสถานที่", "เงินบริจาคบำรุงอาหารสถานที่"},
+        {"เงินบริจาคที่ไม่ระบุวัตถุประสงค์", "เงินบริจาคไม่ระบุวัตถุประสงค์"},
+        {"เงินรายได้จากการหาประโยชน์ในทรัพย์สิน", "เงินรายได้จากทรัพย์สิน"},
+        {"เงินจากการจัดเลี้ยงศิษย์เก่า", "เงินจัดเลี้ยงศิษย์เก่า"},
+        {"เงินเบี้ยปรับค่าผิดสัญญาการซื้อจ้าง", "เงินค่าปรับผิดสัญญาซื้อจ้าง"},
+        {"เงินอุดหนุนรายหัว ประถม", "เงินรายหัว(ประถม)"},
+        {"เงินอุดหนุนรายหัว มัธยม", "เงินรายหัว(มัธยม)"},
+        {"เงินปัจจัยพื้นฐานนักเรียนประจำ", "เงินปัจจัยพื้นฐาน(นร.ประจำ)"},
+        {"เงินค่าอาหารนักเรียนไปกลับ", "เงินปัจจัยพื้นฐาน(นร.ไปกลับ)"},
+        {"เงินค่าอาหารนักเรียนพักนอน ประถม", "เงินค่าอาหาร นร.พักนอน(ประถม)"},
+        {"เงินค่าอาหารนักเรียนพักนอน มัธยม", "เงินค่าอาหาร นร.พักนอน(มัธยม)"},
+        {"เงินอุดหนุนโครงการอาหารกลางวัน", "เงินโครงการอาหารกลางวัน"},
+        {"เงินดอกผลกองทุนเพื่อโครงการอาหารกลางวัน", "เงินดอกผลฯ อาหารกลางวัน"},
+        {"เงินเรียนฟรี ค่าหนังสือแบบเรียน", "เงินเรียนฟรี (หนังสือ)"},
+        {"เงินเรียนฟรี ค่าอุปกรณ์การเรียน", "เงินเรียนฟรี (อุปกรณ์ฯ)"},
+        {"เงินเรียนฟรี ค่าเครื่องแบบ", "เงินเรียนฟรี (เครื่องแบบ)"},
+        {"เงินเรียนฟรี ค่ากิจกรรม", "เงินเรียนฟรี (กิจกรรม)"},
+        {"ด/บ ออมทรัพย์ เงินโครงการอาหารกลางวัน", "ด/บ เงินโครงการอาหารกลางวัน"},
+        {"เงินอุดหนุนอาหารเสริม(นม) และอาหารกลางวัน", "เงินอุดหนุนอาหารเสริมฯ"},
+        {"ดอกเบี้ยเงินอุดหนุนทั่วไป", "ด/บ เงินอุดหนุนทั่วไป"},
+        {"ดอกเบี้ยเงินทดรอง", "ด/บ เงินทดรอง"},
+    };
+    // Names short enough to stand as they are.
+    for (const char* own : {"รับเงิบบำรุงการศึกษา", "เงินบริจาคทุนการศึกษา", "เงินบริจาคเพื่อการเรียนการสอน",
+                            "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์", "เงินระดมทรัพยากร", "เงินขายแบบรูปรายการ",
+                            "เงินขายทรัพย์สินชำรุด", "เงินผ้าป่าการศึกษา", "เงินรายได้สถานศึกษาอื่น",
+                            "เงินปัจจัยพื้นฐาน ประถม", "เงินปัจจัยพื้นฐาน มัธยม", "เงินส่งเสริมกิจกรรม",
+                            "เงินส่งเสริมการจัดการเรียนรู้", "เงินสนับสนุนโครงการ", "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด",
+                            "เงินขายรูปแบบรายการก่อสร้าง"})
+      m.emplace(own, own);
+    return m;
+  }();
+  return t;
+}
+
+// What the money group of row v still holds in the bank. A row without a group of
+// its own (WG 0 or empty) counts only its own money: group 0 joins unrelated rows.
+const std::string kGroupBank =
+    "CASE WHEN v.WG IS NULL OR v.WG = 0 THEN v.BNK "
+    "ELSE (SELECT Sum(g.BNK) FROM VORN02 g WHERE g.FYear = v.FYear AND g.WG = v.WG) END AS GroupBNK";
+
+using Columns = std::vector<std::pair<std::string, db::Value>>;
+
+// Changes the row of the year when there is one.
+template <typename F>
+void ChangeRow(int64_t idNo, F&& change) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
+          {mdMain::CurVornYear, idNo});
+  if (!rs.Eof()) {
+    change(rs);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+}
+
+void LowerBankColumns(db::Recordset& rs, Money amount) {
+  for (const char* col : {"BNK", "FLWBNK", "AMTR"}) rs.Set(col, rs[col].Cur() - amount);
+}
+
+std::string FidOf(const TransferEntry& e) { return e.MainGrp + e.SubGrp + e.ItemCode; }
+
+// The columns both kinds of transfer row share, in the order they are written.
+Columns DatedColumns(const TransferEntry& e) {
+  return {{"D8601", e.D8601},
+          {"Mnth", e.Mnth},
+          {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
+          {"TrnDate", TrimStoredText(e.DateText)},
+          {"FTran", "R"},
+          {"TrnType", "1"},
+          {"WRKGrp", LookupFundName(FidOf(e), "SBCATR")}};
+}
+
+void AddItem(Columns& c, const TransferEntry& e) {
+  for (auto& kv : Columns{{"CATR", e.CATR},
+                          {"SBCATR", e.RKN},
+                          {"RKN", "RTNF"},
+                          {"MainGrp", e.MainGrp},
+                          {"SubGrp", e.SubGrp},
+                          {"ItemCode", e.ItemCode},
+                          {"FID", FidOf(e)}})
+    c.push_back(std::move(kv));
+}
+
+void AddAccountAndMoney(Columns& c, const TransferEntry& e, Money amount) {
+  const std::string account = TrimStoredText(e.BB_Id);
+  for (auto& kv : Columns{{"Ref", account},
+                          {"Item", TrimStoredText(e.ItemText)},
+                          {"Amt", amount},
+                          {"CSH", Money()},
+                          {"BNK", amount},
+                          {"FLWBNK", amount},
+                          {"AMTR", amount},
+                          {"AMTJ", Money()},
+                          {"BB_Id", account},
+                          {"BB_Nm", TrimStoredText(e.Bank)}})
+    c.push_back(std::move(kv));
+}
+
+void AddSettledInBank(Columns& c, const char* step, const char* stepCode) {
+  const std::string k = step;
+  for (auto& kv : Columns{{"STEP", k},
+                          {"STEPCODE", stepCode},
+                          {"STEPNOW", k},
+                          {"SPAP", "BNK"},
+                          {"SIT", "BNK"},
+                          {"Status", "-"},
+                          {"Rem", ""},
+                          {"SPAP" + k, "BNK"},
+                          {"SIT" + k, "BNK"},
+                          {"Status" + k, "-"},
+                          {"Rem" + k, ""}})
+    c.push_back(std::move(kv));
+}
+
+// What the source can still move, read inside the caller's write scope.
+bool Refused(int64_t sourceIdNo, Money amount, bool& whole) {
+  const Money left = TransferableBank(sourceIdNo);
+  whole = amount == left;
+  return amount > left;
+}
+
+}  // namespace
+
+const TransferItem& TransferItemAt(int index) { return kItems[std::clamp(index, 0, kTransferItems - 1)]; }
+
+std::string TransferFundShortName(const std::string& fundName) {
+  const auto it = ShortNames().find(fundName);
+  return it == ShortNames().end() ? "" : it->second;
+}
+
+std::vector<TransferSource> ReadTransferSources() {
+  std::vector<TransferSource> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, " + kGroupBank + ", "
+      "(SELECT f.Name FROM FDB f WHERE f.Id_No = v.FID LIMIT 1) AS FundName "
+      "FROM VORN02 v WHERE v.FYear = ? AND v.BT = 'Y' AND v.BNK > 0 ORDER BY v.Id_No",
+      cn, {mdMain::CurVornYear});
+  for (; !rs.Eof(); rs.MoveNext()) {
+    TransferSource s;
+    s.IdNo = rs["Id_No"].Int();
+    s.WG = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+    s.CBQID = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
+    s.FID = rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text());
+    s.Name = rs["FundName"].IsNull() ? "" : TrimStoredText(rs["FundName"].Text());
+    s.Bank = std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur());
+    if (s.Bank > Money()) out.push_back(std::move(s));
+  }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+Money TransferableBank(int64_t sourceIdNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT v.BNK, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?",
+      cn, {mdMain::CurVornYear, sourceIdNo});
+  const Money left = rs.Eof() ? Money() : std::max(Money(), std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()));
+  rs.Close();
+  cn.Close();
+  return left;
+}
+
+void TakeTargetItem(TransferEntry& e) {
+  e.CATR = mdMain::SelCATR;
+  e.WRKCode = mdMain::SelWRKCode;
+  e.RKN = mdMain::SelRKN;
+  e.MainGrp = mdMain::SelMainGrp;
+  e.SubGrp = mdMain::SelSubGrp;
+  e.ItemCode = mdMain::SelItemCode;
+}
+
+Columns TransferColumns(const TransferEntry& e, int64_t idNo, Money amount, bool whole) {
+  Columns c = {{"FYear", mdMain::CurVornYear},
+               {"Id_No", idNo},
+               {"LinkID", idNo},
+               {"WG", idNo},
+               {"CBQID", e.SourceIdNo != 0 ? e.SourceIdNo : kNoSourceRow},
+               {"YM", "N"},
+               {"BT", "Y"},
+               {"CSHB", "Y"},
+               {"CSHB_SD", "L"}};
+  for (auto& kv : DatedColumns(e)) c.push_back(std::move(kv));
+  c.emplace_back("WRKCode", e.WRKCode);
+  c.emplace_back("JBLev", "R");
+  AddItem(c, e);
+  AddSettledInBank(c, whole ? "1" : "2", "ACCTF");
+  AddAccountAndMoney(c, e, amount);
+  return c;
+}
+
+void ReduceSourceBank(int64_t sourceIdNo, Money amount) {
+  ChangeRow(sourceIdNo, [&](db::Recordset& rs) {
+    rs.Set("CBQID", sourceIdNo);
+    LowerBankColumns(rs, amount);
+  });
+}
+
+void SaveTransfer(int64_t idNo, const TransferEntry& e, Money amount, bool whole) {
+  AddJournalRow(TransferColumns(e, idNo, amount, whole));
+}
+
+std::optional<int64_t> RecordTransfer(const TransferEntry& e, Money amount) {
+  db::WriteScope scope;
+  bool whole = false;
+  if (Refused(e.SourceIdNo, amount, whole)) return std::nullopt;
+  // All of it moves as a part does: the source stays, lowered to 0.
+  ReduceSourceBank(e.SourceIdNo, amount);
+  const int64_t id = NextJournalId();
+  SaveTransfer(id, e, amount, whole);
+  return id;
+}
+
+void MarkTransferOutStep(int64_t sourceIdNo, Money amount) {
+  ChangeRow(sourceIdNo, [&](db::Recordset& rs) {
+    rs.Set("CBQID", sourceIdNo);
+    rs.Set("STEPCODE", "TNFJ");
+    rs.Set("STEPNOW", "4");
+    rs.Set("SPAP4", "INT");
+    rs.Set("SIT4", "BNK");
+    rs.Set("Status4", "ROR");
+    rs.Set("Rem4", rs["Rem"]);
+    rs.Set("SIT", "-");
+    rs.Set("Status", "-");
+    // The receipt side is lowered with the bank, or the money would count twice.
+    LowerBankColumns(rs, amount);
+  });
+}
+
+Columns WithdrawTransferColumns(const TransferEntry& e, int64_t idNo, int64_t sourceWG, int64_t sourceCBQID,
+                                Money amount) {
+  Columns c = {{"FYear", mdMain::CurVornYear},
+               {"Id_No", idNo},
+               {"LinkID", e.SourceIdNo},
+               {"WG", sourceWG},
+               {"CBQID", sourceCBQID != 0 ? sourceCBQID : e.SourceIdNo},
+               {"BT", "Y"},
+               {"YM", "N"}};
+  for (auto& kv : DatedColumns(e)) c.push_back(std::move(kv));
+  c.emplace_back("WRKCode", "WDWTF");
+  c.emplace_back("JBLev", "W");
+  AddItem(c, e);
+  AddSettledInBank(c, "2", "WTFR");
+  AddAccountAndMoney(c, e, amount);
+  return c;
+}
+
+void SaveWithdrawTransfer(int64_t idNo, const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID,
+                          Money amount) {
+  AddJournalRow(WithdrawTransferColumns(e, idNo, sourceWG, sourceCBQID, amount));
+}
+
+std::optional<int64_t> RecordWithdrawTransfer(const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID,
+                                              Money amount) {
+  db::WriteScope scope;
+  bool whole = false;
+  if (Refused(e.SourceIdNo, amount, whole)) return std::nullopt;
+  MarkTransferOutStep(e.SourceIdNo, amount);
+  const int64_t id = NextJournalId();
+  SaveWithdrawTransfer(id, e, sourceWG, sourceCBQID, amount);
+  return id;
+}
+
+}  // namespace bank

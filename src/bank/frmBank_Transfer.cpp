@@ -57,7 +57,7 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
   const std::string id = twin.name;
   auto stage = [&](int k) {
     std::vector<forms::PictureCaption> caps =
-        bank::GridHeadings(195, 930, {{4980, "รายการที่มีเงินฝากธนาคาร"}, {1030, "เงินฝาก"}});
+        bank::GridHeadings(195, 1000, {{4980, "รายการที่มีเงินฝากธนาคาร"}, {1030, "เงินฝาก"}});
     if (k >= 3) caps.push_back({90, 3090, "บัญชีที่จะโอนเงินเข้า", 9});
     return bank::Pic(id + ".bg" + std::to_string(k), twin.title, {kPrompts[k - 1]}, caps);
   };
@@ -94,7 +94,7 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
     const int x = left ? 9600 : 14400;
     const bank::TransferItem& item = bank::TransferItemAt(i);
     bank::MakeButton(lblVornItemNm[i], twin.editor ? item.editorText : item.screenText, x, top,
-                     left ? 4600 : 4000, 255);
+                     left ? 4600 : 4000, 285);
     lblVornItemNm[i].Visible = false;
     lblVornItemNm[i].onClick = [this, i] { lblVornItemNm_Click(i); };
     lblBoxItem[i].Move(x, top, 270, 255);
@@ -129,7 +129,9 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
   bank::MakeButton(imgBtnRecd, id + ".record", "บันทึก", 1800, 1560, 1500, 420);
   bank::MakeButton(imgBtnCancel, id + ".cancel", "ยกเลิก", 120, 1560, 1500, 420);
   imgBtnRecd.Visible = false;
+  // The calendar opens over the items and the entry panel.
   cal.Box().Move(9600, 3960);
+  cal.Box().ZOrder(0);
 
   tmrStart.onTimer = [this] { TransferStartTimer(); };
   tmrCalendar.onTimer = [this] { tmrCalendar_Timer(); };

@@ -253,6 +253,12 @@ TEST_F(RowActionsScreen, AmountLocksOfTheInterestAndWithdrawalEditors) {
   f.imgBtnEditRub.Click();
   f.mfgVornTrans.ClickCell(0, 3);
   EXPECT_EQ(interestLock, "N");
+  // Nor interest a transfer lowered: the two amounts must keep matching.
+  AddRow(Oct(5, "020301", {{"WRKCode", "INCMR"}, {"RKN", "RTNF"}, {"CBQID", int64_t{1}}}));
+  h.RunUntilIdle();
+  f.imgBtnEditRub.Click();
+  f.mfgVornTrans.ClickCell(0, 3);
+  EXPECT_EQ(interestLock, "Y");
 }
 
 TEST_F(RowActionsScreen, EditModeMarkerOpensTheFollowUp) {

@@ -6,6 +6,7 @@
 #include "bank/frmBank_SubMenu.h"
 #include "bank/frmBank_Transfer.h"
 #include "bank/transfer_rows.h"
+#include "bank/withdrawal.h"
 #include "bank_fixture.h"
 #include "journal/rowactions_cascade.h"
 
@@ -120,6 +121,38 @@ TEST_F(TransferTest, OnlyWhatTheMoneyGroupStillHoldsMoves) {
   EXPECT_EQ(Col(7, "BNK"), "400");
   EXPECT_EQ(bank::TransferableBank(7), Money());
   EXPECT_TRUE(bank::ReadTransferSources().size() == 1 && bank::ReadTransferSources()[0].IdNo == 9);
+}
+
+// With the bank screen's withdrawal: each moves only what the other left, and a
+// deletion gives back to both what they count on.
+TEST_F(TransferTest, TransfersAndWithdrawalsShareWhatTheGroupHolds) {
+  BankReceipt(7, 10000);
+  bank::WithdrawalEntry w;
+  w.Origin = bank::WithdrawalOrigin::BankMenu;
+  w.SourceIdNo = w.SourceLinkID = w.SourceWG = 7;
+  w.D8601 = 20201010;
+  w.Mnth = "10";
+  w.DateText = "10 ต.ค. 63";
+  w.Item = "ถอนเงิน";
+  w.Amount = Baht(3000);
+  w.BB_Id = "111-1";
+  w.Bank = "ธนาคารกรุงไทย";
+  w.MainGrp = "99";
+  w.SubGrp = "02";
+  w.ItemCode = "01";
+  w.FID = "990201";
+  w.CATR = "SSDY";
+  ASSERT_EQ(bank::RecordWithdrawal(w), 8);
+  EXPECT_EQ(bank::TransferableBank(7), Baht(7000));
+  ASSERT_EQ(bank::RecordTransfer(Entry(7), Baht(2000)), 9);
+  EXPECT_EQ(bank::SourceBankMoney(7), Baht(5000));
+  EXPECT_EQ(GetBookBankBalance("111-1"), Baht(5000));
+  EXPECT_EQ(journal::DeleteRowCascade(8).deleted, 1);
+  EXPECT_EQ(bank::TransferableBank(7), Baht(8000));
+  EXPECT_EQ(journal::DeleteRowCascade(9).deleted, 1);
+  EXPECT_EQ(bank::TransferableBank(7), Baht(10000));
+  EXPECT_EQ(GetBookBankBalance("111-1"), Baht(10000));
+  EXPECT_EQ(GetBookBankBalance("222-2"), Money());
 }
 
 TEST_F(TransferTest, ARecordCutShortWritesNothing) {

@@ -241,20 +241,7 @@ void frmBank_WDW::ShowSourceRows() {
   forms::FlexGrid& g = mfgShowRecordID;
   g.Rows = static_cast<int>(SourceRows.size());
   for (int k = 0; k < static_cast<int>(SourceRows.size()); ++k) {
-    const bank::BankSourceRow& r = SourceRows[k];
-    const std::string cells[12] = {std::to_string(r.IdNo),
-                                   std::to_string(r.LinkID),
-                                   std::to_string(r.WG),
-                                   " " + r.TrnDate,
-                                   r.Item,
-                                   journal::MoneyText(r.Left, "#,###,###.00"),
-                                   r.FID,
-                                   r.MainGrp,
-                                   r.SubGrp,
-                                   r.ItemCode,
-                                   r.CATR,
-                                   r.RKN};
-    for (int c = 0; c < 12; ++c) g.TextMatrix(k, c) = cells[c];
+    bank::PutListedRow(g, k, SourceRows[k]);
   }
   picSelectItem.ZOrder(0);
   picSelectItem.Visible = true;

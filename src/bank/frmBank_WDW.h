@@ -7,17 +7,15 @@
 
 #include "bank/account_panels.h"
 #include "bank/bank_frame.h"
+#include "bank/cash_funds.h"
 #include "bank/withdrawal.h"
 
 namespace bank {
 
 // A fund's row held in the bank (or as interest) whose money group still holds
 // bank money, with that money.
-struct BankSourceRow {
-  int64_t IdNo = 0, LinkID = 0, WG = 0;
-  std::string TrnDate, Item, FID, MainGrp, SubGrp, ItemCode, CATR, RKN;
-  Money Left;  // Sum(BNK) of its group
-};
+// Left is the Sum(BNK) of its group.
+using BankSourceRow = journal::CashRow;
 // The fund's rows with SPAP "BNK" or "INT" whose group holds bank money, by Id_No.
 // Rows without a group are left out: group 0 is no one's.
 std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid);

@@ -1,40 +1,21 @@
 // A bank receipt taken through the running journal: part withdrawn as cash and paid
 // from, part transferred to another account, then the transfer deleted.
+#include "bank/account_pickers.h"
 #include "bank/frmBank_SubMenu.h"
 #include "bank/frmBank_Transfer.h"
 #include "bank/frmBank_WDW.h"
 #include "bank/frmEDIT_WDW.h"
-#include "bank/transfer_rows.h"
 #include "core/journal_rules.h"
-#include "core/lookups.h"
-#include "bank/account_pickers.h"
-#include "journal/panel_driver.h"
 #include "journal/payment_cash.h"
-#include "journal/payment_fixture.h"
+#include "journal_bank_road.h"
 
 namespace banktest {
 namespace {
 
 using journaltest::Baht;
 
-class WithdrawTransferRoad : public journaltest::PaymentTest {
+class WithdrawTransferRoad : public JournalBankRoad {
  protected:
-  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
-    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
-      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
-    return -1;
-  }
-  static void PickDay(core::CalendarPicker& cal, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
-  static int RowWith(forms::FlexGrid& g, int col, const std::string& text) {
-    for (int r = 0; r < g.Rows.get(); ++r)
-      if (TrimStoredText(g.TextMatrix(r, col)) == text) return r;
-    return -1;
-  }
-  std::string Col(int64_t id, const char* col) { return ReadRow(id)[col].Text(); }
   void OpenFromBankMenu(class frmMain_RubJai& f, int choice) {
     h.OnModal("frmBank_SubMenu", [choice](forms::Form&) {
       frmBank_SubMenu().lblSelectTrans[choice].Click();
@@ -93,17 +74,7 @@ TEST_F(WithdrawTransferRoad, ABankReceiptWithdrawnPaidFromTransferredAndTheTrans
   EXPECT_EQ(GetBookBankBalance("111-1-11111-1"), Baht(7000));
 
   // 1,000 paid from that cash: the withdrawal's amount is then locked in its editor.
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[2].Click();
-  h.Advance(400);
-  journaltest::PickCalendarDay(f, 1, 20201012);
-  f.txtDataEntryJai[2].Focus();
-  f.lblSelectItemGrp5[7].Click();
-  f.mfgCashDetail.ClickCell(0, 0);
-  f.txtDataEntryJai[4].Type("1000");
-  h.Advance(800);
-  f.imgBtnRecdJai.Click();
-  h.Advance(2000);
+  PayFromFirstCashRow(f, 20201012, "1000");
   ASSERT_EQ(CountRows(), 3);
   EXPECT_EQ(Col(3, "CBQID"), "2");
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(2000));

@@ -6,17 +6,15 @@
 #include "bank/frmEDIT_WDW.h"
 #include "bank/frmUG_WDW.h"
 #include "core/journal_rules.h"
-#include "core/lookups.h"
 #include "journal/payment_cash.h"
-#include "journal/panel_driver.h"
-#include "journal/payment_fixture.h"
+#include "journal_bank_road.h"
 
 namespace banktest {
 namespace {
 
 using journaltest::Baht;
 
-class WithdrawalRoad : public journaltest::PaymentTest {
+class WithdrawalRoad : public JournalBankRoad {
  protected:
   // A receipt into the bank: its own chain, waiting for a withdrawal when `waits`.
   int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits) {
@@ -27,17 +25,6 @@ class WithdrawalRoad : public journaltest::PaymentTest {
                            {"BB_Id", "020-1-55555-1"}, {"BB_Nm", "ธนาคารออมสิน"},
                            {"WRKCode", waits ? "PUBR" : "SSDR"}, {"STEPCODE", "SAV"}});
   }
-  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
-    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
-      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
-    return -1;
-  }
-  static void PickDay(core::CalendarPicker& cal, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
-  std::string Col(int64_t id, const char* col) { return ReadRow(id)[col].Text(); }
 };
 
 TEST_F(WithdrawalRoad, AWaitingBankRowWithdrawnFromItsMarkerCorrectedThenDeleted) {
@@ -132,17 +119,7 @@ TEST_F(WithdrawalRoad, PartOfABankReceiptWithdrawnThroughTheBankMenuIsCashInHand
   EXPECT_EQ(rows[0].Left, Baht(3000));
 
   // Paid from: the withdrawal's amount is locked in its editor.
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[2].Click();
-  h.Advance(400);
-  journaltest::PickCalendarDay(f, 1, 20201021);
-  f.txtDataEntryJai[2].Focus();
-  f.lblSelectItemGrp5[7].Click();
-  f.mfgCashDetail.ClickCell(0, 0);
-  f.txtDataEntryJai[4].Type("1000");
-  h.Advance(800);
-  f.imgBtnRecdJai.Click();
-  h.Advance(2000);
+  PayFromFirstCashRow(f, 20201021, "1000");
   ASSERT_EQ(CountRows(), 3);
   EXPECT_EQ(Col(3, "CBQID"), "2");
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(2000));

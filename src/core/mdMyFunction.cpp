@@ -1,6 +1,7 @@
 #include "core/mdMyFunction.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include "core/database.h"
@@ -263,6 +264,30 @@ std::string FormatMoneyText(const std::string& text) {
   // "-0.50" must not lose its sign along with its zero whole part.
   const bool fractionShown = decimals.find_first_of("123456789") != std::string::npos;
   return FormatWholePart(Utf8Left(s, pos - 1), fractionShown) + decimals;
+}
+
+void AppendAmountText(Money amount, std::string& out) {
+  const int64_t raw = amount.Raw();
+  uint64_t q = raw < 0 ? uint64_t{0} - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  const uint64_t rest = q % 100;
+  q = q / 100 + (rest >= 50 ? 1 : 0);  // to satang, half away from zero
+  if (q == 0) return;
+  if (raw < 0) out += '-';
+  const uint64_t whole = q / 100, satang = q % 100;
+  if (whole > 0) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
+    const size_t n = static_cast<size_t>(end - digits);
+    for (size_t k = 0; k < n; ++k) {
+      if (k > 0 && (n - k) % 3 == 0) out += ',';
+      out += digits[k];
+    }
+  }
+  if (satang != 0) {
+    out += '.';
+    out += static_cast<char>('0' + satang / 10);
+    out += static_cast<char>('0' + satang % 10);
+  }
 }
 
 std::string BahtTextInBrackets(Money amount) {

@@ -38,6 +38,9 @@ std::string FormatNumberPattern(Money amount, const std::string& pattern);
 // the whole part regrouped ("" for zero), decimals cut to two and dropped when
 // they are "00". An empty text gives " "; a whole part that is no number is kept.
 std::string FormatMoneyText(const std::string& text);
+// Appends FormatMoneyText(FormatNumberPattern(amount, "#,###,###.00")) to `out`,
+// straight from the amount: for fills of many rows.
+void AppendAmountText(Money amount, std::string& out);
 // Deletes, while find occurs, the first character of its first occurrence.
 // An empty text gives " "; an empty find stands for " ".
 std::string RemoveText(const std::string& text, const std::string& find);

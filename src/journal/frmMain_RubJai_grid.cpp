@@ -1,4 +1,5 @@
 // The journal grid: its layout and the fill of one month's rows.
+#include <charconv>
 #include <variant>
 
 #include "core/database.h"
@@ -12,32 +13,90 @@
 
 namespace {
 
-// One field of the current row, read from the file once: its stored text without
-// a copy, or its value.
+// One field of the current row, read from the file once: a stored text without a
+// copy, an integer as it is, anything else as the recordset reads it.
 struct RowField {
-  std::optional<std::string_view> text;
-  db::Value value;
+  enum class Kind : char { Null, Text, Int, Amount, Other };
+  Kind kind = Kind::Null;
+  std::string_view text;
+  int64_t integer = 0;  // an Int, or an Amount's ten-thousandths
+  db::Value value;      // Other
 
-  void Read(const db::RowReader& rd, int p) { rd.Read(p, text, value); }
-  bool Null() const { return !text && value.IsNull(); }
-  journal::Field Text() const {
-    if (text) return std::string(*text);
-    if (value.IsNull()) return std::nullopt;
-    return value.Text();
+  void Read(const db::RowReader& rd, int p, bool currency) {
+    const db::RowReader::Stored s = rd.StoredField(p);
+    using T = db::RowReader::Type;
+    switch (s.type) {
+      case T::Null:
+        kind = Kind::Null;
+        return;
+      case T::Integer:
+        kind = currency ? Kind::Amount : Kind::Int;
+        integer = s.integer;
+        return;
+      case T::Text:
+        if (!currency) {
+          kind = Kind::Text;
+          text = s.text;
+          return;
+        }
+        break;
+      case T::Real:
+      case T::Blob:
+        break;
+    }
+    kind = Kind::Other;
+    value = rd.Field(p);
+  }
+  bool Null() const { return kind == Kind::Null; }
+  // The field as a recordset gives it.
+  db::Value Value() const {
+    switch (kind) {
+      case Kind::Null: return db::Value();
+      case Kind::Text: return db::Value(std::string(text));
+      case Kind::Int: return db::Value(integer);
+      case Kind::Amount: return db::Value(Money::FromRaw(integer));
+      case Kind::Other: break;
+    }
+    return value;
+  }
+  // Its text (as db::Value::Text gives it), in `scratch` when it is not stored as text.
+  std::string_view View(std::string& scratch) const {
+    switch (kind) {
+      case Kind::Null: return {};
+      case Kind::Text: return text;
+      case Kind::Int: {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, integer);
+        scratch.assign(digits, end);
+        return scratch;
+      }
+      case Kind::Amount: scratch = Money::FromRaw(integer).PlainText(); return scratch;
+      case Kind::Other: scratch = value.Text(); return scratch;
+    }
+    return {};
+  }
+  // Into a field of the row state, reusing its storage.
+  void AssignTo(journal::Field& out) const {
+    if (Null()) {
+      out.reset();
+      return;
+    }
+    std::string scratch;
+    const std::string_view t = View(scratch);
+    if (!out) out.emplace();
+    out->assign(t);
   }
   // The text as a grid cell takes it, into `out` (whose storage is reused); a Null
   // field leaves it empty.
   void CellInto(journal::Conv conv, std::string& out) const {
-    std::string scratch;
-    std::string_view t;
     out.clear();
-    if (text) {
-      t = *text;
-    } else {
-      if (value.IsNull()) return;
-      scratch = value.Text();
-      t = scratch;
-    }
+    AppendCell(conv, out);
+  }
+  // The same, appended to `out`.
+  void AppendCell(journal::Conv conv, std::string& out) const {
+    if (Null()) return;
+    std::string scratch;
+    std::string_view t = View(scratch);
     if (conv == journal::Conv::SpacePlusTrimmed) out += ' ';
     if (conv != journal::Conv::Text) {
       const size_t b = t.find_first_not_of(' ');
@@ -45,7 +104,7 @@ struct RowField {
     }
     out.append(t);
   }
-  // Appended to a row's key with its type and length, so two rows give equal keys
+  // Appended to a row's key with its kind and length, so two rows give equal keys
   // only when every field is equal.
   void AppendTo(std::string& key) const {
     auto raw = [&](char tag, const void* p, size_t n) {
@@ -54,7 +113,13 @@ struct RowField {
       key.append(reinterpret_cast<const char*>(&len), sizeof len);
       key.append(static_cast<const char*>(p), n);
     };
-    if (text) return raw('T', text->data(), text->size());
+    switch (kind) {
+      case Kind::Null: key += 'N'; return;
+      case Kind::Text: return raw('T', text.data(), text.size());
+      case Kind::Int: return raw('I', &integer, sizeof integer);
+      case Kind::Amount: return raw('M', &integer, sizeof integer);
+      case Kind::Other: break;
+    }
     struct A {
       decltype(raw)& r;
       std::string& k;
@@ -107,9 +172,24 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
             pWRKCode = at("WRKCode"), pFID = at("FID"), pMainGrp = at("MainGrp"), pCATR = at("CATR"),
             pRem = at("Rem"), pCHQ_No = at("CHQ_No"), pKNNBY = at("KNNBY"), pTrnDate = at("TrnDate"),
             pD8601 = at("D8601"), pAmt = at("Amt");
-  std::vector<std::pair<const journal::FieldColumn*, int>> fieldCols;
-  for (const journal::FieldColumn& fc : journal::JournalFieldColumns()) fieldCols.emplace_back(&fc, at(fc.field));
+  // What goes into each grid column, in column order, so that a row's texts are
+  // written side by side in one pass.
+  enum class Src { None, Field, Date, Amount, Tag, Remark };
+  struct ColumnSource {
+    Src src = Src::None;
+    int pos = -1;
+    journal::Conv conv = journal::Conv::Text;
+  };
+  std::vector<ColumnSource> plan(static_cast<size_t>(journal::kJournalCols));
+  for (const journal::FieldColumn& fc : journal::JournalFieldColumns())
+    plan[static_cast<size_t>(fc.col)] = {Src::Field, at(fc.field), fc.conv};
+  plan[journal::kColDate] = {Src::Date, pTrnDate, journal::Conv::Text};
+  plan[journal::kColAmt] = {Src::Amount, pAmt, journal::Conv::Text};
+  plan[journal::kColTag].src = Src::Tag;
+  plan[journal::kColRemark].src = Src::Remark;
   const int columns = rd.ColumnCount();
+  std::vector<char> currency(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c) currency[static_cast<size_t>(c)] = rd.Currency(c);
 
   forms::FlexGrid& g = mfgVornTrans;
   journal::MonthFillMemo& memo = monthMemo_;
@@ -123,9 +203,14 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     memo.year = mdMain::CurVornYear;
     memo.month = month;
   }
+  // This fill's keys go into the storage of the keys before the last; the last
+  // fill's stay readable until the end.
+  std::string& keys = memo.spareKeys;
+  std::vector<uint32_t>& keyEnds = memo.spareEnds;
+  keys.clear();
+  keyEnds.clear();
   auto size = [&](int n) {
     g.Rows = n;
-    memo.keys.resize(static_cast<size_t>(n));
     memo.stamps.resize(static_cast<size_t>(n), 0);
     memo.hints.resize(static_cast<size_t>(n), 0);
     rowMarkers_.resize(static_cast<size_t>(n), journal::MarkerKind::None);
@@ -134,40 +219,42 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
 
   std::string lastDate;
   bool hint = false;
-  std::string key, date;
+  std::string date;
   std::vector<RowField> row(static_cast<size_t>(columns));
-  std::vector<std::string> texts(static_cast<size_t>(journal::kJournalCols));
+  forms::RowTexts texts;
+  journal::RowState st;
   auto field = [&](int p) -> const RowField& { return row[static_cast<size_t>(p)]; };
   int n = 0;
   for (; rd.Next(); ++n) {
     const int i = n;
     if (i >= g.Rows.get()) size(i + 1);  // a row written since the count
     const size_t ui = static_cast<size_t>(i);
-    for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)].Read(rd, c);
+    for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)].Read(rd, c, currency[static_cast<size_t>(c)]);
     field(pD8601).CellInto(journal::Conv::Trimmed, date);
     const bool showDate = !field(pTrnDate).Null() && date != lastDate;
     if (showDate) lastDate = date;
 
-    key.assign(1, showDate ? 'D' : '-');
-    for (const RowField& f : row) f.AppendTo(key);
-    if (memo.keys[ui] == key && memo.stamps[ui] == g.RowStamp(i)) {
+    const size_t keyBegin = keys.size();
+    keys += showDate ? 'D' : '-';
+    for (const RowField& f : row) f.AppendTo(keys);
+    keyEnds.push_back(static_cast<uint32_t>(keys.size()));
+    if (!fresh && memo.Key(ui) == std::string_view(keys).substr(keyBegin) && memo.stamps[ui] == g.RowStamp(i)) {
       hint = hint || memo.hints[ui];
       continue;
     }
     if (!fresh) g.ClearRow(i);
 
-    journal::RowState st;
-    st.SPAP = field(pSPAP).Text();
-    st.SIT = field(pSIT).Text();
-    st.Status = field(pStatus).Text();
-    st.FTran = field(pFTran).Text();
-    st.WRKCode = field(pWRKCode).Text();
-    st.FID = field(pFID).Text();
-    st.MainGrp = field(pMainGrp).Text();
-    st.CATR = field(pCATR).Text();
-    st.Rem = field(pRem).Text();
-    st.CHQ_No = field(pCHQ_No).Text();
-    st.KNNBY = field(pKNNBY).Text();
+    field(pSPAP).AssignTo(st.SPAP);
+    field(pSIT).AssignTo(st.SIT);
+    field(pStatus).AssignTo(st.Status);
+    field(pFTran).AssignTo(st.FTran);
+    field(pWRKCode).AssignTo(st.WRKCode);
+    field(pFID).AssignTo(st.FID);
+    field(pMainGrp).AssignTo(st.MainGrp);
+    field(pCATR).AssignTo(st.CATR);
+    field(pRem).AssignTo(st.Rem);
+    field(pCHQ_No).AssignTo(st.CHQ_No);
+    field(pKNNBY).AssignTo(st.KNNBY);
 
     if (journal::IsTintedRow(st)) {
       g.Row = i;
@@ -177,17 +264,30 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
       }
     }
 
-    // The row's texts are made in the storage of the texts the grid gives back.
-    for (std::string& t : texts) t.clear();
-    for (const auto& [fc, p] : fieldCols) field(p).CellInto(fc->conv, texts[static_cast<size_t>(fc->col)]);
-    if (showDate) field(pTrnDate).CellInto(journal::Conv::Text, texts[journal::kColDate]);
-    const db::Value& amt = field(pAmt).value;
-    if (!field(pAmt).Null())
-      texts[journal::kColAmt] = FormatMoneyText(FormatNumberPattern(amt.Cur(), "#,###,###.00"));
     const journal::TagAndMarker tm = journal::StateTagAndMarker(st);
-    texts[journal::kColTag] = tm.tag;
-    texts[journal::kColRemark] = journal::RemarkText(st);
-    g.SwapRowTexts(i, texts);
+    for (const ColumnSource& cs : plan) {
+      switch (cs.src) {
+        case Src::None:
+          break;
+        case Src::Field:
+          field(cs.pos).AppendCell(cs.conv, texts.Text());
+          break;
+        case Src::Date:
+          if (showDate) field(cs.pos).AppendCell(journal::Conv::Text, texts.Text());
+          break;
+        case Src::Amount:
+          if (!field(cs.pos).Null()) AppendAmountText(field(cs.pos).Value().Cur(), texts.Text());
+          break;
+        case Src::Tag:
+          texts.Text() += tm.tag;
+          break;
+        case Src::Remark:
+          texts.Text() += journal::RemarkText(st);
+          break;
+      }
+      texts.EndCell();
+    }
+    g.SetRowTexts(i, texts);
 
     if (tm.marker != journal::MarkerKind::None) {
       g.Row = i;
@@ -198,11 +298,12 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     rowMarkers_[ui] = tm.marker;
     hint = hint || tm.hint;
 
-    memo.keys[ui].swap(key);  // the old key's buffer serves the next row
     memo.stamps[ui] = g.RowStamp(i);
     memo.hints[ui] = tm.hint;
   }
   if (n < g.Rows.get()) size(n);  // a row deleted since the count
+  keys.swap(memo.keys);
+  keyEnds.swap(memo.keyEnds);
   cn.Close();
 
   imgBtnAudit.Visible = n > 0;

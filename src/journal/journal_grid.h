@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,10 +111,28 @@ const std::string& JournalMonthQuery();
 // it is, so a refresh after one write costs what changed, not the month.
 struct MonthFillMemo {
   std::string year, month;
-  std::vector<std::string> keys;  // the row's fields as read, "" when unknown
+  // Each row's fields as read, side by side: row r's end at keyEnds[r]. A row past
+  // the end is unknown.
+  std::string keys;
+  std::vector<uint32_t> keyEnds;
   std::vector<uint64_t> stamps;
   std::vector<char> hints;
-  void Forget() { *this = MonthFillMemo{}; }
+  // The storage of the keys before the last fill, for the next one to write into.
+  std::string spareKeys;
+  std::vector<uint32_t> spareEnds;
+  std::string_view Key(size_t row) const {
+    if (row >= keyEnds.size()) return {};
+    const uint32_t begin = row == 0 ? 0 : keyEnds[row - 1];
+    return std::string_view(keys).substr(begin, keyEnds[row] - begin);
+  }
+  void Forget() {
+    year.clear();
+    month.clear();
+    keys.clear();
+    keyEnds.clear();
+    stamps.clear();
+    hints.clear();
+  }
 };
 
 // Column widths of the six grids of the screen (-1: the control's default).

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/mdMyFunction.h"
 
@@ -108,6 +110,23 @@ TEST(FormatMoneyText, SameTextWhicheverAmountPattern) {
   for (const auto& [raw, want] : cases)
     for (const char* pattern : {"#,###,###.00", "#,###,###.#0", "###,###,###.00", "##,###,###.00"})
       EXPECT_EQ(FormatMoneyText(FormatNumberPattern(M(raw), pattern)), want) << raw << " " << pattern;
+}
+
+// The fill's shortcut gives what the two steps give, rounding, signs and the
+// largest amounts included.
+TEST(AppendAmountText, TheTextOfTheTwoSteps) {
+  std::vector<int64_t> raws = {0,      1,        49,      50,        99,          100,       4999,
+                               5000,   9949,     9950,    9999,      10000,       12345000,  123456789010000,
+                               999950, 9999999950, 1000000, std::numeric_limits<int64_t>::max(),
+                               std::numeric_limits<int64_t>::min()};
+  for (int64_t r = 7; r < 700'000'000'000'000'000; r = r * 13 + 11) raws.push_back(r);
+  for (const int64_t raw : std::vector<int64_t>(raws))
+    if (raw != std::numeric_limits<int64_t>::min()) raws.push_back(-raw);
+  for (const int64_t raw : raws) {
+    std::string got = "x";
+    AppendAmountText(M(raw), got);
+    EXPECT_EQ(got, "x" + FormatMoneyText(FormatNumberPattern(M(raw), "#,###,###.00"))) << raw;
+  }
 }
 
 TEST(RemoveText, RemovesByCharacter) {

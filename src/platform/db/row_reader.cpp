@@ -61,6 +61,40 @@ Value RowReader::Field(int position) const {
   return detail::ColumnValue(d_->st->get(), position, d_->currency[static_cast<size_t>(position)]);
 }
 
+RowReader::Stored RowReader::StoredField(int position) const {
+  d_->Check(position);
+  // One call to the statement; the value's own readers skip its per-call checks.
+  sqlite3_value* v = sqlite3_column_value(d_->st->get(), position);
+  Stored out;
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+      break;
+    case SQLITE_INTEGER:
+      out.type = Type::Integer;
+      out.integer = sqlite3_value_int64(v);
+      break;
+    case SQLITE_FLOAT:
+      out.type = Type::Real;
+      break;
+    case SQLITE_TEXT: {
+      out.type = Type::Text;
+      const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      out.text = std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+      break;
+    }
+    default:
+      out.type = Type::Blob;
+      break;
+  }
+  return out;
+}
+
+bool RowReader::Currency(int position) const {
+  if (position < 0 || static_cast<size_t>(position) >= d_->currency.size())
+    throw Error(d_->st->sql(), "no column at position " + std::to_string(position));
+  return d_->currency[static_cast<size_t>(position)];
+}
+
 std::optional<std::string_view> RowReader::StoredText(int position) const {
   std::optional<std::string_view> text;
   Value value;

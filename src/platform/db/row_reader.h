@@ -3,6 +3,7 @@
 // a screen that copies a long result into its own controls and needs no cursor to
 // move back, no count first and nothing written through. Fields are read by the
 // position ColumnIndex resolved once.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,18 @@ class RowReader {
   // The field's stored text, valid until Next; none when it is stored as anything
   // but text (Null, a number), or as text in a currency column.
   std::optional<std::string_view> StoredText(int position) const;
+  // The field as SQLite holds it, without conversion: its type, the bytes of a
+  // text (valid until Next), the number of an integer. For the cheapest read of
+  // many fields; Field reads the rest.
+  enum class Type { Null, Integer, Real, Text, Blob };
+  struct Stored {
+    Type type = Type::Null;
+    std::string_view text;
+    int64_t integer = 0;
+  };
+  Stored StoredField(int position) const;
+  // Whether the column's declared type makes its numbers amounts (Field gives Money).
+  bool Currency(int position) const;
   // Both at once: `text` as StoredText gives it, else `value` as Field gives it.
   void Read(int position, std::optional<std::string_view>& text, Value& value) const;
 

@@ -25,7 +25,13 @@ FlexGrid::FlexGrid(Form* form, const char* name, int index)
 
 namespace {
 uint64_t g_stampSeq = 0;  // shared by every grid, so a stamp is never handed out twice
-const CellFormat kNoFormat{};
+
+// Formats are shared only when they are the same in every part, picture included.
+bool SameFormat(const CellFormat& a, const CellFormat& b) {
+  const Picture &p = a.picture, &q = b.picture;
+  return a == b && p.title == q.title && p.lines == q.lines && p.captions == q.captions && p.style == q.style &&
+         p.backColor == q.backColor && p.foreColor == q.foreColor && p.width == q.width && p.height == q.height;
+}
 }  // namespace
 
 void FlexGrid::Restamp(int row) { rowStamp_[static_cast<size_t>(row)] = ++g_stampSeq; }
@@ -40,12 +46,18 @@ uint64_t FlexGrid::RowStamp(int row) const {
   return rowStamp_[static_cast<size_t>(row)];
 }
 
-template <class F>
-void FlexGrid::RemapFormats(F to) {
-  std::unordered_map<size_t, std::shared_ptr<const CellFormat>> moved;
-  for (auto& [i, f] : s_.formats)
-    if (const long j = to(i); j >= 0) moved.emplace(static_cast<size_t>(j), std::move(f));
-  s_.formats = std::move(moved);
+std::string_view FlexGrid::CellText(int row, int col) const {
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
+  const uint32_t begin = col == 0 ? 0 : s_.ends[i - 1];
+  return std::string_view(s_.rowText[static_cast<size_t>(row)]).substr(begin, s_.ends[i] - begin);
+}
+
+void FlexGrid::RotateRows(int first, int middle, int last) {
+  const auto at = [](auto& v, int r, size_t width) { return v.begin() + static_cast<long>(static_cast<size_t>(r) * width); };
+  const size_t w = static_cast<size_t>(cols_);
+  std::rotate(at(s_.rowText, first, 1), at(s_.rowText, middle, 1), at(s_.rowText, last, 1));
+  std::rotate(at(s_.ends, first, w), at(s_.ends, middle, w), at(s_.ends, last, w));
+  std::rotate(at(s_.formatOf, first, w), at(s_.formatOf, middle, w), at(s_.formatOf, last, w));
 }
 
 void FlexGrid::Resize() {
@@ -53,22 +65,31 @@ void FlexGrid::Resize() {
   const size_t cells = static_cast<size_t>(nr) * static_cast<size_t>(nc);
   if (nc == cols_) {
     // Rows added or taken at the end: the rows that stay keep their cells and stamps.
-    s_.texts.resize(cells);
-    if (nr < rows_) RemapFormats([&](size_t i) { return i < cells ? static_cast<long>(i) : -1L; });
+    s_.rowText.resize(static_cast<size_t>(nr));
+    s_.ends.resize(cells, 0);
+    s_.formatOf.resize(cells, 0);
     const size_t kept = std::min(rowStamp_.size(), static_cast<size_t>(nr));
     rowStamp_.resize(static_cast<size_t>(nr));
     for (size_t r = kept; r < rowStamp_.size(); ++r) rowStamp_[r] = ++g_stampSeq;
   } else {
-    std::vector<std::string> texts(cells);
-    for (int r = 0; r < std::min(nr, rows_); ++r)
-      for (int c = 0; c < std::min(nc, cols_); ++c)
-        texts[static_cast<size_t>(r * nc + c)] = std::move(s_.texts[static_cast<size_t>(r * cols_ + c)]);
-    s_.texts = std::move(texts);
-    const int oldCols = std::max(1, cols_);
-    RemapFormats([&](size_t i) {
-      const int r = static_cast<int>(i) / oldCols, c = static_cast<int>(i) % oldCols;
-      return r < nr && c < nc ? static_cast<long>(r * nc + c) : -1L;
-    });
+    std::vector<uint32_t> ends(cells, 0), formatOf(cells, 0);
+    s_.rowText.resize(static_cast<size_t>(nr));
+    const int keptCols = std::min(nc, cols_);
+    for (int r = 0; r < nr; ++r) {
+      const size_t from = static_cast<size_t>(r) * static_cast<size_t>(cols_), to = static_cast<size_t>(r) * static_cast<size_t>(nc);
+      uint32_t last = 0;
+      if (r < rows_) {
+        for (int c = 0; c < keptCols; ++c) {
+          ends[to + static_cast<size_t>(c)] = s_.ends[from + static_cast<size_t>(c)];
+          formatOf[to + static_cast<size_t>(c)] = s_.formatOf[from + static_cast<size_t>(c)];
+        }
+        last = keptCols > 0 ? s_.ends[from + static_cast<size_t>(keptCols - 1)] : 0;
+      }
+      s_.rowText[static_cast<size_t>(r)].resize(last);
+      for (int c = keptCols; c < nc; ++c) ends[to + static_cast<size_t>(c)] = last;
+    }
+    s_.ends = std::move(ends);
+    s_.formatOf = std::move(formatOf);
     rowStamp_.resize(static_cast<size_t>(nr));
     for (auto& st : rowStamp_) st = ++g_stampSeq;
   }
@@ -92,24 +113,27 @@ void FlexGrid::CheckCell(int row, int col) const {
 
 std::string FlexGrid::TextMatrix(int row, int col) const {
   CheckCell(row, col);
-  return s_.texts[static_cast<size_t>(row * cols_ + col)];
+  return std::string(CellText(row, col));
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
   Touch();
   CheckCell(row, col);
-  if (s_.texts[static_cast<size_t>(row * cols_ + col)] == text) return;
-  SetTextMatrix(row, col, std::string(text));
+  const std::string_view now = CellText(row, col);
+  if (now == text) return;
+  const size_t i = static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
+  const uint32_t begin = s_.ends[i] - static_cast<uint32_t>(now.size());
+  s_.rowText[static_cast<size_t>(row)].replace(begin, now.size(), text);
+  const uint32_t end = begin + static_cast<uint32_t>(text.size());
+  const size_t rowEnd = i - static_cast<size_t>(col) + static_cast<size_t>(cols_);
+  const uint32_t old = s_.ends[i];
+  for (size_t k = i; k < rowEnd; ++k) s_.ends[k] = s_.ends[k] - old + end;
+  Restamp(row);
+  Notify("Cells");
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string&& text) {
-  Touch();
-  CheckCell(row, col);
-  auto& cell = s_.texts[static_cast<size_t>(row * cols_ + col)];
-  if (cell == text) return;
-  cell = std::move(text);
-  Restamp(row);
-  Notify("Cells");
+  SetTextMatrix(row, col, static_cast<const std::string&>(text));
 }
 
 ValueRef<std::string> FlexGrid::TextMatrix(int row, int col) {
@@ -182,8 +206,33 @@ ValueRef<bool> FlexGrid::MergeCol(int col) {
 
 const CellFormat& FlexGrid::Format(int row, int col) const {
   CheckCell(row, col);
-  auto it = s_.formats.find(static_cast<size_t>(row * cols_ + col));
-  return it == s_.formats.end() ? kNoFormat : *it->second;
+  return s_.formats[s_.formatOf[static_cast<size_t>(row * cols_ + col)]];
+}
+
+uint32_t FlexGrid::FormatIndex(const CellFormat& f) {
+  if (SameFormat(f, s_.formats[0])) return 0;
+  // A fill gives many cells the same format: the one found last is tried first.
+  if (lastFormat_ < s_.formats.size() && SameFormat(s_.formats[lastFormat_], f)) return lastFormat_;
+  for (uint32_t k = 1; k < s_.formats.size(); ++k)
+    if (SameFormat(s_.formats[k], f)) return lastFormat_ = k;
+  if (s_.formats.size() >= compactAt_) {
+    // Drop the formats no cell holds any more, so that a grid long in use does
+    // not collect every format it ever had.
+    std::vector<uint32_t> to(s_.formats.size(), 0);
+    for (uint32_t k : s_.formatOf) to[k] = 1;
+    to[0] = 0;
+    std::vector<CellFormat> kept{s_.formats[0]};
+    for (size_t k = 1; k < s_.formats.size(); ++k)
+      if (to[k]) {
+        to[k] = static_cast<uint32_t>(kept.size());
+        kept.push_back(std::move(s_.formats[k]));
+      }
+    for (uint32_t& k : s_.formatOf) k = to[k];
+    s_.formats = std::move(kept);
+    compactAt_ = std::max<size_t>(64, 2 * s_.formats.size());
+  }
+  s_.formats.push_back(f);
+  return lastFormat_ = static_cast<uint32_t>(s_.formats.size() - 1);
 }
 
 template <class T>
@@ -191,16 +240,10 @@ void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
   Touch();
   CheckCell(Row.get(), Col.get());
   const size_t i = static_cast<size_t>(Row.get() * cols_ + Col.get());
-  auto it = s_.formats.find(i);
-  const CellFormat& now = it == s_.formats.end() ? kNoFormat : *it->second;
-  if (now.*field == v) return;
-  CellFormat next = now;
+  if (s_.formats[s_.formatOf[i]].*field == v) return;
+  CellFormat next = s_.formats[s_.formatOf[i]];
   next.*field = v;
-  // A fill gives many cells the same format: they share the one made last.
-  static std::shared_ptr<const CellFormat> lastMade;
-  if (next == kNoFormat) s_.formats.erase(i);
-  else if (lastMade && *lastMade == next) s_.formats[i] = lastMade;
-  else s_.formats[i] = lastMade = std::make_shared<const CellFormat>(std::move(next));
+  s_.formatOf[i] = FormatIndex(next);
   Restamp(Row.get());
   Notify("Cells");
 }
@@ -213,16 +256,19 @@ template void FlexGrid::SetCellField<Picture>(Picture CellFormat::*, const Pictu
 
 void FlexGrid::Clear() {
   Touch();
-  for (auto& t : s_.texts) t.clear();
-  s_.formats.clear();
+  for (auto& t : s_.rowText) t.clear();
+  std::fill(s_.ends.begin(), s_.ends.end(), 0);
+  std::fill(s_.formatOf.begin(), s_.formatOf.end(), 0);
+  s_.formats.resize(1);
   RestampAll();
   Notify("Cells");
 }
 
 void FlexGrid::ClearFormats() {
   Touch();
-  if (s_.formats.empty()) return;
-  s_.formats.clear();
+  if (std::all_of(s_.formatOf.begin(), s_.formatOf.end(), [](uint32_t k) { return k == 0; })) return;
+  std::fill(s_.formatOf.begin(), s_.formatOf.end(), 0);
+  s_.formats.resize(1);
   RestampAll();
   Notify("Cells");
 }
@@ -230,16 +276,12 @@ void FlexGrid::ClearFormats() {
 void FlexGrid::ClearRow(int row) {
   Touch();
   if (row < 0 || row >= rows_) throw GridError(Name() + ".ClearRow: row " + std::to_string(row));
-  bool changed = false;
-  for (int c = 0; c < cols_; ++c) {
-    const size_t i = static_cast<size_t>(row * cols_ + c);
-    if (!s_.texts[i].empty()) {
-      s_.texts[i] = std::string();
-      changed = true;
-    }
-    if (!s_.formats.empty() && s_.formats.erase(i)) changed = true;
-  }
-  if (!changed) return;
+  const auto first = s_.formatOf.begin() + static_cast<long>(row) * cols_, last = first + cols_;
+  std::string& text = s_.rowText[static_cast<size_t>(row)];
+  if (text.empty() && std::all_of(first, last, [](uint32_t k) { return k == 0; })) return;
+  text.clear();
+  std::fill(first, last, 0);
+  std::fill(s_.ends.begin() + static_cast<long>(row) * cols_, s_.ends.begin() + static_cast<long>(row + 1) * cols_, 0);
   Restamp(row);
   Notify("Cells");
 }
@@ -250,10 +292,27 @@ void FlexGrid::SwapRowTexts(int row, std::vector<std::string>& texts) {
   if (texts.size() != static_cast<size_t>(cols_))
     throw GridError(Name() + ".SwapRowTexts: " + std::to_string(texts.size()) + " texts for " +
                     std::to_string(cols_) + " columns");
-  const size_t first = static_cast<size_t>(row * cols_);
-  for (size_t c = 0; c < texts.size(); ++c) s_.texts[first + c].swap(texts[c]);
+  RowTexts put;
+  for (const std::string& t : texts) put.Add(t);
+  for (int c = 0; c < cols_; ++c) texts[static_cast<size_t>(c)] = CellText(row, c);
+  SetRowTexts(row, put);
+}
+
+void FlexGrid::SetRowTexts(int row, RowTexts& texts) {
+  Touch();
+  if (row < 0 || row >= rows_) throw GridError(Name() + ".SetRowTexts: row " + std::to_string(row));
+  if (texts.ends_.size() != static_cast<size_t>(cols_))
+    throw GridError(Name() + ".SetRowTexts: " + std::to_string(texts.ends_.size()) + " texts for " +
+                    std::to_string(cols_) + " columns");
+  PutRow(row, texts);
   Restamp(row);
   Notify("Cells");
+}
+
+void FlexGrid::PutRow(int row, RowTexts& texts) {
+  s_.rowText[static_cast<size_t>(row)].swap(texts.text_);
+  std::copy(texts.ends_.begin(), texts.ends_.end(), s_.ends.begin() + static_cast<long>(row) * cols_);
+  texts.Clear();
 }
 
 void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
@@ -262,19 +321,22 @@ void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
   if (at > rows_) throw GridError(Name() + ".AddItem: row " + std::to_string(at));
   Rows.SetQuiet(rows_ + 1);
   Resize();
-  for (int r = rows_ - 1; r > at; --r)
-    for (int c = 0; c < cols_; ++c)
-      s_.texts[static_cast<size_t>(r * cols_ + c)] = std::move(s_.texts[static_cast<size_t>((r - 1) * cols_ + c)]);
-  for (int c = 0; c < cols_; ++c) s_.texts[static_cast<size_t>(at * cols_ + c)] = std::string();
-  const size_t first = static_cast<size_t>(at * cols_), width = static_cast<size_t>(cols_);
-  RemapFormats([&](size_t i) { return static_cast<long>(i >= first ? i + width : i); });
+  // The new row comes in empty at the end and moves up to its place.
+  RotateRows(at, rows_ - 1, rows_);
+  RowTexts put;
   size_t start = 0;
+  bool more = true;
   for (int c = 0; c < cols_; ++c) {
-    size_t tab = tabSeparated.find('\t', start);
-    s_.texts[static_cast<size_t>(at * cols_ + c)] = tabSeparated.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-    if (tab == std::string::npos) break;
+    if (!more) {
+      put.EndCell();
+      continue;
+    }
+    const size_t tab = tabSeparated.find('\t', start);
+    put.Add(std::string_view(tabSeparated).substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    more = tab != std::string::npos;
     start = tab + 1;
   }
+  PutRow(at, put);
   RestampAll();
   Notify("Rows");
   Notify("Cells");
@@ -283,14 +345,8 @@ void FlexGrid::AddItem(const std::string& tabSeparated, int index) {
 void FlexGrid::RemoveItem(int index) {
   Touch();
   if (index < 0 || index >= rows_) throw GridError(Name() + ".RemoveItem: row " + std::to_string(index));
-  for (int r = index; r < rows_ - 1; ++r)
-    for (int c = 0; c < cols_; ++c)
-      s_.texts[static_cast<size_t>(r * cols_ + c)] = std::move(s_.texts[static_cast<size_t>((r + 1) * cols_ + c)]);
-  const size_t first = static_cast<size_t>(index * cols_), width = static_cast<size_t>(cols_);
-  RemapFormats([&](size_t i) {
-    if (i < first) return static_cast<long>(i);
-    return i < first + width ? -1L : static_cast<long>(i - width);
-  });
+  // The row goes to the end, where the smaller grid leaves it out.
+  RotateRows(index, index + 1, rows_);
   Rows.SetQuiet(rows_ - 1);
   Resize();
   RestampAll();
@@ -356,6 +412,7 @@ void FlexGrid::SaveDesign() {
 void FlexGrid::RestoreDesign() {
   Control::RestoreDesign();
   s_ = design_;
+  lastFormat_ = 0;
   rows_ = Rows.get();
   cols_ = Cols.get();
   RestampAll();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/controls.h"
@@ -22,6 +22,28 @@ struct CellFormat {
   forms::Picture picture;
   int alignment = -1;  // -1: the column's alignment
   bool operator==(const CellFormat&) const = default;
+};
+
+// One row's texts side by side, as a fill builds them for FlexGrid::SetRowTexts:
+// append to Text(), then EndCell() closes the cell, one call a column.
+class RowTexts {
+ public:
+  void Clear() {
+    text_.clear();
+    ends_.clear();
+  }
+  std::string& Text() { return text_; }
+  void EndCell() { ends_.push_back(static_cast<uint32_t>(text_.size())); }
+  void Add(std::string_view t) {
+    text_.append(t);
+    EndCell();
+  }
+  size_t Cells() const { return ends_.size(); }
+
+ private:
+  friend class FlexGrid;
+  std::string text_;
+  std::vector<uint32_t> ends_;
 };
 
 class FlexGrid : public Control {
@@ -96,6 +118,9 @@ class FlexGrid : public Control {
   // Puts `texts` (one per column) into the row and hands back the texts it held, so
   // that a fill of many rows reuses their storage. The row counts as changed.
   void SwapRowTexts(int row, std::vector<std::string>& texts);
+  // Puts a whole row's texts (one cell a column) and hands back the row's old
+  // storage in `texts`, emptied, for the next row.
+  void SetRowTexts(int row, RowTexts& texts);
   // A number that changes whenever a text or format of the row changes (and never
   // comes back): a fill that remembers it knows the row is still as it left it.
   uint64_t RowStamp(int row) const;
@@ -118,20 +143,30 @@ class FlexGrid : public Control {
   void CheckCell(int row, int col) const;
   void Restamp(int row);
   void RestampAll();
-  // Moves each format to the cell `to` gives for its old cell index (-1 drops it).
-  template <class F>
-  void RemapFormats(F to);
+  std::string_view CellText(int row, int col) const;
+  void PutRow(int row, RowTexts& texts);  // unchecked, unstamped
+  // The index of `f` among the grid's formats, added when new.
+  uint32_t FormatIndex(const CellFormat& f);
+  // Rotates whole rows [first, last) so that `middle` comes first, formats along.
+  void RotateRows(int first, int middle, int last);
   struct State {
-    std::vector<std::string> texts;  // Rows x Cols
-    // Most cells never get a format of their own: only those that do are held, by
-    // cell index. A format is copied on write, so cells may share one.
-    std::unordered_map<size_t, std::shared_ptr<const CellFormat>> formats;
+    // A row's texts sit side by side in one string; ends holds, Rows x Cols, where
+    // each cell's text ends in its row's. So a month of rows is a string a row, not
+    // a string a cell.
+    std::vector<std::string> rowText;
+    std::vector<uint32_t> ends;
+    // Most cells never get a format of their own. Each cell holds an index into
+    // formats, whose first is the grid's own: cells given the same format share it.
+    std::vector<uint32_t> formatOf;  // Rows x Cols
+    std::vector<CellFormat> formats{CellFormat{}};
     std::vector<int> colWidth, colAlign, rowHeight;
     std::vector<bool> mergeCol;
   };
   State s_, design_;
   int rows_ = 0, cols_ = 0;  // shape of s_.cells
   std::vector<uint64_t> rowStamp_;
+  uint32_t lastFormat_ = 0;   // where the last new format was found or made
+  size_t compactAt_ = 64;     // formats no cell holds any more are dropped past this count
 };
 
 class GridError : public std::out_of_range {

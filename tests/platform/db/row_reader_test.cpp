@@ -49,6 +49,42 @@ TEST_F(RowReaderTest, FieldsReadAsTheRecordsetReadsThem) {
   cn.Close();
 }
 
+// The cheap read hands over what the file holds, type for type, unconverted.
+TEST_F(RowReaderTest, StoredFieldsAreWhatTheFileHolds) {
+  Exec("INSERT INTO Book (Id_No, Name, Amt, Rem) VALUES (4.5, X'00FF', -3, 'x')");
+  const std::string sql = "SELECT Id_No, Name, Amt, Rem FROM Book ORDER BY Id_No";
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+  Connection cn;
+  OpenRead(cn);
+  RowReader rd(cn, sql);
+  const RowReader::Type types[] = {RowReader::Type::Null, RowReader::Type::Integer, RowReader::Type::Real,
+                                   RowReader::Type::Text, RowReader::Type::Blob};
+  int rows = 0;
+  for (; rd.Next(); ++rows) {
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(std::to_string(rows) + "/" + std::to_string(c));
+      const RowReader::Stored s = rd.StoredField(c);
+      const int type = sqlite3_column_type(st, c);
+      EXPECT_EQ(s.type, types[type == SQLITE_NULL ? 0 : type]);
+      if (type == SQLITE_INTEGER) EXPECT_EQ(s.integer, sqlite3_column_int64(st, c));
+      if (type == SQLITE_TEXT)
+        EXPECT_EQ(s.text, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           static_cast<size_t>(sqlite3_column_bytes(st, c))));
+      EXPECT_EQ(rd.Currency(c), c == 2);
+    }
+  }
+  EXPECT_EQ(rows, 4);
+  EXPECT_THROW(rd.StoredField(0), db::Error) << "past the end";
+  EXPECT_THROW(rd.Currency(4), db::Error);
+  sqlite3_finalize(st);
+  sqlite3_close(raw);
+  cn.Close();
+}
+
 TEST_F(RowReaderTest, ColumnsByNameAndItsLimits) {
   Connection cn;
   OpenRead(cn);

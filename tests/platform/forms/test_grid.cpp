@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "support/headless_test.h"
@@ -251,6 +254,113 @@ TEST_F(GridTest, FormatsMoveWithTheirCells) {
       for (int r = 0; r < 3; ++r) EXPECT_FALSE(g().Format(r, 4).fontBold) << r;
     }
   }
+}
+
+// A row's texts share storage: whatever is done to one cell or row, every other
+// cell keeps its own text, and a text dropped with its cell never comes back.
+TEST_F(GridTest, EveryCellKeepsItsOwnText) {
+  using Model = std::vector<std::vector<std::string>>;
+  struct Case {
+    const char* what;
+    std::function<void(forms::FlexGrid&)> act;
+    std::function<void(Model&)> expect;
+  };
+  const auto widen = [](Model& m, size_t cols) {
+    for (auto& row : m) row.resize(cols);
+  };
+  const Case cases[] = {
+      {"a text made longer", [](forms::FlexGrid& g) { g.TextMatrix(1, 20) = "ยาวขึ้นอีกมากมาก"; },
+       [](Model& m) { m[1][20] = "ยาวขึ้นอีกมากมาก"; }},
+      {"a text made shorter", [](forms::FlexGrid& g) { g.TextMatrix(1, 20) = "ส"; }, [](Model& m) { m[1][20] = "ส"; }},
+      {"the first and last emptied",
+       [](forms::FlexGrid& g) {
+         g.TextMatrix(2, 0) = "";
+         g.TextMatrix(2, 51) = "";
+       },
+       [](Model& m) { m[2][0] = m[2][51] = ""; }},
+      {"a row put whole",
+       [](forms::FlexGrid& g) {
+         forms::RowTexts t;
+         for (int c = 0; c < 52; ++c) t.Add(c == 7 ? "เจ็ด" : "");
+         g.SetRowTexts(0, t);
+         EXPECT_EQ(t.Cells(), 0u) << "handed back empty";
+         t.Add("x");
+         EXPECT_THROW(g.SetRowTexts(1, t), forms::GridError);
+       },
+       [](Model& m) { m[0] = std::vector<std::string>(52); m[0][7] = "เจ็ด"; }},
+      {"a row inserted", [](forms::FlexGrid& g) { g.AddItem("ก\t\tค", 1); },
+       [](Model& m) {
+         std::vector<std::string> row(52);
+         row[0] = "ก";
+         row[2] = "ค";
+         m.insert(m.begin() + 1, row);
+       }},
+      {"a row with more texts than columns added", [](forms::FlexGrid& g) { g.Cols = 2; g.AddItem("a\tb\tc"); },
+       [](Model& m) {
+         for (auto& row : m) row.resize(2);
+         m.push_back({"a", "b"});
+       }},
+      {"a row removed", [](forms::FlexGrid& g) { g.RemoveItem(1); }, [](Model& m) { m.erase(m.begin() + 1); }},
+      {"columns taken and given back",
+       [](forms::FlexGrid& g) {
+         g.Cols = 5;
+         g.Cols = 52;
+       },
+       [&](Model& m) {
+         widen(m, 5);
+         widen(m, 52);
+       }},
+      {"rows taken and given back",
+       [](forms::FlexGrid& g) {
+         g.Rows = 1;
+         g.Rows = 3;
+       },
+       [](Model& m) {
+         m.resize(1);
+         m.resize(3, std::vector<std::string>(52));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g().Cols = 52;
+    g().Rows = 3;
+    Model m(3, std::vector<std::string>(52));
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 52; ++col) {
+        // Empty, short and long texts side by side.
+        m[static_cast<size_t>(r)][static_cast<size_t>(col)] =
+            col % 3 == 0 ? "" : std::string(static_cast<size_t>(col % 7), "กขค"[r]) + std::to_string(r * 100 + col);
+        g().TextMatrix(r, col) = m[static_cast<size_t>(r)][static_cast<size_t>(col)];
+      }
+    c.act(g());
+    c.expect(m);
+    ASSERT_EQ(g().Rows.get(), static_cast<int>(m.size()));
+    for (int r = 0; r < g().Rows.get(); ++r) {
+      ASSERT_EQ(g().Cols.get(), static_cast<int>(m[static_cast<size_t>(r)].size()));
+      for (int col = 0; col < g().Cols.get(); ++col)
+        EXPECT_EQ(std::as_const(g()).TextMatrix(r, col), m[static_cast<size_t>(r)][static_cast<size_t>(col)])
+            << r << "," << col;
+    }
+  }
+}
+
+// A grid long in use drops the formats no cell holds any more; every cell's own
+// format, and every cell without one, comes through the clean-up as it was.
+TEST_F(GridTest, CellsKeepTheirFormatsThroughTheCleanUp) {
+  g().Row = 0;
+  g().Col = 1;
+  g().CellFontBold = true;
+  g().Row = 2;
+  for (int k = 0; k < 1000; ++k) {
+    g().Col = k % 52;
+    g().CellBackColor = k;
+  }
+  EXPECT_TRUE(g().Format(0, 1).fontBold);
+  for (int col = 0; col < 52; ++col) {
+    const int last = col + 52 * ((999 - col) / 52);
+    EXPECT_EQ(g().Format(2, col).backColor, last) << col;
+  }
+  EXPECT_EQ(g().Format(1, 1), forms::CellFormat{});
 }
 
 }  // namespace

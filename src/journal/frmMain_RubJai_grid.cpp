@@ -1,5 +1,7 @@
 // The journal grid: its layout and the fill of one month's rows.
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <variant>
 
 #include "core/database.h"
@@ -8,7 +10,6 @@
 #include "core/textcodec.h"
 #include "journal/frmMain_RubJai.h"
 #include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/db/row_reader.h"
 
 namespace {
@@ -95,9 +96,16 @@ struct RowField {
   // The same, appended to `out`.
   void AppendCell(journal::Conv conv, std::string& out) const {
     if (Null()) return;
+    if (conv == journal::Conv::SpacePlusTrimmed) out += ' ';
+    // Numbers have no spaces to trim.
+    if (kind == Kind::Int) {
+      char digits[24];
+      out.append(digits, std::to_chars(digits, digits + sizeof digits, integer).ptr);
+      return;
+    }
+    if (kind == Kind::Amount) return Money::FromRaw(integer).AppendPlainText(out);
     std::string scratch;
     std::string_view t = View(scratch);
-    if (conv == journal::Conv::SpacePlusTrimmed) out += ' ';
     if (conv != journal::Conv::Text) {
       const size_t b = t.find_first_not_of(' ');
       t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);
@@ -108,9 +116,10 @@ struct RowField {
   // only when every field is equal.
   void AppendTo(std::string& key) const {
     auto raw = [&](char tag, const void* p, size_t n) {
-      key += tag;
+      char head[5] = {tag};
       const uint32_t len = static_cast<uint32_t>(n);
-      key.append(reinterpret_cast<const char*>(&len), sizeof len);
+      std::memcpy(head + 1, &len, sizeof len);
+      key.append(head, sizeof head);
       key.append(static_cast<const char*>(p), n);
     };
     switch (kind) {
@@ -136,14 +145,6 @@ struct RowField {
   }
 };
 
-int MonthRowCount(db::Connection& cn, const std::string& month) {
-  db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND Mnth = ?", cn, {mdMain::CurVornYear, month});
-  const int n = static_cast<int>(rs["N"].Int());
-  rs.Close();
-  return n;
-}
-
 }  // namespace
 
 void frmMain_RubJai::SetupJournalGrids() {
@@ -159,7 +160,6 @@ void frmMain_RubJai::SetupJournalGrids() {
 void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   db::Connection cn;
   OpenReadConnection(cn);
-  const int counted = MonthRowCount(cn, month);
   // The rows go straight from the file into the grid, each field found by the
   // position looked up once.
   db::RowReader rd(cn, journal::JournalMonthQuery(), {mdMain::CurVornYear, month});
@@ -215,7 +215,9 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     memo.hints.resize(static_cast<size_t>(n), 0);
     rowMarkers_.resize(static_cast<size_t>(n), journal::MarkerKind::None);
   };
-  size(counted);
+  // The grid keeps the size of the month before and grows when this one has more
+  // rows; it ends at the month's own size.
+  size(g.Rows.get());
 
   std::string lastDate;
   bool hint = false;
@@ -227,7 +229,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   int n = 0;
   for (; rd.Next(); ++n) {
     const int i = n;
-    if (i >= g.Rows.get()) size(i + 1);  // a row written since the count
+    if (i >= g.Rows.get()) size(std::max(2 * i, 256));
     const size_t ui = static_cast<size_t>(i);
     for (int c = 0; c < columns; ++c) row[static_cast<size_t>(c)].Read(rd, c, currency[static_cast<size_t>(c)]);
     field(pD8601).CellInto(journal::Conv::Trimmed, date);
@@ -301,7 +303,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     memo.stamps[ui] = g.RowStamp(i);
     memo.hints[ui] = tm.hint;
   }
-  if (n < g.Rows.get()) size(n);  // a row deleted since the count
+  if (n < g.Rows.get()) size(n);
   keys.swap(memo.keys);
   keyEnds.swap(memo.keyEnds);
   cn.Close();

@@ -1,6 +1,7 @@
 #include "journal/journal_grid.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/textcodec.h"
 
@@ -8,7 +9,7 @@ namespace journal {
 
 namespace {
 
-bool Is(const Field& f, const char* v) { return f && *f == v; }
+bool Is(const Field& f, std::string_view v) { return f && *f == v; }
 bool Waiting(const RowState& r) { return Is(r.Status, "ROR"); }
 
 bool ExtraHolds(Extra e, const RowState& r) {
@@ -21,15 +22,36 @@ bool ExtraHolds(Extra e, const RowState& r) {
   return false;
 }
 
-bool Matches(const TagRule& rule, const RowState& r) {
-  if (!Is(r.SPAP, rule.spap)) return false;
-  if (rule.sit && !Is(r.SIT, rule.sit)) return false;
-  if (rule.waiting && !Waiting(r)) return false;
-  if (!rule.workCodes.empty() &&
-      std::none_of(rule.workCodes.begin(), rule.workCodes.end(),
-                   [&](const char* w) { return Is(r.WRKCode, w); }))
+// A rule with its texts measured once: every row of a month meets every rule.
+struct MeasuredRule {
+  const TagRule* rule;
+  std::string_view spap;
+  std::optional<std::string_view> sit;
+  std::vector<std::string_view> workCodes;
+};
+
+const std::vector<MeasuredRule>& MeasuredRules() {
+  static const std::vector<MeasuredRule> rules = [] {
+    std::vector<MeasuredRule> out;
+    for (const TagRule& r : TagRules()) {
+      MeasuredRule m{&r, r.spap, std::nullopt, {}};
+      if (r.sit) m.sit = r.sit;
+      for (const char* w : r.workCodes) m.workCodes.emplace_back(w);
+      out.push_back(std::move(m));
+    }
+    return out;
+  }();
+  return rules;
+}
+
+bool Matches(const MeasuredRule& m, const RowState& r) {
+  if (!Is(r.SPAP, m.spap)) return false;
+  if (m.sit && !Is(r.SIT, *m.sit)) return false;
+  if (m.rule->waiting && !Waiting(r)) return false;
+  if (!m.workCodes.empty() &&
+      std::none_of(m.workCodes.begin(), m.workCodes.end(), [&](std::string_view w) { return Is(r.WRKCode, w); }))
     return false;
-  return ExtraHolds(rule.extra, r);
+  return ExtraHolds(m.rule->extra, r);
 }
 
 }  // namespace
@@ -87,8 +109,9 @@ const std::vector<TagRule>& TagRules() {
 
 TagAndMarker StateTagAndMarker(const RowState& r) {
   TagAndMarker out;
-  for (const TagRule& rule : TagRules()) {
-    if (!Matches(rule, r)) continue;
+  for (const MeasuredRule& m : MeasuredRules()) {
+    if (!Matches(m, r)) continue;
+    const TagRule& rule = *m.rule;
     if (rule.tag) out.tag = rule.tag;
     switch (rule.pick) {
       case MarkerPick::None:

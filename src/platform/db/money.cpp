@@ -1,5 +1,7 @@
 #include "platform/db/money.h"
 
+#include <charconv>
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -77,17 +79,24 @@ std::optional<Money> Money::Parse(const std::string& text) {
 Money Money::RoundedToSatang() const { return FromRaw(DivRound(raw_, 100) * 100); }
 
 std::string Money::PlainText() const {
+  std::string out;
+  AppendPlainText(out);
+  return out;
+}
+
+void Money::AppendPlainText(std::string& out) const {
   uint64_t mag = raw_ < 0 ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
-  std::string out = raw_ < 0 ? "-" : "";
-  out += std::to_string(mag / kScale);
+  if (raw_ < 0) out += '-';
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, mag / kScale).ptr);
   uint64_t frac = mag % kScale;
   if (frac != 0) {
-    std::string f = std::to_string(frac);
-    f.insert(0, 4 - f.size(), '0');
-    while (f.back() == '0') f.pop_back();
-    out += '.' + f;
+    char f[5] = {'.', 0, 0, 0, 0};
+    for (int k = 4; k >= 1; --k, frac /= 10) f[k] = static_cast<char>('0' + frac % 10);
+    size_t n = 5;
+    while (f[n - 1] == '0') --n;
+    out.append(f, n);
   }
-  return out;
 }
 
 std::string Money::Text2() const {

@@ -30,6 +30,7 @@ class Money {
   // The plain text form of the currency type: no separators, no trailing zeros
   // ("1234.5", "12", "-0.25", "0").
   std::string PlainText() const;
+  void AppendPlainText(std::string& out) const;  // the same, appended
   // Fixed two decimals with thousands separators: "1,234.50", "-12.00", "0.00".
   std::string Text2() const;
 

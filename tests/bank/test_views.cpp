@@ -171,7 +171,7 @@ TEST_F(CashPickerTest, ASingleRowIsTakenAtOnceOnlyWhileItsGroupHoldsCash) {
     });
     EXPECT_EQ(NoticeLog().size(), c.taken ? 1u : 0u);
     EXPECT_EQ(mdMain::SelectedIdNo, c.taken ? 1 : 0);
-    if (c.taken) EXPECT_EQ(mdMain::SrcCashAvail, Money::FromBaht(600));
+    if (c.taken) { EXPECT_EQ(mdMain::SrcCashAvail, Money::FromBaht(600)); }
   }
 }
 

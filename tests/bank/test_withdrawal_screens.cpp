@@ -191,7 +191,7 @@ TEST_F(WithdrawalScreenTest, RefusalsWriteNothing) {
       s.imgBtnRecd.Visible = true;
       s.imgBtnRecd.Click();
       EXPECT_TRUE(s.Loaded());
-      if (c.closeList) EXPECT_TRUE(s.picSelectItem.Visible.get());
+      if (c.closeList) { EXPECT_TRUE(s.picSelectItem.Visible.get()); }
     });
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_NE(h.Boxes()[0].prompt.find(c.words), std::string::npos) << h.Boxes()[0].prompt;

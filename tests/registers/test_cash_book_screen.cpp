@@ -146,7 +146,7 @@ TEST_F(CashBookScreen, CloseRuleKeepsTheOpenersTag) {
     forms::Form* j = forms::ExistingForm("frmMain_RubJai");
     EXPECT_EQ(j && j->Loaded() && j->TimerNamed("tmrBackFromTabean").Enabled.get(), c.signals);
     // A book opened from the main menu never loads the journal screen.
-    if (!c.signals) EXPECT_FALSE(j && j->Loaded());
+    if (!c.signals) { EXPECT_FALSE(j && j->Loaded()); }
     if (j && j->Loaded()) j->TimerNamed("tmrBackFromTabean").Enabled = false;
   }
 }
@@ -186,7 +186,7 @@ TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
       if (std::abs(c.x1 + printer->TextWidthCm(c.text, c.font) - e) < 1e-9) ++atEdges;
   EXPECT_EQ(atEdges, 6);
   for (const auto& c : first)
-    if (c.text == kZeroMark) EXPECT_EQ(c.font.size, 12);
+    if (c.text == kZeroMark) { EXPECT_EQ(c.font.size, 12); }
 
   // Carried forward on row 22 (y 17.4): rules at 18.0, 18.6 and 18.7 on both sides.
   EXPECT_EQ(printer->TextsEqual("ยอดยกไป").size(), 1u);

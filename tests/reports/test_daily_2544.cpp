@@ -244,9 +244,9 @@ TEST_F(Daily2544Test, ALongReportContinuesOnASecondPageUnderItsHeadings) {
   EXPECT_EQ(heads[1].page, 2);
   const auto totalLabel = printer->TextsEqual("รวม");
   for (const auto& t : totalLabel)
-    if (t.y1 > 16) EXPECT_EQ(t.page, 2);
+    if (t.y1 > 16) { EXPECT_EQ(t.page, 2); }
   for (const auto& t : printer->Texts())
-    if (t.page == 1) EXPECT_LT(t.y1, 16.6) << t.text;
+    if (t.page == 1) { EXPECT_LT(t.y1, 16.6) << t.text; }
 }
 
 TEST_F(Daily2544Test, AFundWithoutAChartNamePrintsItsAmounts) {

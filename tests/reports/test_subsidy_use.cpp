@@ -276,7 +276,7 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
   for (const auto& c : printer->Calls()) {
     if (c.op == Op::Box) ++boxes;
     if (c.op == Op::Line) ++lines;
-    if (c.op == Op::Box || c.op == Op::Line) EXPECT_EQ(c.drawWidth, 3);
+    if (c.op == Op::Box || c.op == Op::Line) { EXPECT_EQ(c.drawWidth, 3); }
   }
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(lines, 6);

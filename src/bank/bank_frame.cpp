@@ -25,6 +25,11 @@ bool DayInFiscalYear(const core::PickedDate& d) {
   return false;
 }
 
+void MarkPickedDay(core::CalendarPicker& cal, const core::PickedDate& d) {
+  for (int j = 0; j < core::kDayCells; ++j)
+    cal.Day(j).BackColor = TrimStoredText(cal.Day(j).Tag) == d.DayText ? kPickedDayColor : core::kCalendarBackColor;
+}
+
 std::string RecordCheckMessage() {
   return "เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf + "เนื่องจากท่านป้อนข้อมูลที่สำคัญไม่ครบถ้วย...";
 }

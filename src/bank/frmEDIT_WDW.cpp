@@ -87,6 +87,7 @@ frmEDIT_WDW::frmEDIT_WDW() : core::FollowUpForm("frmEDIT_WDW", 9240, 6200) {
   cal.DateField = &txtDataEntry[0];
   cal.Check = bank::DayInFiscalYear;
   cal.Taken = [this](const core::PickedDate& d) {
+    bank::MarkPickedDay(cal, d);
     FollowUpCalendarDayClick(d);
     bg_ = 1;
   };

@@ -41,6 +41,15 @@ class WithdrawalScreenTest : public BankTest {
       if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
     FAIL() << "no day " << day;
   }
+  // The colours of a day's cell and of another day's.
+  std::pair<forms::Color, forms::Color> DayColors(core::CalendarPicker& cal, int day, int other) {
+    forms::Color c = 0, o = 0;
+    for (int j = 0; j < core::kDayCells; ++j) {
+      if (cal.Day(j).Caption.get() == std::to_string(day)) c = cal.Day(j).BackColor;
+      if (cal.Day(j).Caption.get() == std::to_string(other)) o = cal.Day(j).BackColor;
+    }
+    return {c, o};
+  }
   void Withdraw(const std::function<void(class frmBank_WDW&)>& steps) {
     ShowModalWith(frmBank_WDW(), [&](forms::Form&) {
       auto& s = frmBank_WDW();
@@ -92,6 +101,7 @@ TEST_F(WithdrawalScreenTest, TheFundListShowsFundsWithBankMoneyAndTheFirstStepsF
     EXPECT_EQ(s.txtDataEntry[4].Text.get(), "3,500");
     PickDay(s.cal, 20);
     EXPECT_EQ(s.txtDataEntry[0].Text.get(), "20 ต.ค. 63");
+    EXPECT_EQ(DayColors(s.cal, 20, 21), std::make_pair(forms::Color{0xFFFF}, core::kCalendarBackColor));
     EXPECT_EQ(s.BackgroundIndex(), 3);
     s.txtDataEntry[2].Type("12345");
     EXPECT_EQ(s.txtDataEntry[2].Text.get(), "12,345");
@@ -383,6 +393,7 @@ TEST_F(WithdrawalEditorTest, APaidOutWithdrawalKeepsItsAmountAndTheRestIsRewritt
     EXPECT_THROW(s.txtDataEntry[2].Type("9"), forms::Unreachable);
     s.imgCalendar01.Click();
     PickDay(s.cal, 3);  // of November
+    EXPECT_EQ(DayColors(s.cal, 3, 4), std::make_pair(forms::Color{0xFFFF}, core::kCalendarBackColor));
     s.txtDataEntry[3].Focus();
     s.txtDataEntry[3].Text = "ถอน ทดสอบ แก้ไข";
     s.imgBtnRecd.Click();

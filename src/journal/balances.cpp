@@ -7,6 +7,7 @@
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 namespace journal {
 
@@ -119,9 +120,101 @@ db::ChangeStamp StampOfFile() {
 
 }  // namespace
 
-YearFigures ReadYearFigures(int64_t cashAsOf) {
-  db::Connection cn;
-  OpenReadConnection(cn);
+namespace {
+
+// One group of the year's rows by fund and category, as the grouped statement
+// below gives it (each sum a Null or an integer of ten-thousandths).
+struct YearGroup {
+  db::Value FID, CATR, CSH, CHQ, BNK, DBT, FZN, DayAMTR, DayAMTJ, DayBNK, DayCSH, CashInHand;
+  int64_t DayRows = 0;
+};
+
+// The groups summed here from the year's rows, read in group order from the
+// covering index: SQLite's aggregate steps cost more than the reading. Only
+// integers and Nulls are summed so; for anything else stored (a text, a real, a
+// blob), and on overflow, nullopt: the statement sums those by SQL's own rules.
+std::optional<std::vector<YearGroup>> SumYearGroups(db::Connection& cn, int64_t cashAsOf) {
+  db::RowReader rd(cn,
+                   "SELECT FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
+                   "WHERE FYear = ? ORDER BY FID, CATR",
+                   {mdMain::CurVornYear});
+  using T = db::RowReader::Type;
+  struct Sum {
+    bool any = false;
+    int64_t v = 0;
+    bool Add(const db::RowReader::Stored& s) {
+      if (s.type == T::Null) return true;
+      any = true;
+      return !__builtin_add_overflow(v, s.integer, &v);
+    }
+    db::Value Value() const { return any ? db::Value(v) : db::Value(); }
+  };
+  struct Sums {
+    Sum CSH, CHQ, BNK, DBT, FZN, DayAMTR, DayAMTJ, DayBNK, DayCSH, CashInHand;
+    int64_t DayRows = 0;
+  };
+  std::vector<YearGroup> out;
+  Sums sums;
+  db::RowReader::Stored fid, catr;
+  std::string fidText, catrText;  // the open group's, kept past Next
+  bool open = false;
+  auto close = [&] {
+    YearGroup g;
+    g.FID = fid.type == T::Null ? db::Value() : db::Value(fidText);
+    g.CATR = catr.type == T::Null ? db::Value() : db::Value(catrText);
+    g.CSH = sums.CSH.Value();
+    g.CHQ = sums.CHQ.Value();
+    g.BNK = sums.BNK.Value();
+    g.DBT = sums.DBT.Value();
+    g.FZN = sums.FZN.Value();
+    g.DayAMTR = sums.DayAMTR.Value();
+    g.DayAMTJ = sums.DayAMTJ.Value();
+    g.DayBNK = sums.DayBNK.Value();
+    g.DayCSH = sums.DayCSH.Value();
+    g.CashInHand = sums.CashInHand.Value();
+    g.DayRows = sums.DayRows;
+    out.push_back(std::move(g));
+    sums = Sums{};
+  };
+  auto sameKey = [](const db::RowReader::Stored& a, const db::RowReader::Stored& b, const std::string& bText) {
+    return a.type == b.type && (a.type == T::Null || a.text == bText);
+  };
+  while (rd.Next()) {
+    const db::RowReader::Stored f = rd.StoredField(0), c = rd.StoredField(1), d = rd.StoredField(2),
+                                sp = rd.StoredField(3);
+    for (const auto& key : {f, c})
+      if (key.type != T::Null && key.type != T::Text) return std::nullopt;
+    if (d.type != T::Null && d.type != T::Integer) return std::nullopt;
+    db::RowReader::Stored amounts[7];
+    for (int k = 0; k < 7; ++k) {
+      amounts[k] = rd.StoredField(4 + k);
+      if (amounts[k].type != T::Null && amounts[k].type != T::Integer) return std::nullopt;
+    }
+    if (!open || !sameKey(f, fid, fidText) || !sameKey(c, catr, catrText)) {
+      if (open) close();
+      open = true;
+      fid = f;
+      catr = c;
+      fidText.assign(f.text);
+      catrText.assign(c.text);
+    }
+    const auto &csh = amounts[0], &chq = amounts[1], &bnk = amounts[2], &dbt = amounts[3], &fzn = amounts[4],
+               &amtr = amounts[5], &amtj = amounts[6];
+    bool ok = sums.CSH.Add(csh) && sums.CHQ.Add(chq) && sums.BNK.Add(bnk) && sums.DBT.Add(dbt) && sums.FZN.Add(fzn);
+    // A Null day is no day on or before any.
+    if (d.type == T::Integer && d.integer <= cashAsOf) {
+      ++sums.DayRows;
+      ok = ok && sums.DayAMTR.Add(amtr) && sums.DayAMTJ.Add(amtj) && sums.DayBNK.Add(bnk) && sums.DayCSH.Add(csh);
+      if (sp.type == T::Text && (sp.text == "CSH" || sp.text == "DAC")) ok = ok && sums.CashInHand.Add(csh);
+    }
+    if (!ok) return std::nullopt;
+  }
+  if (open) close();
+  return out;
+}
+
+std::vector<YearGroup> ReadYearGroups(db::Connection& cn, int64_t cashAsOf) {
+  if (auto groups = SumYearGroups(cn, cashAsOf)) return std::move(*groups);
   db::Recordset rs;
   // One group per fund and category gives the year's sums (all groups), each
   // summary (the groups of its category) and the cash in hand (per fund). The
@@ -146,40 +239,53 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
             pDayAMTR = rs.ColumnIndex("DayAMTR"), pDayAMTJ = rs.ColumnIndex("DayAMTJ"),
             pDayBNK = rs.ColumnIndex("DayBNK"), pDayCSH = rs.ColumnIndex("DayCSH"),
             pCash = rs.ColumnIndex("CashInHand");
+  std::vector<YearGroup> out;
+  for (; !rs.Eof(); rs.MoveNext())
+    out.push_back({rs[pFID], rs[pCATR], rs[pCSH], rs[pCHQ], rs[pBNK], rs[pDBT], rs[pFZN], rs[pDayAMTR],
+                   rs[pDayAMTJ], rs[pDayBNK], rs[pDayCSH], rs[pCash], rs[pDayRows].Int()});
+  rs.Close();
+  return out;
+}
+
+}  // namespace
+
+YearFigures ReadYearFigures(int64_t cashAsOf) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  const std::vector<YearGroup> groups = ReadYearGroups(cn, cashAsOf);
   YearFigures out;
   out.cashAsOf = cashAsOf;
   // Per fund as stored: the sum over its categories, Null when every part is.
   std::vector<std::pair<std::optional<std::string>, std::optional<Money>>> cash;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  for (const YearGroup& g : groups) {
     if (!out.sums) out.sums = YearSums{};
     YearSums& y = *out.sums;
-    AddTo(y.CSH, SumOf(rs[pCSH]));
-    AddTo(y.CHQ, SumOf(rs[pCHQ]));
-    AddTo(y.BNK, SumOf(rs[pBNK]));
-    AddTo(y.DBT, SumOf(rs[pDBT]));
-    AddTo(y.FZN, SumOf(rs[pFZN]));
+    AddTo(y.CSH, SumOf(g.CSH));
+    AddTo(y.CHQ, SumOf(g.CHQ));
+    AddTo(y.BNK, SumOf(g.BNK));
+    AddTo(y.DBT, SumOf(g.DBT));
+    AddTo(y.FZN, SumOf(g.FZN));
 
-    const std::string fid = rs[pFID].Text();
-    const std::optional<std::string> stored = rs[pFID].IsNull() ? std::nullopt : std::optional(fid);
+    const std::string fid = g.FID.Text();
+    const std::optional<std::string> stored = g.FID.IsNull() ? std::nullopt : std::optional(fid);
     if (cash.empty() || cash.back().first != stored) cash.emplace_back(stored, std::nullopt);
-    AddTo(cash.back().second, SumOf(rs[pCash]));
+    AddTo(cash.back().second, SumOf(g.CashInHand));
 
-    const db::Value& catr = rs[pCATR];
-    if (catr.IsNull() || rs[pDayRows].Int() == 0) continue;
+    const db::Value& catr = g.CATR;
+    if (catr.IsNull() || g.DayRows == 0) continue;
     std::vector<FundSummaryRow>* summary =
         catr.Text() == "SSDY" ? &out.subsidy : catr.Text() == "INCM" ? &out.income : nullptr;
     if (!summary) continue;
     FundSummaryRow r;
-    if (!rs[pFID].IsNull()) {
+    if (!g.FID.IsNull()) {
       r.FID = fid;
     }
-    r.AMTR = SumOf(rs[pDayAMTR]);
-    r.AMTJ = SumOf(rs[pDayAMTJ]);
-    r.BNK = SumOf(rs[pDayBNK]);
-    r.CSH = SumOf(rs[pDayCSH]);
+    r.AMTR = SumOf(g.DayAMTR);
+    r.AMTJ = SumOf(g.DayAMTJ);
+    r.BNK = SumOf(g.DayBNK);
+    r.CSH = SumOf(g.DayCSH);
     summary->push_back(std::move(r));
   }
-  rs.Close();
   cn.Close();
   // The names after the sums: a name looked up beside each sum would be looked up
   // for every row of the year.

@@ -231,6 +231,47 @@ TEST_F(MonthRefreshTest, TheYearsFiguresInOnePassAreTheFiguresReadOneByOne) {
   EXPECT_FALSE(journal::ReadYearFigures(journal::TodayD8601()).sums.has_value());
 }
 
+// Amounts, days and funds stored as what the program never writes (a text, a
+// real, a blob) are summed as SQL sums them, as the separate reads do: each
+// fund's summary and cash in hand.
+TEST_F(MonthRefreshTest, OddlyStoredValuesAreSummedAsTheSeparateReadsSumThem) {
+  struct Case {
+    const char* what;
+    const char* set;  // SQL assignments for row 3
+  };
+  const Case cases[] = {
+      {"an amount stored as text", "CSH = '1,234.50'"},
+      {"an amount stored as a real", "AMTR = 2.5, CSH = 0.25"},
+      {"a day stored as text", "D8601 = 'soon'"},
+      {"a fund stored as a blob", "FID = X'303230313031'"},
+  };
+  auto same = [](const std::optional<Money>& a, const std::optional<Money>& b) { return a == b; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exec("DELETE FROM VORN02");
+    AddRow({{"D8601", 20201015}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(8)},
+            {"AMTR", Money::FromBaht(8)}});
+    AddRow({{"D8601", 20201016}, {"FID", "020301"}, {"CATR", "INCM"}, {"CSH", Money::FromBaht(5)}});
+    AddRow({{"D8601", 20201017}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(2)},
+            {"AMTR", Money::FromBaht(2)}});
+    Exec(std::string("UPDATE VORN02 SET ") + c.set + " WHERE Id_No = ?", {lastId_});
+    for (int64_t asOf : {int64_t{20201016}, journal::TodayD8601()}) {
+      SCOPED_TRACE(asOf);
+      const journal::YearFigures y = journal::ReadYearFigures(asOf);
+      const auto one = journal::ReadFundSummary("SSDY", asOf);
+      ASSERT_EQ(y.subsidy.size(), one.size());
+      for (size_t k = 0; k < one.size(); ++k)
+        EXPECT_TRUE(y.subsidy[k].FID == one[k].FID && same(y.subsidy[k].AMTR, one[k].AMTR) &&
+                    same(y.subsidy[k].CSH, one[k].CSH))
+            << k;
+      const auto cash = journal::ReadFundCashInHand(asOf);
+      ASSERT_EQ(y.cashInHand.size(), cash.size());
+      for (size_t k = 0; k < cash.size(); ++k)
+        EXPECT_TRUE(y.cashInHand[k].FID == cash[k].FID && y.cashInHand[k].Cash == cash[k].Cash) << k;
+    }
+  }
+}
+
 // A fund's cash rows come with the cash left of their own money group, wherever
 // the group's other rows are.
 TEST_F(MonthRefreshTest, CashRowsCarryTheCashLeftOfTheirMoneyGroup) {

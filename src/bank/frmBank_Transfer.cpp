@@ -144,15 +144,10 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
   // The edit twin keeps the amount as typed.
   if (!twin.editor) txtDataEntry[2].onChange = [this] { BankAmountChange(2, true); };
   imgBtnRecd.onClick = [this] { TransferRecordClick(); };
-  cal.Taken = [this](const core::PickedDate& d) {
-    DateMonth = d.MonthCode;
-    imgBtnRecd.Visible = true;
-    imgBtnCancel.Visible = true;
-    txtDataEntry[2].SetFocus();
-  };
+  cal.Taken = [this](const core::PickedDate& d) { TransferCalendarDayClick(d); };
 }
 
-void BankTransferScreen::Form_Load() {
+void BankTransferScreen::TransferFormLoad() {
   SourceIdNo = 0;
   SourceName.clear();
   SourceBank = Money();
@@ -265,6 +260,14 @@ void BankTransferScreen::lblVornItemNm_Click(int index) {
 void BankTransferScreen::tmrCalendar_Timer() {
   cal.Show();
   tmrCalendar.Enabled = false;
+}
+
+// The picker has written the date text and number; the month is the new row's.
+void BankTransferScreen::TransferCalendarDayClick(const core::PickedDate& d) {
+  DateMonth = d.MonthCode;
+  imgBtnRecd.Visible = true;
+  imgBtnCancel.Visible = true;
+  txtDataEntry[2].SetFocus();
 }
 
 void BankTransferScreen::TransferKeyPress(int /*index*/, int& KeyAscii) {

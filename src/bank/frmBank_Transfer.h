@@ -48,7 +48,8 @@ class BankTransferScreen : public bank::BankScreen {
   int64_t SourceWG = 0, SourceCBQID = 0;  // the edit twin's record uses them
   int ItemIndex = -1;                     // the item ticked; -1 for none
 
-  void Form_Load() override;
+  void Form_Load() override { TransferFormLoad(); }
+  void TransferFormLoad();
   void SetupTransferGrid();
   void TransferStartTimer();
   void LoadTransferSources();
@@ -57,6 +58,7 @@ class BankTransferScreen : public bank::BankScreen {
   void TransferTargetGridClick();
   void lblVornItemNm_Click(int index);
   void tmrCalendar_Timer();
+  void TransferCalendarDayClick(const core::PickedDate& d);
   void TransferKeyPress(int index, int& KeyAscii);
   void TransferRecordClick();
 

@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
+#include "remit/batch_list.h"
 #include "remit/frmPUBJai.h"
 #include "remit/sub_menu.h"
 
@@ -62,16 +63,13 @@ void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601
 
 namespace {
 
-constexpr int kCols = 19;
-constexpr int kWidths[kCols] = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0, 0};
+const std::vector<int> kWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0, 0};
 constexpr int kColFlag = 1, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt = 11, kColKind = 14,
               kColD8601 = 17;
 
-std::string Text(const db::Recordset& rs, const char* c) {
-  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
-}
-Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
-int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+using remit::CellMoney;
+using remit::CellNum;
+using remit::FieldText;
 
 }  // namespace
 
@@ -100,31 +98,15 @@ frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
     imgListGuid.Add(ScreenPicture("remit.editpub.guide." + std::to_string(i + 1), "guide", "", {guides[i]}));
   Picture = imgListBG.ListImages(5).Picture;
   mfgRaiDaiGov.Move(270, 960, 8445, 3900);
-  picUnchecked.Picture = remit::TickPicture(false);
-  picChecked.Picture = remit::TickPicture(true);
-  for (forms::PictureBox* p : {&picUnchecked, &picChecked}) {
-    p->Move(0, 0, 180, 180);
-    p->Visible = false;
-  }
+  remit::SetUpTickBoxes(picChecked, picUnchecked);
   txtStandBy.Move(16000, 120, 300);
   txtStandBy.TabIndex = 0;
-  const int tops[4] = {2730, 3100, 3480, 3860};
-  const int widths[4] = {1275, 1275, 5115, 1275};
-  for (int i = 0; i < 4; ++i) {
-    txtDataEntry[i].Move(10060, tops[i], widths[i]);
-    txtDataEntry[i].TabIndex = i + 1;
-    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
-    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  }
+  remit::LayOutEntryFields(txtDataEntry, fraAmt, lblAmt, {.left = 10060, .tabs = {1, 2, 3, 4}, .amountTop = 3850},
+                          [this](int i) { txtDataEntry_GotFocus(i); },
+                          [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   txtDataEntry[1].onChange = [this] {
     if (!Trim(txtDataEntry[1].Text).empty()) imgBtnRecd.Visible = true;
   };
-  fraAmt.BorderStyle = 0;
-  fraAmt.Enabled = false;
-  fraAmt.Move(10060, 3850, 1695, 375);
-  lblAmt.SetContainer(fraAmt);
-  lblAmt.Move(0, 0, 1695, 375);
-  lblAmt.Alignment = forms::vbRightJustify;
   picHideDataEntry.Move(8710, 0, 6705, 4290);
   cal.Box().Move(8890, 560);
   cal.Box().Visible = false;
@@ -172,12 +154,7 @@ void frmEDIT_PUBJai::SetBackground(int picture) { Picture = imgListBG.ListImages
 void frmEDIT_PUBJai::Form_Load() {
   Move((forms::Screen().Width - 15500) / 2, 1200, 15500, 5500);
   DisableCloseBox(*this);
-  mfgRaiDaiGov.Clear();
-  mfgRaiDaiGov.FixedRows = 0;
-  mfgRaiDaiGov.FixedCols = 0;
-  mfgRaiDaiGov.Rows = 0;
-  mfgRaiDaiGov.Cols = kCols;
-  for (int c = 0; c < kCols; ++c) mfgRaiDaiGov.ColWidth(c) = kWidths[c];
+  remit::ResetListGrid(mfgRaiDaiGov, kWidths);
   EditedIdNo = 0;
   RemitD8601 = 0;
   LastClickedD8601 = 0;
@@ -213,16 +190,16 @@ void frmEDIT_PUBJai::FillRow(int r, const db::Recordset& rs, bool ticked, bool s
   set(kColFlag, ticked ? "Y" : "N");
   set(2, "นำส่ง");
   const char* cols[6] = {"Id_No", "LinkID", "CATR", "SBCATR", "WRKCode", "RKN"};
-  for (int i = 0; i < 6; ++i) set(3 + i, Text(rs, cols[i]));
+  for (int i = 0; i < 6; ++i) set(3 + i, FieldText(rs, cols[i]));
   if (showDate && !rs["TrnDate"].IsNull()) set(kColDate, rs["TrnDate"].Text());
-  set(kColItem, Text(rs, "Item"));
+  set(kColItem, FieldText(rs, "Item"));
   if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-  set(12, Text(rs, "SubGrp"));
-  set(13, Text(rs, "ItemCode"));
-  set(kColKind, LookupRknName(Text(rs, "RKN")));
-  set(15, Text(rs, "FID"));
-  set(16, GetFundName(Text(rs, "FID")));
-  set(kColD8601, Text(rs, "D8601"));
+  set(12, FieldText(rs, "SubGrp"));
+  set(13, FieldText(rs, "ItemCode"));
+  set(kColKind, LookupRknName(FieldText(rs, "RKN")));
+  set(15, FieldText(rs, "FID"));
+  set(16, GetFundName(FieldText(rs, "FID")));
+  set(kColD8601, FieldText(rs, "D8601"));
 }
 
 void frmEDIT_PUBJai::LoadEditAwaitingList() {
@@ -237,7 +214,7 @@ void frmEDIT_PUBJai::LoadEditAwaitingList() {
   int r = 0;
   for (; !rs.Eof(); rs.MoveNext(), ++r) {
     mfgRaiDaiGov.Rows = r + 1;
-    const std::string d = Text(rs, "D8601");
+    const std::string d = FieldText(rs, "D8601");
     FillRow(r, rs, false, d != lastShown);
     if (d != lastShown) lastShown = d;
   }
@@ -258,10 +235,10 @@ void frmEDIT_PUBJai::LoadRemittanceRow(int64_t idNo) {
     FillRow(0, rs, true, true);
     EditedIdNo = rs["Id_No"].Int();
     RemitD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-    if (!rs["Mnth"].IsNull()) RemitMnth = Text(rs, "Mnth");
-    txtDataEntry[0].Text = Text(rs, "TrnDate");
-    txtDataEntry[1].Text = Text(rs, "Ref");
-    txtDataEntry[2].Text = Text(rs, "Item");
+    if (!rs["Mnth"].IsNull()) RemitMnth = FieldText(rs, "Mnth");
+    txtDataEntry[0].Text = FieldText(rs, "TrnDate");
+    txtDataEntry[1].Text = FieldText(rs, "Ref");
+    txtDataEntry[2].Text = FieldText(rs, "Item");
     lblAmt.Caption = mfgRaiDaiGov.TextMatrix(0, kColAmt);
   }
   rs.Close();
@@ -278,8 +255,8 @@ void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {
   mdMain::SelFinType = "เงินรายได้แผ่นดิน";
   mdMain::SelName.clear();
   mdMain::SelItemText = "นำส่งเงินรายได้แผ่นดิน";
-  mdMain::SelectedLinkID = Num(g.TextMatrix(r, kColLinkID));
-  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = Num(g.TextMatrix(r, kColD8601));
+  mdMain::SelectedLinkID = CellNum(g.TextMatrix(r, kColLinkID));
+  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = CellNum(g.TextMatrix(r, kColD8601));
   if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
   g.Col = 0;
   const std::string amt = Trim(g.TextMatrix(r, kColAmt));
@@ -302,16 +279,8 @@ void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {
 
 void frmEDIT_PUBJai::imgConfirm_Click() {
   imgConfirm.Visible = false;
-  ConfirmSum = Money();
-  std::string text;
-  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r) {
-    if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgRaiDaiGov.TextMatrix(r, kColAmt)).empty())
-      ConfirmSum += CellMoney(mfgRaiDaiGov.TextMatrix(r, kColAmt));
-    const std::string name = Trim(mfgRaiDaiGov.TextMatrix(r, kColKind));
-    if (name.empty()) continue;
-    if (r == 0) text = "นำส่งรายได้แผ่นดิน " + remit::PubShortName(name);
-    else text += " , " + name;
-  }
+  ConfirmSum = remit::TickedTotal(mfgRaiDaiGov, kColFlag, kColAmt);
+  const std::string text = remit::PubRemittanceText(mfgRaiDaiGov, kColKind);
   if (ConfirmSum <= Money()) return;
   if (ConfirmSum <= mdMain::CashOnHandTotal) {
     txtDataEntry[2].Text = text;
@@ -360,20 +329,13 @@ void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
       imgBtnRecd.Visible = true;
       break;
     case 3:
-      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
-        KeyAscii = 0;
+      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
       break;
     default: break;
   }
 }
 
-void frmEDIT_PUBJai::imgBtnCancel_Click() {
-  mdMain::SelMainGrp.clear();
-  mdMain::SelSubGrp.clear();
-  mdMain::SelItemCode.clear();
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
-}
+void frmEDIT_PUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 
 void frmEDIT_PUBJai::imgBtnRecd_Click() {
   remit::SavePubRemitEdit(mdMain::CurVornYear, EditedIdNo, RemitD8601, RemitMnth, txtDataEntry[0].Text,

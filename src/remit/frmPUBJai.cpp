@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
+#include "remit/batch_list.h"
 #include "remit/remit_rows.h"
 #include "remit/sub_menu.h"
 
@@ -60,24 +61,13 @@ std::string PubShortName(const std::string& name) {
 
 namespace {
 
-constexpr int kCols = 30;
 constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColCATR = 5, kColSBCATR = 6,
               kColWRKCode = 7, kColRKN = 8, kColDate = 9, kColItem = 10, kColAmt = 11, kColSubGrp = 12,
               kColItemCode = 13, kColKind = 14, kColFID = 15, kColName = 16, kColD8601 = 17, kColJBLev = 18,
               kColState = 19, kColWG = 21, kColWDW = 22, kColBBId = 23, kColBBNm = 24, kColCBQID = 25,
               kColInHand = 26, kColMainGrp = 27, kColInterest = 28;
-int ColWidth(int c) {
-  switch (c) {
-    case 0: return 250;
-    case 2: return 750;
-    case 9: return 1100;
-    case 10: return 4060;
-    case 11: return 1000;
-    case 19: return 570;
-    case 22: return 670;
-    default: return 0;
-  }
-}
+const std::vector<int> kColWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 4060, 1000, 0, 0, 0,
+                                     0, 0, 0, 0, 570, 0, 0, 670, 0, 0, 0, 0, 0, 0, 0};
 const char* const kTitle = "• เงินรายได้แผ่นดิน รอการนำส่ง";
 const char* const kRemitText = "นำส่งเงินรายได้แผ่นดิน";
 
@@ -91,11 +81,9 @@ forms::Picture Background(int n, const std::string& hint) {
   return p;
 }
 
-std::string Text(const db::Recordset& rs, const char* c) {
-  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
-}
-Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
-int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+using remit::CellMoney;
+using remit::CellNum;
+using remit::FieldText;
 
 }  // namespace
 
@@ -125,13 +113,8 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
   Picture = imgListBG.ListImages(2).Picture;
 
   mfgRaiDaiGov.Move(270, 960, 8445, 2460);
-  picUnchecked.Picture = remit::TickPicture(false);
-  picChecked.Picture = remit::TickPicture(true);
+  remit::SetUpTickBoxes(picChecked, picUnchecked);
   picWDW.Picture = ScreenPicture("remit.pubjai.withdraw", "button", "ถอน");
-  for (forms::PictureBox* p : {&picUnchecked, &picChecked}) {
-    p->Move(0, 0, 180, 180);
-    p->Visible = false;
-  }
   picWDW.Move(8040, 240, 645, 270);
   picWDW.Visible = false;
   Image1.Move(6000, 580, 2715, 375);
@@ -146,26 +129,10 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
   txtStandBy.Move(16000, 120, 300);
   txtStandBy.TabIndex = 0;
   txtNewWRKCode.Move(8640, 5520, 1000);
-  const int tops[4] = {2730, 3100, 3480, 3860};
-  const int widths[4] = {1275, 1275, 5115, 1275};
-  const int tabs[4] = {6, 1, 4, 5};
-  for (int i = 0; i < 4; ++i) {
-    txtDataEntry[i].Move(10060, tops[i], widths[i]);
-    txtDataEntry[i].TabIndex = tabs[i];
-    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
-    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  }
-  txtDataEntry[3].Alignment = forms::vbRightJustify;
-  fraAmt.BorderStyle = 0;
-  fraAmt.Enabled = false;
-  fraAmt.Move(10060, 3850, 1695, 375);
-  fraAmt.Visible = false;
-  lblAmt.SetContainer(fraAmt);
-  lblAmt.Move(0, 0, 1695, 375);
-  lblAmt.Alignment = forms::vbRightJustify;
-  lblAmt.BackStyle = 1;
-  lblAmt.BackColor = 0x80000018;
-  lblAmt.ForeColor = 0x0000C0;
+  remit::LayOutEntryFields(
+      txtDataEntry, fraAmt, lblAmt,
+      {.left = 10060, .tabs = {6, 1, 4, 5}, .amountRight = true, .amountTop = 3850, .frameHidden = true, .shaded = true},
+      [this](int i) { txtDataEntry_GotFocus(i); }, [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   picHideDataEntry.Move(8710, 0, 6705, 4290);
   picHideDataEntry.Picture = imgListGuid.ListImages(1).Picture;
   cal.Box().Move(8890, 560);
@@ -227,14 +194,7 @@ void frmPUBJai::Form_Load() {
   SumPubCashOnHand();
 }
 
-void frmPUBJai::SetupPubAwaitingGrid() {
-  mfgRaiDaiGov.Clear();
-  mfgRaiDaiGov.FixedRows = 0;
-  mfgRaiDaiGov.FixedCols = 0;
-  mfgRaiDaiGov.Rows = 0;
-  mfgRaiDaiGov.Cols = kCols;
-  for (int c = 0; c < kCols; ++c) mfgRaiDaiGov.ColWidth(c) = ColWidth(c);
-}
+void frmPUBJai::SetupPubAwaitingGrid() { remit::ResetListGrid(mfgRaiDaiGov, kColWidths); }
 
 void frmPUBJai::tmrStart_Timer() {
   if (mdMain::SubMenuCode == "NumSong") {
@@ -282,32 +242,32 @@ void frmPUBJai::LoadPubAwaitingList() {
     auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
     set(kColFlag, "N");
     set(2, "นำส่ง");
-    set(kColIdNo, Text(rs, "Id_No"));
-    set(kColLinkID, Text(rs, "LinkID"));
-    set(kColCATR, Text(rs, "CATR"));
-    set(kColSBCATR, Text(rs, "SBCATR"));
-    set(kColWRKCode, Text(rs, "WRKCode"));
-    set(kColRKN, Text(rs, "RKN"));
-    const std::string d = Text(rs, "D8601");
+    set(kColIdNo, FieldText(rs, "Id_No"));
+    set(kColLinkID, FieldText(rs, "LinkID"));
+    set(kColCATR, FieldText(rs, "CATR"));
+    set(kColSBCATR, FieldText(rs, "SBCATR"));
+    set(kColWRKCode, FieldText(rs, "WRKCode"));
+    set(kColRKN, FieldText(rs, "RKN"));
+    const std::string d = FieldText(rs, "D8601");
     if (!rs["TrnDate"].IsNull() && d != lastShown) {
       set(kColDate, rs["TrnDate"].Text());
       lastShown = d;
     }
-    const std::string fid = Text(rs, "FID");
+    const std::string fid = FieldText(rs, "FID");
     if (!rs["FID"].IsNull()) {
       set(kColItem, fund(fid));
       set(kColFID, fid);
       set(kColName, fund(fid));
     }
     if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    set(kColSubGrp, Text(rs, "SubGrp"));
-    set(kColItemCode, Text(rs, "ItemCode"));
-    if (!rs["RKN"].IsNull()) set(kColKind, kind(Text(rs, "RKN")));
+    set(kColSubGrp, FieldText(rs, "SubGrp"));
+    set(kColItemCode, FieldText(rs, "ItemCode"));
+    if (!rs["RKN"].IsNull()) set(kColKind, kind(FieldText(rs, "RKN")));
     set(kColD8601, d);
-    set(kColJBLev, Text(rs, "JBLev"));
-    const remit::PubMoneyState st = remit::PubMoneyStateOf(Text(rs, "SPAP"), Text(rs, "SIT"));
+    set(kColJBLev, FieldText(rs, "JBLev"));
+    const remit::PubMoneyState st = remit::PubMoneyStateOf(FieldText(rs, "SPAP"), FieldText(rs, "SIT"));
     set(kColState, st.text);
-    set(kColWG, Text(rs, "WG"));
+    set(kColWG, FieldText(rs, "WG"));
     if (st.withdrawMarker) {
       g.Col = kColWDW;
       g.CellPicture = picWDW.Picture.get();
@@ -315,9 +275,9 @@ void frmPUBJai::LoadPubAwaitingList() {
     }
     if (!rs["BB_Id"].IsNull()) set(kColBBId, rs["BB_Id"].Text());
     if (!rs["BB_Nm"].IsNull()) set(kColBBNm, rs["BB_Nm"].Text());
-    set(kColCBQID, Text(rs, "CBQID"));
+    set(kColCBQID, FieldText(rs, "CBQID"));
     if (st.cashInHand) set(kColInHand, "Y");
-    set(kColMainGrp, Text(rs, "MainGrp"));
+    set(kColMainGrp, FieldText(rs, "MainGrp"));
     if (st.interestInBank) set(kColInterest, "BNK");
   }
   rs.Close();
@@ -347,10 +307,10 @@ void frmPUBJai::SumPubCashOnHand() {
 void frmPUBJai::OpenWithdrawal(int r) {
   const forms::FlexGrid& g = mfgRaiDaiGov;
   auto cell = [&](int c) { return Trim(g.TextMatrix(r, c)); };
-  mdMain::SelectedIdNo = Num(cell(kColIdNo));
-  mdMain::SelectedLinkID = Num(cell(kColLinkID));
-  mdMain::SelectedWG = Num(cell(kColWG));
-  mdMain::SelectedCBQID = Num(cell(kColCBQID));
+  mdMain::SelectedIdNo = CellNum(cell(kColIdNo));
+  mdMain::SelectedLinkID = CellNum(cell(kColLinkID));
+  mdMain::SelectedWG = CellNum(cell(kColWG));
+  mdMain::SelectedCBQID = CellNum(cell(kColCBQID));
   mdMain::SelCATR = cell(kColCATR);
   mdMain::SelSBCATR = cell(kColSBCATR);
   mdMain::SelWRKCode = cell(kColWRKCode);
@@ -391,9 +351,9 @@ void frmPUBJai::mfgRaiDaiGov_Click() {
   mdMain::SelFinType = "เงินรายได้แผ่นดิน";
   mdMain::SelName.clear();
   mdMain::SelItemText = kRemitText;
-  mdMain::SelectedLinkID = Num(g.TextMatrix(r, kColLinkID));
-  mdMain::SelectedCBQID = Num(g.TextMatrix(r, kColCBQID));
-  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = Num(g.TextMatrix(r, kColD8601));
+  mdMain::SelectedLinkID = CellNum(g.TextMatrix(r, kColLinkID));
+  mdMain::SelectedCBQID = CellNum(g.TextMatrix(r, kColCBQID));
+  if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = CellNum(g.TextMatrix(r, kColD8601));
   if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
   g.Col = kColTick;
   const std::string amt = Trim(g.TextMatrix(r, kColAmt));
@@ -417,23 +377,11 @@ void frmPUBJai::mfgRaiDaiGov_Click() {
   imgBtnRecd.Visible = false;
 }
 
-std::string frmPUBJai::RemittanceDescription() const {
-  std::string text;
-  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r) {
-    const std::string name = Trim(mfgRaiDaiGov.TextMatrix(r, kColKind));
-    if (name.empty()) continue;
-    if (r == 0) text = "นำส่งรายได้แผ่นดิน " + remit::PubShortName(name);
-    else text += " , " + name;
-  }
-  return text;
-}
+std::string frmPUBJai::RemittanceDescription() const { return remit::PubRemittanceText(mfgRaiDaiGov, kColKind); }
 
 void frmPUBJai::imgConfirm_Click() {
   imgConfirm.Visible = false;
-  ConfirmSum = Money();
-  for (int r = 0; r < mfgRaiDaiGov.Rows; ++r)
-    if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgRaiDaiGov.TextMatrix(r, kColAmt)).empty())
-      ConfirmSum += CellMoney(mfgRaiDaiGov.TextMatrix(r, kColAmt));
+  ConfirmSum = remit::TickedTotal(mfgRaiDaiGov, kColFlag, kColAmt);
   const std::string description = RemittanceDescription();
   PubCashOnHandTotal = Money();
   lblSumCashInHand.Caption = "";
@@ -461,7 +409,7 @@ int64_t frmPUBJai::LatestTickedDate() const {
   int64_t latest = 0;
   for (int r = 0; r < mfgRaiDaiGov.Rows; ++r)
     if (mfgRaiDaiGov.TextMatrix(r, kColFlag) == "Y")
-      latest = std::max<int64_t>(latest, Num(mfgRaiDaiGov.TextMatrix(r, kColD8601)));
+      latest = std::max<int64_t>(latest, CellNum(mfgRaiDaiGov.TextMatrix(r, kColD8601)));
   return latest;
 }
 
@@ -502,20 +450,13 @@ void frmPUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
       ShowRecordWhenReady();
       break;
     case 3:
-      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
-        KeyAscii = 0;
+      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
       break;
     default: break;
   }
 }
 
-void frmPUBJai::imgBtnCancel_Click() {
-  mdMain::SelMainGrp.clear();
-  mdMain::SelSubGrp.clear();
-  mdMain::SelItemCode.clear();
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
-}
+void frmPUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 
 void frmPUBJai::imgBtnRecd_Click() {
   if (!confirmed_ || !dayTaken_) return;
@@ -533,26 +474,11 @@ void frmPUBJai::imgBtnRecd_Click() {
   mdMain::SelMainGrp = "03";
   mdMain::SelSubGrp = "01";
   mdMain::SelItemCode = "00";
-  std::vector<remit::HeldRow> rows;
-  const forms::FlexGrid& g = mfgRaiDaiGov;
-  for (int r = 0; r < g.Rows; ++r) {
-    if (Trim(g.TextMatrix(r, kColFlag)) != "Y") continue;
-    remit::HeldRow h;
-    h.IdNo = Num(g.TextMatrix(r, kColIdNo));
-    h.LinkID = Num(g.TextMatrix(r, kColLinkID));
-    h.WG = Num(g.TextMatrix(r, kColWG));
-    h.Amount = CellMoney(g.TextMatrix(r, kColAmt));
-    h.MainGrp = Trim(g.TextMatrix(r, kColMainGrp));
-    h.SubGrp = Trim(g.TextMatrix(r, kColSubGrp));
-    h.ItemCode = Trim(g.TextMatrix(r, kColItemCode));
-    h.FID = Trim(g.TextMatrix(r, kColFID));
-    h.CATR = "PUB";
-    h.ItemName = Trim(g.TextMatrix(r, kColName));
-    rows.push_back(h);
-  }
-  const remit::RemitDay day{RemitD8601, RemitMnth, Trim(txtDataEntry[0].Text), Trim(txtDataEntry[1].Text),
-                            Trim(txtDataEntry[2].Text)};
-  remit::WriteRemittance(remit::RemitMode::PubBatch, rows, day);
+  const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = kColWG,
+                                .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
+                                .itemCode = kColItemCode, .fid = kColFID, .itemName = kColName};
+  remit::WriteRemittance(remit::RemitMode::PubBatch, remit::TickedHeldRows(mfgRaiDaiGov, cols, "PUB"),
+                         remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
   Unload();
   remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
 }

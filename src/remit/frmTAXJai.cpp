@@ -14,6 +14,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
+#include "remit/batch_list.h"
 #include "remit/remit_rows.h"
 #include "remit/sub_menu.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColDate = 9, kColItem = 10,
               kColAmt = 11, kColSubGrp = 12, kColItemCode = 13, kColKind = 14, kColD8601 = 15,
               kColMainGrp = 16, kColFID = 17;
-constexpr int kColWidths[18] = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0};
+const std::vector<int> kColWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0};
 const char* const kTitle = "ภาษีหัก ณ ที่จ่าย รอนำส่งสรรพากร";
 const std::vector<forms::PictureCaption> kFieldCaptions = {
     {8900, 2760, "ว.ด.ป."}, {8900, 3130, "ที่เอกสาร"}, {8900, 3510, "รายการ"}, {8900, 3890, "จำนวนเงิน"},
@@ -36,12 +37,9 @@ forms::Picture Background(int n, const std::string& hint) {
   return p;
 }
 
-std::string Text(const db::Recordset& rs, const char* c) {
-  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
-}
-
-Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }
-int64_t Num(const std::string& text) { return journal::CellNumber(Trim(text)); }
+using remit::CellMoney;
+using remit::CellNum;
+using remit::FieldText;
 
 }  // namespace
 
@@ -64,35 +62,14 @@ frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
   Picture = imgListBG.ListImages(1).Picture;
 
   mfgTAX.Move(270, 960, 8440, 3900);
-  picChecked.Picture = remit::TickPicture(true);
-  picUnchecked.Picture = remit::TickPicture(false);
-  for (forms::PictureBox* p : {&picChecked, &picUnchecked}) {
-    p->Move(0, 0, 180, 180);
-    p->Visible = false;
-  }
+  remit::SetUpTickBoxes(picChecked, picUnchecked);
   txtStandBy.Move(16000, 120, 300);
   txtStandBy.TabIndex = 0;
-  const int tops[4] = {2730, 3100, 3480, 3860};
-  const int widths[4] = {1275, 1275, 5115, 1275};
-  const int tabs[4] = {6, 1, 4, 5};
-  for (int i = 0; i < 4; ++i) {
-    txtDataEntry[i].Move(10100, tops[i], widths[i]);
-    txtDataEntry[i].TabIndex = tabs[i];
-    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
-    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  }
-  txtDataEntry[3].Alignment = forms::vbRightJustify;
+  remit::LayOutEntryFields(
+      txtDataEntry, fraAmt, lblAmt,
+      {.left = 10100, .tabs = {6, 1, 4, 5}, .amountRight = true, .amountTop = 3860, .frameHidden = true, .shaded = true},
+      [this](int i) { txtDataEntry_GotFocus(i); }, [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   mfgTAX.TabIndex = 2;
-  fraAmt.BorderStyle = 0;
-  fraAmt.Enabled = false;
-  fraAmt.Move(10100, 3860, 1695, 375);
-  fraAmt.Visible = false;
-  lblAmt.SetContainer(fraAmt);
-  lblAmt.Move(0, 0, 1695, 375);
-  lblAmt.Alignment = forms::vbRightJustify;
-  lblAmt.BackStyle = 1;
-  lblAmt.BackColor = 0x80000018;
-  lblAmt.ForeColor = 0x0000C0;
   picHideDataEntry.Move(8710, 2730, 6630, 1500);
   picHideDataEntry.Picture = ScreenPicture("remit.taxjai.cover", "panel", "");
   cal.Box().Move(8890, 560);
@@ -143,14 +120,7 @@ void frmTAXJai::Form_Load() {
   tmrStart.Enabled = true;
 }
 
-void frmTAXJai::SetupRemitGrid() {
-  mfgTAX.Clear();
-  mfgTAX.FixedRows = 0;
-  mfgTAX.FixedCols = 0;
-  mfgTAX.Rows = 0;
-  mfgTAX.Cols = 18;
-  for (int c = 0; c < 18; ++c) mfgTAX.ColWidth(c) = kColWidths[c];
-}
+void frmTAXJai::SetupRemitGrid() { remit::ResetListGrid(mfgTAX, kColWidths); }
 
 void frmTAXJai::tmrStart_Timer() {
   fraAmt.Visible = false;
@@ -179,28 +149,28 @@ void frmTAXJai::LoadTaxAwaitingList() {
     auto set = [&](int c, const std::string& v) { mfgTAX.TextMatrix(r, c) = v; };
     set(kColFlag, "N");
     set(2, "นำส่ง");
-    set(kColIdNo, Text(rs, "Id_No"));
-    set(kColLinkID, Text(rs, "LinkID"));
-    set(5, Text(rs, "CATR"));
-    set(6, Text(rs, "SBCATR"));
-    set(7, Text(rs, "WRKCode"));
-    const std::string rkn = Text(rs, "RKN");
+    set(kColIdNo, FieldText(rs, "Id_No"));
+    set(kColLinkID, FieldText(rs, "LinkID"));
+    set(5, FieldText(rs, "CATR"));
+    set(6, FieldText(rs, "SBCATR"));
+    set(7, FieldText(rs, "WRKCode"));
+    const std::string rkn = FieldText(rs, "RKN");
     set(8, rkn);
     const int64_t d = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
     if (d != lastShown) {
-      set(kColDate, Text(rs, "TrnDate"));
+      set(kColDate, FieldText(rs, "TrnDate"));
       lastShown = d;
     }
-    set(kColItem, Text(rs, "Item"));
+    set(kColItem, FieldText(rs, "Item"));
     if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    set(kColSubGrp, Text(rs, "SubGrp"));
-    set(kColItemCode, Text(rs, "ItemCode"));
+    set(kColSubGrp, FieldText(rs, "SubGrp"));
+    set(kColItemCode, FieldText(rs, "ItemCode"));
     if (!kindNames.count(rkn)) kindNames[rkn] = LookupRknName(rkn);
     set(kColKind, kindNames[rkn]);
-    set(kColD8601, Text(rs, "D8601"));
-    set(kColMainGrp, Text(rs, "MainGrp"));
-    set(kColFID, Text(rs, "FID"));
-    heldForm_.push_back(Text(rs, "SPAP"));
+    set(kColD8601, FieldText(rs, "D8601"));
+    set(kColMainGrp, FieldText(rs, "MainGrp"));
+    set(kColFID, FieldText(rs, "FID"));
+    heldForm_.push_back(FieldText(rs, "SPAP"));
   }
   rs.Close();
   cn.Close();
@@ -210,7 +180,7 @@ void frmTAXJai::mfgTAX_Click() {
   lblAmt.Caption = "";
   if (mfgTAX.Rows <= 0) return;
   const int r = mfgTAX.Row;
-  mdMain::SelectedLinkID = Num(mfgTAX.TextMatrix(r, kColLinkID));
+  mdMain::SelectedLinkID = CellNum(mfgTAX.TextMatrix(r, kColLinkID));
   mdMain::SelMainGrp = "02";
   mdMain::SelSubGrp = "07";
   mdMain::SelFinGrp = "ภาษีหัก ณ ที่จ่าย";
@@ -249,13 +219,10 @@ void frmTAXJai::mfgTAX_Click() {
 void frmTAXJai::imgConfirm_Click() {
   imgConfirm.Visible = false;
   picHideDataEntry.Visible = false;
-  ConfirmSum = Money();
+  ConfirmSum = remit::TickedTotal(mfgTAX, kColFlag, kColAmt);
   std::string text;
-  for (int r = 0; r < mfgTAX.Rows; ++r) {
-    if (mfgTAX.TextMatrix(r, kColFlag) == "Y" && !Trim(mfgTAX.TextMatrix(r, kColAmt)).empty())
-      ConfirmSum += CellMoney(mfgTAX.TextMatrix(r, kColAmt));
+  for (int r = 0; r < mfgTAX.Rows; ++r)
     if (!Trim(mfgTAX.TextMatrix(r, kColKind)).empty()) text = "นำภาษีเงินได้ ส่งสรรพกร";
-  }
   if (ConfirmSum <= Money()) return;
   if (ConfirmSum <= mdMain::CashOnHandTotal) {
     txtDataEntry[2].Text = text;
@@ -279,7 +246,7 @@ int64_t frmTAXJai::LatestTickedDate() const {
   for (int r = 0; r < mfgTAX.Rows; ++r) {
     if (mfgTAX.TextMatrix(r, kColFlag) != "Y") continue;
     const std::string d = Trim(mfgTAX.TextMatrix(r, kColD8601));
-    if (!d.empty()) latest = std::max<int64_t>(latest, Num(d));
+    if (!d.empty()) latest = std::max<int64_t>(latest, CellNum(d));
   }
   return latest;
 }
@@ -324,20 +291,13 @@ void frmTAXJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
       SetBackground(5);
       break;
     case 3:
-      if (KeyAscii >= 27 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
-        KeyAscii = 0;
+      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
       break;
     default: break;
   }
 }
 
-void frmTAXJai::imgBtnCancel_Click() {
-  mdMain::SelMainGrp.clear();
-  mdMain::SelSubGrp.clear();
-  mdMain::SelItemCode.clear();
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
-}
+void frmTAXJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 
 void frmTAXJai::imgBtnRecd_Click() {
   if (!confirmed_ || !dayTaken_) return;
@@ -355,23 +315,11 @@ void frmTAXJai::imgBtnRecd_Click() {
   mdMain::SelMainGrp = "02";
   mdMain::SelSubGrp = "07";
   mdMain::SelItemCode = "01";
-  std::vector<remit::HeldRow> rows;
-  for (int r = 0; r < mfgTAX.Rows; ++r) {
-    if (Trim(mfgTAX.TextMatrix(r, kColFlag)) != "Y") continue;
-    remit::HeldRow h;
-    h.IdNo = Num(mfgTAX.TextMatrix(r, kColIdNo));
-    h.LinkID = Num(mfgTAX.TextMatrix(r, kColLinkID));
-    h.Amount = CellMoney(mfgTAX.TextMatrix(r, kColAmt));
-    h.SubGrp = Trim(mfgTAX.TextMatrix(r, kColSubGrp));
-    h.ItemCode = Trim(mfgTAX.TextMatrix(r, kColItemCode));
-    h.MainGrp = Trim(mfgTAX.TextMatrix(r, kColMainGrp));
-    h.FID = Trim(mfgTAX.TextMatrix(r, kColFID));
-    h.CATR = "TAX";
-    rows.push_back(h);
-  }
-  const remit::RemitDay day{RemitD8601, RemitMnth, Trim(txtDataEntry[0].Text), Trim(txtDataEntry[1].Text),
-                            Trim(txtDataEntry[2].Text)};
-  remit::WriteRemittance(remit::RemitMode::TaxBatch, rows, day);
+  const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = -1,
+                                .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
+                                .itemCode = kColItemCode, .fid = kColFID, .itemName = -1};
+  remit::WriteRemittance(remit::RemitMode::TaxBatch, remit::TickedHeldRows(mfgTAX, cols, "TAX"),
+                         remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
   remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
   Unload();
 }

@@ -1,0 +1,63 @@
+#pragma once
+// What the remittance screens share: their list grid with a tick per row, the
+// date / voucher / text / amount fields beside it and the ticked rows handed
+// over for writing. The screens differ in their columns and their steps.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/money.h"
+#include "platform/forms/form.h"
+#include "remit/remit_rows.h"
+
+namespace db { class Recordset; }
+
+namespace remit {
+
+// A stored column's text, trimmed; "" where it holds nothing.
+std::string FieldText(const db::Recordset& rs, const char* column);
+Money CellMoney(const std::string& text);
+int64_t CellNum(const std::string& text);
+
+// The list emptied to widths.size() columns of those widths (0 hides a column).
+void ResetListGrid(forms::FlexGrid& g, const std::vector<int>& widths);
+
+// The two tick pictures of the list, kept out of sight.
+void SetUpTickBoxes(forms::PictureBox& checked, forms::PictureBox& unchecked);
+
+// The sum of the ticked rows' amounts.
+Money TickedTotal(const forms::FlexGrid& g, int flagCol, int amountCol);
+
+// A state-revenue remittance's text from the listed rows' kind names.
+std::string PubRemittanceText(const forms::FlexGrid& g, int kindCol);
+
+// Where the entry fields stand and how they read.
+struct EntryLayout {
+  int left = 0;
+  int tabs[4] = {1, 2, 3, 4};
+  bool amountRight = false;  // the amount field right-aligned
+  int amountTop = 0;         // the amount frame's top
+  bool frameHidden = false;  // the frame hidden until there is a sum
+  bool shaded = false;       // the amount on a tooltip-yellow ground, in red
+};
+void LayOutEntryFields(forms::ControlArray<forms::TextBox>& fields, forms::Frame& frame, forms::Label& amount,
+                       const EntryLayout& layout, const std::function<void(int)>& gotFocus,
+                       const std::function<void(int, int&)>& keyPress);
+
+// Only digits and the point reach an amount field (control keys pass).
+bool AmountKey(int key);
+
+// Columns of a ticked row that a remittance writes; -1 for one the list lacks.
+struct HeldColumns {
+  int flag, idNo, linkID, wg, amount, mainGrp, subGrp, itemCode, fid, itemName;
+};
+std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns& cols, const std::string& catr);
+
+// The day and texts of the entry fields.
+RemitDay EnteredDay(const forms::ControlArray<forms::TextBox>& fields, int64_t d8601, const std::string& month);
+
+// Gives the remittance up: the choice is forgotten and the journal refreshed.
+void CancelRemittance(forms::Form& screen);
+
+}  // namespace remit

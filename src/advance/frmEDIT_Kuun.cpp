@@ -228,9 +228,7 @@ void frmEDIT_Kuun::lblKuunBy_Click(int index) {
 }
 
 void frmEDIT_Kuun::imgBtnRecd_Click() {
-  auto refuse = [](const std::string& why) {
-    forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
-  };
+  const auto refuse = advance::RefuseAdvance;
   const std::string typed = Trim(txtDataEntry[4].Text);
   const auto u = typed.empty() ? std::optional<Money>(Money()) : Money::Parse(typed);
   const Money v = Money::Parse(Trim(txtYodDerm.Text)).value_or(Money());

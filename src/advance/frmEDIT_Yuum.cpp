@@ -36,45 +36,17 @@ frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
   FontSize = 9.75;
   Width = 19920;
   Height = 7480;
-  for (int i = 0; i < 8; ++i) {
-    forms::Picture p = ScreenPicture("advance.edityuum." + std::to_string(i + 1), "background",
-                                     "แก้ไขรายการเงินยืม", {kSteps[i]});
-    p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
-                  {8650, 1650, "จำนวนเงิน"},   {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
-                  {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
-    imgListBG.Add(p);
-  }
+  for (int i = 0; i < 8; ++i)
+    imgListBG.Add(advance::AdvanceBackground("advance.edityuum." + std::to_string(i + 1), "แก้ไขรายการเงินยืม",
+                                             kSteps[i]));
   Picture = imgListBG.ListImages(8).Picture;
-  mfgVornTrans.Move(120, 1920, 12315, 3900);
-  // Beyond the right edge: it holds the focus without being seen.
-  txtStandBy.Move(21000, 7000, 300);
-  txtStandBy.TabIndex = 0;
-  const int widths[6] = {1275, 1720, 5460, 5080, 1275, 3000};
-  for (int i = 0; i < 6; ++i) {
-    txtDataEntry[i].Move(14240, 3090 + 390 * i, widths[i]);
-    txtDataEntry[i].TabIndex = i + 1;
-    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
-    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  }
-  txtDataEntry[2].Move(14240, 3870, 5460);
-  txtDataEntry[4].Alignment = forms::vbRightJustify;
-  txtDataEntry[5].Visible = false;
-  txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
-  imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
-  imgCalendar01.Move(15540, 3070, 420, 360);
-  imgCalendar01.onClick = [this] { cal.Show(); };
-  imgCallVornTypeList.Picture = ScreenPicture("advance.pickfund", "icon", "...");
-  imgCallVornTypeList.ButtonFace = "เลือก";
-  imgCallVornTypeList.Move(19340, 4260, 420, 360);
+  advance::LayOutAdvanceEntry({mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList,
+                               picHideDataEntry, lblDetail},
+                              "advance.pickfund", [this](int i) { txtDataEntry_GotFocus(i); },
+                              [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   imgCallVornTypeList.onClick = [this] { OpenFundPicker(6); };
   picEdYear.Move(5640, 160, 1500, 400);
   picEdYear.Visible = false;
-  picHideDataEntry.Move(12480, 610, 7000, 4800);
-  picHideDataEntry.Visible = false;
-  lblDetail.ForEach([this](forms::Label& l, int i) {
-    l.SetContainer(picHideDataEntry);
-    l.Move(200, 200 + 400 * i, 6000, 300);
-  });
   MakePictureButton(imgBtnRecd, "advance.edit.record", "บันทึก", 15960, 240, 1635, 345);
   MakePictureButton(imgBtnExit, "advance.edit.exit", "ออก", 18000, 240, 1635, 345);
   imgBtnRecd.Visible = false;
@@ -87,11 +59,7 @@ frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
   tmrSelectVornItem.onTimer = [this] { tmrSelectVornItem_Timer(); };
   tmrAmt.onTimer = [this] { tmrAmt_Timer(); };
   mfgVornTrans.onClick = [this] { journal::HighlightGridRow(mfgVornTrans); };
-  cal.Box().Move(13040, 920);
-  cal.Box().Visible = false;
-  cal.MonthRule = core::MonthYearRule::YearOfFiscalMonth;
   cal.Armed = [this] { return CalendarTarget == "0"; };
-  cal.DateField = &txtDataEntry[0];
   cal.ScreenDate = &EditD8601;
   cal.Taken = [this](const core::PickedDate& d) {
     EditMnth = d.MonthCode;
@@ -138,15 +106,8 @@ void frmEDIT_Yuum::LoadAdvanceForEdit(int64_t idNo) {
   g.Clear();
   g.Rows = rs.Eof() ? 0 : 1;
   if (!rs.Eof()) {
-    auto set = [&](int c, const std::string& v) { g.TextMatrix(0, c) = v; };
-    set(0, T(rs, "D8601"));
-    if (!rs["D8601"].IsNull()) set(1, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
-    set(2, " " + T(rs, "Ref"));
-    set(3, T(rs, "Item"));
-    if (!rs["Amt"].IsNull()) set(4, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    const char* hidden[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
-    for (int i = 0; i < 7; ++i) set(6 + i, T(rs, hidden[i]));
-    set(13, T(rs, "Ref2"));
+    advance::FillAdvanceRow(g, 0, rs);
+    if (!rs["D8601"].IsNull()) g.TextMatrix(0, 1) = rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text();
     EditD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
     OrigAmt = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
     EditIdNo = rs["Id_No"].Int();
@@ -253,9 +214,7 @@ void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 
 void frmEDIT_Yuum::imgBtnRecd_Click() {
   SetBackground(1);
-  auto refuse = [](const std::string& why) {
-    forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
-  };
+  const auto refuse = advance::RefuseAdvance;
   const std::optional<Money> n = Money::Parse(Trim(txtDataEntry[4].Text));
   if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601))
@@ -290,11 +249,11 @@ void frmEDIT_Yuum::imgBtnRecd_Click() {
   picHideDataEntry.Visible = true;
   EditD8601 = 0;
   forms::LoadKeyboardLayout("00000409");
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  advance::RefreshJournal();
   Unload();
 }
 
 void frmEDIT_Yuum::imgBtnExit_Click() {
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  advance::RefreshJournal();
   Unload();
 }

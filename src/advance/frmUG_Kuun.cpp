@@ -219,9 +219,7 @@ void frmUG_Kuun::mfgVornTrans_Click() {
   txtDataEntry[0].SetFocus();
 }
 
-void frmUG_Kuun::Form_Unload(int&) {
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
-}
+void frmUG_Kuun::Form_Unload(int&) { advance::RefreshJournal(); }
 
 void frmUG_Kuun::LoadAdvanceRow() {
   AdvanceD8601 = 0;
@@ -370,7 +368,7 @@ void frmUG_Kuun::imgBtnRecd_Click() {
   e.CashText = txtDataEntry[5].Text;
   e.DocsText = txtDataEntry[6].Text;
   if (const auto why = advance::ReturnRefusal(e)) {
-    forms::MsgBox("เกิดความผิดพลาด... " + *why, forms::vbOKOnly, "การแจ้งเตือน");
+    advance::RefuseAdvance(*why);
     return;
   }
   imgBtnRecd.Visible = false;

@@ -58,18 +58,12 @@ void LoadAdvanceList(forms::FlexGrid& g) {
     g.Rows = r + 1;
     auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
     const std::string d = T(rs, "D8601");
-    set(0, d);
     if (d != lastShown) {
       set(1, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
       lastShown = d;
     }
-    set(2, " " + T(rs, "Ref"));
-    set(3, T(rs, "Item"));
-    if (!rs["Amt"].IsNull()) set(4, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+    FillAdvanceRow(g, r, rs);
     if (T(rs, "Status") == "-") set(5, "ส่งคืนแล้ว");
-    const char* hidden[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
-    for (int i = 0; i < 7; ++i) set(6 + i, T(rs, hidden[i]));
-    set(13, T(rs, "Ref2"));
     set(14, rs["FTran"].IsNull() ? "" : rs["FTran"].Text());
     set(15, rs["TFNo"].IsNull() ? "" : rs["TFNo"].Text());
     set(16, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
@@ -92,6 +86,69 @@ void HideCalendarOnFocus(core::CalendarPicker& cal, forms::Image& calendarButton
   calendarButton.Visible = false;
 }
 
+forms::Picture AdvanceBackground(const std::string& id, const std::string& title, const std::string& hint) {
+  forms::Picture p = ScreenPicture(id, "background", title, {hint});
+  p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
+                {8650, 1650, "จำนวนเงิน"},   {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
+                {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
+  return p;
+}
+
+void FillAdvanceRow(forms::FlexGrid& g, int r, const db::Recordset& rs) {
+  auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
+  set(0, T(rs, "D8601"));
+  set(2, " " + T(rs, "Ref"));
+  set(3, T(rs, "Item"));
+  if (!rs["Amt"].IsNull()) set(4, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
+  const char* hidden[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
+  for (int i = 0; i < 7; ++i) set(6 + i, T(rs, hidden[i]));
+  set(13, T(rs, "Ref2"));
+}
+
+void LayOutAdvanceEntry(const AdvanceEntryControls& c, const std::string& pickPicture,
+                        const std::function<void(int)>& gotFocus, const std::function<void(int, int&)>& keyPress) {
+  c.list.Move(120, 1920, 12315, 3900);
+  // Beyond the right edge: it holds the focus without being seen.
+  c.standBy.Move(21000, 7000, 300);
+  c.standBy.TabIndex = 0;
+  const int widths[6] = {1275, 1720, 5460, 5080, 1275, 3000};
+  for (int i = 0; i < 6; ++i) {
+    c.fields[i].Move(14240, 3090 + 390 * i, widths[i]);
+    c.fields[i].TabIndex = i + 1;
+    c.fields[i].onGotFocus = [gotFocus, i] { gotFocus(i); };
+    c.fields[i].onKeyPress = [keyPress, i](int& k) { keyPress(i, k); };
+  }
+  c.fields[2].Move(14240, 3870, 5460);
+  c.fields[4].Alignment = forms::vbRightJustify;
+  c.fields[5].Visible = false;
+  core::CalendarPicker& cal = c.cal;
+  forms::Image& calendarButton = c.calendarButton;
+  c.standBy.onGotFocus = [&cal, &calendarButton] { HideCalendarOnFocus(cal, calendarButton); };
+  calendarButton.Picture = ScreenPicture("advance.calendar", "icon", "31");
+  calendarButton.Move(15540, 3070, 420, 360);
+  calendarButton.onClick = [&cal] { cal.Show(); };
+  c.pickButton.Picture = ScreenPicture(pickPicture, "icon", "...");
+  c.pickButton.ButtonFace = "เลือก";
+  c.pickButton.Move(19340, 4260, 420, 360);
+  c.hideDataEntry.Move(12480, 610, 7000, 4800);
+  c.hideDataEntry.Visible = false;
+  forms::PictureBox& panel = c.hideDataEntry;
+  c.details.ForEach([&panel](forms::Label& l, int i) {
+    l.SetContainer(panel);
+    l.Move(200, 200 + 400 * i, 6000, 300);
+  });
+  cal.Box().Move(13040, 920);
+  cal.Box().Visible = false;
+  cal.MonthRule = core::MonthYearRule::YearOfFiscalMonth;
+  cal.DateField = &c.fields[0];
+}
+
+void RefuseAdvance(const std::string& why) {
+  forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
+}
+
+void RefreshJournal() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
+
 }  // namespace advance
 
 frmYuum::frmYuum() : forms::Form("frmYuum") {
@@ -103,35 +160,16 @@ frmYuum::frmYuum() : forms::Form("frmYuum") {
   FontSize = 9.75;
   Width = 19820;
   Height = 7480;
-  for (int i = 0; i < 7; ++i) {
-    forms::Picture p = ScreenPicture("advance.yuum." + std::to_string(i + 1), "background", "ให้ยืมเงิน",
-                                     {advance::kAdvanceSteps[i]});
-    p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
-                  {8650, 1650, "จำนวนเงิน"},   {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
-                  {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
-    imgListBG.Add(p);
-  }
+  for (int i = 0; i < 7; ++i)
+    imgListBG.Add(advance::AdvanceBackground("advance.yuum." + std::to_string(i + 1), "ให้ยืมเงิน",
+                                             advance::kAdvanceSteps[i]));
   imgListBGGide.Add(ScreenPicture("advance.yuum.guide", "guide", "", {"บันทึกการยืมเงินแล้ว"}));
   Picture = ScreenPicture("advance.yuum.0", "background", "ให้ยืมเงิน", {"รายการเงินยืมของปีงบประมาณ"});
-  mfgVornTrans.Move(120, 1920, 12315, 3900);
-  // Beyond the right edge: it holds the focus without being seen.
-  txtStandBy.Move(21000, 7000, 300);
-  txtStandBy.TabIndex = 0;
-  const int widths[6] = {1275, 1720, 5460, 5080, 1275, 3000};
-  for (int i = 0; i < 6; ++i) {
-    txtDataEntry[i].Move(14240, 3090 + 390 * i, widths[i]);
-    txtDataEntry[i].TabIndex = i + 1;
-    txtDataEntry[i].onGotFocus = [this, i] { txtDataEntry_GotFocus(i); };
-    txtDataEntry[i].onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  }
-  txtDataEntry[2].Move(14240, 3870, 5460);
-  txtDataEntry[4].Alignment = forms::vbRightJustify;
-  txtDataEntry[5].Visible = false;
+  advance::LayOutAdvanceEntry({mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList,
+                               picHideDataEntry, lblDetail},
+                              "advance.pickcash", [this](int i) { txtDataEntry_GotFocus(i); },
+                              [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   txtDataEntry[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntry[4], AmountPointTyped); };
-  txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
-  imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
-  imgCalendar01.Move(15540, 3070, 420, 360);
-  imgCalendar01.onClick = [this] { cal.Show(); };
   picShwFIDCashOnHand.Move(12600, 5900, 7000, 795);
   picShwFIDCashOnHand.Visible = false;
   lblVornName.SetContainer(picShwFIDCashOnHand);
@@ -139,16 +177,7 @@ frmYuum::frmYuum() : forms::Form("frmYuum") {
   lblMoneyAmt.SetContainer(picShwFIDCashOnHand);
   lblMoneyAmt.Move(4700, 100, 2000, 300);
   lblMoneyAmt.ForeColor = 0x0000FF;
-  picHideDataEntry.Move(12480, 610, 7000, 4800);
-  picHideDataEntry.Visible = false;
-  lblDetail.ForEach([this](forms::Label& l, int i) {
-    l.SetContainer(picHideDataEntry);
-    l.Move(200, 200 + 400 * i, 6000, 300);
-  });
   imgMarkThisKuunLaew.Visible = false;
-  imgCallVornTypeList.Picture = ScreenPicture("advance.pickcash", "icon", "...");
-  imgCallVornTypeList.ButtonFace = "เลือก";
-  imgCallVornTypeList.Move(19340, 4260, 420, 360);
   imgCallVornTypeList.onClick = [this] { OpenCashPicker(); };
   MakePictureButton(imgBtnRecd, "advance.record", "บันทึก", 15960, 240, 1635, 345);
   MakePictureButton(imgBtnExit, "advance.exit", "ออก", 18000, 240, 1635, 345);
@@ -163,10 +192,6 @@ frmYuum::frmYuum() : forms::Form("frmYuum") {
   tmrSelectVornItem.onTimer = [this] { tmrSelectVornItem_Timer(); };
   tmrYuumNo.onTimer = [this] { tmrYuumNo_Timer(); };
   tmrAmt.onTimer = [this] { tmrAmt_Timer(); };
-  cal.Box().Move(13040, 920);
-  cal.Box().Visible = false;
-  cal.MonthRule = core::MonthYearRule::YearOfFiscalMonth;
-  cal.DateField = &txtDataEntry[0];
   cal.ScreenDate = &AdvanceD8601;
   cal.MonthChosen = [this] { advance::LoadAdvanceList(mfgVornTrans); };
   // The chosen cash lot stays: a new day is no reason to forget it.
@@ -323,9 +348,7 @@ void frmYuum::imgBtnRecd_Click() {
   SetBackground(1);
   const std::string text = Trim(txtDataEntry[4].Text);
   if (text.empty()) return;
-  auto refuse = [](const std::string& why) {
-    forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
-  };
+  const auto refuse = advance::RefuseAdvance;
   const std::optional<Money> a = Money::Parse(text);
   if (!a || *a <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!dayTaken_) return refuse("ท่านยังไม่ได้เลือกวันที่ยืมเงินจากปฏิทิน");
@@ -338,7 +361,7 @@ void frmYuum::imgBtnRecd_Click() {
     lblVornName.Caption = "";
     lblMoneyAmt.Caption = "";
     picShwFIDCashOnHand.Visible = false;
-    forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+    advance::RefreshJournal();
     Unload();
   };
   if (*a > LotCashLeft || *a > mdMain::CashOnHandTotal) {
@@ -375,6 +398,6 @@ void frmYuum::imgBtnRecd_Click() {
 }
 
 void frmYuum::imgBtnExit_Click() {
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
+  advance::RefreshJournal();
   Unload();
 }

@@ -3,11 +3,14 @@
 // borrower's name, the cash lot that pays it and the amount, over the list of
 // the year's advances.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/calendar_picker.h"
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
+
+namespace db { class Recordset; }
 
 namespace advance {
 // The advance list's 17 columns (row 0 is the first advance).
@@ -20,6 +23,29 @@ std::string CalendarYearOfMonth(const std::string& fiscalYear, const std::string
 void HideCalendarOnFocus(core::CalendarPicker& cal, forms::Image& calendarButton);
 // The guidance of each step of the advance screens (background pictures 1 to 7).
 extern const char* const kAdvanceSteps[7];
+// A background of the advance screens: the title, a step's guidance and the
+// headings of the list and of the entry fields.
+forms::Picture AdvanceBackground(const std::string& id, const std::string& title, const std::string& hint);
+// The cells of an advance row that the list and the editor show alike (the
+// date column aside).
+void FillAdvanceRow(forms::FlexGrid& grid, int row, const db::Recordset& rs);
+// The controls that the lending screen and its editor place alike.
+struct AdvanceEntryControls {
+  forms::FlexGrid& list;
+  forms::TextBox& standBy;
+  forms::ControlArray<forms::TextBox>& fields;
+  forms::Image& calendarButton;
+  core::CalendarPicker& cal;
+  forms::Image& pickButton;
+  forms::PictureBox& hideDataEntry;
+  forms::ControlArray<forms::Label>& details;
+};
+void LayOutAdvanceEntry(const AdvanceEntryControls& c, const std::string& pickPicture,
+                        const std::function<void(int)>& gotFocus, const std::function<void(int, int&)>& keyPress);
+// A refused record, told before anything is written.
+void RefuseAdvance(const std::string& why);
+// The journal's list is read again.
+void RefreshJournal();
 }  // namespace advance
 
 class frmYuum : public forms::Form {

@@ -122,33 +122,8 @@ void frmRP_Daily_2515::LayOut() {
     lblDataAmt[k].BackStyle = 0;
   }
 
-  picSelectMonth.Picture = ScreenPicture("frmRP_Daily_2515.months", "panel", "เลือกเดือนและวันที่ของรายงาน",
-                                         {"คลิกชื่อเดือน แล้วคลิกวันที่ในปฏิทิน"});
-  picSelectMonth.Move(0, 2040, 12330, 3795);
-  const int lowerLeft[9] = {4440, 5280, 6120, 6960, 7820, 8640, 9480, 10320, 11160};
-  for (int i = 0; i < 12; ++i) {
-    forms::Label& l = lblOfMnth[i];
-    forms::Label& box = lblCheckBox[i];
-    box.SetContainer(picSelectMonth);
-    l.SetContainer(picSelectMonth);
-    const int left = i < 3 ? 4440 + i * 840 : lowerLeft[i - 3];
-    l.Move(left, i < 3 ? 840 : 1480, 705, 420);
-    l.BackStyle = 0;
-    l.ButtonFace = MonthAbbrOfCode(core::kFiscalMonthCodes[i]);
-    box.Move(left, i < 3 ? 960 : 1605, 270, 255);
-    // The tick marks the chosen month; an empty box would hide the label's first letters.
-    box.BorderStyle = 0;
-    box.BackStyle = 0;
-  }
-  imgCheckMark.SetContainer(picSelectMonth);
-  imgCheckMark.Picture = ScreenPicture("frmRP_Daily_2515.check", "marker", "✓");
-  imgCheckMark.Move(0, 0, 225, 210);
-  imgCheckMark.Visible = false;
-  picMyCalendar.SetContainer(picSelectMonth);
-  picMyCalendar.Move(1800, 520, 2475, 2145);
-  picMyCalendar.Visible = false;
-  imgBtnCancel.SetContainer(picSelectMonth);
-  MakePictureButton(imgBtnCancel, "frmRP_Daily_2515.cancel", "ยกเลิก", 10200, 3100, 1800, 450);
+  reports::LayOutDailyMonthStrip(
+      "frmRP_Daily_2515", {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
 }
 
 void frmRP_Daily_2515::SetBackground(int n) {

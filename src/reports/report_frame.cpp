@@ -1,7 +1,10 @@
 #include "reports/report_frame.h"
 
 #include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
 #include "core/print_text.h"
+#include "core/report_calendar.h"
 #include "core/textcodec.h"
 #include "platform/print/printer.h"
 #include "platform/forms/form.h"
@@ -64,6 +67,36 @@ bool StartPortraitJob() {
   P.ScaleMode = print::vbCentimeters;
   P.DrawWidth = 3;
   return true;
+}
+
+void LayOutDailyMonthStrip(const std::string& screen, const DailyMonthStrip& s) {
+  s.panel.Picture = ScreenPicture(screen + ".months", "panel", "เลือกเดือนและวันที่ของรายงาน",
+                                  {"คลิกชื่อเดือน แล้วคลิกวันที่ในปฏิทิน"});
+  s.panel.Move(0, 2040, 12330, 3795);
+  const int lowerLeft[9] = {4440, 5280, 6120, 6960, 7820, 8640, 9480, 10320, 11160};
+  for (int i = 0; i < 12; ++i) {
+    forms::Label& l = s.months[i];
+    forms::Label& box = s.boxes[i];
+    box.SetContainer(s.panel);
+    l.SetContainer(s.panel);
+    const int left = i < 3 ? 4440 + i * 840 : lowerLeft[i - 3];
+    l.Move(left, i < 3 ? 840 : 1480, 705, 420);
+    l.BackStyle = 0;
+    l.ButtonFace = MonthAbbrOfCode(core::kFiscalMonthCodes[i]);
+    box.Move(left, i < 3 ? 960 : 1605, 270, 255);
+    // The tick marks the chosen month; an empty box would hide the label's first letters.
+    box.BorderStyle = 0;
+    box.BackStyle = 0;
+  }
+  s.tick.SetContainer(s.panel);
+  s.tick.Picture = ScreenPicture(screen + ".check", "marker", "✓");
+  s.tick.Move(0, 0, 225, 210);
+  s.tick.Visible = false;
+  s.calendar.SetContainer(s.panel);
+  s.calendar.Move(1800, 520, 2475, 2145);
+  s.calendar.Visible = false;
+  s.cancel.SetContainer(s.panel);
+  MakePictureButton(s.cancel, screen + ".cancel", "ยกเลิก", 10200, 3100, 1800, 450);
 }
 
 }  // namespace reports

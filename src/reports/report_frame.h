@@ -3,6 +3,8 @@
 // tag and the school line with the director's title.
 #include <string>
 
+#include "platform/forms/form.h"
+
 namespace reports {
 
 // The closing of the chooser and of a report screen: "RubJai" and "frmMenuMain"
@@ -13,6 +15,18 @@ void ReportUnload();
 std::string SchoolLine(const std::string& schoolName);
 // The director's title followed by the school's name.
 std::string DirectorTitleLine(const std::string& schoolName);
+
+// The month strip of the daily reports, with the calendar on its left and its
+// cancel button; `screen` names the pictures.
+struct DailyMonthStrip {
+  forms::PictureBox& panel;
+  forms::ControlArray<forms::Label>& months;
+  forms::ControlArray<forms::Label>& boxes;
+  forms::Image& tick;
+  forms::PictureBox& calendar;
+  forms::Image& cancel;
+};
+void LayOutDailyMonthStrip(const std::string& screen, const DailyMonthStrip& s);
 
 // --- Printing ---------------------------------------------------------------------
 // "CordiaUPC" (named after "MS Sans Serif", as the prints select it) at a size.

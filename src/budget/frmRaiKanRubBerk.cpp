@@ -665,6 +665,53 @@ bool frmRaiKanRubBerk::RefuseRecord(const std::string& refusal) {
   return true;
 }
 
+void frmRaiKanRubBerk::BeginAdding(const std::string& side) {
+  mdMain::CallerTag = "RubJai";
+  mdMain::SubMenuCode = side;
+  mdMain::PresetMainGrp.clear();
+  mdMain::PresetSubGrp.clear();
+  mdMain::SelFinGrp.clear();
+  mdMain::SelFinType.clear();
+}
+
+void frmRaiKanRubBerk::BeginRowPick(const std::string& mode, bool allocation, int background) {
+  EntryMode = mode;
+  HideSideButtons();
+  imgClose01.Visible = allocation;
+  imgClose02.Visible = !allocation;
+  SetStripEnabled(false);
+  SetBackground(background);
+  txtStandBy.SetFocus();
+}
+
+void frmRaiKanRubBerk::SaveEntry(const std::function<void(const std::string&, int64_t)>& save) {
+  if (EntryMode == "AddNew") {
+    BudgetRowId = NextBudgetId();
+    save(mdMain::CurVornYear, BudgetRowId);
+  } else if (EntryMode == "Edit") {
+    save(mdMain::CurVornYear, BudgetRowId);
+  }
+}
+
+void frmRaiKanRubBerk::ConfirmDelete(forms::FlexGrid& g, int r, int idCol, const std::function<void()>& deleteRow) {
+  if (!Trim(Cell(g, r, idCol)).empty()) BudgetRowId = NumberOf(Cell(g, r, idCol));
+  if (forms::MsgBox(kDeleteQuestion, forms::vbYesNo, kDeleteTitle) == forms::vbYes) deleteRow();
+  else PaintRows(g, 7, -1);
+  ApplyIdleButtons();
+  SetBackground(1);
+  SetStripEnabled(true);
+  forms::LoadKeyboardLayout("00000409");
+}
+
+void frmRaiKanRubBerk::LeaveEntry(forms::PictureBox& panel) {
+  panel.Visible = false;
+  EntryMode.clear();
+  imgClose01.Visible = false;
+  imgClose02.Visible = false;
+  SetStripEnabled(true);
+  forms::LoadKeyboardLayout("00000409");
+}
+
 // ---------------------------------------------------------------------------
 // Allocation side
 
@@ -675,12 +722,7 @@ void frmRaiKanRubBerk::imgBtnAddNewRub_Click() {
   SetStripEnabled(false);
   SetBackground(2);
   AllocationD8601 = 0;
-  mdMain::CallerTag = "RubJai";
-  mdMain::SubMenuCode = "Rub";
-  mdMain::PresetMainGrp.clear();
-  mdMain::PresetSubGrp.clear();
-  mdMain::SelFinGrp.clear();
-  mdMain::SelFinType.clear();
+  BeginAdding("Rub");
   tmrStartRub.Enabled = true;
 }
 
@@ -690,26 +732,12 @@ void frmRaiKanRubBerk::tmrStartRub_Timer() {
 }
 
 void frmRaiKanRubBerk::imgBtnEditRub_Click() {
-  EntryMode = "Edit";
-  HideSideButtons();
-  imgClose01.Visible = true;
-  imgClose02.Visible = false;
   cal0.Hide();
   cal1.Hide();
-  SetStripEnabled(false);
-  SetBackground(3);
-  txtStandBy.SetFocus();
+  BeginRowPick("Edit", true, 3);
 }
 
-void frmRaiKanRubBerk::imgBtnDelRub_Click() {
-  EntryMode = "Del";
-  HideSideButtons();
-  imgClose01.Visible = true;
-  imgClose02.Visible = false;
-  SetStripEnabled(false);
-  SetBackground(5);
-  txtStandBy.SetFocus();
-}
+void frmRaiKanRubBerk::imgBtnDelRub_Click() { BeginRowPick("Del", true, 5); }
 
 void frmRaiKanRubBerk::mfgVornTransRub_Click() {
   forms::FlexGrid& g = mfgVornTransRub;
@@ -742,21 +770,14 @@ void frmRaiKanRubBerk::mfgVornTransRub_Click() {
     SetBackground(2);
     txtStandBy.SetFocus();
   } else if (EntryMode == "Del") {
-    if (!Trim(Cell(g, r, 8)).empty()) BudgetRowId = NumberOf(Cell(g, r, 8));
     imgBtnAddNewRub.Visible = false;
     imgBtnEditRub.Visible = false;
     imgBtnDelRub.Visible = false;
     imgBtnRecdRub.Visible = false;
-    if (forms::MsgBox(kDeleteQuestion, forms::vbYesNo, kDeleteTitle) == forms::vbYes) {
+    ConfirmDelete(g, r, 8, [this] {
       DeleteAllocationRow(mdMain::CurVornYear, BudgetRowId);
       FillAllocationList();
-    } else {
-      PaintRows(g, 7, -1);
-    }
-    ApplyIdleButtons();
-    SetBackground(1);
-    SetStripEnabled(true);
-    forms::LoadKeyboardLayout("00000409");
+    });
   }
 }
 
@@ -822,12 +843,7 @@ void frmRaiKanRubBerk::imgBtnRecdRub_Click() {
   if (RefuseRecord(budget::RefusalOf(e, EntryMode != "Edit", true))) return;
   SetGuidRub(1);
   picGuidRub.Visible = false;
-  if (EntryMode == "AddNew") {
-    BudgetRowId = NextBudgetId();
-    SaveAllocation(mdMain::CurVornYear, BudgetRowId);
-  } else if (EntryMode == "Edit") {
-    SaveAllocation(mdMain::CurVornYear, BudgetRowId);
-  }
+  SaveEntry([this](const std::string& y, int64_t id) { SaveAllocation(y, id); });
   FillAllocationList();
   forms::LoadKeyboardLayout("00000409");
   SetStripEnabled(true);
@@ -864,17 +880,12 @@ void frmRaiKanRubBerk::DeleteAllocationRow(const std::string& fiscalYear, int64_
 }
 
 void frmRaiKanRubBerk::imgBtnCancelRub_Click() {
-  picDataEntryRub.Visible = false;
-  EntryMode.clear();
+  LeaveEntry(picDataEntryRub);
   cal0.Hide();
   cal1.Hide();
-  imgClose01.Visible = false;
-  imgClose02.Visible = false;
   ClearAllocationFields();
-  SetStripEnabled(true);
   imgCheckTrnType.Visible = false;
   EntryRevType.clear();
-  forms::LoadKeyboardLayout("00000409");
   PaintRows(mfgVornTransRub, 7, -1);
   ApplyIdleButtons();
   SetBackground(1);
@@ -886,12 +897,7 @@ void frmRaiKanRubBerk::imgBtnCancelRub_Click() {
 void frmRaiKanRubBerk::imgBtnAddNewJai_Click() {
   EntryMode = "AddNew";
   RequestD8601 = 0;
-  mdMain::CallerTag = "RubJai";
-  mdMain::SubMenuCode = "Jai";
-  mdMain::PresetMainGrp.clear();
-  mdMain::PresetSubGrp.clear();
-  mdMain::SelFinGrp.clear();
-  mdMain::SelFinType.clear();
+  BeginAdding("Jai");
   HideSideButtons();
   SetBackground(2);
   picDataEntryJai.Visible = true;
@@ -906,13 +912,7 @@ void frmRaiKanRubBerk::tmrStartJai_Timer() {
 }
 
 void frmRaiKanRubBerk::BudgetEditDelClick(const std::string& mode) {
-  EntryMode = mode;
-  imgClose01.Visible = false;
-  imgClose02.Visible = true;
-  HideSideButtons();
-  SetStripEnabled(false);
-  SetBackground(mode == "Del" ? 6 : 4);
-  txtStandBy.SetFocus();
+  BeginRowPick(mode, false, mode == "Del" ? 6 : 4);
 }
 
 void frmRaiKanRubBerk::ClearRequestFields() {
@@ -920,15 +920,10 @@ void frmRaiKanRubBerk::ClearRequestFields() {
 }
 
 void frmRaiKanRubBerk::imgBtnCancelJai_Click() {
-  picDataEntryJai.Visible = false;
+  LeaveEntry(picDataEntryJai);
   cal2.Hide();
   cal3.Hide();
-  EntryMode.clear();
-  imgClose01.Visible = false;
-  imgClose02.Visible = false;
   ClearRequestFields();
-  SetStripEnabled(true);
-  forms::LoadKeyboardLayout("00000409");
   if (mfgVornTransJai.Rows > 0) PaintRows(mfgVornTransJai, 6, -1);
   ApplyIdleButtons();
   CalendarTarget.clear();
@@ -995,12 +990,7 @@ void frmRaiKanRubBerk::imgBtnRecdJai_Click() {
   e.DateText = txtDataEntryJai[0].Text;
   e.Amount = txtDataEntryJai[3].Text;
   if (RefuseRecord(budget::RefusalOf(e, EntryMode != "Edit", false))) return;
-  if (EntryMode == "AddNew") {
-    BudgetRowId = NextBudgetId();
-    SaveDisbursementRequest(mdMain::CurVornYear, BudgetRowId);
-  } else if (EntryMode == "Edit") {
-    SaveDisbursementRequest(mdMain::CurVornYear, BudgetRowId);
-  }
+  SaveEntry([this](const std::string& y, int64_t id) { SaveDisbursementRequest(y, id); });
   FillRequestList(BudgetMonth);
   forms::LoadKeyboardLayout("00000409");
   SetStripEnabled(true);
@@ -1064,17 +1054,10 @@ void frmRaiKanRubBerk::mfgVornTransJai_Click() {
     txtStandBy.SetFocus();
     return;
   }
-  if (!Trim(Cell(g, r, 7)).empty()) BudgetRowId = NumberOf(Cell(g, r, 7));
-  if (forms::MsgBox(kDeleteQuestion, forms::vbYesNo, kDeleteTitle) == forms::vbYes) {
+  ConfirmDelete(g, r, 7, [this] {
     DeleteRequestRow(mdMain::CurVornYear, BudgetRowId);
     FillRequestList(BudgetMonth);
-  } else {
-    PaintRows(g, 7, -1);
-  }
-  ApplyIdleButtons();
-  SetBackground(1);
-  SetStripEnabled(true);
-  forms::LoadKeyboardLayout("00000409");
+  });
 }
 
 void frmRaiKanRubBerk::picRecNm_Click() {

@@ -5,6 +5,7 @@
 // and the year's notices, and opens the two budget registers. It writes no
 // journal row.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -183,6 +184,12 @@ class frmRaiKanRubBerk : public forms::Form {
   void SetGuidRub(int image);
   void SetGuidJai(int image);
   bool RefuseRecord(const std::string& refusal);
+  // The steps both sides share.
+  void BeginAdding(const std::string& side);
+  void BeginRowPick(const std::string& mode, bool allocation, int background);
+  void SaveEntry(const std::function<void(const std::string&, int64_t)>& save);
+  void ConfirmDelete(forms::FlexGrid& g, int row, int idCol, const std::function<void()>& deleteRow);
+  void LeaveEntry(forms::PictureBox& panel);
   int background_ = 0;
 };
 MT_SCREEN(frmRaiKanRubBerk)

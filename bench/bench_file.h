@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <ctime>
 #include <unistd.h>
 
@@ -151,34 +153,56 @@ inline void FillYear(int fyear) {
   sqlite3_close(dbh);
 }
 
-// The real limit of a month: the grid's columns of its rows, in the grid's order,
-// read as text through the month's index with plain SQLite.
 struct Times {
   double wall, cpu;  // ms, best of the runs
 };
 
-inline Times MonthLimit(const std::string& month) {
-  sqlite3* dbh = nullptr;
-  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  auto scan = [&] {
+// The best times of several pieces of work run in turns: a machine whose speed
+// changes with what else runs on it then slows each of them alike, and their
+// ratios hold.
+inline std::vector<Times> BestInTurns(int n, const std::vector<std::function<void()>>& work) {
+  std::vector<Times> best(work.size(), Times{1e18, 1e18});
+  for (int i = 0; i < n; ++i)
+    for (size_t k = 0; k < work.size(); ++k) {
+      double cpu = 0;
+      const double wall = Ms([&] { cpu = CpuMs(work[k]); });
+      best[k].wall = std::min(best[k].wall, wall);
+      best[k].cpu = std::min(best[k].cpu, cpu);
+    }
+  return best;
+}
+
+// The real limit of a month: the grid's columns of its rows, in the grid's order,
+// read as text through the month's index with plain SQLite.
+class MonthScan {
+ public:
+  explicit MonthScan(std::string month) : month_(std::move(month)) {
+    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  }
+  ~MonthScan() { sqlite3_close(dbh_); }
+  MonthScan(const MonthScan&) = delete;
+  MonthScan& operator=(const MonthScan&) = delete;
+
+  void Run() {
     sqlite3_stmt* st = nullptr;
     std::string sql = journal::JournalMonthQuery();
     const std::string from = " FROM VORN02 ";
     sql.replace(sql.find(from), from.size(), " FROM VORN02 INDEXED BY VORN02_Year_Month_Date ");
-    if (sqlite3_prepare_v2(dbh, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) std::puts(sqlite3_errmsg(dbh));
+    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) std::puts(sqlite3_errmsg(dbh_));
     sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, month.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, month_.c_str(), -1, SQLITE_TRANSIENT);
     size_t bytes = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
       for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
         if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c));
     sqlite3_finalize(st);
     if (bytes == 0) std::puts("(empty month)");
-  };
-  const Times t{BestMs(25, scan), BestCpuMs(25, scan)};
-  sqlite3_close(dbh);
-  return t;
-}
+  }
+
+ private:
+  std::string month_;
+  sqlite3* dbh_ = nullptr;
+};
 
 // Peak resident memory of this process so far, in kB.
 inline long PeakKb() {

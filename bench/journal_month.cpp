@@ -1,7 +1,8 @@
 // Times the journal screen on a busy fiscal year (30,000 rows, 2,500 in a month):
 // opening on a month, changing months with the strip and the reload notification,
 // against the month's real limit (its grid columns through its index with plain
-// SQLite); then the same in a file that keeps ten such years.
+// SQLite), the three taken in turns; then the same in a file that keeps ten such
+// years.
 //
 //   journal_month            the timings
 //   journal_month --memory   peak memory under the Qt front end (offscreen): the
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "bench_file.h"
@@ -39,9 +41,9 @@ void Measure(const char* title, int years) {
     f.tmrRefreshRaiKan.Enabled = true;
     h.Advance(800);
   };
-  const bench::Times month{bench::BestMs(25, strip) / 2, bench::BestCpuMs(25, strip) / 2};
-  const bench::Times again{bench::BestMs(25, reload), bench::BestCpuMs(25, reload)};
-  const bench::Times limit = bench::MonthLimit("10");
+  bench::MonthScan scan("10");
+  const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }});
+  const bench::Times month{best[0].wall / 2, best[0].cpu / 2}, again = best[1], limit = best[2];
 
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
               years * bench::kRowsPerYear, bench::kRowsPerYear, rows);

@@ -107,40 +107,48 @@ std::string VornColumns(bool withoutId) {
 
 // The rows `ids` written again as new rows (and, for a payment, the source row's
 // cash taken) in one transaction with plain SQLite.
-double RawWritesMs(const std::vector<int64_t>& ids, int64_t sourceId) {
-  db::Connection::ReleaseIdle();
-  sqlite3* dbh = nullptr;
-  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(dbh, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  const std::string cols = VornColumns(true);
-  const std::string insert = "INSERT INTO VORN02 (Id_No, " + cols + ") SELECT ?, " + cols +
-                             " FROM VORN02 WHERE FYear = ? AND Id_No = ?";
-  int64_t next = MaxId() + 1000;
-  const double ms = bench::BestMs(kRuns, [&] {
-    sqlite3_exec(dbh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (int64_t id : ids) {
-      sqlite3_stmt* st = nullptr;
-      sqlite3_prepare_v2(dbh, insert.c_str(), -1, &st, nullptr);
-      sqlite3_bind_int64(st, 1, next++);
-      sqlite3_bind_text(st, 2, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(st, 3, id);
-      if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh));
-      sqlite3_finalize(st);
-    }
-    if (sourceId > 0) {
-      sqlite3_stmt* st = nullptr;
-      sqlite3_prepare_v2(dbh, "UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?", -1,
-                         &st, nullptr);
-      sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(st, 2, sourceId);
-      sqlite3_step(st);
-      sqlite3_finalize(st);
-    }
-    sqlite3_exec(dbh, "COMMIT", nullptr, nullptr, nullptr);
-  });
-  sqlite3_close(dbh);
-  return ms;
-}
+class RawWriter {
+ public:
+  RawWriter() {
+    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(dbh_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
+  ~RawWriter() { sqlite3_close(dbh_); }
+  RawWriter(const RawWriter&) = delete;
+  RawWriter& operator=(const RawWriter&) = delete;
+
+  double Ms(const std::vector<int64_t>& ids, int64_t sourceId) {
+    const std::string cols = VornColumns(true);
+    const std::string insert = "INSERT INTO VORN02 (Id_No, " + cols + ") SELECT ?, " + cols +
+                               " FROM VORN02 WHERE FYear = ? AND Id_No = ?";
+    int64_t next = MaxId() + 1000;
+    return bench::Ms([&] {
+      sqlite3_exec(dbh_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      for (int64_t id : ids) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(dbh_, insert.c_str(), -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, next++);
+        sqlite3_bind_text(st, 2, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 3, id);
+        if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
+        sqlite3_finalize(st);
+      }
+      if (sourceId > 0) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(dbh_, "UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?", -1,
+                           &st, nullptr);
+        sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, sourceId);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+      }
+      sqlite3_exec(dbh_, "COMMIT", nullptr, nullptr, nullptr);
+    });
+  }
+
+ private:
+  sqlite3* dbh_ = nullptr;
+};
 
 }  // namespace
 
@@ -171,32 +179,32 @@ int main() {
     h.Advance(800);
   });
 
-  double receiptMs = 1e18;
-  int64_t receiptId = 0;
+  // Each click and the raw writes of what it wrote are taken in turns, so that a
+  // disk whose syncs slow down with other programs' writes slows both alike.
+  RawWriter raw;
+  double receiptMs = 1e18, rawReceiptMs = 1e18;
   for (int i = 0; i < kRuns; ++i) {
     PrepareReceipt(h, f, i);
     const int64_t before = MaxId();
     receiptMs = std::min(receiptMs, bench::Ms([&] { f.imgBtnRecdRub.Click(); }));
-    receiptId = MaxId();
+    const int64_t receiptId = MaxId();
     if (receiptId != before + 1) Fail("the receipt was not recorded");
+    rawReceiptMs = std::min(rawReceiptMs, raw.Ms({receiptId}, 0));
   }
   const int rows = f.mfgVornTrans.Rows.get();
 
-  double paymentMs = 1e18, chooseMs = 1e18;
-  int64_t paymentId = 0;
+  double paymentMs = 1e18, chooseMs = 1e18, rawPaymentMs = 1e18;
   for (int i = 0; i < kRuns; ++i) {
     chooseMs = std::min(chooseMs, PreparePayment(h, f));
     const int64_t before = MaxId();
     paymentMs = std::min(paymentMs, bench::Ms([&] { f.imgBtnRecdJai.Click(); }));
-    paymentId = MaxId();
+    const int64_t paymentId = MaxId();
     if (paymentId != before + 1) Fail("the payment was not recorded");
+    rawPaymentMs = std::min(rawPaymentMs, raw.Ms({paymentId}, mdMain::SelectedIdNo));
   }
-  const int64_t sourceId = mdMain::SelectedIdNo;
   const int openCashRows = f.mfgShowRecordID.Rows.get();
 
   forms::Runtime::Get().Reset();
-  const double rawReceiptMs = RawWritesMs({receiptId}, 0);
-  const double rawPaymentMs = RawWritesMs({paymentId}, sourceId);
 
   std::printf("journal rows in the year:          %d, %d in the month on screen\n", bench::kRowsPerYear, rows);
   std::printf("reload notification, nothing new:  %8.2f ms\n", reloadMs);

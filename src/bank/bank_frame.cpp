@@ -25,11 +25,6 @@ bool DayInFiscalYear(const core::PickedDate& d) {
   return false;
 }
 
-void MarkPickedDay(core::CalendarPicker& cal, const core::PickedDate& d) {
-  for (int j = 0; j < core::kDayCells; ++j)
-    cal.Day(j).BackColor = TrimStoredText(cal.Day(j).Tag) == d.DayText ? kPickedDayColor : core::kCalendarBackColor;
-}
-
 std::string RecordCheckMessage() {
   return "เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf + "เนื่องจากท่านป้อนข้อมูลที่สำคัญไม่ครบถ้วย...";
 }
@@ -38,6 +33,7 @@ BankScreen::BankScreen(const char* name, int boxes)
     : forms::Form(name), txtDataEntry(this, "txtDataEntry", boxes) {
   DialogFrame(*this, forms::vbFixedToolWindow, "", 18620, 4980);
   tmrStart.Interval = 800;
+  cal.MarkClickedDay = [] { return true; };
   txtStandBy.Move(0, 0, 30, 30);
   txtStandBy.BorderStyle = 0;
   txtStandBy.TabIndex = 0;

@@ -20,9 +20,6 @@ std::string RecordCheckMessage();
 // The calendar hook that refuses a day outside the fiscal year (with its message).
 bool DayInFiscalYear(const core::PickedDate& d);
 
-// The day taken shows yellow in its calendar; the others keep the calendar's grey.
-inline constexpr forms::Color kPickedDayColor = 0x00FFFF;
-void MarkPickedDay(core::CalendarPicker& cal, const core::PickedDate& d);
 
 class BankScreen : public forms::Form {
  public:

@@ -144,6 +144,8 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
   // The edit twin keeps the amount as typed.
   if (!twin.editor) txtDataEntry[2].onChange = [this] { BankAmountChange(2, true); };
   imgBtnRecd.onClick = [this] { TransferRecordClick(); };
+  // The transfer screens leave the clicked day as it is.
+  cal.MarkClickedDay = nullptr;
   cal.Taken = [this](const core::PickedDate& d) { TransferCalendarDayClick(d); };
 }
 

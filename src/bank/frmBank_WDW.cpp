@@ -159,7 +159,6 @@ frmBank_WDW::frmBank_WDW() : bank::BankScreen("frmBank_WDW", 5) {
   txtDataEntry.ForEach([this](forms::TextBox& t, int i) { t.onChange = [this, i] { BankAmountChange(i, true); }; });
   imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
   cal.Taken = [this](const core::PickedDate& d) {
-    bank::MarkPickedDay(cal, d);
     DateMonth = d.MonthCode;
     imgBtnRecd.Visible = true;
     imgBtnCancel.Visible = true;

@@ -85,9 +85,9 @@ frmEDIT_WDW::frmEDIT_WDW() : core::FollowUpForm("frmEDIT_WDW", 9240, 6200) {
   imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
   imgBtnCancel.onClick = [this] { Unload(); };
   cal.DateField = &txtDataEntry[0];
+  cal.MarkClickedDay = [] { return true; };
   cal.Check = bank::DayInFiscalYear;
   cal.Taken = [this](const core::PickedDate& d) {
-    bank::MarkPickedDay(cal, d);
     FollowUpCalendarDayClick(d);
     bg_ = 1;
   };

@@ -263,6 +263,12 @@ void CalendarPicker::FillMonthCalendar(int64_t firstDay, const std::string& mont
   }
   laidYear_ = gregorianYear;
   laidMonth_ = monthCode;
+  // A yellow cell would name another day in the new month.
+  if (MarkClickedDay) PaintDays(-1);
+}
+
+void CalendarPicker::PaintDays(int marked) {
+  for (int j = 0; j < kDayCells; ++j) days_[j]->BackColor = j == marked ? kPickedDayColor : kCalendarBackColor;
 }
 
 void CalendarPicker::ShowMonth(const std::string& monthCode, int gregorianYear) {
@@ -371,6 +377,7 @@ void CalendarPicker::DayClick(int cell) {
   d.D8601 = static_cast<int64_t>(gregorian) * 10000 + d.MonthNumber * 100 + day;
   d.DateText = std::to_string(day) + " " + MonthAbbrOfCode(d.MonthCode) + " " + d.YearText;
   picked_ = d;
+  if (MarkClickedDay && MarkClickedDay()) PaintDays(cell);
   if (Check && !Check(picked_)) return;
   if (DateField) DateField->Text = picked_.DateText;
   if (ScreenDate) *ScreenDate = picked_.D8601;

@@ -53,6 +53,7 @@ inline constexpr std::array<int, 5> kDayRowTop = {735, 1005, 1275, 1545, 1815};
 inline constexpr forms::Color kSundayColor = 0x0000C0;
 inline constexpr forms::Color kSaturdayColor = 0xC00000;
 inline constexpr forms::Color kCalendarBackColor = 0xE0E0E0;
+inline constexpr forms::Color kPickedDayColor = 0x00FFFF;  // yellow
 
 // Gregorian rule: divisible by 4 and not by 100, or by 400.
 bool IsLeapYear(int gregorianYear);
@@ -170,6 +171,10 @@ class CalendarPicker {
   forms::TextBox* DateField = nullptr;  // gets the date text of an accepted day
   int64_t* ScreenDate = nullptr;        // gets the D8601 of an accepted day
   bool HideOnAccept = true;             // false: the calendar stays open
+  // True for a screen whose clicked day shows yellow: the cell of a day of the
+  // month turns yellow at the click, also when the screen's check then refuses the
+  // day; the other cells go back to the calendar's grey. Null: never.
+  std::function<bool()> MarkClickedDay;
   MonthYearRule MonthRule = MonthYearRule::AutumnOfFiscal;
   std::function<bool()> Armed;                   // false: a day click does nothing
   std::function<bool(const PickedDate&)> Check;  // false refuses (the hook tells the user)
@@ -206,6 +211,7 @@ class CalendarPicker {
  private:
   void Relayout();  // for what the combos show, when they show a month and a year
   bool ReadCombos(PickedDate& d, bool tell);
+  void PaintDays(int marked);  // marked: the yellow cell, -1 none
 
   forms::Form* form_;
   int k_;

@@ -189,6 +189,7 @@ GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const st
     cal.Show();
     return false;
   };
+  cal.MarkClickedDay = [this] { return CalendarTarget == "0"; };
   cal.Taken = [this](const core::PickedDate& d) { DayTaken(d); };
 }
 

@@ -121,6 +121,7 @@ frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
     return true;
   };
   cal.DateField = &txtDataEntry[0];
+  cal.MarkClickedDay = [] { return true; };
   cal.ScreenDate = &RemitD8601;
   cal.Taken = [this](const core::PickedDate& d) {
     RemitMnth = d.MonthCode;

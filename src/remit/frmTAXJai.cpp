@@ -76,6 +76,7 @@ frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
   cal.Box().Visible = false;
   cal.MonthCombo().TabIndex = 3;
   cal.DateField = &txtDataEntry[0];
+  cal.MarkClickedDay = [] { return true; };
   cal.Check = [this](const core::PickedDate& d) { return DayAcceptable(d); };
   cal.Taken = [this](const core::PickedDate& d) {
     RemitD8601 = d.D8601;

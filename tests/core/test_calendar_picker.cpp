@@ -469,6 +469,43 @@ TEST_F(CalendarPickerTest, ScreenHooksCheckHoldAndKeepOpen) {
   EXPECT_TRUE(cal->Box().Visible.get());
 }
 
+TEST_F(CalendarPickerTest, TheClickedDayShowsYellowWhereTheScreenAsks) {
+  auto colours = [&] {
+    std::vector<forms::Color> c;
+    for (int j = 0; j < core::kDayCells; ++j) c.push_back(cal->Day(j).BackColor.get());
+    return c;
+  };
+  Open("01");
+  const auto grey = colours();
+  // Not asked: a click leaves every cell grey.
+  cal->Day(CellOf(9)).Click();
+  EXPECT_EQ(colours(), grey);
+
+  bool marks = true;
+  cal->MarkClickedDay = [&] { return marks; };
+  cal->Check = [](const core::PickedDate& d) { return d.D8601 >= 20210110; };
+  cal->Show();
+  cal->Day(CellOf(9)).Click();  // refused, yellow all the same
+  EXPECT_EQ(cal->Day(CellOf(9)).BackColor.get(), core::kPickedDayColor);
+  cal->Day(CellOf(12)).Click();
+  EXPECT_EQ(cal->Day(CellOf(12)).BackColor.get(), core::kPickedDayColor);
+  EXPECT_EQ(cal->Day(CellOf(9)).BackColor.get(), core::kCalendarBackColor);
+  // Another month: no cell stays yellow for a day it no longer shows.
+  cal->ShowMonth("02", 2021);
+  EXPECT_EQ(colours(), grey);
+  // A cell without a day, or a mode that does not mark, paints nothing.
+  cal->Show();
+  cal->Day(CellOf(3)).Click();
+  const auto marked = colours();
+  for (int j = 0; j < core::kDayCells; ++j)
+    if (cal->Day(j).Tag.get().empty()) cal->Day(j).Click();
+  EXPECT_EQ(colours(), marked);
+  marks = false;
+  cal->Show();
+  cal->Day(CellOf(15)).Click();
+  EXPECT_EQ(colours(), marked);
+}
+
 TEST_F(CalendarPickerTest, NotBeforeChecksOfTheScreensThatHoldADate) {
   using core::DateCheck;
   struct Case {

@@ -3,12 +3,33 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "core/screen_pictures.h"
 #include "journal/rowactions_click.h"
 #include "platform/db/recordset.h"
 #include "remit/frmPUBJai.h"
 #include "remit/sub_menu.h"
 
 namespace remit {
+
+void SetUpRemitWindow(forms::Form& screen) {
+  screen.BorderStyle = forms::vbFixedToolWindow;
+  screen.MinButton = false;
+  screen.MaxButton = false;
+  screen.ShowInTaskbar = false;
+  screen.FontName = "Tahoma";
+  screen.FontSize = 11.25;
+  screen.Width = 15500;
+  screen.Height = 5500;
+}
+
+void MakeRemitButtons(forms::Image& confirm, int confirmLeft, int confirmTop, forms::Image& record,
+                      forms::Image& cancel) {
+  MakePictureButton(confirm, "remit.confirm", "ยืนยัน", confirmLeft, confirmTop, 1275, 345);
+  MakePictureButton(record, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
+  MakePictureButton(cancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
+  confirm.Visible = false;
+  record.Visible = false;
+}
 
 std::string FieldText(const db::Recordset& rs, const char* column) {
   return rs[column].IsNull() ? std::string() : TrimStoredText(rs[column].Text());

@@ -15,6 +15,13 @@ namespace db { class Recordset; }
 
 namespace remit {
 
+// The remittance screens' window: a tool window of 15500 x 5500 twips in Tahoma.
+void SetUpRemitWindow(forms::Form& screen);
+// The confirm button where the screen puts it, record and cancel at the foot;
+// confirm and record hidden until there is something to confirm or record.
+void MakeRemitButtons(forms::Image& confirm, int confirmLeft, int confirmTop, forms::Image& record,
+                      forms::Image& cancel);
+
 // A stored column's text, trimmed; "" where it holds nothing.
 std::string FieldText(const db::Recordset& rs, const char* column);
 Money CellMoney(const std::string& text);

@@ -74,14 +74,7 @@ using remit::FieldText;
 }  // namespace
 
 frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 11.25;
-  Width = 15500;
-  Height = 5500;
+  remit::SetUpRemitWindow(*this);
   const char* hints[6] = {"พิมพ์เลขที่เอกสาร",  "คลิกปุ่ม บันทึก", "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง",
                           "คลิกเลือกวันที่นำส่ง", "",              "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
   for (int i = 0; i < 6; ++i) {
@@ -137,11 +130,7 @@ frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
     txtDataEntry[1].SetFocus();
     SetBackground(3);
   };
-  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 12580, 4440, 1275, 345);
-  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
-  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
-  imgConfirm.Visible = false;
-  imgBtnRecd.Visible = false;
+  remit::MakeRemitButtons(imgConfirm, 12580, 4440, imgBtnRecd, imgBtnCancel);
   tmrStart.Interval = 600;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgRaiDaiGov.onClick = [this] { mfgRaiDaiGov_Click(); };

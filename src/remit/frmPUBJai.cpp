@@ -88,14 +88,7 @@ using remit::FieldText;
 }  // namespace
 
 frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 11.25;
-  Width = 15500;
-  Height = 5500;
+  remit::SetUpRemitWindow(*this);
   const char* hints[9] = {"",
                           "คลิกเลือกรายการที่ต้องการนำส่ง",
                           "คลิกเลือกวันที่นำส่งจากปฏิทิน",
@@ -156,11 +149,7 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
     txtDataEntry[1].SetFocus();
     ShowRecordWhenReady();
   };
-  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 10080, 2280, 1275, 345);
-  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
-  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
-  imgConfirm.Visible = false;
-  imgBtnRecd.Visible = false;
+  remit::MakeRemitButtons(imgConfirm, 10080, 2280, imgBtnRecd, imgBtnCancel);
   tmrStart.Interval = 600;
   tmrRefresh.Interval = 800;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };

@@ -44,14 +44,7 @@ using remit::FieldText;
 }  // namespace
 
 frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 11.25;
-  Width = 15500;
-  Height = 5500;
+  remit::SetUpRemitWindow(*this);
   imgListBG.Add(Background(1, "คลิกเลือกรายการที่ต้องการนำส่ง แล้วคลิกปุ่ม ยืนยัน"));
   imgListBG.Add(Background(2, ""));
   imgListBG.Add(Background(3, "คลิกเลือกวันที่นำส่งจากปฏิทิน"));
@@ -90,11 +83,7 @@ frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
     }
     ShowRecordWhenReady();
   };
-  MakePictureButton(imgConfirm, "remit.confirm", "ยืนยัน", 10080, 2280, 1275, 345);
-  MakePictureButton(imgBtnRecd, "remit.record", "บันทึก", 12600, 4440, 1635, 345);
-  MakePictureButton(imgBtnCancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
-  imgConfirm.Visible = false;
-  imgBtnRecd.Visible = false;
+  remit::MakeRemitButtons(imgConfirm, 10080, 2280, imgBtnRecd, imgBtnCancel);
   tmrStart.Interval = 600;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   mfgTAX.onClick = [this] { mfgTAX_Click(); };

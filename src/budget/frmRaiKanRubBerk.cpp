@@ -115,6 +115,33 @@ int64_t NumberOf(const std::string& text) {
   return v;
 }
 
+// Where an entry panel's fields stand, field by field.
+struct FieldPlaces {
+  std::vector<int> lefts, tops, widths;
+};
+
+// An entry panel, hidden and bordered over the lists, with its fields; the
+// amount field (3) is right-aligned and formatted while typed.
+void LayOutEntryPanel(forms::PictureBox& panel, int height, Picture picture,
+                      forms::ControlArray<forms::TextBox>& fields, const FieldPlaces& at, std::string& pointTyped,
+                      const std::function<void(int)>& gotFocus, const std::function<void(int, int&)>& keyPress) {
+  panel.Visible = false;
+  panel.Move(6200, 960, 8000, height);
+  panel.BorderStyle = 1;
+  panel.Picture = std::move(picture);
+  fields.SetContainer(panel);
+  for (int i = 0; i < fields.Count(); ++i) {
+    const auto k = static_cast<size_t>(i);
+    fields[i].Move(at.lefts[k], at.tops[k], at.widths[k], 360);
+  }
+  fields[3].Alignment = forms::vbRightJustify;
+  fields.ForEach([&](forms::TextBox& t, int i) {
+    t.onGotFocus = [gotFocus, i] { gotFocus(i); };
+    t.onKeyPress = [keyPress, i](int& k) { keyPress(i, k); };
+    if (i == 3) t.onChange = [&t, &pointTyped] { FormatAmountWhileTyping(t, pointTyped); };
+  });
+}
+
 void FillGrid(forms::FlexGrid& g, const std::vector<budget::GridRow>& rows) {
   g.Clear();
   g.Rows = static_cast<int>(rows.size());
@@ -245,30 +272,20 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   txtStandBy.onGotFocus = [this] { txtStandBy_GotFocus(); };
 
   // --- Allocation panel
-  picDataEntryRub.Visible = false;
-  picDataEntryRub.Move(6200, 960, 8000, 6400);
-  picDataEntryRub.BorderStyle = 1;
   // The date field and its calendar stand at the top: the panel's title goes beside them.
-  picDataEntryRub.Picture = Pic("frmRaiKanRubBerk.panelRub", "panel", "", {},
-                                {{2900, 130, "บันทึกการรับแจ้งจัดสรรงบประมาณ", 11},
-                                 {180, 160, "ว/ด/ป", 9},
-                                 {180, 2810, "ที่หนังสือ", 9},
-                                 {180, 3230, "รายการ", 9},
-                                 {180, 3700, "ลักษณะ", 9},
-                                 {180, 4810, "จำนวนเงิน", 9},
-                                 {180, 5230, "หมายเหตุ", 9}});
-  txtDataEntryRub.SetContainer(picDataEntryRub);
-  const int rubTops[5] = {100, 2750, 3170, 4750, 5170};
-  const int rubWidths[5] = {1800, 2400, 5600, 1800, 5600};
-  for (int i = 0; i < 5; ++i) {
-    txtDataEntryRub[i].Move(i == 0 ? 900 : 1500, rubTops[i], rubWidths[i], 360);
-  }
-  txtDataEntryRub[3].Alignment = forms::vbRightJustify;
-  txtDataEntryRub.ForEach([this](forms::TextBox& t, int i) {
-    t.onGotFocus = [this, i] { txtDataEntryRub_GotFocus(i); };
-    t.onKeyPress = [this, i](int& k) { txtDataEntryRub_KeyPress(i, k); };
-    if (i == 3) t.onChange = [this, &t] { FormatAmountWhileTyping(t, AmountPointTyped); };
-  });
+  LayOutEntryPanel(picDataEntryRub, 6400,
+                   Pic("frmRaiKanRubBerk.panelRub", "panel", "", {},
+                       {{2900, 130, "บันทึกการรับแจ้งจัดสรรงบประมาณ", 11},
+                        {180, 160, "ว/ด/ป", 9},
+                        {180, 2810, "ที่หนังสือ", 9},
+                        {180, 3230, "รายการ", 9},
+                        {180, 3700, "ลักษณะ", 9},
+                        {180, 4810, "จำนวนเงิน", 9},
+                        {180, 5230, "หมายเหตุ", 9}}),
+                   txtDataEntryRub,
+                   {{900, 1500, 1500, 1500, 1500}, {100, 2750, 3170, 4750, 5170}, {1800, 2400, 5600, 1800, 5600}},
+                   AmountPointTyped, [this](int i) { txtDataEntryRub_GotFocus(i); },
+                   [this](int i, int& k) { txtDataEntryRub_KeyPress(i, k); });
   picGuidRub.SetContainer(picDataEntryRub);
   picGuidRub.Move(4200, 640, 3600, 1900);
   picGuidRub.Picture = imgListGuidRub.ListImages(1).Picture;
@@ -297,30 +314,21 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   imgBtnCancelRub.onClick = [this] { imgBtnCancelRub_Click(); };
 
   // --- Request panel
-  picDataEntryJai.Visible = false;
-  picDataEntryJai.Move(6200, 960, 8000, 8400);
-  picDataEntryJai.BorderStyle = 1;
-  picDataEntryJai.Picture = Pic("frmRaiKanRubBerk.panelJai", "panel", "", {},
-                                {{880, 90, "บันทึกการขอเบิกเงินงบประมาณ", 11},
-                                 {180, 540, "ว/ด/ป", 9},
-                                 {180, 3510, "เจ้าหนี้/ผู้ขอเบิก", 9},
-                                 {180, 3930, "รายการที่ขอเบิก", 9},
-                                 {180, 4350, "จำนวนเงิน", 9},
-                                 {4250, 4350, "ส่งเบิก", 9},
-                                 {180, 4770, "หมายเหตุ", 9}});
-  txtDataEntryJai.SetContainer(picDataEntryJai);
-  const int jaiLeft[6] = {880, 2100, 2100, 2100, 5100, 2100};
-  const int jaiTops[6] = {480, 3450, 3870, 4290, 4290, 4710};
-  const int jaiWidths[6] = {1800, 3750, 5400, 1800, 1800, 5400};
-  for (int i = 0; i < 6; ++i) {
-    txtDataEntryJai[i].Move(jaiLeft[i], jaiTops[i], jaiWidths[i], 360);
-  }
-  txtDataEntryJai[3].Alignment = forms::vbRightJustify;
-  txtDataEntryJai.ForEach([this](forms::TextBox& t, int i) {
-    t.onGotFocus = [this, i] { txtDataEntryJai_GotFocus(i); };
-    t.onKeyPress = [this, i](int& k) { txtDataEntryJai_KeyPress(i, k); };
-    if (i == 3) t.onChange = [this, &t] { FormatAmountWhileTyping(t, AmountPointTyped); };
-  });
+  LayOutEntryPanel(picDataEntryJai, 8400,
+                   Pic("frmRaiKanRubBerk.panelJai", "panel", "", {},
+                       {{880, 90, "บันทึกการขอเบิกเงินงบประมาณ", 11},
+                        {180, 540, "ว/ด/ป", 9},
+                        {180, 3510, "เจ้าหนี้/ผู้ขอเบิก", 9},
+                        {180, 3930, "รายการที่ขอเบิก", 9},
+                        {180, 4350, "จำนวนเงิน", 9},
+                        {4250, 4350, "ส่งเบิก", 9},
+                        {180, 4770, "หมายเหตุ", 9}}),
+                   txtDataEntryJai,
+                   {{880, 2100, 2100, 2100, 5100, 2100},
+                    {480, 3450, 3870, 4290, 4290, 4710},
+                    {1800, 3750, 5400, 1800, 1800, 5400}},
+                   AmountPointTyped, [this](int i) { txtDataEntryJai_GotFocus(i); },
+                   [this](int i, int& k) { txtDataEntryJai_KeyPress(i, k); });
   picGuidJai.SetContainer(picDataEntryJai);
   picGuidJai.Move(3360, 640, 4400, 2700);
   picGuidJai.Picture = imgListGuidJai.ListImages(1).Picture;

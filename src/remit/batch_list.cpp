@@ -1,5 +1,6 @@
 #include "remit/batch_list.h"
 
+#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -127,6 +128,30 @@ std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns&
 
 RemitDay EnteredDay(const forms::ControlArray<forms::TextBox>& fields, int64_t d8601, const std::string& month) {
   return RemitDay{d8601, month, Trim(fields[0].Text), Trim(fields[1].Text), Trim(fields[2].Text)};
+}
+
+void EntryKeyPress(forms::Form& screen, int index, int& KeyAscii, const std::function<void()>& ready,
+                   const std::function<void()>& voucherTyped) {
+  if (KeyAscii == 13) {
+    KeyAscii = 0;
+    screen.FocusNext();
+    if (index == 1 || index == 2) ready();
+    return;
+  }
+  switch (index) {
+    case 0: KeyAscii = 0; break;
+    case 1: voucherTyped(); break;
+    case 3:
+      if (!AmountKey(KeyAscii)) KeyAscii = 0;
+      break;
+    default: break;
+  }
+}
+
+void CloseForNoCash(forms::Form& screen) {
+  frmErrorNoMoney().Show(forms::vbModal);
+  SwitchOnJournalTimer("tmrRefreshRaiKan");
+  screen.Unload();
 }
 
 void CancelRemittance(forms::Form& screen) {

@@ -64,6 +64,15 @@ std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns&
 // The day and texts of the entry fields.
 RemitDay EnteredDay(const forms::ControlArray<forms::TextBox>& fields, int64_t d8601, const std::string& month);
 
+// The entry fields' keys: Enter moves on (after the voucher or the text, `ready`
+// runs); the date is picked, not typed; a key in the voucher runs `voucherTyped`;
+// the amount takes digits and the point only.
+void EntryKeyPress(forms::Form& screen, int index, int& KeyAscii, const std::function<void()>& ready,
+                   const std::function<void()>& voucherTyped);
+
+// Not enough cash: the user is told, the journal refreshed and the screen closed.
+void CloseForNoCash(forms::Form& screen);
+
 // Gives the remittance up: the choice is forgotten and the journal refreshed.
 void CancelRemittance(forms::Form& screen);
 

@@ -4,7 +4,6 @@
 
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
-#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -282,9 +281,7 @@ void frmEDIT_PUBJai::imgConfirm_Click() {
     return;
   }
   picHideDataEntry.Picture = imgListGuid.ListImages(5).Picture;
-  frmErrorNoMoney().Show(forms::vbModal);
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
+  remit::CloseForNoCash(*this);
 }
 
 void frmEDIT_PUBJai::txtDataEntry_GotFocus(int index) {
@@ -306,23 +303,7 @@ void frmEDIT_PUBJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  if (KeyAscii == 13) {
-    KeyAscii = 0;
-    FocusNext();
-    if (index == 1 || index == 2) imgBtnRecd.Visible = true;
-    return;
-  }
-  switch (index) {
-    case 0: KeyAscii = 0; break;
-    case 1:
-      SetBackground(2);
-      imgBtnRecd.Visible = true;
-      break;
-    case 3:
-      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
-      break;
-    default: break;
-  }
+  remit::EntryKeyPress(*this, index, KeyAscii, [this] { imgBtnRecd.Visible = true; }, [this] { SetBackground(2); imgBtnRecd.Visible = true; });
 }
 
 void frmEDIT_PUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }

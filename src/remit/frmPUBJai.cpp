@@ -5,7 +5,6 @@
 
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
-#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -389,9 +388,7 @@ void frmPUBJai::imgConfirm_Click() {
   }
   // Not enough state revenue in hand: the user is told before the screen closes.
   mdMain::ErrorTopic = "NoCsh2Sent";
-  frmErrorNoMoney().Show(forms::vbModal);
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
+  remit::CloseForNoCash(*this);
 }
 
 int64_t frmPUBJai::LatestTickedDate() const {
@@ -426,23 +423,7 @@ void frmPUBJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmPUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  if (KeyAscii == 13) {
-    KeyAscii = 0;
-    FocusNext();
-    if (index == 1 || index == 2) ShowRecordWhenReady();
-    return;
-  }
-  switch (index) {
-    case 0: KeyAscii = 0; break;
-    case 1:
-      SetBackground(5);
-      ShowRecordWhenReady();
-      break;
-    case 3:
-      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
-      break;
-    default: break;
-  }
+  remit::EntryKeyPress(*this, index, KeyAscii, [this] { ShowRecordWhenReady(); }, [this] { SetBackground(5); ShowRecordWhenReady(); });
 }
 
 void frmPUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
@@ -450,9 +431,7 @@ void frmPUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 void frmPUBJai::imgBtnRecd_Click() {
   if (!confirmed_ || !dayTaken_) return;
   if (PubCashOnHandTotal < Money()) {
-    frmErrorNoMoney().Show(forms::vbModal);
-    remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-    Unload();
+    remit::CloseForNoCash(*this);
     return;
   }
   imgBtnRecd.Visible = false;

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/database.h"
-#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -226,9 +225,7 @@ void frmTAXJai::imgConfirm_Click() {
     ShowRecordWhenReady();
     return;
   }
-  frmErrorNoMoney().Show(forms::vbModal);
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-  Unload();
+  remit::CloseForNoCash(*this);
 }
 
 int64_t frmTAXJai::LatestTickedDate() const {
@@ -268,23 +265,7 @@ void frmTAXJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmTAXJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  if (KeyAscii == 13) {
-    KeyAscii = 0;
-    FocusNext();
-    if (index == 1 || index == 2) ShowRecordWhenReady();
-    return;
-  }
-  switch (index) {
-    case 0: KeyAscii = 0; break;
-    case 1:
-      ShowRecordWhenReady();
-      SetBackground(5);
-      break;
-    case 3:
-      if (!remit::AmountKey(KeyAscii)) KeyAscii = 0;
-      break;
-    default: break;
-  }
+  remit::EntryKeyPress(*this, index, KeyAscii, [this] { ShowRecordWhenReady(); }, [this] { ShowRecordWhenReady(); SetBackground(5); });
 }
 
 void frmTAXJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
@@ -292,9 +273,7 @@ void frmTAXJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 void frmTAXJai::imgBtnRecd_Click() {
   if (!confirmed_ || !dayTaken_) return;
   if (mdMain::CashOnHandTotal < Money()) {
-    frmErrorNoMoney().Show(forms::vbModal);
-    remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
-    Unload();
+    remit::CloseForNoCash(*this);
     return;
   }
   imgBtnRecd.Visible = false;

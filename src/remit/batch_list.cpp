@@ -103,7 +103,9 @@ void LayOutEntryFields(forms::ControlArray<forms::TextBox>& fields, forms::Frame
   }
 }
 
-bool AmountKey(int key) { return key <= 26 || std::string("1234567890.").find(static_cast<char>(key)) != std::string::npos; }
+bool AmountKey(int key) {
+  return key <= 26 || std::string("1234567890.").find(static_cast<char>(key)) != std::string::npos;
+}
 
 std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns& cols, const std::string& catr) {
   std::vector<HeldRow> rows;

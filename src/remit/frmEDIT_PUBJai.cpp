@@ -303,7 +303,9 @@ void frmEDIT_PUBJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  remit::EntryKeyPress(*this, index, KeyAscii, [this] { imgBtnRecd.Visible = true; }, [this] { SetBackground(2); imgBtnRecd.Visible = true; });
+  remit::EntryKeyPress(
+      *this, index, KeyAscii, [this] { imgBtnRecd.Visible = true; },
+      [this] { SetBackground(2); imgBtnRecd.Visible = true; });
 }
 
 void frmEDIT_PUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }

@@ -423,7 +423,9 @@ void frmPUBJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmPUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  remit::EntryKeyPress(*this, index, KeyAscii, [this] { ShowRecordWhenReady(); }, [this] { SetBackground(5); ShowRecordWhenReady(); });
+  remit::EntryKeyPress(
+      *this, index, KeyAscii, [this] { ShowRecordWhenReady(); },
+      [this] { SetBackground(5); ShowRecordWhenReady(); });
 }
 
 void frmPUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }

@@ -265,7 +265,9 @@ void frmTAXJai::txtDataEntry_GotFocus(int index) {
 }
 
 void frmTAXJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
-  remit::EntryKeyPress(*this, index, KeyAscii, [this] { ShowRecordWhenReady(); }, [this] { ShowRecordWhenReady(); SetBackground(5); });
+  remit::EntryKeyPress(
+      *this, index, KeyAscii, [this] { ShowRecordWhenReady(); },
+      [this] { ShowRecordWhenReady(); SetBackground(5); });
 }
 
 void frmTAXJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }

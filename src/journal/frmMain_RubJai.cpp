@@ -714,11 +714,7 @@ void frmMain_RubJai::imgBtnCancel_Click() {
 }
 
 void frmMain_RubJai::imgSelectOherMonth_Click() {
-  imgSelectOherMonth.Visible = false;
-  imgBtnAddNewRub.Visible = false;
-  imgBtnEditRub.Visible = false;
-  imgBtnDelRub.Visible = false;
-  imgBtnRecdRub.Visible = false;
+  HideJournalButtons();
   imgHightWay.Visible = false;
   picWorkGroup.Visible = false;
   picSelectMonth.ZOrder(0);
@@ -927,16 +923,16 @@ void frmMain_RubJai::lblMenu_Click(int index) {
   }
 }
 
-void frmMain_RubJai::lblTabean_Click(int index) {
-  imgSelectOherMonth.Visible = false;
-  imgBtnAddNewRub.Visible = false;
-  imgBtnEditRub.Visible = false;
-  imgBtnDelRub.Visible = false;
-  imgBtnRecdRub.Visible = false;
+void frmMain_RubJai::lblTabean_Click(int index) { OpenRegisterScreen(kTabeanScreens[index]); }
+
+// A register opens over the journal: nothing of the journal's own may be clicked
+// until it comes back.
+void frmMain_RubJai::OpenRegisterScreen(const std::string& name) {
+  HideJournalButtons();
   imgBtnExit.Visible = false;
   SetBackground(1);
   mdMain::CallerTag = "RubJai";
-  OpenScreen(kTabeanScreens[index], &tmrBackFromTabean);
+  OpenScreen(name, &tmrBackFromTabean);
 }
 
 void frmMain_RubJai::imgManual_Click() {
@@ -956,17 +952,7 @@ void frmMain_RubJai::imgBtnAudit_Click() {
   else if (lev == "E" || lev == "M") OpenScreen("frmAudit04", &tmrBackFromTabean);
 }
 
-void frmMain_RubJai::imgBtnCashCheck_Click() {
-  imgSelectOherMonth.Visible = false;
-  imgBtnAddNewRub.Visible = false;
-  imgBtnEditRub.Visible = false;
-  imgBtnDelRub.Visible = false;
-  imgBtnRecdRub.Visible = false;
-  imgBtnExit.Visible = false;
-  SetBackground(1);
-  mdMain::CallerTag = "RubJai";
-  OpenScreen("frmTB_CashCheck", &tmrBackFromTabean);
-}
+void frmMain_RubJai::imgBtnCashCheck_Click() { OpenRegisterScreen("frmTB_CashCheck"); }
 
 void frmMain_RubJai::imgBtnExit_Click() { Unload(); }
 

@@ -387,6 +387,7 @@ class frmMain_RubJai : public forms::Form {
 
  private:
   void OpenScreen(const std::string& name, forms::Timer* fallback);
+  void OpenRegisterScreen(const std::string& name);
   void SetBackground(int image);
   void SetStripPicture(int position);
   void ShowYearPictures();

@@ -106,11 +106,7 @@ void frmMain_RubJai::OpenFollowUp(journal::MarkerKind marker) {
   if (!open) return;
   SetBackground(1);
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
-  imgSelectOherMonth.Visible = false;
-  imgBtnAddNewRub.Visible = false;
-  imgBtnEditRub.Visible = false;
-  imgBtnDelRub.Visible = false;
-  imgBtnRecdRub.Visible = false;
+  HideJournalButtons();
   mdMain::SelItemText = open->itemText;
   mdMain::CallerTag = "RubJai";
   if (open->subMenuCode) mdMain::SubMenuCode = *open->subMenuCode;

@@ -12,9 +12,6 @@ MT_SCREEN_INSTANCE(frmEDIT_Jai)
 
 namespace {
 
-const int kOptionLeft[3] = {2160, 2040, 2160};
-const int kOptionTop[3] = {4800, 5160, 5520};
-const int kOptionWidth[3] = {1335, 3375, 1335};
 const char* const kOptionFaces[3] = {"เงินสด", "เงินสด หักภาษี ณ ที่จ่าย", "เช็ค"};
 
 std::string Element(int i) {
@@ -51,28 +48,10 @@ frmEDIT_Jai::frmEDIT_Jai() : journal::RowEditorFrame("frmEDIT_Jai", 120) {
   txtDataEntry[5].Move(3840, 5500, 1260, 360);
   txtDataEntry[6].Move(2115, 6000, 1275, 360);
   txtYodDerm.Move(4800, 6000, 1275, 360);
-  for (int i = 0; i < 3; ++i) {
-    lblKunnBy[i].Move(2160, kOptionTop[i], 270, 255);
-    lblKunnBy[i].BorderStyle = 1;
-    lblKuunBy[i].Move(kOptionLeft[i], kOptionTop[i], kOptionWidth[i], 300);
-    lblKuunBy[i].BackStyle = 0;
-    lblKuunBy[i].ButtonFace = kOptionFaces[i];
-    lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
-  }
-  // The boxes and the tick over the options' faces, whose captions are centred.
-  for (int i = 0; i < 3; ++i) lblKunnBy[i].ZOrder(0);
-  imgChk.Picture = ScreenPicture("RowEditor.tick", "icon", "✓");
-  imgChk.Move(0, 0, 225, 210);
-  imgChk.Visible = false;
-  imgChk.ZOrder(0);
+  journal::LayMoneyFormOptions(lblKunnBy, lblKuunBy, imgChk, kOptionFaces, [this](int i) { lblKuunBy_Click(i); });
   lblTax.Move(6400, 5120, 495, 300);
   lblTax.Alignment = forms::vbCenter;
   lblTax.BackStyle = 0;
-}
-
-void frmEDIT_Jai::Tick(int index) {
-  imgChk.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20);
-  imgChk.Visible = true;
 }
 
 void frmEDIT_Jai::tmrStart_Timer() {
@@ -109,7 +88,7 @@ void frmEDIT_Jai::tmrStart_Timer() {
 void frmEDIT_Jai::lblKuunBy_Click(int index) {
   if (index < 0 || index > 2) return;
   const PaymentOption& o = kOptions[index];
-  Tick(index);
+  journal::TickMoneyFormOption(imgChk, lblKunnBy[index]);
   if (index == 1) TaxMark = "Y";
   OptionNo = o.optionNo;
   ColumnSet = o.columnSet;

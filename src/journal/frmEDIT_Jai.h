@@ -22,7 +22,5 @@ class frmEDIT_Jai : public journal::RowEditorFrame {
   void tmrStart_Timer() override;
   void imgBtnRecd_Click() override;
 
- private:
-  void Tick(int index);
 };
 MT_SCREEN(frmEDIT_Jai)

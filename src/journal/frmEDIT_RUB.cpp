@@ -15,9 +15,6 @@ MT_SCREEN_INSTANCE(frmEDIT_RUB)
 namespace {
 
 constexpr forms::Color kLockedBack = 0xFFFAFA;
-const int kOptionLeft[3] = {2160, 2040, 2160};
-const int kOptionTop[3] = {4800, 5160, 5520};
-const int kOptionWidth[3] = {1335, 3375, 1335};
 const char* const kOptionFaces[3] = {"เงินสด", "โอนเข้าบัญชีธนาคาร", "เช็ค"};
 const char* const kLockNotices[3] = {
     "แก้ไขจำนวนเงินไม่ได้ เพราะได้จ่ายเงินจากรายการรับนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการแทน",
@@ -67,31 +64,13 @@ frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
   txtDataEntry[5].Move(3840, 5500, 1260, 360);
   txtDataEntry[6].Move(2115, 5920, 5460, 360);
 
-  for (int i = 0; i < 3; ++i) {
-    lblKunnBy[i].Move(2160, kOptionTop[i], 270, 255);
-    lblKunnBy[i].BorderStyle = 1;
-    lblKuunBy[i].Move(kOptionLeft[i], kOptionTop[i], kOptionWidth[i], 300);
-    lblKuunBy[i].BackStyle = 0;
-    lblKuunBy[i].ButtonFace = kOptionFaces[i];
-    lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
-  }
-  // The boxes and the tick over the options' faces, whose captions are centred.
-  for (int i = 0; i < 3; ++i) lblKunnBy[i].ZOrder(0);
-  imgChk.Picture = ScreenPicture("RowEditor.tick", "icon", "✓");
-  imgChk.Move(0, 0, 225, 210);
-  imgChk.Visible = false;
-  imgChk.ZOrder(0);
+  journal::LayMoneyFormOptions(lblKunnBy, lblKuunBy, imgChk, kOptionFaces, [this](int i) { lblKuunBy_Click(i); });
 
   for (int i = 0; i < 3; ++i)
     imgListEnable.Add(ScreenPicture("frmEDIT_RUB.locked:" + std::to_string(i + 1), "alert", "แก้ไขไม่ได้",
                                     {kLockNotices[i]}));
   picDisable.Move(5500, 4150, 2850, 1650);
   picDisable.Visible = false;
-}
-
-void frmEDIT_RUB::Tick(int index) {
-  imgChk.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20);
-  imgChk.Visible = true;
 }
 
 void frmEDIT_RUB::LockAmountWhenCashTaken() {
@@ -126,7 +105,7 @@ void frmEDIT_RUB::tmrStart_Timer() {
   txtDataEntry[6].Visible = false;
   for (const LoadedFormRule& r : kLoadedForms) {
     if (MoneyForm != r.form) continue;
-    Tick(r.option);
+    journal::TickMoneyFormOption(imgChk, lblKunnBy[r.option]);
     OptionNo = r.optionNo;
     if (!r.chequeBox) txtDataEntry[5].Text = "";
     txtDataEntry[5].Visible = r.chequeBox;
@@ -165,7 +144,7 @@ void frmEDIT_RUB::tmrStart_Timer() {
 void frmEDIT_RUB::lblKuunBy_Click(int index) {
   switch (index) {
     case 0:
-      Tick(0);
+      journal::TickMoneyFormOption(imgChk, lblKunnBy[0]);
       OptionNo = "1";
       MoneyForm = "CSH";
       txtDataEntry[5].Text = "";
@@ -180,7 +159,7 @@ void frmEDIT_RUB::lblKuunBy_Click(int index) {
                       forms::vbOKOnly + forms::vbExclamation, journal::kEditorAlertTitle);
         return;
       }
-      Tick(1);
+      journal::TickMoneyFormOption(imgChk, lblKunnBy[1]);
       mdMain::RubBankMode = "1";
       OptionNo = "2";
       MoneyForm = "BNK";
@@ -190,7 +169,7 @@ void frmEDIT_RUB::lblKuunBy_Click(int index) {
       txtDataEntry[6].Visible = true;
       break;
     case 2: {
-      Tick(2);
+      journal::TickMoneyFormOption(imgChk, lblKunnBy[2]);
       OptionNo = "3";
       MoneyForm = "CHQ";
       const std::string item = Trim(txtDataEntry[2].Text);

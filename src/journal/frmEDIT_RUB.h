@@ -29,7 +29,6 @@ class frmEDIT_RUB : public journal::RowEditorFrame {
   void imgBtnCancel_Click() override;
 
  private:
-  void Tick(int index);
   void LockAmountWhenCashTaken();
 };
 MT_SCREEN(frmEDIT_RUB)

@@ -14,6 +14,36 @@
 
 namespace journal {
 
+namespace {
+const int kOptionLeft[3] = {2160, 2040, 2160};
+const int kOptionTop[3] = {4800, 5160, 5520};
+const int kOptionWidth[3] = {1335, 3375, 1335};
+}  // namespace
+
+void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,
+                         forms::Image& tick, const char* const (&faceTexts)[3],
+                         const std::function<void(int)>& click) {
+  for (int i = 0; i < 3; ++i) {
+    boxes[i].Move(2160, kOptionTop[i], 270, 255);
+    boxes[i].BorderStyle = 1;
+    faces[i].Move(kOptionLeft[i], kOptionTop[i], kOptionWidth[i], 300);
+    faces[i].BackStyle = 0;
+    faces[i].ButtonFace = faceTexts[i];
+    faces[i].onClick = [click, i] { click(i); };
+  }
+  // The boxes and the tick over the options' faces, whose captions are centred.
+  for (int i = 0; i < 3; ++i) boxes[i].ZOrder(0);
+  tick.Picture = ScreenPicture("RowEditor.tick", "icon", "✓");
+  tick.Move(0, 0, 225, 210);
+  tick.Visible = false;
+  tick.ZOrder(0);
+}
+
+void TickMoneyFormOption(forms::Image& tick, const forms::Label& box) {
+  tick.Move(box.Left + 20, box.Top + 20);
+  tick.Visible = true;
+}
+
 void RefreshJournalLater() {
   forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
 }

@@ -4,6 +4,7 @@
 // also free functions, so that an editor with controls of its own (and the same
 // names) behaves alike without deriving from the frame.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,13 @@ void EditAmountKeyPress(forms::Form& editor, int index, int& KeyAscii);
 void EditCancel(forms::Form& editor, forms::TextBox* txtYodDerm);
 // Leaves, the journal reloads; the keyboard layout stays.
 void ExitRefreshJournal(forms::Form& editor);
+
+// The three ways the money of a row moves: each a box, a face beside it that is
+// clicked, and one tick over the chosen box.
+void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,
+                         forms::Image& tick, const char* const (&faceTexts)[3],
+                         const std::function<void(int)>& click);
+void TickMoneyFormOption(forms::Image& tick, const forms::Label& box);
 
 // The month code "01".."12" of a yyyymmdd date; "" when it has none.
 std::string MonthOfD8601(int64_t d8601);

@@ -10,22 +10,12 @@
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 #include "guarantee_fixture.h"
 #include "platform/forms/runtime.h"
+#include "support/journal_stub.h"
 
 namespace guaranteetest {
 namespace {
 
-class JournalStub : public forms::Form {
- public:
-  JournalStub() : Form("frmMain_RubJai") {
-    tmrRefreshRaiKan.Interval = 800;
-    tmrRefreshRaiKan.onTimer = [this] {
-      ++reloads;
-      tmrRefreshRaiKan.Enabled = false;
-    };
-  }
-  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
-  int reloads = 0;
-};
+using testsupport::JournalStub;
 
 class GuaranteeScreens : public GuaranteeTest {
  protected:

@@ -11,22 +11,12 @@
 #include "journal/payment_cash.h"
 #include "payment_fixture.h"
 #include "platform/forms/runtime.h"
+#include "support/journal_stub.h"
 
 namespace journaltest {
 namespace {
 
-class JournalStub : public forms::Form {
- public:
-  JournalStub() : Form("frmMain_RubJai") {
-    tmrRefreshRaiKan.Interval = 800;
-    tmrRefreshRaiKan.onTimer = [this] {
-      ++reloads;
-      tmrRefreshRaiKan.Enabled = false;
-    };
-  }
-  forms::Timer tmrRefreshRaiKan{this, "tmrRefreshRaiKan"};
-  int reloads = 0;
-};
+using testsupport::JournalStub;
 
 class RowEditorTest : public PaymentTest {
  protected:

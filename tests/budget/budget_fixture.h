@@ -2,59 +2,27 @@
 // The budget register over a fresh database file of fiscal year 2563, driven
 // headless: VORN01 and PB rows are put in directly, the screens opened as the
 // menus open them.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "core/database.h"
 #include "core/mdMain.h"
+#include "journal/journal_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-#include "support/headless_test.h"
-#include "support/temp_folder.h"
 
 namespace budgettest {
 
-using Row = std::map<std::string, db::Value>;
+using journaltest::Row;
 
-class BudgetTest : public testsupport::HeadlessTest {
+class BudgetTest : public journaltest::FreshDatabaseTest {
  protected:
+  BudgetTest() : FreshDatabaseTest("budget") {}
   void SetUp() override {
-    HeadlessTest::SetUp();
-    mdMain::ResetSharedState();
-    dir_ = testsupport::MakeTempFolder("budget");
-    mdMain::ConnPrefix = mdMain::kConnPrefixText;
-    mdMain::DbPath = (dir_ / "myVorn.mdb").string();
-    ASSERT_TRUE(EnsureDatabase());
+    FreshDatabaseTest::SetUp();
+    if (HasFatalFailure()) return;
     mdMain::CurVornYear = "2563";
     mdMain::WorkingMonth = "10";
   }
-  void TearDown() override {
-    HeadlessTest::TearDown();
-    mdMain::ResetSharedState();
-    db::Connection::ReleaseIdle();
-    std::filesystem::remove_all(dir_);
-  }
 
-  void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    cn.Execute(sql, params);
-    cn.Close();
-  }
-  void Insert(const std::string& table, const Row& r) {
-    std::string cols, marks;
-    std::vector<db::Value> values;
-    for (const auto& [k, v] : r) {
-      cols += (cols.empty() ? "" : ", ") + k;
-      marks += marks.empty() ? "?" : ", ?";
-      values.push_back(v);
-    }
-    Exec("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
-  }
   // An allocation notice of the year (kind "1" unless given).
   void AddAllocation(int64_t id, int64_t d8601, const std::string& date, const std::string& ref,
                      const std::string& item, db::Value amount, const std::string& kind = "1",
@@ -101,8 +69,6 @@ class BudgetTest : public testsupport::HeadlessTest {
     cn.Close();
     return n;
   }
-
-  std::filesystem::path dir_;
 };
 
 }  // namespace budgettest

@@ -75,15 +75,8 @@ const std::vector<PaymentFormRow>& PaymentEditFormTable() {
 }
 
 ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& stored) {
-  ReceiptColumns c = {
-      {"D8601", e.d8601},
-      {"Mnth", e.month},
-      {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText},
-      {"Ref", e.voucher},
-      {"Item", e.itemText},
-  };
-  if (const std::string codeJ = CodeJOfVoucher(e.voucher); !codeJ.empty()) c.emplace_back("CodeJ", codeJ);
+  ReceiptColumns c =
+      DateAndTextColumns(e.d8601, e.month, e.dateText, e.voucher, e.itemText, CodeJOfVoucher(e.voucher));
   c.emplace_back("TrnOUT", e.moneyForm);
   c.emplace_back("TFNo", e.optionNo);
   c.emplace_back("SPAP", e.moneyForm);

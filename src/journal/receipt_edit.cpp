@@ -87,15 +87,7 @@ bool IsEditableReceiptForm(const std::string& form) {
 bool IsDepositRow(const std::string& ftran) { return ftran == "S"; }
 
 ReceiptColumns ReceiptEditColumns(const ReceiptEdit& e, const StoredReceipt& stored) {
-  ReceiptColumns c = {
-      {"D8601", e.d8601},
-      {"Mnth", e.month},
-      {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText},
-      {"Ref", e.ref},
-      {"Item", e.itemText},
-  };
-  if (const std::string book = VoucherBookOf(e.ref); !book.empty()) c.emplace_back("CodeJ", book);
+  ReceiptColumns c = DateAndTextColumns(e.d8601, e.month, e.dateText, e.ref, e.itemText, VoucherBookOf(e.ref));
   // A row of a form the editor knows no money columns for keeps its money.
   if (!IsEditableReceiptForm(e.moneyForm)) return c;
 

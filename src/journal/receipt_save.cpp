@@ -206,6 +206,20 @@ ReceiptColumns MoneyFormColumns(const ReceiptEntry& e, bool rewrite, const std::
   return out;
 }
 
+ReceiptColumns DateAndTextColumns(int64_t d8601, const std::string& month, const std::string& dateText,
+                                  const std::string& ref, const std::string& itemText, const std::string& codeJ) {
+  ReceiptColumns c = {
+      {"D8601", d8601},
+      {"Mnth", month},
+      {"iMnth", int64_t{FiscalMonthIndex(month)}},
+      {"TrnDate", dateText},
+      {"Ref", ref},
+      {"Item", itemText},
+  };
+  if (!codeJ.empty()) c.emplace_back("CodeJ", codeJ);
+  return c;
+}
+
 ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const std::string& workGroup) {
   ReceiptColumns c = {
       {"FYear", e.fiscalYear},
@@ -249,16 +263,7 @@ ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const 
 }
 
 ReceiptColumns RewriteReceiptColumns(const ReceiptEntry& e, const std::string& workGroup) {
-  ReceiptColumns c = {
-      {"D8601", e.d8601},
-      {"Mnth", e.month},
-      {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText},
-      {"Ref", e.ref},
-      {"Item", e.itemText},
-  };
-  const std::string book = VoucherBookOf(e.ref);
-  if (!book.empty()) c.emplace_back("CodeJ", book);
+  ReceiptColumns c = DateAndTextColumns(e.d8601, e.month, e.dateText, e.ref, e.itemText, VoucherBookOf(e.ref));
   if (!e.amountLocked)
     for (const char* col : {"CSH", "CHQ", "BNK", "FZN", "YMM", "KNN", "DBT", "DPS", "BSK"})
       c.emplace_back(col, Money());

@@ -83,6 +83,10 @@ using ReceiptColumns = std::vector<std::pair<std::string, db::Value>>;
 // The money-form part of a receipt row (nothing for a form outside the four).
 // workGroup is the item's SBCATR from the chart.
 ReceiptColumns MoneyFormColumns(const ReceiptEntry& e, bool rewrite, const std::string& workGroup);
+// The date and text columns every rewrite of a row assigns first, then CodeJ
+// where the voucher book is known (empty: CodeJ is left alone).
+ReceiptColumns DateAndTextColumns(int64_t d8601, const std::string& month, const std::string& dateText,
+                                  const std::string& ref, const std::string& itemText, const std::string& codeJ);
 // All the columns of a new row, in the order they are assigned.
 ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const std::string& workGroup);
 // All the columns a rewrite of an existing row assigns.

@@ -5,6 +5,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "core/report_calendar.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "platform/forms/runtime.h"
@@ -23,12 +24,10 @@ constexpr forms::Color kYellow = 0x00FFFF;
 constexpr const char* kDeleteQuestion = "ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...";
 constexpr const char* kDeleteTitle = "การลบข้อมูล";
 
-// Month codes by position in the fiscal year, October first.
-const char* const kMonthCodes[12] = {"10", "11", "12", "01", "02", "03",
-                                     "04", "05", "06", "07", "08", "09"};
+// Position of a month code in the fiscal year, October first; -1 for none.
 int PositionOfMonth(const std::string& code) {
   for (int i = 0; i < 12; ++i)
-    if (code == kMonthCodes[i]) return i;
+    if (code == core::kFiscalMonthCodes[i]) return i;
   return -1;
 }
 
@@ -228,7 +227,7 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
     lblCheckBox[i].BorderStyle = 1;
     lblCheckBox[i].BackStyle = 1;
     lblCheckBox[i].BackColor = 0xFFFFFF;
-    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(kMonthCodes[i]), kStripLeft + i * kStripStep + 225, kStripTop,
+    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(core::kFiscalMonthCodes[i]), kStripLeft + i * kStripStep + 225, kStripTop,
                   kStripStep - 285, 345);
     lblOfMnth[i].onClick = [this, i] { lblOfMnth_Click(i); };
   }
@@ -420,7 +419,7 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
     lblBoxSelectMnth[i].Move(left, top + 60, 195, 195);
     lblBoxSelectMnth[i].BorderStyle = 1;
     lblSelectMnth[i].SetContainer(picSelectMonth);
-    AsLabelButton(lblSelectMnth[i], MonthNameOfCode(kMonthCodes[i]), left + 240, top, 1080, 330);
+    AsLabelButton(lblSelectMnth[i], MonthNameOfCode(core::kFiscalMonthCodes[i]), left + 240, top, 1080, 330);
     lblSelectMnth[i].onClick = [this, i] { lblSelectMnth_Click(i); };
   }
   for (int k = 1; k <= 2; ++k) {
@@ -524,7 +523,7 @@ void frmRaiKanRubBerk::PlaceTick(forms::Image& tick, forms::Label& box) {
 
 void frmRaiKanRubBerk::lblSelectMnth_Click(int index) {
   PlaceTick(imgSelectMnth, lblBoxSelectMnth[index]);
-  BudgetMonth = kMonthCodes[index];
+  BudgetMonth = core::kFiscalMonthCodes[index];
   mdMain::PickedMonth = BudgetMonth;
   imgBtnConfirm.Visible = true;
   picSelectMonth.Picture = imglistSelectMnth.ListImages(1).Picture;
@@ -585,7 +584,7 @@ void frmRaiKanRubBerk::FillRequestList(const std::string& month) {
 
 void frmRaiKanRubBerk::lblOfMnth_Click(int index) {
   PlaceTick(imgCheckMark, lblCheckBox[index]);
-  BudgetMonth = kMonthCodes[index];
+  BudgetMonth = core::kFiscalMonthCodes[index];
   mdMain::PickedMonth = BudgetMonth;
   LayOutCalendars(BudgetMonth);
   FillRequestList(BudgetMonth);

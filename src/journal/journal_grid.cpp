@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/report_calendar.h"
 #include "core/textcodec.h"
 
 namespace journal {
@@ -232,19 +233,14 @@ int JournalColumnWidth(int col) {
   return col >= 0 && col < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(col)] : 0;
 }
 
-namespace {
-const char* const kFiscalOrder[12] = {"10", "11", "12", "01", "02", "03",
-                                      "04", "05", "06", "07", "08", "09"};
-}  // namespace
-
 int FiscalPosition(const std::string& month) {
   for (int i = 0; i < 12; ++i)
-    if (month == kFiscalOrder[i]) return i;
+    if (month == core::kFiscalMonthCodes[i]) return i;
   return 0;
 }
 
 std::string MonthOfPosition(int position) {
-  return position >= 0 && position < 12 ? kFiscalOrder[position] : "";
+  return position >= 0 && position < 12 ? core::kFiscalMonthCodes[position] : "";
 }
 
 }  // namespace journal

@@ -31,15 +31,8 @@ const PaymentOption kOptions[3] = {{"1", "CSH", false, false}, {"2", "CSH", true
 }  // namespace
 
 frmEDIT_Jai::frmEDIT_Jai() : journal::RowEditorFrame("frmEDIT_Jai", 120) {
-  forms::Picture bg = ScreenPicture("frmEDIT_Jai.background", "background", "");
-  // The title stands left of the buttons that share its band.
-  bg.captions.push_back({300, 150, "แก้ไขรายการจ่ายเงิน", 13});
-  bg.captions.push_back({300, 1200, "แก้ไขข้อมูลในช่องที่ต้องการ วันที่เลือกจากปฏิทิน แล้วกดปุ่ม \"บันทึก\"", 10});
   const char* const captions[5] = {"วันที่", "เลขที่เอกสาร", "รายการจ่าย", "จ่ายจากเงิน", "จำนวนเงิน"};
-  const int tops[5] = {2700, 3090, 3480, 3860, 4260};
-  for (int i = 0; i < 5; ++i) bg.captions.push_back({300, tops[i], captions[i], 10});
-  bg.captions.push_back({300, 4840, "ลักษณะการจ่าย", 10});
-  bg.captions.push_back({3500, 4260, "บาท", 10});
+  forms::Picture bg = journal::EditorBackground("frmEDIT_Jai", "แก้ไขรายการจ่ายเงิน", captions, "ลักษณะการจ่าย");
   bg.captions.push_back({5500, 5180, "ภาษี", 10});
   // The other forms are disabled: say why, since a disabled option looks like the others.
   bg.captions.push_back({300, 5950, "เปลี่ยนลักษณะการจ่ายไม่ได้ หากต้องการให้ลบรายการแล้วบันทึกใหม่", 9});

@@ -46,16 +46,8 @@ const LoadedFormRule kLoadedForms[] = {
 }  // namespace
 
 frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
-  forms::Picture bg = ScreenPicture("frmEDIT_RUB.background", "background", "");
-  // The title stands left of the buttons that share its band.
-  bg.captions.push_back({300, 150, "แก้ไขรายการรับเงิน", 13});
-  bg.captions.push_back({300, 1200, "แก้ไขข้อมูลในช่องที่ต้องการ วันที่เลือกจากปฏิทิน แล้วกดปุ่ม \"บันทึก\"", 10});
   const char* const captions[5] = {"วันที่", "เลขที่เอกสาร", "รายการรับ", "ประเภทเงินที่รับ", "จำนวนเงิน"};
-  const int tops[5] = {2700, 3090, 3480, 3860, 4260};
-  for (int i = 0; i < 5; ++i) bg.captions.push_back({300, tops[i], captions[i], 10});
-  bg.captions.push_back({300, 4840, "ลักษณะการรับเงิน", 10});
-  bg.captions.push_back({3500, 4260, "บาท", 10});
-  Picture = bg;
+  Picture = journal::EditorBackground("frmEDIT_RUB", "แก้ไขรายการรับเงิน", captions, "ลักษณะการรับเงิน");
 
   fraLockMoneyAmt.Move(2115, 4200, 1275, 380);
   fraLockMoneyAmt.BorderStyle = 0;

@@ -20,6 +20,19 @@ const int kOptionTop[3] = {4800, 5160, 5520};
 const int kOptionWidth[3] = {1335, 3375, 1335};
 }  // namespace
 
+forms::Picture EditorBackground(const std::string& screen, const char* title, const char* const (&fields)[5],
+                                const char* formCaption) {
+  forms::Picture bg = ScreenPicture(screen + ".background", "background", "");
+  // The title stands left of the buttons that share its band.
+  bg.captions.push_back({300, 150, title, 13});
+  bg.captions.push_back({300, 1200, "แก้ไขข้อมูลในช่องที่ต้องการ วันที่เลือกจากปฏิทิน แล้วกดปุ่ม \"บันทึก\"", 10});
+  const int tops[5] = {2700, 3090, 3480, 3860, 4260};
+  for (int i = 0; i < 5; ++i) bg.captions.push_back({300, tops[i], fields[i], 10});
+  bg.captions.push_back({300, 4840, formCaption, 10});
+  bg.captions.push_back({3500, 4260, "บาท", 10});
+  return bg;
+}
+
 void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,
                          forms::Image& tick, const char* const (&faceTexts)[3],
                          const std::function<void(int)>& click) {

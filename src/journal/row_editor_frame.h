@@ -33,6 +33,11 @@ void EditCancel(forms::Form& editor, forms::TextBox* txtYodDerm);
 // Leaves, the journal reloads; the keyboard layout stays.
 void ExitRefreshJournal(forms::Form& editor);
 
+// An editor's background: the title, the guidance, the captions of the five entry
+// boxes and of the money-form options, and the amount's unit.
+forms::Picture EditorBackground(const std::string& screen, const char* title, const char* const (&fields)[5],
+                                const char* formCaption);
+
 // The three ways the money of a row moves: each a box, a face beside it that is
 // clicked, and one tick over the chosen box.
 void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,

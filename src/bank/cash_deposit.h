@@ -6,18 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "bank/cheque_deposit.h"
 #include "platform/db/money.h"
 #include "platform/db/value.h"
 
 namespace bank {
 
-struct CashDepositEntry {
+struct CashDepositEntry : DepositPlace {
   int64_t SourceIdNo = 0, SourceLinkID = 0, SourceWG = 0;
-  std::string MainGrp, SubGrp, ItemCode, FID, CATR;
   std::string ItemName;       // the chart name of FID
-  std::string BB_Id, Bank;    // the account's number and its bank's name
-  int64_t D8601 = 0;
-  std::string Mnth;
 };
 
 // The deposit row's columns: the same for every deposit but for state revenue

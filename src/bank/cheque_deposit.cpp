@@ -27,8 +27,7 @@ ChequeDepositEntry ChequeDepositFromSharedState() {
 
 std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const ChequeDepositEntry& e, int64_t idNo,
                                                                     Money amount) {
-  const bool pub = e.MainGrp == "03";
-  std::vector<std::pair<std::string, db::Value>> c = {
+  JournalColumns c = {
       {"FYear", mdMain::CurVornYear},
       {"Id_No", idNo},
       {"LinkID", e.LinkID},
@@ -42,43 +41,61 @@ std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const Cheque
       {"TFNo", "2"},
       {"TrnIN", "CHQ"},
       {"TrnOUT", ""},
-      {"D8601", e.D8601},
-      {"Mnth", e.Mnth},
-      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-      {"TrnDate", TrimStoredText(e.DateText)},
-      {"CATR", e.CATR},
-      {"SBCATR", "BNKSV"},
-      {"MainGrp", e.MainGrp},
-      {"SubGrp", e.SubGrp},
-      {"ItemCode", e.ItemCode},
-      {"FID", e.FID},
-      {"WRKGrp", LookupFundName(e.FID, "SBCATR")},
-      {"WRKCode", pub ? "PUBR" : "SVCHQ"},
-      {"JBLev", "S"},
-      {"RKN", "BNK"},
-      {"Item", TrimStoredText(e.ItemText)},
-      {"Amt", amount},
-      {"CHQ", -amount},
-      {"BNK", amount},
-      {"FLWCSH", Money()},
-      {"FLWBNK", amount},
-      {"Ref", "บ/ช " + e.BB_Id},
-      {"BB_Nm", e.Bank},
-      {"BB_Id", e.BB_Id},
-      {"STEP", "2"},
-      {"STEPNOW", "2"},
-      {"STEPCODE", "SVCHQ"},
-      {"SPAP", "CHQ"},
-      {"SIT", "BNK"},
-      {"Status", pub ? "ROR" : "-"},
-      {"Rem", pub ? "รอถอน ส่งรายได้แผ่นดิน" : ""},
-      {"SPAP2", "CHQ"},
-      {"SIT2", "CHQ"},
-      {"Status2", pub ? "ROR" : "-"},
-      {"Rem2", pub ? "รอนำส่งรายได้แผ่นดิน" : ""},
   };
-  if (pub) c.emplace_back("PUB", "Y");
+  AppendDepositItem(c, e, e.DateText, "SVCHQ");
+  c.insert(c.end(), {
+                        {"Item", TrimStoredText(e.ItemText)},
+                        {"Amt", amount},
+                        {"CHQ", -amount},
+                        {"BNK", amount},
+                        {"FLWCSH", Money()},
+                        {"FLWBNK", amount},
+                    });
+  AppendDepositFollowUp(c, e, "SVCHQ", "CHQ");
   return c;
+}
+
+void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::string& dateText,
+                       const std::string& stepCode) {
+  const bool pub = p.MainGrp == "03";
+  c.insert(c.end(), {
+                        {"D8601", p.D8601},
+                        {"Mnth", p.Mnth},
+                        {"iMnth", static_cast<int64_t>(FiscalMonthIndex(p.Mnth))},
+                        {"TrnDate", TrimStoredText(dateText)},
+                        {"CATR", p.CATR},
+                        {"SBCATR", "BNKSV"},
+                        {"MainGrp", p.MainGrp},
+                        {"SubGrp", p.SubGrp},
+                        {"ItemCode", p.ItemCode},
+                        {"FID", p.FID},
+                        {"WRKGrp", LookupFundName(p.FID, "SBCATR")},
+                        {"WRKCode", pub ? "PUBR" : stepCode},
+                        {"JBLev", "S"},
+                        {"RKN", "BNK"},
+                    });
+}
+
+void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::string& stepCode,
+                           const std::string& from) {
+  const bool pub = p.MainGrp == "03";
+  c.insert(c.end(), {
+                        {"Ref", "บ/ช " + p.BB_Id},
+                        {"BB_Nm", p.Bank},
+                        {"BB_Id", p.BB_Id},
+                        {"STEP", "2"},
+                        {"STEPNOW", "2"},
+                        {"STEPCODE", stepCode},
+                        {"SPAP", from},
+                        {"SIT", "BNK"},
+                        {"Status", pub ? "ROR" : "-"},
+                        {"Rem", pub ? "รอถอน ส่งรายได้แผ่นดิน" : ""},
+                        {"SPAP2", from},
+                        {"SIT2", from},
+                        {"Status2", pub ? "ROR" : "-"},
+                        {"Rem2", pub ? "รอนำส่งรายได้แผ่นดิน" : ""},
+                    });
+  if (pub) c.emplace_back("PUB", "Y");
 }
 
 void MarkDepositedStep(int64_t chequeIdNo) {

@@ -11,12 +11,17 @@
 
 namespace bank {
 
-struct ChequeDepositEntry {
-  int64_t ChequeIdNo = 0, LinkID = 0, WG = 0;
+// What every deposit row books the same way: the item and the account it goes into.
+struct DepositPlace {
   std::string MainGrp, SubGrp, ItemCode, FID, CATR;
-  std::string BB_Id, Bank;
+  std::string BB_Id, Bank;  // the account's number and its bank's name
   int64_t D8601 = 0;
-  std::string Mnth, DateText, ItemText;
+  std::string Mnth;
+};
+
+struct ChequeDepositEntry : DepositPlace {
+  int64_t ChequeIdNo = 0, LinkID = 0, WG = 0;
+  std::string DateText, ItemText;
 };
 // The cheque and the account as the shared state holds them (SelectedIdNo ...,
 // SelBB_Id, SelBank).
@@ -29,6 +34,15 @@ void MarkDepositedStep(int64_t chequeIdNo);
 void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount);
 // Mark, number and row in one write scope; the new row's number.
 int64_t RecordChequeDeposit(const ChequeDepositEntry& e, Money amount);
+
+using JournalColumns = std::vector<std::pair<std::string, db::Value>>;
+// The deposit row's date and item columns; stepCode names the deposit ("SVCSH", "SVCHQ").
+void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::string& dateText,
+                       const std::string& stepCode);
+// The account and follow-up columns; from is where the money left ("CSH", "CHQ").
+// State revenue (MainGrp "03") is held until it is withdrawn and remitted.
+void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::string& stepCode,
+                           const std::string& from);
 
 // Adds a journal row from its columns (on a write connection of its own).
 void AddJournalRow(const std::vector<std::pair<std::string, db::Value>>& columns);

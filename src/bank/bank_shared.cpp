@@ -44,6 +44,16 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
   img.Move(left, top, width, height);
 }
 
+void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::string& id) {
+  pic.Move(9840, 2160, 8700, 1800);
+  pic.Visible = false;
+  pic.Picture = Pic(id + ".accounts", "", {},
+                    GridHeadings(60, 60, {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}}),
+                    "panel");
+  grid.SetContainer(pic);
+  grid.Move(60, 360, 8600, 1400);
+}
+
 void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height) {
   f.BorderStyle = borderStyle;
   f.MinButton = false;

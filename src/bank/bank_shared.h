@@ -26,6 +26,10 @@ void MakeButton(forms::Label& lbl, const std::string& face, int left, int top, i
 void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
                 int width, int height);
 
+// The hidden account list a deposit screen pops up beside its entry boxes: its grid
+// under the headings bank, name, type and number; id + ".accounts" names its picture.
+void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::string& id);
+
 // A dialog's frame: border style, no minimise or maximise, not in the taskbar,
 // Tahoma, the size in twips.
 void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height);

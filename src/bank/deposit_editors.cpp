@@ -154,10 +154,6 @@ void SaveInterestEdit(int64_t idNo, const InterestEdit& e) {
 
 namespace {
 
-
-const std::vector<std::pair<int, std::string>> kAccountHeadings = {
-    {1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}};
-
 std::vector<forms::PictureCaption> BoxCaptions(const char* second) {
   return {{9840, 760, "วันที่", 9}, {9840, 1260, second, 9}, {9840, 1760, "จำนวนเงิน (บาท)", 9}};
 }
@@ -319,12 +315,7 @@ frmEDIT_CHQSV::frmEDIT_CHQSV() : bank::BankScreen("frmEDIT_CHQSV", 4) {
   txtDataEntry[2].SetContainer(Frame1);
   txtDataEntry[2].Move(0, 0, 2200, 420);
   txtDataEntry[3].Visible = false;
-  picBankList.Move(9840, 2160, 8700, 1800);
-  picBankList.Visible = false;
-  picBankList.Picture =
-      bank::Pic("frmEDIT_CHQSV.accounts", "", {}, bank::GridHeadings(60, 60, kAccountHeadings), "panel");
-  mfgBankAndBookBank.SetContainer(picBankList);
-  mfgBankAndBookBank.Move(60, 360, 8600, 1400);
+  bank::PlaceAccountList(picBankList, mfgBankAndBookBank, "frmEDIT_CHQSV");
   bank::MakeButton(imgBtnRecd, "frmEDIT_CHQSV.record", "บันทึก", 14600, 4060, 1800, 420);
   bank::MakeButton(imgBtnCancel, "frmEDIT_CHQSV.cancel", "ยกเลิก", 16600, 4060, 1800, 420);
   imgBtnRecd.Visible = false;

@@ -13,8 +13,6 @@ namespace {
 const char* const kAreaFaces[4] = {"ดอกเบี้ยเงินฝากออมทรัพย์ บัญชีเงินอุดหนุนทั่วไป",
                                    "ดอกเบี้ยเงินฝาก บัญชีโครงการอาหารกลางวัน",
                                    "ดอกเบี้ยเงินฝาก บัญชีเงินรายได้สถานศึกษา", "ดอกเบี้ยเงินฝาก บัญชีอื่น"};
-const std::vector<std::pair<int, std::string>> kAccountHeadings = {
-    {1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}};
 
 }  // namespace
 
@@ -44,12 +42,7 @@ frmBank_INTRUB::frmBank_INTRUB() : bank::BankScreen("frmBank_INTRUB", 4) {
   txtDataEntry[1].Move(11400, 1200, 6900, 420);
   txtDataEntry[2].Move(11400, 1700, 2200, 420);
   txtDataEntry[3].Visible = false;
-  picBankList.Move(9840, 2160, 8700, 1800);
-  picBankList.Visible = false;
-  picBankList.Picture =
-      bank::Pic("frmBank_INTRUB.accounts", "", {}, bank::GridHeadings(60, 60, kAccountHeadings), "panel");
-  mfgBankAndBookBank.SetContainer(picBankList);
-  mfgBankAndBookBank.Move(60, 360, 8600, 1400);
+  bank::PlaceAccountList(picBankList, mfgBankAndBookBank, "frmBank_INTRUB");
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
   bank::MakeButton(imgBtnRecd, "frmBank_INTRUB.record", "บันทึก", 14600, 4060, 1800, 420);

@@ -36,8 +36,6 @@ namespace {
 
 const std::vector<std::pair<int, std::string>> kChequeHeadings = {
     {0, ""}, {1050, "เลขที่เช็ค"}, {1050, "วันที่รับ"}, {3960, "รายการ"}, {1000, "จำนวนเงิน"}};
-const std::vector<std::pair<int, std::string>> kAccountHeadings = {
-    {1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}};
 
 }  // namespace
 
@@ -66,11 +64,7 @@ frmUG_CHQSV::frmUG_CHQSV() : bank::BankScreen("frmUG_CHQSV", 4) {
   txtDataEntry[2].SetContainer(Frame1);
   txtDataEntry[2].Move(0, 0, 2200, 420);
   txtDataEntry[3].Visible = false;
-  picBankList.Move(9840, 2160, 8700, 1800);
-  picBankList.Visible = false;
-  picBankList.Picture = bank::Pic("frmUG_CHQSV.accounts", "", {}, bank::GridHeadings(60, 60, kAccountHeadings), "panel");
-  mfgBankAndBookBank.SetContainer(picBankList);
-  mfgBankAndBookBank.Move(60, 360, 8600, 1400);
+  bank::PlaceAccountList(picBankList, mfgBankAndBookBank, "frmUG_CHQSV");
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;
   bank::MakeButton(imgBtnRecd, "frmUG_CHQSV.record", "บันทึก", 14600, 4060, 1800, 420);

@@ -232,16 +232,7 @@ void frmBankTrans::imgBtnRecd_Click() {
            "โปรดเลือกวันที่อีกครั้ง");
     return;
   }
-  const std::string amount = Trim(txtDataEntry[2].Text);
-  const std::optional<Money> m = Money::Parse(amount);
-  if (!m || *m <= Money()) {
-    refuse(kBankTransBadAmountMessage);
-    return;
-  }
-  if (!AmountWithinLimits(amount)) {
-    refuse(kAmountLimitMessage);
-    return;
-  }
+  if (!BankTransAmount(Trim(txtDataEntry[2].Text))) return;
   {
     db::WriteScope scope;  // the number and the row land together
     NewJournalId = NextJournalId();
@@ -249,6 +240,20 @@ void frmBankTrans::imgBtnRecd_Click() {
   }
   forms::FormByName("frmMain_RubJai").TimerNamed("tmrBankTrans").Enabled = true;
   Unload();
+}
+
+std::optional<Money> BankTransAmount(const std::string& amount) {
+  auto refuse = [](const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kAlertTitle); };
+  const std::optional<Money> m = Money::Parse(amount);
+  if (!m || *m <= Money()) {
+    refuse(kBankTransBadAmountMessage);
+    return std::nullopt;
+  }
+  if (!AmountWithinLimits(amount)) {
+    refuse(kAmountLimitMessage);
+    return std::nullopt;
+  }
+  return m;
 }
 
 void frmBankTrans::imgBackFirstStep_Click() {

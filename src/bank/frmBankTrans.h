@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calendar_picker.h"
+#include "platform/db/money.h"
 #include "platform/forms/forms.h"
 
 class frmBankTrans : public forms::Form {
@@ -60,3 +61,7 @@ inline constexpr const char* kBankTransMissingMessage =
     "เกิดความผิดพลาดในการทำงาน...\r\nเนื่องจากท่านป้อนข้อมูลที่สำคัญไม่ครบถ้วย...";
 inline constexpr const char* kBankTransBadAmountMessage =
     "เกิดความผิดพลาด... จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0\r\nโปรดตรวจสอบอีกครั้ง";
+
+// The amount typed on an interest entry or edit; nothing, after the message, when it
+// is not above zero or is beyond the limits.
+std::optional<Money> BankTransAmount(const std::string& amount);

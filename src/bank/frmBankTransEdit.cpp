@@ -407,15 +407,8 @@ void frmBankTransEdit::imgBtnRecd_Click() {
            "โปรดเลือกวันที่อีกครั้ง");
     return;
   }
-  const std::optional<Money> m = Money::Parse(amount);
-  if (!m || *m <= Money()) {
-    refuse(kBankTransBadAmountMessage);
-    return;
-  }
-  if (!AmountWithinLimits(amount)) {
-    refuse(kAmountLimitMessage);
-    return;
-  }
+  const std::optional<Money> m = BankTransAmount(amount);
+  if (!m) return;
   if (TransKind == "SaveCHQ") {
     const std::optional<Money> whole = DepositedChequeAmount();
     if (whole && *m != *whole) {

@@ -8,6 +8,9 @@
 #include "core/textcodec.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
+#include "registers/register_screens.h"
+
+using registers::PageOfText;
 
 MT_SCREEN_INSTANCE(frmTB_CashBook)
 
@@ -59,18 +62,6 @@ forms::Picture Background() {
   p.captions.push_back({kGridLeft, 9720, "ขนาดตัวอักษร", 9});
   p.captions.push_back({kGridLeft + 4500, 9720, "หน้าที่", 9});
   return p;
-}
-
-// A page number read from the combo's text: 0 when it is no number.
-int PageOfText(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty() || t.size() > 6) return 0;
-  int v = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return 0;
-    v = v * 10 + (c - '0');
-  }
-  return v;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_book.h"
+#include "registers/register_screens.h"
+
+using registers::PageOfText;
 
 MT_SCREEN_INSTANCE(frmTB_NBG_List)
 MT_SCREEN_INSTANCE(frmTB_OffBudgetMoney)
@@ -34,17 +37,6 @@ forms::Picture StripPicture(int ticked) {
   forms::Picture p = ScreenPicture("frmTB_OffBudgetMoney.strip:" + std::to_string(ticked + 1), "panel", "");
   for (int i = 0; i < 12; ++i) p.captions.push_back({i * 840, 0, i == ticked ? "☑" : "☐", 10});
   return p;
-}
-
-int PageOfText(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty() || t.size() > 6) return 0;
-  int v = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return 0;
-    v = v * 10 + (c - '0');
-  }
-  return v;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "registers/register_screens.h"
 
 using registers::PageOfText;
+using registers::PrintAt;
 
 MT_SCREEN_INSTANCE(frmTB_CashBook)
 
@@ -268,13 +269,6 @@ struct AmountCell {
   double right;
 };
 const AmountCell kAmounts[] = {{3, 10.1}, {5, 13.1}, {6, 14.7}, {10, 24.1}, {12, 27.2}, {13, 28.6}};
-
-void PrintAt(double x, double y, const std::string& text) {
-  print::Printer& P = print::DefaultPrinter();
-  P.CurrentX = x;
-  P.CurrentY = y;
-  P.Print(text);
-}
 
 }  // namespace
 

@@ -11,6 +11,9 @@
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_book.h"
+#include "registers/register_screens.h"
+
+using registers::PrintAt;
 
 MT_SCREEN_INSTANCE(frmTB_PUB)
 
@@ -169,13 +172,6 @@ const Heading kHeadings[] = {{1.2, 3.6, "ว/ด/ป"},  {3.3, 3.6, "ที่�
                              {20.4, 3.6, "รับ"},   {22.3, 3.6, "นำส่ง"},     {24.1, 3.6, "คงเหลือ"},
                              {26.5, 3.5, "หมายเหตุ"}};
 const double kRightEdges[3] = {21.3, 23.3, 25.3};
-
-void PrintAt(double x, double y, const std::string& text) {
-  print::Printer& P = print::DefaultPrinter();
-  P.CurrentX = x;
-  P.CurrentY = y;
-  P.Print(text);
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "registers/register_screens.h"
 
 using registers::PageOfText;
+using registers::PrintAt;
 
 MT_SCREEN_INSTANCE(frmTB_NBG_List)
 MT_SCREEN_INSTANCE(frmTB_OffBudgetMoney)
@@ -266,13 +267,6 @@ void frmTB_OffBudgetMoney::PageComboClick() { ShowRegisterPage(PageOfText(cboPag
 // --- Print --------------------------------------------------------------------------
 
 namespace {
-
-void PrintAt(double x, double y, const std::string& text) {
-  print::Printer& P = print::DefaultPrinter();
-  P.CurrentX = x;
-  P.CurrentY = y;
-  P.Print(text);
-}
 
 struct Heading {
   double x, y;

@@ -1,6 +1,7 @@
 #include "registers/register_screens.h"
 
 #include "core/textcodec.h"
+#include "platform/print/printer.h"
 
 namespace registers {
 
@@ -13,6 +14,13 @@ int PageOfText(const std::string& text) {
     v = v * 10 + (c - '0');
   }
   return v;
+}
+
+void PrintAt(double x, double y, const std::string& text) {
+  print::Printer& P = print::DefaultPrinter();
+  P.CurrentX = x;
+  P.CurrentY = y;
+  P.Print(text);
 }
 
 }  // namespace registers

@@ -27,16 +27,18 @@ class Returns : public remittest::RemitTest {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
     cash_ = AddCashReceipt("020103", lot, 20201005);
+    LendAgain(20201010, "10 ต.ค. 63", "บย.1", amount);
+  }
+  // A further advance out of the same lot, in October.
+  void LendAgain(int64_t d8601, const char* dateText, const char* voucher, Money amount) {
     advance::AdvanceEntry e;
-    e.D8601 = 20201010;
+    e.D8601 = d8601;
     e.Month = "10";
-    e.DateText = "10 ต.ค. 63";
-    e.Voucher = "บย.1";
+    e.DateText = dateText;
+    e.Voucher = voucher;
     e.Item = "จ่ายเงินยืม";
     e.Amount = amount;
-    e.LotIdNo = cash_;
-    e.LotLinkID = cash_;
-    e.LotWG = cash_;
+    e.LotIdNo = e.LotLinkID = e.LotWG = cash_;
     e.CATR = "SSDY";
     e.MainGrp = "02";
     e.SubGrp = "01";
@@ -334,20 +336,7 @@ class ReturnList : public Returns {
   class frmYuum_Kunn& OpenList() {
     Lend(5000, Baht(1500));
     first_ = adv_;
-    advance::AdvanceEntry e;
-    e.D8601 = 20201015;
-    e.Month = "10";
-    e.DateText = "15 ต.ค. 63";
-    e.Voucher = "บย.2";
-    e.Item = "จ่ายเงินยืม";
-    e.Amount = Baht(1000);
-    e.LotIdNo = e.LotLinkID = e.LotWG = cash_;
-    e.CATR = "SSDY";
-    e.MainGrp = "02";
-    e.SubGrp = "01";
-    e.ItemCode = "03";
-    adv_ = advance::SaveAdvance(e);
-    lastId_ = adv_;
+    LendAgain(20201015, "15 ต.ค. 63", "บย.2", Baht(1000));
     h.OnModal("frmShwBillJai", [](forms::Form& s) {
       EXPECT_EQ(mdMain::CallerTag, "Kuun");
       mdMain::SelRef = "บค.8";

@@ -427,35 +427,43 @@ class ReturnRoad : public journaltest::JournalRoadTest {
     return -1;
   }
   std::string T(int64_t id, const char* c) { return TrimStoredText(ReadRow(id).at(c).Text()); }
+  // An advance of `baht` out of the cash received as row 1, on a January day.
+  int64_t LendFromRow1(int64_t day, int64_t baht) {
+    advance::AdvanceEntry e;
+    e.D8601 = day;
+    e.Month = "01";
+    e.DateText = std::to_string(day % 100) + " ม.ค. 64";
+    e.Voucher = "บย.1";
+    e.Item = "จ่ายเงินยืม";
+    e.Amount = Baht(baht);
+    e.LotIdNo = e.LotLinkID = e.LotWG = 1;
+    e.CATR = T(1, "CATR");
+    e.MainGrp = T(1, "MainGrp");
+    e.SubGrp = T(1, "SubGrp");
+    e.ItemCode = T(1, "ItemCode");
+    return advance::SaveAdvance(e);
+  }
+  // The voucher book hands back its newest number, or is closed when it has none.
+  void TakeNewestVoucher() {
+    h.OnModal("frmShwBillJai", [&](forms::Form& s) {
+      h.Advance(500);
+      auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgVornTrans"));
+      if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
+      else s.Unload();
+    });
+  }
 };
 
 TEST_F(ReturnRoad, ReturnedFromItsMarkerEditedAndDeleted) {
   auto& f = OpenOn(3);
   ReceiveCash(f, "5000");  // 1, 15 January
-  advance::AdvanceEntry e;
-  e.D8601 = 20210116;
-  e.Month = "01";
-  e.DateText = "16 ม.ค. 64";
-  e.Voucher = "บย.1";
-  e.Item = "จ่ายเงินยืม";
-  e.Amount = Baht(1500);
-  e.LotIdNo = e.LotLinkID = e.LotWG = 1;
-  e.CATR = T(1, "CATR");
-  e.MainGrp = T(1, "MainGrp");
-  e.SubGrp = T(1, "SubGrp");
-  e.ItemCode = T(1, "ItemCode");
-  ASSERT_EQ(advance::SaveAdvance(e), 2);
+  ASSERT_EQ(LendFromRow1(20210116, 1500), 2);
   f.TimerNamed("tmrRefreshRaiKan").Enabled = true;
   h.Advance(1000);
   ASSERT_EQ(f.MarkerOfRow(GridRowOf(f, 2)), journal::MarkerKind::Kuun);
 
   // From the marker: 500 in cash, the documents tick fills 1,000.
-  h.OnModal("frmShwBillJai", [&](forms::Form& s) {
-    h.Advance(500);
-    auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgVornTrans"));
-    if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
-    else s.Unload();
-  });
+  TakeNewestVoucher();
   h.OnModal("frmUG_Kuun", [&](forms::Form&) {
     auto& k = frmUG_Kuun();
     h.Advance(500);
@@ -501,31 +509,13 @@ TEST_F(ReturnRoad, ReturnedFromItsMarkerEditedAndDeleted) {
 TEST_F(ReturnRoad, ASecondAdvanceReturnedInCashFromTheChoosersList) {
   auto& f = OpenOn(3);
   ReceiveCash(f, "5000");  // 1
-  for (const auto& [day, baht] : {std::pair<int64_t, int64_t>{20210116, 1500}, {20210118, 1000}}) {
-    advance::AdvanceEntry e;
-    e.D8601 = day;
-    e.Month = "01";
-    e.DateText = std::to_string(day % 100) + " ม.ค. 64";
-    e.Voucher = "บย.1";
-    e.Item = "จ่ายเงินยืม";
-    e.Amount = Baht(baht);
-    e.LotIdNo = e.LotLinkID = e.LotWG = 1;
-    e.CATR = T(1, "CATR");
-    e.MainGrp = T(1, "MainGrp");
-    e.SubGrp = T(1, "SubGrp");
-    e.ItemCode = T(1, "ItemCode");
-    advance::SaveAdvance(e);  // 2 and 3
-  }
+  for (const auto& [day, baht] : {std::pair<int64_t, int64_t>{20210116, 1500}, {20210118, 1000}})
+    LendFromRow1(day, baht);  // 2 and 3
   h.OnModal("frmtYKuunSelect", [](forms::Form&) {
     frmtYKuunSelect().lblSelectTrans[2].Click();
     frmtYKuunSelect().imgBtnConfirm.Click();
   });
-  h.OnModal("frmShwBillJai", [&](forms::Form& s) {
-    h.Advance(500);
-    auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgVornTrans"));
-    if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
-    else s.Unload();
-  });
+  TakeNewestVoucher();
   h.OnModal("frmYuum_Kunn", [&](forms::Form&) {
     auto& k = frmYuum_Kunn();
     h.Advance(300);

@@ -13,6 +13,7 @@
 #include "journal/rowactions_cascade.h"
 #include "journal/payment_cash.h"
 #include "remit/remit_fixture.h"
+#include "remit/remit_road.h"
 
 namespace advancetest {
 namespace {
@@ -419,14 +420,8 @@ TEST_F(AdvanceRoad, LentFromTheChooserRefusedAboveTheLotRaisedThenDeleted) {
 namespace advancetest {
 namespace {
 
-class ReturnRoad : public journaltest::JournalRoadTest {
+class ReturnRoad : public remittest::RoadTest {
  protected:
-  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
-    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
-      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
-    return -1;
-  }
-  std::string T(int64_t id, const char* c) { return TrimStoredText(ReadRow(id).at(c).Text()); }
   // An advance of `baht` out of the cash received as row 1, on a January day.
   int64_t LendFromRow1(int64_t day, int64_t baht) {
     advance::AdvanceEntry e;

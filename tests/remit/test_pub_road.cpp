@@ -8,21 +8,13 @@
 #include "remit/frmPUBSelect.h"
 #include "remit/single_remit.h"
 #include "remit_fixture.h"
+#include "remit_road.h"
 
 namespace remittest {
 namespace {
 
-class PubRoad : public journaltest::JournalRoadTest {
+class PubRoad : public RoadTest {
  protected:
-  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
-    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
-      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
-    return -1;
-  }
-  std::string T(int64_t id, const char* c) {
-    const Row r = ReadRow(id);
-    return r.at(c).IsNull() ? "" : TrimStoredText(r.at(c).Text());
-  }
   // Add menu, state revenue, receive: the interest on the advance fund, in cash.
   void ReceivePub(class frmMain_RubJai& f, const std::string& amount) {
     h.OnModal("frmPUBSelect", [&](forms::Form&) {

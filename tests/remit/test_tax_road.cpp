@@ -8,19 +8,12 @@
 #include "remit/frmTAXSelect.h"
 #include "remit/single_remit.h"
 #include "remit_fixture.h"
+#include "remit_road.h"
 
 namespace remittest {
 namespace {
 
-class TaxRoad : public journaltest::JournalRoadTest {
- protected:
-  int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
-    for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
-      if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
-    return -1;
-  }
-  std::string T(int64_t id, const char* c) { return TrimStoredText(ReadRow(id).at(c).Text()); }
-};
+class TaxRoad : public RoadTest {};
 
 TEST_F(TaxRoad, PaidWithTaxThenRemittedTypedTaxRemittedFromItsMarkerAndEdited) {
   auto& f = OpenOn(3);

@@ -156,6 +156,19 @@ void CloseForNoCash(forms::Form& screen) {
   screen.Unload();
 }
 
+void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amountFrame, forms::Label& amount,
+                  forms::PictureBox& cover, Money ticked) {
+  if (Trim(fields[1].Text).empty()) {
+    fields[1].Text = "บส.";
+    fields[1].SelStart = 3;
+  }
+  fields[2].Text = mdMain::SelItemText;
+  fields[3].Text = ticked.PlainText();
+  amount.Caption = ticked.PlainText();
+  amountFrame.Visible = true;
+  cover.Visible = false;
+}
+
 void CancelRemittance(forms::Form& screen) {
   mdMain::SelMainGrp.clear();
   mdMain::SelSubGrp.clear();

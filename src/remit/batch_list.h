@@ -61,6 +61,11 @@ struct HeldColumns {
 };
 std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns& cols, const std::string& catr);
 
+// A state-revenue remittance's day taken: the voucher started when empty, the
+// item and the ticked sum filled in, the sum shown and the fields uncovered.
+void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amountFrame, forms::Label& amount,
+                  forms::PictureBox& cover, Money ticked);
+
 // The day and texts of the entry fields.
 RemitDay EnteredDay(const forms::ControlArray<forms::TextBox>& fields, int64_t d8601, const std::string& month);
 

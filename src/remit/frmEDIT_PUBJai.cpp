@@ -117,15 +117,7 @@ frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
   cal.ScreenDate = &RemitD8601;
   cal.Taken = [this](const core::PickedDate& d) {
     RemitMnth = d.MonthCode;
-    if (Trim(txtDataEntry[1].Text).empty()) {
-      txtDataEntry[1].Text = "บส.";
-      txtDataEntry[1].SelStart = 3;
-    }
-    txtDataEntry[2].Text = mdMain::SelItemText;
-    txtDataEntry[3].Text = TickedSum.PlainText();
-    lblAmt.Caption = TickedSum.PlainText();
-    fraAmt.Visible = true;
-    picHideDataEntry.Visible = false;
+    remit::FillPubEntry(txtDataEntry, fraAmt, lblAmt, picHideDataEntry, TickedSum);
     txtDataEntry[1].SetFocus();
     SetBackground(3);
   };

@@ -135,15 +135,7 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
     RemitD8601 = d.D8601;
     RemitMnth = d.MonthCode;
     dayTaken_ = true;
-    if (Trim(txtDataEntry[1].Text).empty()) {
-      txtDataEntry[1].Text = "บส.";
-      txtDataEntry[1].SelStart = 3;
-    }
-    txtDataEntry[2].Text = mdMain::SelItemText;
-    txtDataEntry[3].Text = TickedSum.PlainText();
-    lblAmt.Caption = TickedSum.PlainText();
-    fraAmt.Visible = true;
-    picHideDataEntry.Visible = false;
+    remit::FillPubEntry(txtDataEntry, fraAmt, lblAmt, picHideDataEntry, TickedSum);
     SetBackground(2);
     txtDataEntry[1].SetFocus();
     ShowRecordWhenReady();

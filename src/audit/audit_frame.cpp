@@ -52,6 +52,19 @@ void Transparent(forms::Label& l) {
 
 }  // namespace
 
+forms::Picture AuditScreen::Background(const std::string& screen, std::vector<forms::PictureCaption> report) {
+  forms::Picture back;
+  back.id = screen + ".background";
+  back.style = "background";
+  back.title = "การตรวจสอบการเงินและบัญชี";
+  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {200, 360, "ทะเบียนคุม ณ วันที่", 10}};
+  back.captions.insert(back.captions.end(), report.begin(), report.end());
+  back.captions.insert(back.captions.end(), {{5600, 7950, "เงินสด", 9},
+                                             {5600, 8520, "เงินฝากธนาคาร", 9},
+                                             {5600, 9105, "เงินฝากส่วนราชการ", 9}});
+  return back;
+}
+
 forms::Picture AuditScreen::MarkerPicture(const std::string& kind, int number) {
   forms::Picture p;
   p.id = "audit.marker." + kind + "." + std::to_string(number);

@@ -109,6 +109,8 @@ class AuditScreen : public forms::Form {
   void ShowAfterRun();
   // A day the screen has no room for: nothing of it stays, the month chooser returns.
   void RefuseDay();
+  // The screen's background: the frame's own texts around the report side's `report` captions.
+  static forms::Picture Background(const std::string& screen, std::vector<forms::PictureCaption> report);
   static forms::Picture MarkerPicture(const std::string& kind, int number);
   static forms::Picture TickPicture();
 

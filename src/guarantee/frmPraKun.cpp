@@ -91,10 +91,7 @@ frmPraKun::frmPraKun() : guarantee::GuaranteePanelScreen("frmPraKun", guarantee:
   imgExit.onClick = [this] { imgExit_Click(); };
   picSelectMenu2Work.ZOrder(0);
 
-  guarantee::AddMediumPictures(imgListMedia, "frmPraKun.media", 2);
-  picChkPraKanWith.Move(12080, 3920, 3480, 1035);
-  picChkPraKanWith.BorderStyle = 0;
-  picChkPraKanWith.Visible = false;
+  guarantee::PlaceMediumCheck(picChkPraKanWith, imgListMedia, "frmPraKun.media");
 
   mfgVornTrans.onClick = [this] { mfgVornTrans_Click(); };
   imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };

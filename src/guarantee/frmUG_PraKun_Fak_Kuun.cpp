@@ -29,10 +29,7 @@ frmUG_PraKun_Fak_Kuun::frmUG_PraKun_Fak_Kuun()
                                       "นำเงินประกันฝาก สพท. / จ่ายคืนเงินประกัน") {
   imgTopic.Move(0, 0, 4950, 585);
   Image1.Move(0, 5640, 17955, 990);
-  guarantee::AddMediumPictures(imgListMedia, "frmUG_PraKun_Fak_Kuun.media", 2);
-  picChkPraKanWith.Move(12080, 3920, 3480, 1035);
-  picChkPraKanWith.BorderStyle = 0;
-  picChkPraKanWith.Visible = false;
+  guarantee::PlaceMediumCheck(picChkPraKanWith, imgListMedia, "frmUG_PraKun_Fak_Kuun.media");
   imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
   imgBtnCancel.onClick = [this] { Unload(); };
   tmrStart.onTimer = [this] { tmrStart_Timer(); };

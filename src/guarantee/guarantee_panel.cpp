@@ -98,6 +98,13 @@ const char* GuideKey(StepKind kind, int n) {
   return n <= kRubPictures ? kRubKeys[n - 1] : "";
 }
 
+void PlaceMediumCheck(forms::PictureBox& pic, forms::ImageList& list, const std::string& idBase) {
+  AddMediumPictures(list, idBase, 2);
+  pic.Move(12080, 3920, 3480, 1035);
+  pic.BorderStyle = 0;
+  pic.Visible = false;
+}
+
 GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const std::string& title)
     : forms::Form(name), diff_(DifferencesOf(host)) {
   Caption = " ";

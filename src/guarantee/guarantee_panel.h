@@ -88,6 +88,9 @@ class GuaranteePanelScreen : public forms::Form {
 // Four pictures of the three media, picture n with medium n - firstTicked ticked
 // (none when out of range): the media panels of the screens.
 void AddMediumPictures(forms::ImageList& list, const std::string& idBase, int firstTicked);
+// The hidden media check of the screens that take a guarantee in or carry it on:
+// pic under the amount, list its pictures (first medium ticked on picture 2).
+void PlaceMediumCheck(forms::PictureBox& pic, forms::ImageList& list, const std::string& idBase);
 
 // Guide pictures: the key each picture of a list carries, by list.
 const char* GuideKey(StepKind kind, int n);

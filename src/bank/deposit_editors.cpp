@@ -305,16 +305,7 @@ frmEDIT_CHQSV::frmEDIT_CHQSV() : bank::BankScreen("frmEDIT_CHQSV", 4) {
   mfgCHQ.Move(120, 1100, 7200, 700);
   mfgCHQ.FontName = "Tahoma";
   mfgCHQ.FontSize = 9.75;
-  cal.Box().Move(7400, 1100);
-  txtDataEntry[0].Move(11400, 700, 2200, 420);
-  txtDataEntry[1].Move(11400, 1200, 4500, 420);
-  txtDataEntry[1].Locked = true;
-  Frame1.Move(11400, 1700, 2200, 420);
-  Frame1.BorderStyle = 0;
-  Frame1.Enabled = false;
-  txtDataEntry[2].SetContainer(Frame1);
-  txtDataEntry[2].Move(0, 0, 2200, 420);
-  txtDataEntry[3].Visible = false;
+  bank::PlaceChequeDepositBoxes(*this, Frame1);
   bank::PlaceAccountList(picBankList, mfgBankAndBookBank, "frmEDIT_CHQSV");
   bank::MakeButton(imgBtnRecd, "frmEDIT_CHQSV.record", "บันทึก", 14600, 4060, 1800, 420);
   bank::MakeButton(imgBtnCancel, "frmEDIT_CHQSV.cancel", "ยกเลิก", 16600, 4060, 1800, 420);

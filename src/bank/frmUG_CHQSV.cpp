@@ -25,6 +25,19 @@ void SetupChequeGrid(forms::FlexGrid& mfgCHQ, forms::FlexGrid& mfgBankAndBookBan
   SetupAccountGrid(mfgBankAndBookBank, kNoBalanceColumns);
 }
 
+void PlaceChequeDepositBoxes(BankScreen& s, forms::Frame& Frame1) {
+  s.cal.Box().Move(7400, 1100);
+  s.txtDataEntry[0].Move(11400, 700, 2200, 420);
+  s.txtDataEntry[1].Move(11400, 1200, 4500, 420);
+  s.txtDataEntry[1].Locked = true;
+  Frame1.Move(11400, 1700, 2200, 420);
+  Frame1.BorderStyle = 0;
+  Frame1.Enabled = false;
+  s.txtDataEntry[2].SetContainer(Frame1);
+  s.txtDataEntry[2].Move(0, 0, 2200, 420);
+  s.txtDataEntry[3].Visible = false;
+}
+
 std::function<bool(const core::PickedDate&)> ChequeDayCheck() {
   auto notBefore = core::NotBeforeCheck(core::DateCheck::Cheque, [] { return mdMain::SelectedD8601; });
   return [notBefore](const core::PickedDate& d) { return notBefore(d) && DayInFiscalYear(d); };
@@ -54,16 +67,7 @@ frmUG_CHQSV::frmUG_CHQSV() : bank::BankScreen("frmUG_CHQSV", 4) {
   mfgCHQ.Move(120, 1100, 7200, 2800);
   mfgCHQ.FontName = "Tahoma";
   mfgCHQ.FontSize = 9.75;
-  cal.Box().Move(7400, 1100);
-  txtDataEntry[0].Move(11400, 700, 2200, 420);
-  txtDataEntry[1].Move(11400, 1200, 4500, 420);
-  txtDataEntry[1].Locked = true;
-  Frame1.Move(11400, 1700, 2200, 420);
-  Frame1.BorderStyle = 0;
-  Frame1.Enabled = false;
-  txtDataEntry[2].SetContainer(Frame1);
-  txtDataEntry[2].Move(0, 0, 2200, 420);
-  txtDataEntry[3].Visible = false;
+  bank::PlaceChequeDepositBoxes(*this, Frame1);
   bank::PlaceAccountList(picBankList, mfgBankAndBookBank, "frmUG_CHQSV");
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;

@@ -30,6 +30,9 @@ MT_SCREEN(frmUG_CHQSV)
 namespace bank {
 // The cheque list and the account list of the cheque screens.
 void SetupChequeGrid(forms::FlexGrid& mfgCHQ, forms::FlexGrid& mfgBankAndBookBank);
+// The calendar and entry boxes of the cheque screens: day, account (locked) and the
+// whole cheque's amount, held in Frame1 out of reach.
+void PlaceChequeDepositBoxes(BankScreen& s, forms::Frame& Frame1);
 // The cheque date rule with the fiscal year: a day before the cheque's receipt
 // (mdMain::SelectedD8601) or outside the year is refused.
 std::function<bool(const core::PickedDate&)> ChequeDayCheck();

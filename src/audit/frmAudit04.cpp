@@ -33,6 +33,18 @@ void Opaque(forms::Label& l, long colour) {
   l.BackColor = colour;
 }
 
+// A line of the cash-in-hand detail: a fund's on the left, the total's on the right and underlined.
+void ShowCashDetailLine(forms::Label& name, forms::Label& amount, const std::string& text, Money sum, bool total) {
+  name.Caption = text;
+  name.Alignment = total ? forms::vbRightJustify : forms::vbLeftJustify;
+  name.BackStyle = 0;
+  name.Visible = true;
+  Opaque(amount, total ? audit::kCashTotalShade : audit::kCashShade);
+  amount.SetAttr("FontUnderline", total ? "1" : "0");
+  amount.Caption = AmountText(sum);
+  amount.Visible = true;
+}
+
 }  // namespace
 
 frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Secondary) {
@@ -209,15 +221,9 @@ bool frmAudit04::ShowReportCash() {
   if (static_cast<int>(shown.size()) + (totalLine ? 1 : 0) > kCashDetailRows) return false;
   int r = 0;
   for (const audit::FundSum& f : shown) {
-    lblName_CSHDetail_inRept[r].Caption = LookupFundField(f.fid, "Name");
-    lblName_CSHDetail_inRept[r].Alignment = forms::vbLeftJustify;
-    lblName_CSHDetail_inRept[r].BackStyle = 0;
-    lblName_CSHDetail_inRept[r].Visible = true;
+    ShowCashDetailLine(lblName_CSHDetail_inRept[r], lblAmt_CSHDetail_inRept[r], LookupFundField(f.fid, "Name"), f.sum,
+                       false);
     imgOdr_CSHDetail_inRept[r].Visible = true;
-    Opaque(lblAmt_CSHDetail_inRept[r], audit::kCashShade);
-    lblAmt_CSHDetail_inRept[r].SetAttr("FontUnderline", "0");
-    lblAmt_CSHDetail_inRept[r].Caption = AmountText(f.sum);
-    lblAmt_CSHDetail_inRept[r].Visible = true;
     imgCSHAmt.Visible = true;
     ++r;
   }
@@ -237,14 +243,7 @@ bool frmAudit04::ShowReportCash() {
   ReportCashTotal = total;
   mdMain::AudCshReport = total;
   if (totalLine) {
-    lblName_CSHDetail_inRept[r].Alignment = forms::vbRightJustify;
-    lblName_CSHDetail_inRept[r].BackStyle = 0;
-    lblName_CSHDetail_inRept[r].Caption = kTotalLine;
-    lblName_CSHDetail_inRept[r].Visible = true;
-    Opaque(lblAmt_CSHDetail_inRept[r], audit::kCashTotalShade);
-    lblAmt_CSHDetail_inRept[r].SetAttr("FontUnderline", "1");
-    lblAmt_CSHDetail_inRept[r].Caption = AmountText(total);
-    lblAmt_CSHDetail_inRept[r].Visible = true;
+    ShowCashDetailLine(lblName_CSHDetail_inRept[r], lblAmt_CSHDetail_inRept[r], kTotalLine, total, true);
     lblYodRuam_NaiTRept[0].Caption = AmountText(total);
   }
   return true;

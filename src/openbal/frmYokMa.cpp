@@ -106,19 +106,11 @@ void frmYokMa::Form_Load() {
   const int64_t before = openbal::CountYearRows(mdMain::CurVornYear);
   const int64_t now = openbal::CountYearRows("ThisYr");
   if (openbal::YearGateRefuses(before, now)) {
-    imgBtnAddNew.Visible = false;
-    imgBtnEdit.Visible = false;
-    imgBtnDel.Visible = false;
-    imgBtnRecd.Visible = false;
-    imgBtnCancel.Visible = false;
+    ShowButtons(false, false, false);
     Cover(4);
   } else {
     if (now > 0) FillYokMaGrid();
-    imgBtnAddNew.Visible = true;
-    imgBtnEdit.Visible = mfgVornTrans.Rows > 0;
-    imgBtnDel.Visible = mfgVornTrans.Rows > 0;
-    imgBtnRecd.Visible = false;
-    imgBtnCancel.Visible = false;
+    ShowButtons(true, mfgVornTrans.Rows > 0, false);
   }
   txtStandBy.SetFocus();
 }
@@ -129,13 +121,15 @@ void frmYokMa::FillYokMaGrid() {
   openbal::ListBroughtForward(mfgVornTrans, mdMain::CurVornYear, std::nullopt, false);
 }
 
-void frmYokMa::ShowIdleButtons() {
-  imgBtnAddNew.Visible = true;
-  imgBtnEdit.Visible = true;
-  imgBtnDel.Visible = true;
+void frmYokMa::ShowButtons(bool addNew, bool editDelete, bool cancel) {
+  imgBtnAddNew.Visible = addNew;
+  imgBtnEdit.Visible = editDelete;
+  imgBtnDel.Visible = editDelete;
   imgBtnRecd.Visible = false;
-  imgBtnCancel.Visible = false;
+  imgBtnCancel.Visible = cancel;
 }
+
+void frmYokMa::ShowIdleButtons() { ShowButtons(true, true, false); }
 
 void frmYokMa::imgBtnAddNew_Click() {
   EmptyBoxes();
@@ -161,11 +155,7 @@ void frmYokMa::imgBtnAddNew_Click() {
 
 void frmYokMa::StartMode(const char* mode) {
   EntryMode = mode;
-  imgBtnAddNew.Visible = false;
-  imgBtnEdit.Visible = false;
-  imgBtnDel.Visible = false;
-  imgBtnRecd.Visible = false;
-  imgBtnCancel.Visible = true;
+  ShowButtons(false, false, true);
 }
 
 void frmYokMa::imgBtnEdit_Click() {

@@ -40,6 +40,8 @@ class frmYokMa : public openbal::YokMaPanelForm {
  private:
   void LoadListedRow(int r);
   void DeleteListedRow(int r);
+  // The list's buttons; record stays hidden until an entry is complete.
+  void ShowButtons(bool addNew, bool editDelete, bool cancel);
   void ShowIdleButtons();
   // A mode begins: the command row gives way to Cancel.
   void StartMode(const char* mode);

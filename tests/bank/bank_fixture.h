@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bank/bank_frame.h"
+#include "core/calendar_picker.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/journal_fixture.h"
@@ -79,6 +81,16 @@ class BankTest : public journaltest::FreshDatabaseTest {
     rs.Close();
     cn.Close();
     return n;
+  }
+  // A column of a 2564 journal row, as text.
+  std::string Col(int64_t id, const std::string& col) {
+    return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
+  }
+  // Clicks the day of the month shown in the screen's calendar.
+  void PickDay(bank::BankScreen& s, int day) {
+    for (int j = 0; j < core::kDayCells; ++j)
+      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
+    FAIL() << "no day " << day;
   }
   std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
     std::vector<std::string> out;

@@ -51,9 +51,6 @@ class CashDepositTest : public BankTest {
     e.Mnth = "10";
     return e;
   }
-  std::string Col(int64_t id, const std::string& col) {
-    return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
-  }
 };
 
 TEST_F(CashDepositTest, TheDepositRowAndTheSourceChangeThenTheDeleteGivesTheCashBack) {
@@ -183,11 +180,6 @@ class DepositScreenTest : public CashDepositTest {
     for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
       if (s.mfgCashDetail.TextMatrix(r, 2) == fid) return r;
     return -1;
-  }
-  void PickDay(class frmBank_SaveCSH& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
   }
 };
 

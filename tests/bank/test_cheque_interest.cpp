@@ -31,14 +31,6 @@ class ChequeTest : public BankTest {
             {"Amt", Money::FromBaht(baht)}, {"CHQ", Money::FromBaht(baht)}, {"WG", id}, {"LinkID", id},
             {"CBQID", int64_t{999}}, {"D8601", d8601}, {"Item", "รับเช็ค " + no}});
   }
-  std::string Col(int64_t id, const std::string& col) {
-    return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
-  }
-  void PickDay(bank::BankScreen& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
   // The journal's hand-over of a waiting cheque (its marker's click).
   void HandOver(int64_t id, const std::string& fid, int64_t baht, int64_t d8601) {
     mdMain::SelectedIdNo = id;

@@ -20,14 +20,6 @@ class EditorTest : public BankTest {
     AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
     AddAccount(2, "222-2", "บัญชีสอง", "ธนาคารออมสิน");
   }
-  std::string Col(int64_t id, const std::string& col) {
-    return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
-  }
-  void PickDay(bank::BankScreen& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
   template <class F>
   void Edit(forms::Form& f, int wait, const F& steps) {
     ShowModalWith(f, [&](forms::Form&) {

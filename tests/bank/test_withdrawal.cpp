@@ -54,9 +54,6 @@ class WithdrawalTest : public BankTest {
     e.SourceWG = source;
     return e;
   }
-  std::string Col(int64_t id, const std::string& col) {
-    return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
-  }
 };
 
 TEST_F(WithdrawalTest, EachOriginWritesItsRowAndMarksTheSourceOnlyWithTheLastOfItsMoney) {

@@ -61,22 +61,16 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
                             bank::GridHeadings(210, 2650, kListColumns)));
   }
   Picture = imgListBG.ListImages(1).Picture;
-  imgListClossAcc.Add(bank::Pic("frmBookBank.panel1", "", {},
-                                [] {
-                                  auto caps = bank::GridHeadings(210, 250, kTargetColumns);
-                                  caps.push_back({13680, 930, "ชื่อบัญชี", 0});
-                                  caps.push_back({13680, 1750, "เงินที่ฝากไว้ในบัญชีนี้", 0});
-                                  return caps;
-                                }(),
-                                "panel"));
-  imgListClossAcc.Add(bank::Pic("frmBookBank.panel2", "", {},
-                                [] {
-                                  auto caps = bank::GridHeadings(210, 250, kTargetColumns);
-                                  caps.push_back({13680, 850, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", 0});
-                                  caps.push_back({13680, 1750, "ไปเข้าบัญชีใหม่  <<<", 0});
-                                  return caps;
-                                }(),
-                                "panel"));
+  // The closing panel's two faces: the target grid's headings and two notes beside it.
+  auto panel = [](const std::string& id, int upperTop, const char* upper, const char* lower) {
+    auto caps = bank::GridHeadings(210, 250, kTargetColumns);
+    caps.push_back({13680, upperTop, upper, 0});
+    caps.push_back({13680, 1750, lower, 0});
+    return bank::Pic(id, "", {}, caps, "panel");
+  };
+  imgListClossAcc.Add(panel("frmBookBank.panel1", 930, "ชื่อบัญชี", "เงินที่ฝากไว้ในบัญชีนี้"));
+  imgListClossAcc.Add(
+      panel("frmBookBank.panel2", 850, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", "ไปเข้าบัญชีใหม่  <<<"));
 
   mfgBankList.Move(210, 3000, 19020, 4815);
   bank::MakeButton(imgBtnAddNew, "frmBookBank.add", "เพิ่มบัญชีเงินฝาก", 210, 2130, 2400, 420);

@@ -283,7 +283,7 @@ void frmCashForPay::PickSingleCashRow(const std::string& fid) {
     Unload();
     return;
   }
-  bank::HandOverCashRow(*row);
+  journal::HandOverCashRow(*row);
   Unload();
   NotifyOpener();
 }

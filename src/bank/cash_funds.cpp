@@ -93,28 +93,13 @@ std::optional<journal::CashRow> FirstCashRowWithCash(const std::string& fid) {
   return std::nullopt;
 }
 
-void HandOverCashRow(const journal::CashRow& r) {
-  mdMain::SelectedIdNo = r.IdNo;
-  mdMain::SelectedLinkID = r.LinkID;
-  mdMain::SelectedWG = r.WG;
-  mdMain::SelectedCBQID = r.IdNo;
-  mdMain::SelFID = r.FID;
-  mdMain::SelMainGrp = r.MainGrp;
-  mdMain::SelSubGrp = r.SubGrp;
-  mdMain::SelItemCode = r.ItemCode;
-  mdMain::SelCATR = r.CATR;
-  mdMain::SelRKN = r.RKN;
-  mdMain::SelName = LookupFundName(r.FID, "Name");
-  mdMain::SrcCashAvail = r.Left;
-}
-
 bool HandOverListedCashRow(const forms::FlexGrid& g, int row) {
   std::optional<journal::CashRow> listed = journal::ListedCashRow(g, row);
   if (!listed || TrimStoredText(g.TextMatrix(row, 0)).empty()) return false;
   journal::CashRow& r = *listed;
   // The listed amount is the group's cash as just computed.
   r.Left = Money::Parse(TrimStoredText(g.TextMatrix(row, 5))).value_or(Money());
-  HandOverCashRow(r);
+  journal::HandOverCashRow(r);
   return true;
 }
 

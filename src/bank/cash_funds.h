@@ -40,9 +40,8 @@ void CloseCashDetail(const CashFundControls& c);
 // The fund's first cash row in hand whose money group still holds cash.
 std::optional<journal::CashRow> FirstCashRowWithCash(const std::string& fid);
 
-// The chosen cash row into the shared state (SelectedIdNo ... SrcCashAvail).
-void HandOverCashRow(const journal::CashRow& r);
-// The same from a line of the rows list; false when the line holds no row.
+// The chosen line of the rows list into the shared state (journal::HandOverCashRow);
+// false when the line holds no row.
 bool HandOverListedCashRow(const forms::FlexGrid& mfgShowRecordID, int row);
 
 }  // namespace bank

@@ -151,7 +151,7 @@ void frmBank_SaveCSH::SourceFromSharedState() {
 void frmBank_SaveCSH::TakeSingleCashRow(const std::string& fid) {
   const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
   if (rows.empty()) return;
-  bank::HandOverCashRow(rows.front());
+  journal::HandOverCashRow(rows.front());
   SourceFromSharedState();
   txtDataEntry[2].Text = journal::MoneyText(mdMain::SrcCashAvail, "##,###,###.00");
 }

@@ -482,18 +482,7 @@ void frmMain_RubJai::mfgCashDetail_Click() {
 namespace {
 
 void HandOnSource(const journal::CashRow& r, std::optional<journal::PaymentSource>& source) {
-  mdMain::SelectedIdNo = r.IdNo;
-  mdMain::SelectedLinkID = r.LinkID;
-  mdMain::SelectedWG = r.WG;
-  mdMain::SelectedCBQID = r.IdNo;
-  mdMain::SelFID = r.FID;
-  mdMain::SelMainGrp = r.MainGrp;
-  mdMain::SelSubGrp = r.SubGrp;
-  mdMain::SelItemCode = r.ItemCode;
-  mdMain::SelCATR = r.CATR;
-  mdMain::SelRKN = r.RKN;
-  mdMain::SelName = LookupFundName(r.FID, "Name");
-  mdMain::SrcCashAvail = r.Left;
+  journal::HandOverCashRow(r);
   source = journal::PaymentSource{r.IdNo, r.LinkID, r.WG, r.IdNo, r.Left, r.FID};
 }
 

@@ -134,4 +134,19 @@ std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {
   return r;
 }
 
+void HandOverCashRow(const CashRow& r) {
+  mdMain::SelectedIdNo = r.IdNo;
+  mdMain::SelectedLinkID = r.LinkID;
+  mdMain::SelectedWG = r.WG;
+  mdMain::SelectedCBQID = r.IdNo;
+  mdMain::SelFID = r.FID;
+  mdMain::SelMainGrp = r.MainGrp;
+  mdMain::SelSubGrp = r.SubGrp;
+  mdMain::SelItemCode = r.ItemCode;
+  mdMain::SelCATR = r.CATR;
+  mdMain::SelRKN = r.RKN;
+  mdMain::SelName = LookupFundName(r.FID, "Name");
+  mdMain::SrcCashAvail = r.Left;
+}
+
 }  // namespace journal

@@ -41,6 +41,8 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid);
 // 0-2, the fund and its codes in 6-11); Left is the caller's to set. Nothing for a
 // row outside the grid.
 std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row);
+// The chosen cash row into the shared state (SelectedIdNo ... SrcCashAvail).
+void HandOverCashRow(const CashRow& r);
 
 // The cash panel as it opens beside the payment panel: the fund list ends short
 // of the payment panel's captions; the cash-row list needs its full width.

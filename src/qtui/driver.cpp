@@ -11,6 +11,7 @@
 
 #include "qtui/formwindow.h"
 #include "qtui/msgbox.h"
+#include "qtui/withdrawal.h"
 
 namespace qtui {
 
@@ -43,6 +44,7 @@ void QtDriver::Install() {
     si.Width = static_cast<int>(g.width() * 15 / zoom_);
     si.Height = static_cast<int>(g.height() * 15 / zoom_);
   }
+  WatchWindowManager();
   forms::Runtime::Get().SetDriver(this);
   forms::Runtime::Get().AddObserver(this);
   Reschedule();
@@ -86,7 +88,8 @@ void QtDriver::RunModal(forms::Form& form) {
   if (ending_) throw forms::ProgramEnded{};
   FormWindow& w = WindowFor(form);
   if (!w.isModal()) {
-    // Modality takes effect on the next show.
+    // Shown plainly before: modality takes effect on the next show, which
+    // waits for the window manager to let go of the window.
     const bool vis = w.isVisible();
     if (vis) w.hide();
     w.setWindowModality(Qt::ApplicationModal);
@@ -205,8 +208,13 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
       for (forms::Form* other : forms::LoadedForms())
         if (other != form && other->Visible.get())
           if (FormWindow* ow = ExistingWindow(*other); ow && ow->isVisible()) owner = ow;
-      if (forms::Form* top = forms::Runtime::Get().TopModal(); top && top != form)
-        if (FormWindow* tw = ExistingWindow(*top); tw && tw->isVisible()) owner = tw;
+      // A modal form is on the modal stack before it is shown.
+      const auto& stack = forms::Runtime::Get().ModalStack();
+      for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it != form) {
+          if (FormWindow* tw = ExistingWindow(**it); tw && tw->isVisible()) owner = tw;
+          break;
+        }
       if (owner && owner != &w) {
         w.winId();
         owner->winId();

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "qtui/driver.h"
 #include "qtui/fonts.h"
 #include "qtui/painter.h"
+#include "qtui/withdrawal.h"
 
 namespace qtui {
 namespace {
@@ -1258,8 +1261,36 @@ void FormWindow::SyncFocus() {
     if (v->FocusWidget()->isVisible()) v->FocusWidget()->setFocus(Qt::OtherFocusReason);
 }
 
+// Every show and hide of the window passes here (setWindowFlags hides too).
+void FormWindow::setVisible(bool visible) {
+  const bool was = isVisible();
+  if (visible && !was && hiddenId_ && windowHandle() && windowHandle()->winId() == hiddenId_) {
+    // Mapped again before the window manager let go of it, the window could
+    // stay unmapped for good; one it does not let go of in time is replaced
+    // by a new native window of its own.
+    if (!AwaitWithdrawn(hiddenId_, hiddenAt_, 400)) {
+      QPointer<QWindow> owner = windowHandle()->transientParent();
+      destroy(true, true);
+      create();
+      if (owner && windowHandle()) windowHandle()->setTransientParent(owner);
+    }
+  }
+  if (visible && !was) hiddenId_ = 0;
+  QWidget::setVisible(visible);
+  if (visible && !was) {
+    NoteMapRequested(*this);
+  } else if (!visible && was && windowHandle()) {
+    hiddenId_ = windowHandle()->winId();
+    QElapsedTimer clock;
+    clock.start();
+    hiddenAt_ = clock.msecsSinceReference();
+  }
+}
+
 void FormWindow::ShowForm() {
   SyncAll();
+  // The modality is the window's before its first map: a window made modal
+  // later has to be hidden and mapped again.
   if (form_.ShownModally()) setWindowModality(Qt::ApplicationModal);
   if (form_.WindowState.get() == forms::vbMaximized && form_.BorderStyle.get() != forms::vbBSNone)
     showMaximized();

@@ -130,6 +130,7 @@ class FormWindow : public QWidget {
   bool Building() const { return building_; }
 
  protected:
+  void setVisible(bool visible) override;
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
@@ -152,6 +153,9 @@ class FormWindow : public QWidget {
   std::vector<forms::Control*> pending_;
   bool flushQueued_ = false;
   bool detached_ = false, building_ = false;
+  // The native window last hidden, while the window manager may still hold it.
+  uintptr_t hiddenId_ = 0;
+  int64_t hiddenAt_ = 0;
 };
 
 }  // namespace qtui

@@ -194,6 +194,71 @@ TEST_F(DriverTest, AModalThatHidesItselfLeavesTheOtherWindowsReachable) {
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
 }
 
+// Each map of a form's window, and whether the window was modal as it was mapped.
+class MapLog : public QObject {
+ public:
+  explicit MapLog(QWidget& w) : w_(w) { w.installEventFilter(this); }
+  std::vector<bool> maps;  // one entry per show, true when modal at that moment
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (obj == &w_ && e->type() == QEvent::Show) maps.push_back(w_.windowModality() == Qt::ApplicationModal);
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+};
+
+// A window shown, hidden and shown again within a few milliseconds can stay
+// unmapped for good under a window manager: a modal show maps its window once,
+// already modal; the roads that must show a window twice make it modal for the
+// second map.
+TEST_F(DriverTest, AModalShowMapsItsWindowOnceAndAlreadyModal) {
+  struct Case {
+    const char* name;
+    bool shownPlainlyFirst;
+    int modalShows;  // in a row, each ended by the form hiding itself
+    std::vector<bool> maps;
+  };
+  const std::vector<Case> cases = {
+      {"modal show", false, 1, {true}},
+      {"shown plainly, then modally", true, 1, {false, true}},
+      {"hidden at the end of its loop and shown again at once", false, 2, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestForm& menu = Make("frmMenu");
+    TestForm& modal = Make("frmModal");
+    menu.Show();
+    MapLog log(driver->WindowFor(modal));
+    modal.tmrA.Interval = 30;
+    int ends = 0;
+    bool modalWhileUp = true;
+    modal.tmrA.onTimer = [&] {
+      qtui::FormWindow* w = driver->ExistingWindow(modal);
+      modalWhileUp = modalWhileUp && w && w->isVisible() && QGuiApplication::modalWindow() == w->windowHandle();
+      modal.tmrA.Enabled = false;
+      ++ends;
+      modal.Hide();
+    };
+    if (c.shownPlainlyFirst) modal.Show();
+    driver->Guard([&] {
+      for (int i = 0; i < c.modalShows; ++i) {
+        modal.tmrA.Enabled = true;
+        modal.Show(forms::vbModal);
+      }
+    });
+    EXPECT_EQ(ends, c.modalShows);
+    EXPECT_TRUE(modalWhileUp);
+    EXPECT_EQ(log.maps, c.maps);
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    modal.Unload();
+    menu.Unload();
+    QCoreApplication::processEvents();
+  }
+}
+
 // A register prints, says where the file went, and closes itself on a timer a
 // little later: that close may come while the notice is still up or after the
 // user has answered it, and the notice may stand over the register's window.

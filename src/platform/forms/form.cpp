@@ -144,6 +144,25 @@ void Form::Load() {
 void Form::Show(int modal) {
   Load();
   if (!loaded_) return;  // unloaded itself while loading
+  Runtime& rt = Runtime::Get();
+  // A modal form is modal from its first appearance on: the front end maps
+  // its window once, already modal.
+  const bool modalShow = modal == vbModal && !modal_;
+  if (modalShow && !rt.GetDriver()) throw std::logic_error("modal show of " + Name() + " without an event loop");
+  if (modalShow) {
+    modal_ = true;
+    rt.PushModal(this);
+  }
+  struct Guard {
+    Form* f;
+    bool armed;
+    ~Guard() {
+      if (armed && f->modal_) {
+        f->modal_ = false;
+        Runtime::Get().PopModal(f);
+      }
+    }
+  } guard{this, modalShow};
   if (!Visible.get()) {
     Visible = true;
     if (!loaded_) return;
@@ -156,23 +175,9 @@ void Form::Show(int modal) {
   }
   if (!loaded_) return;
   Form_Activate();
-  if (modal != vbModal || !loaded_ || !Visible.get()) return;
-  if (modal_) return;  // already shown modally further out
-  Runtime& rt = Runtime::Get();
-  Driver* d = rt.GetDriver();
-  if (!d) throw std::logic_error("modal show of " + Name() + " without an event loop");
-  modal_ = true;
-  rt.PushModal(this);
-  struct Guard {
-    Form* f;
-    ~Guard() {
-      if (f->modal_) {
-        f->modal_ = false;
-        Runtime::Get().PopModal(f);
-      }
-    }
-  } guard{this};
-  d->RunModal(*this);
+  // Not when already shown modally further out, nor once closed again.
+  if (!modalShow || !loaded_ || !Visible.get() || !modal_) return;
+  rt.GetDriver()->RunModal(*this);
 }
 
 void Form::Hide() { Visible = false; }

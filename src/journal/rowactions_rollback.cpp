@@ -65,9 +65,31 @@ void InHand(db::Recordset& rs) {
   rs.Set("Status", received.empty() || received == "-" ? std::string("HND") : received);
 }
 
+// Slot k held the state from before stage k: with the stage undone it holds nothing.
+void EmptySlot(db::Recordset& rs, int k) {
+  for (const char* c : {"SPAP", "SIT", "Status", "Rem"}) rs.Set(Slot(c, k), "");
+}
+
+// What a remittance wrote on the row it paid out besides its state: its date,
+// voucher and amount, and that the money left in cash.
+void EmptyRemittanceData(db::Recordset& rs) {
+  rs.Set("TrnDate2", "");
+  rs.Set("Ref2", "");
+  rs.Set("Amt2", Money());
+  rs.Set("TrnOUT", "");
+}
+
 }  // namespace
 
-bool RollbackLastStep(int64_t idNo) { return UndoJournalStep(idNo); }
+bool RollbackLastStep(int64_t idNo) {
+  return Change(idNo, "", "", [](db::Recordset& rs) {
+    if (const int k = StageNow(rs)) {
+      rs.Set("STEPNOW", std::to_string(k - 1));
+      StateFromSlot(rs, k);
+      EmptySlot(rs, k);
+    }
+  });
+}
 
 bool RollbackStepFields(int64_t idNo) {
   return Change(idNo, "", "", [](db::Recordset& rs) {
@@ -79,17 +101,53 @@ bool RollbackTaxStep(int64_t idNo) {
   if (Change(idNo, "TAXR", "", [](db::Recordset& rs) {
         rs.Set("STEPNOW", "1");
         StateFromSlot(rs, 2, false);
+        EmptySlot(rs, 2);
+        EmptyRemittanceData(rs);
       }))
     return true;
-  // A withdrawal of withheld tax waits for remittance at its own stage 2.
+  // A withdrawal of withheld tax waits for remittance at its own stage 2: the slot
+  // keeps what the withdrawal put there.
   return Change(idNo, "WDW", "", [](db::Recordset& rs) {
-    if (!rs["FID"].IsNull() && TrimStoredText(rs["FID"].Text()) == "020701") StateFromSlot(rs, 2, false);
+    if (!rs["FID"].IsNull() && TrimStoredText(rs["FID"].Text()) == "020701") {
+      StateFromSlot(rs, 2, false);
+      EmptyRemittanceData(rs);
+    }
   });
 }
 
 bool RollbackRemittedStep(int64_t idNo) {
-  if (Change(idNo, "WDW", "", [](db::Recordset& rs) { StateFromSlot(rs, 2); })) return true;
-  return RollbackLastStep(idNo);
+  if (Change(idNo, "WDW", "", [](db::Recordset& rs) {
+        StateFromSlot(rs, 2);
+        EmptyRemittanceData(rs);
+      }))
+    return true;
+  return Change(idNo, "", "", [](db::Recordset& rs) {
+    if (const int k = StageNow(rs)) {
+      rs.Set("STEPNOW", std::to_string(k - 1));
+      StateFromSlot(rs, k);
+      EmptySlot(rs, k);
+      if (k == 2) EmptyRemittanceData(rs);
+    }
+  });
+}
+
+bool UndoTransferOutStep(int64_t idNo) {
+  return Change(idNo, "", "", [](db::Recordset& rs) {
+    if (StageNow(rs) != 4 || TrimStoredText(rs["STEPCODE"].Text()) != "TNFJ") return;
+    // The transfer wrote slot 4 with fixed values: the row's own state is the one
+    // it was received with, in slot 1.
+    const bool received = !TrimStoredText(rs["SIT1"].Text()).empty();
+    rs.Set("SIT", rs[received ? "SIT1" : "SIT4"]);
+    rs.Set("Status", rs[received ? "Status1" : "Status4"]);
+    rs.Set("Rem", rs["Rem4"]);
+    EmptySlot(rs, 4);
+    const std::string own = TrimStoredText(rs["STEP"].Text());
+    rs.Set("STEPNOW", own.empty() ? std::string("1") : own);
+    // Interest the bank screen recorded keeps its own step code; receipts into the bank "SAV".
+    const bool bankInterest =
+        TrimStoredText(rs["SPAP1"].Text()) == "INT" && TrimStoredText(rs["SPAP"].Text()) == "BNK";
+    rs.Set("STEPCODE", bankInterest ? "INT" : "SAV");
+  });
 }
 
 bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo) { return UndoGuaranteeStep(workCode, idNo); }

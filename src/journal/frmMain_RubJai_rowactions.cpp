@@ -1,6 +1,7 @@
 // The journal screen's row actions: the click on the journal grid that hands a row
 // to its follow-up screen or editor, or deletes it with what hangs on it.
 #include "core/journal_rules.h"
+#include "journal/balances.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
@@ -13,6 +14,20 @@ namespace {
 const char* const kDeleteTitle = "การลบข้อมูล";
 
 std::string Trimmed(const forms::FlexGrid& g, int row, int col) { return TrimStoredText(g.TextMatrix(row, col)); }
+
+// Rows as a message lists them: date, voucher, item, amount, one a line; a long
+// list shows its first rows and how many more there are.
+std::string ListedRows(const std::vector<journal::ListedRow>& rows) {
+  constexpr size_t kShown = 12;
+  std::string out;
+  for (size_t i = 0; i < rows.size() && i < kShown; ++i) {
+    const journal::ListedRow& r = rows[i];
+    out += forms::vbCrLf + "- " + r.TrnDate + "  " + r.Ref + "  " + r.Item + "  " +
+           journal::MoneyText(r.Amt, "#,##0.00") + " บาท";
+  }
+  if (rows.size() > kShown) out += forms::vbCrLf + "และอีก " + std::to_string(rows.size() - kShown) + " รายการ";
+  return out;
+}
 
 }  // namespace
 
@@ -174,7 +189,24 @@ void frmMain_RubJai::DeleteClickedRow() {
     forms::LoadKeyboardLayout("00000409");
     return;
   }
-  if (forms::MsgBox("ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...", forms::vbYesNo, kDeleteTitle) != forms::vbYes) {
+  const journal::DeletionPlan plan = journal::PlanRowDeletion(ClickedRow.Id_No);
+  if (plan.leavesBelowZero) {
+    // Money carried on by a later row goes with that row first, as a transfer's does.
+    std::string why = "รายการนี้ลบไม่ได้ เพราะจะทำให้ยอดเงินติดลบ";
+    if (!plan.standingOn.empty())
+      why += forms::vbCrLf + "เงินของรายการนี้ถูกใช้ต่อไปแล้วในรายการต่อไปนี้" + ListedRows(plan.standingOn) +
+             forms::vbCrLf + "ให้ลบรายการดังกล่าวก่อน แล้วจึงลบรายการนี้";
+    forms::MsgBox(why, forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
+    ClearGridHighlight();
+    ResetJournalIdle();
+    forms::LoadKeyboardLayout("00000409");
+    return;
+  }
+  std::string ask = "ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...";
+  if (!plan.withIt.empty())
+    ask += forms::vbCrLf + forms::vbCrLf + "รายการต่อไปนี้จะถูกลบไปด้วย ทั้งหมด " + std::to_string(plan.withIt.size()) +
+           " รายการ" + ListedRows(plan.withIt);
+  if (forms::MsgBox(ask, forms::vbYesNo, kDeleteTitle) != forms::vbYes) {
     ClearGridHighlight();
     ResetJournalIdle();
     forms::LoadKeyboardLayout("00000409");

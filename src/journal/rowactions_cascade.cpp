@@ -1,6 +1,8 @@
 #include "journal/rowactions_cascade.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "core/database.h"
 #include "core/lookups.h"
@@ -99,8 +101,16 @@ class Runner {
         if (r_.ContinuesRow()) RolledBack(RollbackGuaranteeStep(Kin("FK", code), r_.CBQID));
         break;
       case S::ClearGuaranteeReceipt: RolledBack(ClearGuaranteeReturnData(Kin("RB", code), r_.LinkID)); break;
+      case S::ClearReturnOfReceipt:
+        // The guarantee screen stamps its return on the receipt as well as on the deposit.
+        if (r_.ContinuesRow()) RolledBack(ClearGuaranteeReturnData(Kin("RB", code), r_.CBQID));
+        break;
       case S::ReturnTransferredBank:
-        if (const int64_t src = TransferSourceOf(r_)) RolledBack(ReturnBankTransferred(src, r_.Amt));
+        if (const int64_t src = TransferSourceOf(r_)) {
+          RolledBack(ReturnBankTransferred(src, r_.Amt));
+          // The editor's transfer also moved its source to the transfer's stage.
+          if (code == "WDWTF") RolledBack(UndoTransferOutStep(src));
+        }
         break;
     }
   }
@@ -181,6 +191,97 @@ class Runner {
   const StoredRow& r_;
 };
 
+// The rows of the year as the deletion finds them: their links, money and what the
+// confirmation shows of them.
+struct YearRow {
+  ListedRow shown;
+  int64_t WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
+  std::string YM, BB_Id;
+  Money HNDBal, BNK, DBT;
+  std::string all;  // every column, to tell a row the deletion changed
+};
+using YearRows = std::map<int64_t, YearRow>;
+
+YearRows ReadYearRows() {
+  YearRows out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn, {mdMain::CurVornYear});
+  const int columns = rs.ColumnCount();
+  for (; !rs.Eof(); rs.MoveNext()) {
+    YearRow r;
+    r.shown.Id_No = IntOf(rs["Id_No"]);
+    r.shown.D8601 = IntOf(rs["D8601"]);
+    r.shown.TrnDate = TextOf(rs["TrnDate"]);
+    r.shown.Ref = TextOf(rs["Ref"]);
+    r.shown.Item = TextOf(rs["Item"]);
+    r.shown.Amt = rs["Amt"].Cur();
+    r.WG = IntOf(rs["WG"]);
+    r.CBQID = IntOf(rs["CBQID"]);
+    r.CSHMJ = IntOf(rs["CSHMJ"]);
+    r.WDJ = IntOf(rs["WDJ"]);
+    r.YM = TextOf(rs["YM"]);
+    r.BB_Id = TextOf(rs["BB_Id"]);
+    r.HNDBal = rs["HNDBal"].Cur();
+    r.BNK = rs["BNK"].Cur();
+    r.DBT = rs["DBT"].Cur();
+    for (int i = 0; i < columns; ++i) r.all += (rs[i].IsNull() ? std::string("\x01") : rs[i].Text()) + '\x02';
+    out.emplace(r.shown.Id_No, std::move(r));
+  }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+std::set<int64_t> YearIds() {
+  std::set<int64_t> ids;
+  ForEachRow({}, [&](const db::Recordset& rs) { ids.insert(rs["Id_No"].Int()); });
+  return ids;
+}
+
+// Whether row r of this year names one of `gone` as the row it continues, used
+// the cash of, or drew its bank money from. Rows brought forward keep last
+// year's numbers.
+bool PointsAtAny(const YearRow& r, const std::set<int64_t>& gone) {
+  if (r.YM == "Y") return false;
+  const int64_t self = r.shown.Id_No;
+  for (int64_t to : {r.CBQID, r.CSHMJ, r.WDJ})
+    if (to != 0 && to != self && to != kNoSourceRow && gone.count(to)) return true;
+  return false;
+}
+
+void RunBranch(const StoredRow& row, CascadeResult& total) {
+  Runner run(row);
+  if (const CascadeBranch* b = BranchFor(row))
+    for (CascadeStep s : b->steps) run.Run(s);
+  // A row left pointing at a row that is gone has nothing to stand on.
+  StoredRow still;
+  if (ReadStoredRow(row.Id_No, still)) run.result.deleted += DeleteRowById(mdMain::CurVornYear, row.Id_No);
+  total.deleted += run.result.deleted;
+  total.rolledBack += run.result.rolledBack;
+}
+
+// Every row that pointed at a deleted row goes the way that row's own deletion
+// goes, and so on to the end of every chain.
+void FollowChains(const std::set<int64_t>& before, CascadeResult& total) {
+  std::set<int64_t> handled;
+  for (;;) {
+    const std::set<int64_t> now = YearIds();
+    std::set<int64_t> gone;
+    std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::inserter(gone, gone.end()));
+    std::vector<int64_t> next;
+    for (const auto& [id, r] : ReadYearRows())
+      if (!handled.count(id) && PointsAtAny(r, gone)) next.push_back(id);
+    if (next.empty()) return;
+    for (int64_t id : next) {
+      handled.insert(id);
+      StoredRow row;
+      if (ReadStoredRow(id, row)) RunBranch(row, total);
+    }
+  }
+}
+
 }  // namespace
 
 // A transfer lowers its source and names it as the row it continues: a row that
@@ -259,7 +360,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},
       {{"RB1", "RB2"}, C::HasSource, {}},
-      {{"FK1", "FK2"}, C::Any, {S::RollbackGuaranteeReceipt, S::DeleteSelf, S::DeleteGuaranteeReturns}},
+      {{"FK1", "FK2"}, C::Any,
+       {S::ClearReturnOfReceipt, S::RollbackGuaranteeReceipt, S::DeleteSelf, S::DeleteGuaranteeReturns}},
       {{"KN1", "KN2"}, C::Any, {S::RollbackGuaranteeDeposit, S::ClearGuaranteeReceipt, S::DeleteSelf}},
       {{"INTR", "LNCHX"}, C::NoSource, {S::DeleteChain}},
       {{"INTR", "LNCHX"}, C::HasSource, {S::DeleteSelf}},
@@ -313,9 +415,78 @@ CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& sh
   }
   const CascadeBranch* b = BranchFor(row);
   if (!b) return {};
+  const std::set<int64_t> before = YearIds();
   Runner run(row);
   for (CascadeStep s : b->steps) run.Run(s);
-  return run.result;
+  CascadeResult total = run.result;
+  FollowChains(before, total);
+  return total;
+}
+
+namespace {
+
+struct DryRun {};
+
+// What a figure stood at: a money group's cash, bank money and debtors, or an
+// account's balance.
+struct Figures {
+  std::map<int64_t, Money> cash, bank, debtors;
+  std::map<std::string, Money> accounts;
+};
+Figures FiguresOf(const YearRows& rows) {
+  Figures f;
+  for (const auto& [id, r] : rows) {
+    f.cash[r.WG] += r.HNDBal;
+    f.bank[r.WG] += r.BNK;
+    f.debtors[r.WG] += r.DBT;
+    if (!r.BB_Id.empty()) f.accounts[r.BB_Id] += r.BNK;
+  }
+  return f;
+}
+
+template <typename K>
+std::set<K> FellBelowZero(const std::map<K, Money>& before, const std::map<K, Money>& after) {
+  std::set<K> fell;
+  for (const auto& [k, v] : after) {
+    const auto was = before.find(k);
+    if (v < Money() && (was == before.end() || !(was->second < Money()))) fell.insert(k);
+  }
+  return fell;
+}
+
+}  // namespace
+
+DeletionPlan PlanRowDeletion(int64_t idNo) {
+  DeletionPlan plan;
+  try {
+    db::WriteScope scope;
+    StoredRow row;
+    if (!ReadStoredRow(idNo, row) || !BranchFor(row)) throw DryRun{};
+    plan.found = true;
+    const YearRows before = ReadYearRows();
+    DeleteRowCascade(idNo);
+    const YearRows after = ReadYearRows();
+    for (const auto& [id, r] : before)
+      if (id != idNo && !after.count(id)) plan.withIt.push_back(r.shown);
+    // Figures the deletion would leave below zero, and the rows still standing on them.
+    const Figures was = FiguresOf(before), now = FiguresOf(after);
+    std::set<int64_t> groups;
+    for (const auto& m : {FellBelowZero(was.cash, now.cash), FellBelowZero(was.bank, now.bank),
+                          FellBelowZero(was.debtors, now.debtors)})
+      groups.insert(m.begin(), m.end());
+    const std::set<std::string> accounts = FellBelowZero(was.accounts, now.accounts);
+    if (!groups.empty() || !accounts.empty()) {
+      plan.leavesBelowZero = true;
+      for (const auto& [id, r] : after) {
+        const bool takesOut = r.HNDBal < Money() || r.BNK < Money() || r.DBT > Money();
+        if (id > idNo && takesOut && (groups.count(r.WG) || (!r.BB_Id.empty() && accounts.count(r.BB_Id))))
+          plan.standingOn.push_back(r.shown);
+      }
+    }
+    throw DryRun{};
+  } catch (const DryRun&) {
+  }
+  return plan;
 }
 
 }  // namespace journal

@@ -57,6 +57,7 @@ enum class CascadeStep {
   DeleteGuaranteeReturns,   // "FK": the returns of this deposit
   RollbackGuaranteeDeposit, // "KN": the deposit back to stage 2
   ClearGuaranteeReceipt,    // "KN": the receipt's return data
+  ClearReturnOfReceipt,     // "FK": the return data the receipt it continues was stamped with
   ReturnTransferredBank,    // a transfer: its amount back to the row it was moved from
 };
 
@@ -90,6 +91,26 @@ struct RowAsShown {
 // deletes nothing (deleted 0). With `shown`, the row is read again inside the
 // scope and a row that differs from it (row numbers are used again once freed)
 // is left alone (changed).
+// Every row that pointed at a deleted row (as the row it continues, whose cash it
+// used or whose bank money it drew) is deleted the way its own deletion goes, to
+// the end of every chain.
 CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& shown = std::nullopt);
+
+// A row as the confirmation lists it.
+struct ListedRow {
+  int64_t Id_No = 0, D8601 = 0;
+  std::string TrnDate, Ref, Item;
+  Money Amt;
+};
+// What deleting the row would do, found by running the deletion and undoing it.
+struct DeletionPlan {
+  bool found = false;               // the row is there and has a way to be deleted
+  std::vector<ListedRow> withIt;    // the other rows deleted with it, by Id_No
+  // A money group's cash or bank money, its debtors or an account would go below
+  // zero: the later rows that took that money out, which must go first.
+  bool leavesBelowZero = false;
+  std::vector<ListedRow> standingOn;
+};
+DeletionPlan PlanRowDeletion(int64_t idNo);
 
 }  // namespace journal

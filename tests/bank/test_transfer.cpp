@@ -415,7 +415,8 @@ TEST_F(TransferTest, DeletingATransferGivesItsMoneyBack) {
     ASSERT_TRUE(journal::CanDeleteRow(transfer));
     const journal::CascadeResult done = journal::DeleteRowCascade(*id);
     EXPECT_EQ(done.deleted, 1);
-    EXPECT_EQ(done.rolledBack, 1);
+    // The edit twin's source also leaves the stage the transfer moved it to.
+    EXPECT_EQ(done.rolledBack, c.editor ? 2 : 1);
     ExpectColumns(7, {{"BNK", "1000"}, {"FLWBNK", "1000"}, {"AMTR", "1000"}, {"Amt", "1000"}});
     EXPECT_EQ(GetBookBankBalance("111-1"), Baht(1000));
     EXPECT_EQ(GetBookBankBalance("222-2"), Money());

@@ -285,11 +285,14 @@ TEST_F(RowActionsScreen, DeletingAPaymentBringsTheReceiptsCashBackThenTheReceipt
   auto& f = OpenOn(0);
   ASSERT_EQ(f.mfgVornTrans.Rows.get(), 4);
 
+  // The question names the withheld tax that goes with the payment.
+  const std::string asked = "ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...\r\n\r\nรายการต่อไปนี้จะถูกลบไปด้วย ทั้งหมด 1 รายการ\r\n- " +
+                            Col(3, "TrnDate") + "  " + Col(3, "Ref") + "  " + Col(3, "Item") + "  4 บาท";
   f.imgBtnDelRub.Click();
   h.Answer(forms::vbYes);
   f.mfgVornTrans.ClickCell(1, 3);  // the payment with tax withheld
   EXPECT_EQ(LastBox().title, "การลบข้อมูล");
-  EXPECT_EQ(LastBox().prompt, "ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...");
+  EXPECT_EQ(LastBox().prompt, asked);
   EXPECT_EQ(Count(), 2);
   EXPECT_EQ(Col(1, "JCsh"), "600");
   EXPECT_EQ(Col(1, "SIT"), "HND");

@@ -187,19 +187,28 @@ void ReportCalendar::MonthLabelClick(int i) {
   CalendarYear = BEYearOfFiscalMonth(MonthCode, fiscal) - 543;
   grid_->ShowMonth(MonthCode, static_cast<int>(CalendarYear));
 
-  const int picture = fiscal - kFirstYearPicture;
+  // The year shown is the year of the days shown: October to December lie in
+  // the Buddhist-era year before the fiscal year.
+  const int be = static_cast<int>(CalendarYear) + 543;
+  const int picture = be - kFirstYearPicture;
   if (picture >= 1 && picture <= kYearPictures && picture <= yearPics_->Count())
     yearPic_->Picture = yearPics_->ListImages(picture).Picture;
+  else
+    yearPic_->Picture = BEYearPicture(be);
 
   grid_->Box().Visible = true;
   if (MonthShown) MonthShown(i);
 }
 
 void ReportCalendar::ShiftYearClick() {
-  // The picture of the year before the fiscal year; the grid and the dates stay.
-  const int picture = FiscalYearNumber() - kFirstYearPicture - 1;
+  // The year before the fiscal year, the year of October's days, which the
+  // month click already shows; the grid and the dates stay.
+  const int be = FiscalYearNumber() - 1;
+  const int picture = be - kFirstYearPicture;
   if (picture >= 1 && picture <= kYearPictures && picture <= yearPics_->Count())
     yearPic_->Picture = yearPics_->ListImages(picture).Picture;
+  else if (be > 0)
+    yearPic_->Picture = BEYearPicture(be);
 }
 
 void ReportCalendar::ReportDayClick(int cell) {

@@ -65,13 +65,18 @@ TEST_F(ReportCalendarTest, MonthLabelShowsItsMonthInTheCalendarYear) {
     const char* yearPicture;  // "" : none set
   };
   const Case cases[] = {
-      {"2564", 0, "10", "ตุลาคม", 2020, 4, true, "reportcalendar.year.2564"},
-      {"2564", 2, "12", "ธันวาคม", 2020, 2, false, "reportcalendar.year.2564"},
+      // The year shown is the year of the days shown: October to December
+      // lie in the year before the fiscal year.
+      {"2564", 0, "10", "ตุลาคม", 2020, 4, true, "reportcalendar.year.2563"},
+      {"2564", 2, "12", "ธันวาคม", 2020, 2, false, "reportcalendar.year.2563"},
       {"2564", 3, "01", "มกราคม", 2021, 5, false, "reportcalendar.year.2564"},
       {"2564", 11, "09", "กันยายน", 2021, 3, false, "reportcalendar.year.2564"},
+      {"2570", 0, "10", "ตุลาคม", 2026, 4, true, "reportcalendar.year.2569"},
+      {"2570", 1, "11", "พฤศจิกายน", 2026, 0, false, "reportcalendar.year.2569"},
+      {"2570", 3, "01", "มกราคม", 2027, 5, false, "reportcalendar.year.2570"},
       {"2578", 4, "02", "กุมภาพันธ์", 2035, 4, false, "reportcalendar.year.2578"},
-      {"2580", 3, "01", "มกราคม", 2037, 4, false, ""},
-      {"2563", 3, "01", "มกราคม", 2020, 3, false, ""},
+      {"2580", 3, "01", "มกราคม", 2037, 4, false, "reportcalendar.year.2580"},
+      {"2563", 3, "01", "มกราคม", 2020, 3, false, "reportcalendar.year.2563"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fiscal) + " label " + std::to_string(c.label));
@@ -169,10 +174,10 @@ TEST_F(ReportCalendarTest, ShiftYearShowsTheYearBeforeAndChangesNothingElse) {
     const char* after;  // picture after the shift
   };
   const Case cases[] = {
-      {"2564", "reportcalendar.year.2564"},  // no picture for 2563: the click does nothing
+      {"2564", "reportcalendar.year.2563"},
       {"2565", "reportcalendar.year.2564"},
       {"2579", "reportcalendar.year.2578"},
-      {"2580", ""},
+      {"2580", "reportcalendar.year.2579"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fiscal);

@@ -1,5 +1,6 @@
 #include "qtui/printbackend.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/forms/runtime.h"
 #include "qtui/fonts.h"
 
 namespace qtui {
@@ -30,8 +32,20 @@ QtPrintJob& QtPrintBackend::Job() {
   return *job_;
 }
 
+void QtPrintBackend::NameDoc(const std::string& name) {
+  name_ = name;
+  if (name_.empty()) {
+    const forms::Runtime& rt = forms::Runtime::Get();
+    const forms::Form* f = rt.TopModal() ? rt.TopModal() : rt.ActiveForm();
+    // The window says what is printed; the moment says which print it was.
+    if (f && !f->Caption.get().empty())
+      name_ = f->Caption.get() + " " + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  }
+}
+
 void QtPrintBackend::BeginDoc(int orientation) {
   orientation_ = orientation;
+  Job().SetName(name_);
   Job().SetLandscape(orientation == print::vbPRORLandscape);
 }
 

@@ -26,6 +26,8 @@ class QtPrintBackend : public print::Backend {
 
   // A machine without a printer still prints, to PDF, so it reports one.
   int PrinterCount() override;
+  // A document the screen did not name is named after the window it comes from.
+  void NameDoc(const std::string& name) override;
   void BeginDoc(int orientation) override;
   void Text(double xCm, double yCm, const std::string& text, const print::Font& font) override;
   void Line(double x1, double y1, double x2, double y2, int drawWidth) override;
@@ -46,6 +48,7 @@ class QtPrintBackend : public print::Backend {
   QtPrintJob& Job();
   Options opt_;
   int orientation_ = print::vbPRORPortrait;
+  std::string name_;
   std::unique_ptr<QtPrintJob> job_;
   std::string lastPdf_;
   std::string lastError_;

@@ -25,17 +25,46 @@ constexpr int kPdfDpi = 600;
 bool SystemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 std::string UniquePdfPath(const std::string& folder, const std::string& stem) {
-  const QString base = QDir(Q(folder)).filePath(
-      Q(stem) + "-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
+  const QString base = QDir(Q(folder)).filePath(Q(stem));
   QString path = base + ".pdf";
   for (int n = 2; QFileInfo::exists(path); ++n) path = base + "-" + QString::number(n) + ".pdf";
   return S(path);
+}
+
+std::string PdfStem(const std::string& docName) {
+  QString out;
+  bool blank = false;
+  for (const QChar ch : Q(docName).trimmed()) {
+    const bool refused = ch.isSpace() || ch.category() == QChar::Other_Control || QString("/\\:*?\"<>|").contains(ch);
+    if (refused) {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.isEmpty()) out += '-';
+    blank = false;
+    out += ch;
+  }
+  while (out.startsWith('.') || out.startsWith('-')) out.remove(0, 1);
+  if (out.isEmpty()) out = "รายงาน-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  // Within the 255 bytes a file name may have, with room for "-n.pdf".
+  while (out.toUtf8().size() > 200) out.chop(1);
+  return S(out);
+}
+
+bool MakePrivateFolder(const std::string& folder) {
+  const QString f = Q(folder);
+  if (!QDir().mkpath(f)) return false;
+  return QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QtPrintJob::QtPrintJob(Options opt) : opt_(std::move(opt)) {}
 
 QtPrintJob::~QtPrintJob() {
   if (painter_) End();
+}
+
+void QtPrintJob::SetName(const std::string& name) {
+  if (!painter_) opt_.title = name;
 }
 
 void QtPrintJob::SetLandscape(bool landscape) {
@@ -53,7 +82,7 @@ bool QtPrintJob::Begin() {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) info = QPrinterInfo::availablePrinters().value(0);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setDocName(Q(opt_.title));
+    printer->setDocName(opt_.title.empty() ? QString("Morvantide") : Q(opt_.title));
     printer->setPageOrientation(orient);
     printer->setFullPage(false);
     device_ = std::move(printer);
@@ -64,15 +93,27 @@ bool QtPrintJob::Begin() {
   }
   QString folder = Q(opt_.pdfFolder);
   if (folder.isEmpty()) folder = QDir::home().filePath("Morvantide/reports");
-  if (!QDir().mkpath(folder)) {
+  if (!MakePrivateFolder(S(folder))) {
     failed_ = true;
     error_ = "ไม่สามารถสร้างโฟลเดอร์สำหรับเก็บรายงาน " + S(folder);
     return false;
   }
-  pdfPath_ = UniquePdfPath(S(folder), "report");
+  // The file is made here, new and the owner's alone, before the writer fills
+  // it: an earlier report of the same name is never replaced.
+  const std::string stem = PdfStem(opt_.title);
+  for (int attempt = 0;; ++attempt) {
+    pdfPath_ = UniquePdfPath(S(folder), stem);
+    QFile file(Q(pdfPath_));
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) break;
+    if (attempt >= 20 || !QFileInfo::exists(Q(pdfPath_))) {
+      failed_ = true;
+      error_ = "ไม่สามารถสร้างไฟล์รายงาน " + pdfPath_;
+      return false;
+    }
+  }
   auto pdf = std::make_unique<QPdfWriter>(Q(pdfPath_));
   pdf->setResolution(kPdfDpi);
-  pdf->setTitle(Q(opt_.title));
+  pdf->setTitle(opt_.title.empty() ? QString("Morvantide") : Q(opt_.title));
   pdf->setCreator("Morvantide");
   pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
                                  QPageLayout::Millimeter));

@@ -16,7 +16,7 @@ class QtPrintJob {
  public:
   struct Options {
     bool landscape = false;
-    std::string title = "Morvantide";
+    std::string title;
     // Forces the PDF path (tests, or a printer that failed to start).
     bool forcePdf = false;
     // Folder for the PDF when there is no printer.
@@ -31,6 +31,9 @@ class QtPrintJob {
   // Starts the document lazily, so that orientation set before the first
   // drawing call still counts.
   void SetLandscape(bool landscape);
+  // What the document is (a report and its day): its title, and the name of
+  // its file when it becomes a PDF. Counts until the first drawing.
+  void SetName(const std::string& name);
   bool Landscape() const { return opt_.landscape; }
 
   void SetFont(const std::string& name, double points, bool bold);
@@ -75,8 +78,16 @@ inline constexpr double kPdfMarginMm = 4;
 // True when the system has at least one printer.
 bool SystemHasPrinter();
 
-// The file name used for a PDF job: "<folder>/<stem>-yyyyMMdd-hhmmss[-n].pdf",
-// never an existing file.
+// The file name used for a PDF job: "<folder>/<stem>[-n].pdf", never an
+// existing file.
 std::string UniquePdfPath(const std::string& folder, const std::string& stem);
+// A document's name made fit for a file name: no folder separators or other
+// characters that file managers refuse, blanks as "-". A document without a
+// name is called after the print's date and time.
+std::string PdfStem(const std::string& docName);
+
+// A school's reports are as private as its data: the folder is the owner's
+// alone (0700) and so is each file (0600).
+bool MakePrivateFolder(const std::string& folder);
 
 }  // namespace qtui

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -152,6 +153,46 @@ TEST_F(PdfPrintTest, DroppedOrEmptyJobLeavesNoFileAndNoMessage) {
   EXPECT_TRUE(written.empty());
   EXPECT_TRUE(failures.empty());
   EXPECT_TRUE(QDir(dir.path() + "/reports").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PdfPrintTest, EachPdfIsNamedByItsReportAndDayAndIsTheOwnersAlone) {
+  print::Printer& pr = print::DefaultPrinter();
+  for (int i = 0; i < 2; ++i) {
+    pr.DocName = "รายงานเงินคงเหลือประจำวัน 2544 2569-10-13";
+    pr.ScaleMode = print::vbCentimeters;
+    pr.CurrentX = 1;
+    pr.CurrentY = 1;
+    pr.Print("หน้า");
+    ASSERT_TRUE(pr.EndDoc());
+  }
+  pr.DocName = "สมุดเงินสด/บัญชี: 2569-10";
+  pr.Print("หน้า");
+  ASSERT_TRUE(pr.EndDoc());
+  ASSERT_EQ(written.size(), 3u);
+  const QString folder = dir.path() + "/reports/";
+  EXPECT_EQ(QString::fromStdString(written[0]), folder + "รายงานเงินคงเหลือประจำวัน-2544-2569-10-13.pdf");
+  // A second print of the same day keeps the first.
+  EXPECT_EQ(QString::fromStdString(written[1]), folder + "รายงานเงินคงเหลือประจำวัน-2544-2569-10-13-2.pdf");
+  EXPECT_EQ(QString::fromStdString(written[2]), folder + "สมุดเงินสด-บัญชี-2569-10.pdf");
+  EXPECT_TRUE(pr.DocName.empty());  // the name belongs to one document
+
+  const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                      QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  EXPECT_EQ(QFile::permissions(folder) & others, 0);
+  EXPECT_TRUE((QFile::permissions(folder) & (owner | QFileDevice::ExeOwner)) == (owner | QFileDevice::ExeOwner));
+  for (const std::string& p : written) {
+    const auto perms = QFile::permissions(QString::fromStdString(p));
+    EXPECT_EQ(perms & others, 0) << p;
+    EXPECT_EQ(perms & owner, owner) << p;
+    EXPECT_GT(QFileInfo(QString::fromStdString(p)).size(), 0) << p;
+  }
+}
+
+TEST(PdfPath, StemsAreFileNames) {
+  EXPECT_EQ(qtui::PdfStem("รายงานการใช้เงินอุดหนุนทั่วไป 2569-10-15"), "รายงานการใช้เงินอุดหนุนทั่วไป-2569-10-15");
+  EXPECT_EQ(qtui::PdfStem("  ../a\\b:c*d?e\"f<g>h|i\nj  "), "a-b-c-d-e-f-g-h-i-j");
+  EXPECT_EQ(qtui::PdfStem("").rfind("รายงาน-", 0), 0u);
 }
 
 TEST(PdfPath, NeverReplacesAnEarlierReport) {

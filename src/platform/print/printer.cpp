@@ -44,7 +44,10 @@ double Printer::FromCm(double cm) const {
 
 void Printer::Begin() {
   if (inDoc_) return;
-  if (Backend* b = GetBackend()) b->BeginDoc(Orientation);
+  if (Backend* b = GetBackend()) {
+    b->NameDoc(DocName);
+    b->BeginDoc(Orientation);
+  }
   inDoc_ = true;
   page_ = 1;
 }
@@ -126,6 +129,7 @@ bool Printer::EndDoc() {
   page_ = 0;
   CurrentX = 0;
   CurrentY = 0;
+  DocName.clear();
   return ok;
 }
 
@@ -133,6 +137,7 @@ void Printer::KillDoc() {
   Backend* b = GetBackend();
   if (b && inDoc_) b->KillDoc();
   inDoc_ = false;
+  DocName.clear();
   page_ = 0;
   CurrentX = 0;
   CurrentY = 0;

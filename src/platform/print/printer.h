@@ -30,6 +30,9 @@ class Backend {
   virtual int PrinterCount() = 0;
   // Called before the first drawing of a document, with its orientation.
   virtual void BeginDoc(int orientation) = 0;
+  // The document's name (what it is and for which day), told before BeginDoc;
+  // empty when the screen gave none.
+  virtual void NameDoc(const std::string& name) { (void)name; }
   virtual void Text(double xCm, double yCm, const std::string& text, const Font& font) = 0;
   virtual void Line(double x1Cm, double y1Cm, double x2Cm, double y2Cm, int drawWidth) = 0;
   virtual void Box(double x1Cm, double y1Cm, double x2Cm, double y2Cm, int drawWidth) = 0;
@@ -76,6 +79,8 @@ class RecordingBackend : public Backend {
   void Clear();
 
   int PrinterCount() override { return printers_; }
+  // The BeginDoc call carries the document's name as its text.
+  void NameDoc(const std::string& name) override { docName_ = name; }
   void BeginDoc(int orientation) override;
   void Text(double x, double y, const std::string& text, const Font& font) override;
   void Line(double x1, double y1, double x2, double y2, int drawWidth) override;
@@ -93,6 +98,7 @@ class RecordingBackend : public Backend {
   int printers_;
   bool failing_ = false;
   std::vector<Call> calls_;
+  std::string docName_;
   int page_ = 0, docs_ = 0;
 };
 
@@ -106,6 +112,9 @@ class Printer {
   bool FontBold = false;
   bool FontTransparent = true;
   int DrawWidth = 1;
+  // The name of the next document (a report and its day): a job written to a
+  // file is named after it. Emptied when the document ends.
+  std::string DocName;
 
   // Prints at CurrentX/CurrentY; then, as a print statement without a
   // trailing separator does, moves CurrentX to 0 and CurrentY one line down.

@@ -53,6 +53,7 @@ void RecordingBackend::BeginDoc(int orientation) {
   Call c;
   c.op = Op::BeginDoc;
   c.orientation = orientation;
+  c.text = docName_;
   c.page = page_;
   calls_.push_back(c);
 }

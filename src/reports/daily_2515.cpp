@@ -1,5 +1,9 @@
 #include "reports/daily_2515.h"
 
+#include <map>
+
+#include "reports/daily_2544.h"
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -27,25 +31,6 @@ void SumByFund(const char* column, const std::string& extra, int64_t day, F take
 }
 
 }  // namespace
-
-void ClassifyTransFormat() {
-  db::WriteScope scope;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  // The later rules of the form outrank the earlier ones, so they are tested first.
-  // Only rows whose code changes are written: a second click writes nothing.
-  const std::string code =
-      "CASE"
-      " WHEN SPAP1 = 'CSH' AND SIT1 = 'HND' THEN 'HND'"
-      " WHEN SPAP1 = 'BNK' THEN 'BNK'"
-      " WHEN PKNBY IS NOT NULL AND trim(PKNBY) <> '' AND FZN > 0 THEN 'FZN'"
-      " WHEN trim(WRKCode) = 'YMM' THEN 'YMM'"
-      " WHEN trim(WRKCode) = 'RCHQ' THEN 'CHQ'"
-      " ELSE TransFomatX END";
-  cn.Execute("UPDATE VORN02 SET TransFomatX = " + code + " WHERE FYear = ? AND TransFomatX IS NOT " + code,
-             {mdMain::CurVornYear});
-  cn.Close();
-}
 
 Money SumAccountUpToDate(const std::string& accountId, int64_t day) {
   db::Connection cn;
@@ -79,7 +64,7 @@ DailyReport2515 ComputeDailyReport2515(int64_t day) {
   SumByFund("CSH", " AND (SPAP = 'CSH' OR SPAP = 'DAC')", day, [&](const std::string& fid, Money m) {
     r.anyCashGroup = true;
     if (m.IsZero()) return;
-    r.cash.push_back({fid, LookupFundName(fid, "Name"), m});
+    r.cash.push_back({fid, fid.empty() ? std::string(kNoFundName) : LookupFundName(fid, "Name"), m});
     r.cashTotal += m;
   });
   SumByFund("CHQ", "", day, [&](const std::string&, Money m) {
@@ -109,9 +94,30 @@ DailyReport2515 ComputeDailyReport2515(int64_t day) {
     rs.Close();
     cn.Close();
   }
-  for (Passbook& p : r.passbooks) {
-    p.balance = SumAccountUpToDate(p.id, day);
-    r.bankTotal += p.balance;
+  {
+    // Every account's balance in one grouped read; bank money of a row without an
+    // account number, or with one no account bears, stands on a line of its own.
+    std::map<std::string, Money> byAccount;
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT trim(ifnull(BB_Id, '')) AS A, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?"
+            " AND BNK <> 0 GROUP BY A",
+            cn, {mdMain::CurVornYear, day});
+    for (; !rs.Eof(); rs.MoveNext()) byAccount[rs["A"].Text()] += rs["S"].IsNull() ? Money() : rs["S"].Cur();
+    rs.Close();
+    cn.Close();
+    for (Passbook& p : r.passbooks) {
+      const auto it = byAccount.find(p.id);
+      if (it == byAccount.end()) continue;
+      p.balance = it->second;
+      byAccount.erase(it);
+    }
+    r.accounts = r.passbooks.size();
+    Money unknown;
+    for (const auto& [id, m] : byAccount) unknown += m;
+    if (!unknown.IsZero()) r.passbooks.push_back({"", kNoAccountName, unknown});
+    for (const Passbook& p : r.passbooks) r.bankTotal += p.balance;
   }
 
   const std::string subsidyAccount = SubsidyAccountId();

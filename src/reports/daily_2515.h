@@ -10,10 +10,6 @@
 
 namespace reports {
 
-// Rewrites TransFomatX of every row of the fiscal year in one statement and one
-// write scope; a row that no rule matches keeps its value.
-void ClassifyTransFormat();
-
 struct FundAmount {
   std::string fid, name;
   Money amount;
@@ -33,12 +29,15 @@ struct DailyReport2515 {
   Money advanceTotal;
   int depositFunds = 0;
   Money depositTotal;               // net FZN of the guarantee rows
-  std::vector<Passbook> passbooks;  // every account, in BB_No order
+  std::vector<Passbook> passbooks;  // every account, in BB_No order, then bank money of no account
+  size_t accounts = 0;              // the school's accounts (passbooks) among them
   Money bankTotal;
   std::vector<FundAmount> subsidy;  // funds in the general-subsidy account
   Money GrandTotal() const { return cashTotal + chequeTotal + bankTotal + advanceTotal + depositTotal; }
 };
 DailyReport2515 ComputeDailyReport2515(int64_t day);
+// The passbook line of bank money whose row names no account the school has.
+inline constexpr const char* kNoAccountName = "ไม่ระบุเลขที่บัญชี";
 
 // Sum(BNK) of the account up to the day; 0 when none.
 Money SumAccountUpToDate(const std::string& accountId, int64_t day);

@@ -12,12 +12,6 @@ namespace reports {
 
 namespace {
 
-Money CellAmount(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return Money();
-  return Money::Parse(t).value_or(Money());
-}
-
 const char* ColumnOf(const std::string& kind) {
   if (kind == "HND") return "CSH";
   if (kind == "CHQ") return "CHQ";
@@ -29,26 +23,36 @@ const char* ColumnOf(const std::string& kind) {
 
 }  // namespace
 
-std::vector<FundSums> ReadFundSums(const std::string& group, int64_t day) {
+std::vector<FundSums> ReadAllFundSums(int64_t day) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT FID, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
-          " FROM VORN02 WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID ORDER BY FID",
-          cn, {mdMain::CurVornYear, group, day});
+  rs.Open("SELECT coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02') AS G, trim(ifnull(FID, '')) AS K,"
+          " Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
+          " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY G, K ORDER BY G DESC, K",
+          cn, {mdMain::CurVornYear, day});
   std::vector<FundSums> out;
+  auto money = [&](const char* f) { return rs[f].IsNull() ? Money() : rs[f].Cur(); };
   for (; !rs.Eof(); rs.MoveNext()) {
     FundSums f;
-    f.fid = TrimStoredText(rs["FID"].Text());
-    f.cash = rs["C"].Cur();
-    f.cheques = rs["Q"].Cur();
-    f.bank = rs["B"].Cur();
-    f.deposit = rs["F"].Cur();
-    f.advances = rs["D"].Cur();
+    f.group = rs["G"].IsNull() ? std::string() : rs["G"].Text();
+    f.fid = rs["K"].IsNull() ? std::string() : rs["K"].Text();
+    f.cash = money("C");
+    f.cheques = money("Q");
+    f.bank = money("B");
+    f.deposit = money("F");
+    f.advances = money("D");
     out.push_back(f);
   }
   rs.Close();
   cn.Close();
+  return out;
+}
+
+std::vector<FundSums> ReadFundSums(const std::string& group, int64_t day) {
+  std::vector<FundSums> out;
+  for (FundSums& f : ReadAllFundSums(day))
+    if (f.group == group) out.push_back(std::move(f));
   return out;
 }
 
@@ -70,8 +74,8 @@ std::string AmountText(Money m) { return FormatMoneyText(FormatNumberPattern(m, 
 
 bool ReportLine::Shown() const {
   if (heading) return true;
-  for (int c = 1; c <= 4; ++c)
-    if (!Trim(cells[c]).empty()) return true;
+  for (bool s : shown)
+    if (s) return true;
   return false;
 }
 
@@ -83,48 +87,68 @@ std::string FundLineText(const std::string& fid, const std::string& name) {
 
 ReportLine FundLine(const FundSums& f, const std::string& name, FundCells cells) {
   ReportLine l;
-  l.cells[0] = FundLineText(f.fid, name);
+  l.cells[0] = FundLineText(f.fid, f.fid.empty() ? std::string(kNoFundName) : name);
   const Money cashAndCheques = f.cash + f.cheques;
   const Money total = cashAndCheques + f.bank + f.deposit;
   const bool yearEnd = cells == FundCells::YearEnd;
-  if (cashAndCheques > Money()) l.cells[1] = AmountText(cashAndCheques);
-  if (yearEnd ? f.bank > Money() : !f.bank.IsZero()) l.cells[2] = AmountText(f.bank);
-  if (f.deposit > Money()) l.cells[3] = AmountText(f.deposit);
-  if (yearEnd ? total - f.cheques > Money() : !total.IsZero()) l.cells[4] = AmountText(total);
-  if (f.cheques > Money()) l.cells[5] = (yearEnd ? "- เช็ค " : " เช็ค ") + AmountText(f.cheques);
+  l.amounts = {cashAndCheques, f.bank, f.deposit, total};
+  l.shown = {cashAndCheques > Money(), yearEnd ? f.bank > Money() : !f.bank.IsZero(), f.deposit > Money(),
+             yearEnd ? total - f.cheques > Money() : !total.IsZero()};
+  for (int c = 0; c < 4; ++c)
+    if (l.shown[static_cast<size_t>(c)]) l.cells[static_cast<size_t>(c + 1)] = AmountText(l.amounts[static_cast<size_t>(c)]);
+  if (f.cheques > Money()) {
+    l.cheques = f.cheques;
+    l.cells[5] = (yearEnd ? "- เช็ค " : " เช็ค ") + AmountText(f.cheques);
+  }
   return l;
 }
 
 DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells) {
   DailyReport2544 r;
+  const std::vector<FundSums> all = ReadAllFundSums(day);
   for (const char* group : {"03", "02"}) {
-    const std::vector<FundSums> funds = ReadFundSums(group, day);
-    if (funds.empty()) continue;
-    ReportLine heading;
-    heading.heading = true;
-    heading.cells[0] = std::string(group) == "03" ? "เงินรายได้แผ่นดิน" : "เงินนอกงบประมาณ";
-    r.working.push_back(heading);
-    for (const FundSums& f : funds) {
+    bool headed = false;
+    for (const FundSums& f : all) {
+      if (f.group != group) continue;
+      if (!headed) {
+        ReportLine heading;
+        heading.heading = true;
+        heading.cells[0] = std::string(group) == "03" ? "เงินรายได้แผ่นดิน" : "เงินนอกงบประมาณ";
+        r.working.push_back(heading);
+        headed = true;
+      }
       r.advances += f.advances;
-      r.working.push_back(FundLine(f, LookupFundName(f.fid, "Name"), cells));
+      r.working.push_back(FundLine(f, f.fid.empty() ? std::string() : LookupFundName(f.fid, "Name"), cells));
     }
   }
   for (const ReportLine& l : r.working) {
     if (!l.Shown()) continue;
     r.lines.push_back(l);
-    if (!Trim(l.cells[1]).empty()) {
+    for (size_t c = 0; c < 4; ++c)
+      if (l.shown[c]) r.totals[c] += l.amounts[c];
+    if (l.shown[0]) {
       r.keepLines.emplace_back(l.cells[0], l.cells[1]);
-      r.keepCash += CellAmount(l.cells[1]);
+      r.keepCash += l.amounts[0];
     }
   }
+  if (r.advances > Money()) r.totals[3] += r.advances;
   return r;
 }
 
-std::array<Money, 4> ColumnTotals(const std::vector<std::array<std::string, 6>>& rows) {
-  std::array<Money, 4> t{};
-  for (const auto& row : rows)
-    for (int c = 1; c <= 4; ++c) t[c - 1] += CellAmount(row[c]);
-  return t;
+std::vector<ReportLine> DailyReport2544::Rows() const {
+  std::vector<ReportLine> rows = lines;
+  if (advances > Money()) {
+    rows.resize(rows.size() + 2);
+    ReportLine loan;
+    loan.cells[0] = kLoanLineText;
+    loan.cells[4] = AmountText(advances);
+    loan.amounts[3] = advances;
+    loan.shown[3] = true;
+    rows.push_back(loan);
+  }
+  return rows;
 }
+
+std::string TotalText(Money m) { return m.IsZero() ? std::string(kZeroTotal) : AmountText(m); }
 
 }  // namespace reports

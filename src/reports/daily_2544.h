@@ -17,11 +17,20 @@ namespace reports {
 struct FundSums {
   std::string fid;
   Money cash, cheques, bank, deposit, advances;
+  std::string group;  // "03", "02", ...
 };
 
-// Every fund of the main group ("03", "02") with a row dated up to the day, in
-// FID order, with its five sums; one query.
+// Every fund with a row dated up to the day, in its main group ("03", "02") and
+// FID order, with its five sums; one grouped statement. A row without a main
+// group belongs to the group its FID begins with, and one without either to the
+// off-budget group; a row without a FID is counted on a line of its group's own
+// ("ไม่ระบุรายการ", fid empty), so that every report and the audit count such
+// rows once, in the same place.
+std::vector<FundSums> ReadAllFundSums(int64_t day);
+// The funds of one main group, from the same read.
 std::vector<FundSums> ReadFundSums(const std::string& group, int64_t day);
+// The name a line without a FID bears.
+inline constexpr const char* kNoFundName = "ไม่ระบุรายการ";
 
 // One fund's sum of the column that kind names ("HND" cash, "CHQ", "BNK", "FZN",
 // "DBT") up to the day; 0 when the fund has no such row.
@@ -31,10 +40,15 @@ Money SumFundColumn(const std::string& fid, const std::string& kind, int64_t day
 // (thousands separators, ".00" dropped; "" for zero).
 std::string AmountText(Money m);
 
-// A line of the report: columns 0 to 5 of the grid, and whether it is a heading.
+// A line of the report, as money: what its four amount columns show (a column
+// whose rule does not show it holds nothing), the cheques of its remark, and the
+// texts the grid and the page draw from these.
 struct ReportLine {
-  std::array<std::string, 6> cells;
+  std::array<std::string, 6> cells;  // the texts, made from the amounts below
   bool heading = false;
+  std::array<Money, 4> amounts{};    // cash and cheques, bank, deposit, total
+  std::array<bool, 4> shown{};       // which of them the line shows
+  Money cheques;                     // of the remark, when shown
   // A line is kept when it shows an amount in columns 1 to 4 (or is a heading).
   bool Shown() const;
 };
@@ -59,10 +73,15 @@ struct DailyReport2544 {
   Money keepCash;                   // the cash and cheques handed over for safekeeping
   // The safekeeping record's lines: text and cash-and-cheques amount.
   std::vector<std::pair<std::string, std::string>> keepLines;
+  // Column totals 1 to 4 of the report: the amounts shown, the loan line's in column 4.
+  std::array<Money, 4> totals{};
+  // The rows of the report grid and of the page: the lines, then, with advances
+  // outstanding, two empty rows and the loan line.
+  std::vector<ReportLine> Rows() const;
 };
 DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells = FundCells::Daily);
 
-// Column totals 1 to 4 of the report grid's cells (blank cells count nowhere).
-std::array<Money, 4> ColumnTotals(const std::vector<std::array<std::string, 6>>& rows);
+// A total as the totals row shows it: the amount, or the dash of a zero total.
+std::string TotalText(Money m);
 
 }  // namespace reports

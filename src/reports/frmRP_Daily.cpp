@@ -24,9 +24,8 @@ const std::vector<int> kWorkingWidths = {5750, 1325, 1325, 1325, 1325, 1280, 0};
 const std::vector<int> kKeepWidths = {7070, 1320, 2640, 0, 0, 1280, 0};
 const std::vector<int> kTotalWidths = {0, 1325, 1325, 1325, 1325, 0};
 
-forms::Picture ReportForm(int n) {
-  forms::Picture p = ScreenPicture("frmRP_Daily.background." + std::to_string(n), "background",
-                                   "รายงานเงินคงเหลือประจำวัน");
+forms::Picture ReportForm(const std::string& screen, const std::string& title, int n) {
+  forms::Picture p = ScreenPicture(screen + ".background." + std::to_string(n), "background", title);
   if (n == 3) p.lines = {"ตรวจสอบรายงานแล้วคลิก \"พิมพ์\""};
   p.captions = {{2200, 2380, "ประเภท", 0},       {5850, 2380, "เงินสด", 0},
                 {7050, 2200, "เงินฝาก", 0},      {7050, 2430, "ธนาคาร", 0},
@@ -77,7 +76,7 @@ frmRP_Daily::frmRP_Daily(const char* name, bool yearEnd) : forms::Form(name), ye
   MaxButton = false;
   Width = kWidth;
   Height = kHeight;
-  for (int n = 1; n <= 4; ++n) imgListBG.Add(ReportForm(n));
+  for (int n = 1; n <= 4; ++n) imgListBG.Add(ReportForm(name, ReportTitle(), n));
   Picture = imgListBG.ListImages(1).Picture;
   tmrPrinting.Interval = 2000;
   LayOut();
@@ -173,6 +172,10 @@ void frmRP_Daily::LayOut() {
   for (forms::Label* l : {&lblSchoolName02, &lblTotalText, &lblTotal[1], &lblVornOfficial[1]}) l->Alignment = 2;
 }
 
+std::string frmRP_Daily::ReportTitle() const {
+  return yearEnd_ ? "รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ" : "รายงานเงินคงเหลือประจำวัน";
+}
+
 void frmRP_Daily::SetBackground(int n) {
   bg_ = n;
   Picture = imgListBG.ListImages(n).Picture;
@@ -180,6 +183,7 @@ void frmRP_Daily::SetBackground(int n) {
 
 void frmRP_Daily::Form_Load() {
   ReportDayD8601 = 0;
+  Report = reports::DailyReport2544{};
   AdvanceTotal = Money();
   KeepCashTotal = Money();
   SetBackground(1);
@@ -226,8 +230,9 @@ void frmRP_Daily::DailyReportDayClick(int64_t reportDate) {
 }
 
 void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
-  const reports::DailyReport2544 r = reports::ComputeDailyReport2544(
-      reportDate, yearEnd_ ? reports::FundCells::YearEnd : reports::FundCells::Daily);
+  Report = reports::ComputeDailyReport2544(reportDate,
+                                          yearEnd_ ? reports::FundCells::YearEnd : reports::FundCells::Daily);
+  const reports::DailyReport2544& r = Report;
   mfgVornTrans02.Clear();
   mfgVornTrans03.Clear();
   EmptyTo(mfgVornTrans, kReportRows);
@@ -248,25 +253,18 @@ void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
   }
   if (!r.working.empty()) mfgVornTrans02.Rows = static_cast<int>(r.working.size());
 
-  for (size_t i = 0; i < r.lines.size(); ++i) {
+  // The report lines, and the loan line after two empty rows; the grid grows when it must.
+  const std::vector<reports::ReportLine> rows = r.Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
     const int row = static_cast<int>(i);
-    PutRow(mfgVornTrans, row, r.lines[i].cells);
-    if (r.lines[i].heading) StyleCell(mfgVornTrans, row, 11, true, kHeadingColour);
+    PutRow(mfgVornTrans, row, rows[i].cells);
+    if (rows[i].heading) StyleCell(mfgVornTrans, row, 11, true, kHeadingColour);
   }
   for (size_t i = 0; i < r.keepLines.size(); ++i) {
     const int row = static_cast<int>(i);
     if (mfgVornTrans03.Rows <= row) mfgVornTrans03.Rows = row + 1;
     mfgVornTrans03.TextMatrix(row, 0) = r.keepLines[i].first;
     mfgVornTrans03.TextMatrix(row, 1) = r.keepLines[i].second;
-  }
-
-  if (AdvanceTotal > Money()) {
-    // Two empty rows, then the loan line; the grid grows when it must.
-    const int row = static_cast<int>(r.lines.size()) + 2;
-    std::array<std::string, 6> loan{};
-    loan[0] = reports::kLoanLineText;
-    loan[4] = reports::AmountText(AdvanceTotal);
-    PutRow(mfgVornTrans, row, loan);
   }
 
   if (KeepCashTotal > Money()) {
@@ -290,18 +288,9 @@ void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
 }
 
 void frmRP_Daily::FillTotalsRow() {
-  std::vector<std::array<std::string, 6>> rows;
-  for (int r = 0; r < mfgVornTrans.Rows; ++r) {
-    std::array<std::string, 6> row{};
-    for (int c = 0; c < 6; ++c) row[static_cast<size_t>(c)] = mfgVornTrans.TextMatrix(r, c);
-    rows.push_back(row);
-  }
-  const std::array<Money, 4> totals = reports::ColumnTotals(rows);
+  const std::array<Money, 4>& totals = Report.totals;
   EmptyTo(mfgVornTransTotal, 1);
-  for (int c = 1; c <= 4; ++c) {
-    const Money t = totals[static_cast<size_t>(c - 1)];
-    mfgVornTransTotal.TextMatrix(0, c) = t.IsZero() ? std::string(reports::kZeroTotal) : reports::AmountText(t);
-  }
+  for (int c = 1; c <= 4; ++c) mfgVornTransTotal.TextMatrix(0, c) = reports::TotalText(totals[static_cast<size_t>(c - 1)]);
   if (!totals[3].IsZero()) {
     mfgVornTransTotal.Row = 0;
     mfgVornTransTotal.Col = 4;
@@ -310,6 +299,7 @@ void frmRP_Daily::FillTotalsRow() {
 }
 
 void frmRP_Daily::SelectDayButton() {
+  Report = reports::DailyReport2544{};
   EmptyTo(mfgVornTrans, kReportRows);
   EmptyTo(mfgVornTransTotal, 1);
   mfgVornTrans02.Clear();

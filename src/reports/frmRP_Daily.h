@@ -3,6 +3,7 @@
 // record of money received for safekeeping beside it.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/report_calendar.h"
 #include "platform/db/money.h"
@@ -55,7 +56,11 @@ class frmRP_Daily : public forms::Form {
   int64_t ReportDayD8601 = 0;
   Money AdvanceTotal;
   Money KeepCashTotal;
+  // The day's figures as money: the grids and the pages are drawn from them.
+  reports::DailyReport2544 Report;
   int BackgroundNumber() const { return bg_; }
+  // The title on the form and on paper.
+  std::string ReportTitle() const;
 
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;

@@ -55,7 +55,6 @@ frmRP_Daily_2515::frmRP_Daily_2515() : forms::Form("frmRP_Daily_2515") {
   tmrPrinting.Interval = 2000;
   tmrHightLiht.Interval = 100;
   LayOut();
-  cal.BeforeDay = [this] { reports::ClassifyTransFormat(); };
   cal.Compute = [this](int64_t d) { DailyReport2515DayClick(d); };
   imgBtnSelectDay.onClick = [this] { SelectDayButton(); };
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
@@ -73,7 +72,11 @@ void frmRP_Daily_2515::LayOut() {
   for (forms::Label* l : {&lblSchoolName, &lblDateReport[0], &lblCHQ, &lblDebtBAL, &lblFZNBAL, &lblBankBAL,
                           &lblTotalRuamNumuric, &lblTotalRuam, &lblPorOor})
     l->BackStyle = 0;
-  for (int i = 0; i < 11; ++i) lblBankYodBAL[i].BackStyle = 0;
+  for (int i = 0; i < 11; ++i) {
+    lblBankYodBAL[i].BackStyle = 0;
+    lblBankAccNm[i].BackStyle = 0;  // names over the form, until one is picked
+    lblBankAccNm[i].ToolTipText = "คลิกเพื่อดูรายการเคลื่อนไหวของบัญชีนี้";
+  }
   for (int i = 0; i < 6; ++i) lblJumNun[i].BackStyle = 0;
   lblDateReport[0].Move(5920, 990, 3200, 375);
   MakePictureButton(imgBtnSelectDay, "frmRP_Daily_2515.selectday", "เลือกวันอื่น", 8200, 120, 1900, 450);
@@ -150,6 +153,7 @@ void frmRP_Daily_2515::EmptyReport() {
   for (int i = 0; i < 11; ++i) {
     lblBankAccNm[i].Caption = "";
     lblBankAccNm[i].Tag = "";
+    lblBankAccNm[i].Visible = false;  // a passbook's name shows with its day
     lblBankYodBAL[i].Caption = "";
   }
   for (int i = 0; i < 6; ++i) lblJumNun[i].Caption = "";
@@ -202,12 +206,13 @@ void frmRP_Daily_2515::DailyReport2515DayClick(int64_t reportDate) {
                                                                         : std::to_string(r.depositFunds);
   lblFZNBAL.Caption = r.depositTotal.IsZero() ? std::string("-") : Amount(r.depositTotal, "#,###,###.#0");
 
-  lblJumNun[5].Caption = r.passbooks.empty() ? std::string("-") : std::to_string(r.passbooks.size());
+  lblJumNun[5].Caption = r.accounts == 0 ? std::string("-") : std::to_string(r.accounts);
   for (size_t i = 0; i < r.passbooks.size() && i < 11; ++i) {
     const reports::Passbook& p = r.passbooks[i];
     const std::string name = Utf8Length(p.name) > 53 ? Utf8Left(p.name, 53) : p.name;
     lblBankAccNm[i].Caption = std::to_string(i + 1) + "." + name;
     lblBankAccNm[i].Tag = p.id;
+    lblBankAccNm[i].Visible = true;
     lblBankYodBAL[i].Caption = Amount(p.balance, "#,###,###.00");
   }
   if (!r.passbooks.empty()) lblBankBAL.Caption = Amount(r.bankTotal, "###,###,###.00");
@@ -275,7 +280,7 @@ void frmRP_Daily_2515::tmrHightLiht_Timer() {
   tmrHightLiht.Enabled = false;
   for (int i = 0; i < 11; ++i) {
     lblBankAccNm[i].ForeColor = kGrey;
-    lblBankAccNm[i].BackColor = forms::Color{0x80000005};
+    lblBankAccNm[i].BackStyle = 0;
   }
 }
 
@@ -293,7 +298,7 @@ void frmRP_Daily_2515::PrintDailyReport2515() {
   forms::DoEvents();
   imgBtnSelectDay.Visible = false;
   imgBtnPrint.Visible = false;
-  if (!reports::StartPortraitJob()) {
+  if (!reports::StartPortraitJob(reports::ReportDocName("รายงานเงินคงเหลือประจำวัน", ReportDayD8601))) {
     // Nothing was printed: the report stays, with its buttons.
     imgBtnSelectDay.Visible = true;
     imgBtnPrint.Visible = true;
@@ -320,7 +325,13 @@ void frmRP_Daily_2515::PrintDailyReport2515() {
   P.Line(10.0, 16.6, 12.5, 16.6);
   reports::PrintTextAt(2.5, 18.0, lblTotalRuam.Caption);
   reports::PrintTextAt(5.0, 19.0, "(ลงชื่อ) .........................................................................");
-  centred(19.6, 5.8, 12.0, reports::DirectorTitleLine(school));
+  // The names the school's record holds stand under their signature lines.
+  if (!Trim(mdMain::CurAdmNm).empty()) {
+    centred(19.55, 5.8, 12.0, "(" + mdMain::CurAdmNm + ")");
+    centred(20.1, 5.8, 12.0, reports::DirectorTitleLine(school));
+  } else {
+    centred(19.6, 5.8, 12.0, reports::DirectorTitleLine(school));
+  }
   reports::SetReportFont(false);
   // In a face wider than the form was drawn for, the committee's sentence
   // would run off the sheet: it gets smaller until it ends at the frame.
@@ -332,9 +343,12 @@ void frmRP_Daily_2515::PrintDailyReport2515() {
   reports::SetReportFont(false);
   reports::PrintTextAt(1.0, 21.6, "ในลักษณะหีบห่อ");
   const double from[3] = {1.5, 8.0, 14.5}, to[3] = {6.0, 13.0, 19.0};
+  const std::string members[3] = {mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3};
+  const bool named = !Trim(members[0] + members[1] + members[2]).empty();
   for (int i = 0; i < 3; ++i) {
-    centred(22.6, i == 0 ? 1.8 : from[i], to[i], ".......................................................");
-    centred(23.2, from[i], to[i], "กรรมการ");
+    centred(named ? 22.4 : 22.6, i == 0 ? 1.8 : from[i], to[i], ".......................................................");
+    if (named) centred(22.9, from[i], to[i], "(" + members[i] + ")");
+    centred(named ? 23.4 : 23.2, from[i], to[i], "กรรมการ");
   }
   reports::SetReportFont(false);
   reports::PrintTextAt(3.0, 24.6, "ข้าพเจ้า ผู้ได้รับมอบหมายได้รับเงินและเอกสารแทนตัวเงินตามรายละเอียดข้างต้นนี้ไปแล้ว");

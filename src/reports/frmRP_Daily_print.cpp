@@ -36,7 +36,6 @@ bool IsBoldHeading(const std::string& text) {
   return false;
 }
 
-bool StartPortraitJob() { return reports::StartPortraitJob(); }
 
 // Rows of a grid taken page by page: the first row index of each page.
 std::vector<int> PageStarts(int rows, int perPage) {
@@ -45,28 +44,20 @@ std::vector<int> PageStarts(int rows, int perPage) {
   return starts;
 }
 
-// The table rows that carry something: the last one that is not blank ends the list.
-int UsedRows(const forms::FlexGrid& g) {
-  int used = 0;
-  for (int r = 0; r < g.Rows; ++r)
-    for (int c = 0; c < g.Cols; ++c)
-      if (!Trim(g.TextMatrix(r, c)).empty()) used = r + 1;
-  return used;
-}
-
 }  // namespace
 
 void frmRP_Daily::PrintDailyReport2544() {
   imgBtnSelectDay.Visible = false;
   imgBtnPrint.Visible = false;
   if (!yearEnd_) imgBtnKeepCash.Visible = false;
-  if (!StartPortraitJob()) {
+  if (!reports::StartPortraitJob(reports::ReportDocName(ReportTitle(), ReportDayD8601))) {
     PrintNotMade();
     return;
   }
   print::Printer& P = print::DefaultPrinter();
-  // Eighteen rows stand on the screen; on paper a page ends at its last line.
-  const int rows = std::max(UsedRows(mfgVornTrans), 1);
+  // The page is drawn from the day's figures; it ends at its last line.
+  const std::vector<reports::ReportLine> lines = Report.Rows();
+  const int rows = std::max(static_cast<int>(lines.size()), 1);
   const std::vector<int> starts = PageStarts(rows, kReportLinesPerPage);
   for (size_t page = 0; page < starts.size(); ++page) {
     const bool last = page + 1 == starts.size();
@@ -74,23 +65,25 @@ void frmRP_Daily::PrintDailyReport2544() {
     PrintDailyReportPage2544(last);
     double y = 4.6;
     const int end = last ? rows : starts[page + 1];
+    const double edges[4] = {10.3, 12.45, 14.3, 16.35};
     for (int r = starts[page]; r < end; ++r, y += 0.6) {
-      const std::string text = mfgVornTrans.TextMatrix(r, 0);
+      if (r >= static_cast<int>(lines.size())) break;
+      const reports::ReportLine& line = lines[static_cast<size_t>(r)];
+      const std::string& text = line.cells[0];
       // A fund without a chart name still shows its amounts, which count in the totals.
       if (!Trim(text).empty()) {
         SetFont(IsBoldHeading(text));
         TextAt(1.7, y, text);
       }
       SetFont(false);
-      const double edges[4] = {10.3, 12.45, 14.3, 16.35};
-      for (int c = 1; c <= 4; ++c) AmountAt(edges[c - 1], y, mfgVornTrans.TextMatrix(r, c));
-      const std::string remark = mfgVornTrans.TextMatrix(r, 5);
+      for (size_t c = 0; c < 4; ++c)
+        if (line.shown[c]) AmountAt(edges[c], y, reports::AmountText(line.amounts[c]));
+      const std::string& remark = line.cells[5];
       if (!Trim(remark).empty()) TextAt(16.6, y, remark);
     }
     if (last) {
       SetFont(false);
-      const double edges[4] = {10.3, 12.45, 14.3, 16.35};
-      for (int c = 1; c <= 4; ++c) AmountAt(edges[c - 1], 16.9, mfgVornTransTotal.TextMatrix(0, c));
+      for (size_t c = 0; c < 4; ++c) AmountAt(edges[c], 16.9, reports::TotalText(Report.totals[c]));
     }
   }
   if (!core::EndPrintJob()) {
@@ -108,8 +101,8 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   for (double x : {8.5, 10.5, 12.5, 14.5, 16.5}) P.Line(x, 3.0, x, 17.8);
   P.Line(1.5, 16.6, 19.8, 16.6);
   const std::string school = mdMain::CurSchoolName;
-  Centred(0.5, 1.5, 19.8, school, true);
-  Centred(1.3, 1.5, 19.8, "รายงานเงินคงเหลือประจำวัน", true);
+  Centred(0.5, 1.5, 19.8, reports::SchoolLine(school), true);
+  Centred(1.3, 1.5, 19.8, ReportTitle(), true);
   Centred(2.0, 1.5, 19.8, "ประจำวันที่  " + lblDateReport[0].Caption.get(), true);
   SetFont(false);
   const struct {
@@ -125,15 +118,13 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   TextAt(7.0, 16.8, "รวม");
   const std::string line = "........................................................";
   Centred(18.4, 11.0, 19.0, "ลงชื่อ" + line + "ผู้จัดทำรายงาน");
-  // The year-end report leaves the maker's name to be written by hand.
-  Centred(19.0, 10.8, 18.0,
-          yearEnd_ ? std::string("(.......................................................)")
-                   : "( " + lblVornOfficial[0].Caption.get() + " )");
+  Centred(19.0, 10.8, 18.0, "( " + lblVornOfficial[0].Caption.get() + " )");
   Centred(19.6, 10.8, 18.0, "เจ้าหน้าที่การเงิน");
   SetFont(false);
-  TextAt(4.0, 20.4,
-         "คณะกรรมการเก็บรักษาเงินได้ตรวจสอบนับเงินสดคงเหลือประจำวันถูกต้อง ตามรายการข้างต้นแล้ว  และได้นำเงินสด");
-  TextAt(1.5, 21.0, "เก็บรักษาไว้ในตู้นิรภัยเป็นที่เรียบร้อยแล้ว");
+  // The sentence's last words carry over to the line under it when the face is wider than the form's.
+  reports::PrintFlowing(4.0, 20.4, 19.8,
+                        "คณะกรรมการเก็บรักษาเงินได้ตรวจสอบนับเงินสดคงเหลือประจำวันถูกต้อง ตามรายการข้างต้นแล้ว  และได้นำเงินสด",
+                        1.5, 21.0, "เก็บรักษาไว้ในตู้นิรภัยเป็นที่เรียบร้อยแล้ว");
   const std::string members[3] = {mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3};
   const double from[3] = {1.5, 8.0, 14.5}, to[3] = {6.0, 13.0, 19.0};
   for (int i = 0; i < 3; ++i) {
@@ -143,7 +134,7 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   }
   Centred(23.9, 11.2, 19.0, "ลงชื่อ" + line + "หัวหน้าหน่วยงานย่อย");
   Centred(24.5, 10.3, 18.0, "(" + mdMain::CurAdmNm + ")");
-  Centred(25.1, 10.3, 18.0, yearEnd_ ? std::string("ผู้อำนวยการโรงเรียน") : reports::DirectorTitleLine(school));
+  Centred(25.1, 10.3, 18.0, reports::DirectorTitleLine(school));
   SetFont(false);
   TextAt(1.5, 26.2,
          "ข้าพเจ้า ผู้ได้รับมอบหมาย ได้รับเงินสดตามรายการข้างต้นแล้ว เมื่อวันที่ .............. "
@@ -156,12 +147,13 @@ void frmRP_Daily::PrintSafekeepingRecord() {
   imgBtnSelectDay.Visible = false;
   imgBtnPrint.Visible = false;
   imgBtnKeepCash.Visible = false;
-  if (!StartPortraitJob()) {
+  if (!reports::StartPortraitJob(reports::ReportDocName("บันทึกการรับเงินเพื่อเก็บรักษา", ReportDayD8601))) {
     PrintNotMade();
     return;
   }
   print::Printer& P = print::DefaultPrinter();
-  const int rows = std::max(UsedRows(mfgVornTrans03), 1);
+  const std::vector<std::pair<std::string, std::string>>& kept = Report.keepLines;
+  const int rows = std::max(static_cast<int>(kept.size()), 1);
   const std::vector<int> starts = PageStarts(rows, kRecordLinesPerPage);
   for (size_t page = 0; page < starts.size(); ++page) {
     const bool last = page + 1 == starts.size();
@@ -169,12 +161,12 @@ void frmRP_Daily::PrintSafekeepingRecord() {
     PrintSafekeepingPage(last);
     double y = 4.9;
     const int end = last ? rows : starts[page + 1];
-    for (int r = starts[page]; r < end; ++r, y += 0.6) {
-      const std::string text = Trim(mfgVornTrans03.TextMatrix(r, 0));
+    for (int r = starts[page]; r < end && r < static_cast<int>(kept.size()); ++r, y += 0.6) {
+      const std::string text = Trim(kept[static_cast<size_t>(r)].first);
       if (!text.empty()) TextAt(1.7, y, text);
-      AmountAt(14.9, y, mfgVornTrans03.TextMatrix(r, 1));
+      AmountAt(14.9, y, kept[static_cast<size_t>(r)].second);
     }
-    if (last) AmountAt(14.9, 16.9, lblTotal[0].Caption);
+    if (last && Report.keepCash > Money()) AmountAt(14.9, 16.9, reports::AmountText(Report.keepCash));
   }
   if (!core::EndPrintJob()) {
     PrintNotMade();
@@ -192,7 +184,7 @@ void frmRP_Daily::PrintSafekeepingPage(bool last) {
   P.Line(1.5, 16.6, 19.8, 16.6);
   const std::string school = mdMain::CurSchoolName;
   Centred(0.5, 1.5, 19.8, "บันทึกการรับเงินเพื่อเก็บรักษา", true, 18);
-  Centred(1.3, 1.5, 19.8, school, true);
+  Centred(1.3, 1.5, 19.8, reports::SchoolLine(school), true);
   Centred(2.0, 1.5, 19.8, "วันที่  " + lblDateReport[0].Caption.get(), true);
   SetFont(false);
   TextAt(6.5, 3.5, "รายการ");

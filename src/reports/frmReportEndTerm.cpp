@@ -11,6 +11,7 @@
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_check.h"
+#include "reports/report_frame.h"
 
 MT_SCREEN_INSTANCE(frmReportEndTerm)
 
@@ -163,16 +164,13 @@ void frmReportEndTerm::SubsidyReportDayClick(int64_t reportDate) {
   mfgVornTransTotal.Clear();
   mfgVornTransTotal.Rows = 1;
   lines_.clear();
-  for (const char* code : reports::kSubsidyItemCodes) LoadSubsidyItemRow(code, ReportDayD8601);
+  for (const reports::SubsidyLine& line : reports::ComputeSubsidyLines(ReportDayD8601)) LoadSubsidyItemRow(line);
   FillSubsidyTotals();
   SetBackground(2);
 }
 
-void frmReportEndTerm::LoadSubsidyItemRow(const std::string& itemCode, int64_t day) {
-  int n = 0;
-  for (int r = 0; r < mfgVornTrans.Rows; ++r)
-    if (!Trim(mfgVornTrans.TextMatrix(r, 0)).empty()) ++n;
-  const reports::SubsidyLine line = reports::ComputeSubsidyLine(itemCode, n + 1, day);
+void frmReportEndTerm::LoadSubsidyItemRow(const reports::SubsidyLine& line) {
+  const int n = static_cast<int>(lines_.size());
   imgBtnPrint.Visible = true;
   if (n >= mfgVornTrans.Rows) mfgVornTrans.Rows = n + 1;
   mfgVornTrans.TextMatrix(n, 0) = line.text;
@@ -198,13 +196,15 @@ void frmReportEndTerm::PrintSubsidyUseReport() {
   if (printed) {
     if (P.Orientation == print::vbPRORLandscape) P.Orientation = print::vbPRORPortrait;
     P.ScaleMode = print::vbCentimeters;
+    P.DocName = reports::ReportDocName("รายงานการใช้เงินอุดหนุนทั่วไป", ReportDayD8601);
     PrintSubsidyUseReportPage();
     CordiaRegular();
     double y = 5.6;
     for (int r = 0; r < mfgVornTrans.Rows; ++r, y += 0.6) {
       const std::string item = mfgVornTrans.TextMatrix(r, 0);
       if (Trim(item).empty()) continue;
-      PrintAt(1.7, y, item);
+      // An item's name ends inside its column, before the first amount's rule.
+      PrintAt(1.7, y, reports::FitText(item, 1.7, 8.4));
       for (int c = 1; c <= 4; ++c) core::PrintRightAligned(kAmountEdges[c - 1], y, mfgVornTrans.TextMatrix(r, c));
     }
     for (int c = 1; c <= 4; ++c) {
@@ -227,7 +227,7 @@ void frmReportEndTerm::PrintSubsidyUseReportPage() {
   for (double x : {8.5, 10.5, 12.5, 14.5, 16.5}) P.Line(x, 4.0, x, 19.0);
   P.Line(1.5, 17.7, 19.8, 17.7);
 
-  core::PrintCenteredText(0.5, 1.5, 19.8, mdMain::CurSchoolName, "CordiaUPC", 14, true);
+  core::PrintCenteredText(0.5, 1.5, 19.8, reports::SchoolLine(mdMain::CurSchoolName), "CordiaUPC", 14, true);
   core::PrintCenteredText(1.3, 1.5, 19.8, "รายงานการใช้เงินอุดหนุนทั่วไป", "CordiaUPC", 14, true);
   core::PrintCenteredText(2.0, 1.5, 19.8, "ณ  วันที่  " + std::string(lblDateReport.Caption), "CordiaUPC", 14,
                           true);

@@ -40,7 +40,8 @@ class frmReportEndTerm : public forms::Form {
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
   void SubsidyReportDayClick(int64_t reportDate);
-  void LoadSubsidyItemRow(const std::string& itemCode, int64_t day);
+  // The next empty grid line takes the item's line.
+  void LoadSubsidyItemRow(const reports::SubsidyLine& line);
   void FillSubsidyTotals();
   void PrintSubsidyUseReport();
 

@@ -26,6 +26,17 @@ frmYod_EndYear::frmYod_EndYear() : frmRP_Daily("frmYod_EndYear", true) {
   lblSchoolName02.Alignment = forms::vbLeftJustify;
   lblDateReport[1].Move(6820, 1600, 2520, 375);
   lblTotal[0].Move(7800, 6560, 1300, 255);
+
+  lblWorking.Move(2400, 4200, 7600, 900);
+  lblWorking.Alignment = forms::vbCenter;
+  lblWorking.FontSize = 12;
+  lblWorking.FontBold = true;
+  lblWorking.ForeColor = 0x800000;
+  lblWorking.BackColor = 0xE0FFFF;
+  lblWorking.BorderStyle = 1;
+  lblWorking.WordWrap = true;
+  lblWorking.Caption = "กำลังจัดทำรายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ" + std::string(forms::vbCrLf) + "กรุณารอสักครู่...";
+  lblWorking.Visible = false;
 }
 
 int64_t frmYod_EndYear::YearEndDay() {
@@ -46,10 +57,12 @@ void frmYod_EndYear::Form_Load() {
   cal.SetUp(month);
   cal.MonthName = month.empty() ? std::string() : MonthNameOfCode(month);
   tmr0.Enabled = true;
+  lblWorking.Visible = true;
 }
 
 void frmYod_EndYear::tmr0_Timer() {
   tmr0.Enabled = false;
+  lblWorking.Visible = false;
   if (afterPrint_) {
     // The report stays as printed, with whatever day it shows.
     afterPrint_ = false;
@@ -58,6 +71,16 @@ void frmYod_EndYear::tmr0_Timer() {
   }
   ReportDayD8601 = YearEndDay();
   ComputeReportLines(ReportDayD8601);
+  // The day the report is about, on the form and on paper.
+  const std::string day = YearEndDateText();
+  lblDateReport[0].Caption = day;
+  lblDateReport[1].Caption = day;
+  txtDataEntry[3].Text = " " + MonthNameOfCode("09") + " " + std::to_string(core::FiscalYearNumber());
+}
+
+std::string frmYod_EndYear::YearEndDateText() {
+  const int fiscal = core::FiscalYearNumber();
+  return fiscal > 543 ? "30 " + MonthNameOfCode("09") + " " + std::to_string(fiscal) : std::string();
 }
 
 void frmYod_EndYear::PrintYearEndReport() { PrintDailyReport2544(); }

@@ -1,5 +1,7 @@
 #include "reports/report_frame.h"
 
+#include <cstdio>
+
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
@@ -56,13 +58,54 @@ void PrintAmountAt(double edge, double y, const std::string& stored) {
   core::PrintRightAligned(edge, y, Trim(stored), stored);
 }
 
-bool StartPortraitJob() {
+std::string ReportDocName(const std::string& title, int64_t d8601) {
+  if (d8601 <= 0) return title;
+  const int64_t y = d8601 / 10000 + 543, m = d8601 / 100 % 100, d = d8601 % 100;
+  char day[16];
+  std::snprintf(day, sizeof day, "%04d-%02d-%02d", static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+  return title + " " + day;
+}
+
+void PrintFlowing(double x, double y, double right, const std::string& sentence, double nextX, double nextY,
+                  const std::string& following, double nextRight) {
+  print::Printer& P = print::DefaultPrinter();
+  std::string first = sentence, second = following;
+  bool moved = false;
+  while (x + P.TextWidth(first) > right) {
+    const std::string body = Trim(first);
+    const size_t cut = body.find_last_of(' ');
+    if (cut == std::string::npos) break;
+    // The sentence runs on into the following line; the words moved keep their blanks.
+    second = body.substr(cut + 1) + (moved ? " " : "") + second;
+    moved = true;
+    first = body.substr(0, cut);
+    while (!first.empty() && first.back() == ' ') first.pop_back();
+  }
+  const double size = P.FontSize;
+  while (P.FontSize > 8 && x + P.TextWidth(first) > right) P.FontSize = P.FontSize - 0.5;
+  PrintTextAt(x, y, first);
+  P.FontSize = size;
+  while (P.FontSize > 8 && nextX + P.TextWidth(second) > nextRight) P.FontSize = P.FontSize - 0.5;
+  if (!second.empty()) PrintTextAt(nextX, nextY, second);
+  P.FontSize = size;
+}
+
+std::string FitText(const std::string& text, double x, double right) {
+  print::Printer& P = print::DefaultPrinter();
+  if (x + P.TextWidth(text) <= right) return text;
+  std::string t = text;
+  while (!t.empty() && x + P.TextWidth(t + "…") > right) t = Utf8Left(t, Utf8Length(t) - 1);
+  return t + "…";
+}
+
+bool StartPortraitJob(const std::string& docName) {
   print::Printer& P = print::DefaultPrinter();
   if (print::PrinterCount() == 0) {
     forms::MsgBox(std::string(core::kPrintFailedMessage), forms::vbOKOnly + forms::vbExclamation,
                   core::kPrintFailedTitle);
     return false;
   }
+  P.DocName = docName;
   if (P.Orientation == print::vbPRORLandscape) P.Orientation = print::vbPRORPortrait;
   P.ScaleMode = print::vbCentimeters;
   P.DrawWidth = 3;

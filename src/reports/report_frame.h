@@ -1,6 +1,7 @@
 #pragma once
 // What the daily report screens and their chooser share: the closing by caller
 // tag and the school line with the director's title.
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -35,8 +36,18 @@ void PrintTextAt(double x, double y, const std::string& text);
 // A cell's amount against its column's right edge: measured as stored, printed trimmed;
 // a blank cell prints nothing.
 void PrintAmountAt(double edge, double y, const std::string& stored);
-// Portrait in centimetres with 3-dot lines; without a printer the user is told and
-// the answer is false.
-bool StartPortraitJob();
+// Portrait in centimetres with 3-dot lines, named `docName`; without a printer the
+// user is told and the answer is false.
+bool StartPortraitJob(const std::string& docName);
+// A printed report's name: its title and its day in the Buddhist era
+// ("รายงานเงินคงเหลือประจำวัน 2569-10-13"), so that a file of it says what it holds.
+std::string ReportDocName(const std::string& title, int64_t d8601);
+// A sentence that starts at (x, y) and must end by `right`: its last words move to
+// the start of the line that follows it at (nextX, nextY) until it fits (the
+// following line may be empty); a first word too long alone is set smaller.
+void PrintFlowing(double x, double y, double right, const std::string& sentence, double nextX, double nextY,
+                  const std::string& following, double nextRight = 19.8);
+// A text cut, at a blank where one is near, to end by `right` when printed from x.
+std::string FitText(const std::string& text, double x, double right);
 
 }  // namespace reports

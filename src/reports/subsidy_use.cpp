@@ -4,49 +4,58 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "core/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
 namespace reports {
 
-Money SumSubsidyBroughtForward(const std::string& fid) {
+std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Sum(AMTR) AS SumOfAMTR FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND FID = ?", cn,
-          {mdMain::CurVornYear, fid});
-  const Money m = rs.Eof() ? Money() : rs["SumOfAMTR"].Cur();
-  rs.Close();
-  cn.Close();
-  return m;
-}
-
-SubsidyFlows SumSubsidyFlows(const std::string& fid, int64_t day) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Sum(AMTR) AS SumOfAMTR, Sum(AMTJ) AS SumOfAMTJ FROM VORN02"
-          " WHERE FYear = ? AND YM = 'N' AND D8601 <= ? AND FID = ?",
-          cn, {mdMain::CurVornYear, day, fid});
-  SubsidyFlows f;
-  if (!rs.Eof()) {
-    f.received = rs["SumOfAMTR"].Cur();
-    f.paid = rs["SumOfAMTJ"].Cur();
+  // Advances lent to staff and their returns, by their work codes.
+  const char* advance = "trim(ifnull(WRKCode, '')) IN ('YMM', 'KNN')";
+  rs.Open(std::string("SELECT FID,"
+                      " Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
+                      " + ifnull(FZN, 0) + ifnull(DBT, 0) END) AS BF,"
+                      " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND NOT ") +
+              advance + " THEN AMTR END) AS R,"
+                        " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND NOT " +
+              advance + " THEN AMTJ END) AS P,"
+                        // What an advance came back as in bills was spent.
+                        " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND trim(ifnull(WRKCode, '')) = 'KNN' THEN BSK END) AS S"
+                        " FROM VORN02 WHERE FYear = ? AND substr(FID, 1, 4) = ? GROUP BY FID",
+          cn, {day, day, day, mdMain::CurVornYear, std::string(kSubsidyGroupPrefix)});
+  std::map<std::string, SubsidyFigures> out;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    SubsidyFigures& f = out[TrimStoredText(rs["FID"].Text())];
+    f.broughtForward += rs["BF"].IsNull() ? Money() : rs["BF"].Cur();
+    f.received += rs["R"].IsNull() ? Money() : rs["R"].Cur();
+    f.paid += rs["P"].IsNull() ? Money() : rs["P"].Cur();
+    f.paid += rs["S"].IsNull() ? Money() : rs["S"].Cur();
   }
   rs.Close();
   cn.Close();
-  return f;
+  return out;
 }
 
-SubsidyLine ComputeSubsidyLine(const std::string& itemCode, int lineNumber, int64_t day) {
-  const std::string fid = std::string(kSubsidyGroupPrefix) + itemCode;
-  SubsidyLine l;
-  l.text = " " + std::to_string(lineNumber) + ". " + LookupFundField(fid, "Name");
-  const SubsidyFlows f = SumSubsidyFlows(fid, day);
-  l.received = f.received;
-  l.paid = f.paid;
-  l.broughtForward = SumSubsidyBroughtForward(fid);
-  return l;
+std::vector<SubsidyLine> ComputeSubsidyLines(int64_t day) {
+  const std::map<std::string, SubsidyFigures> figures = ReadSubsidyFigures(day);
+  std::vector<SubsidyLine> lines;
+  int n = 0;
+  for (const char* code : kSubsidyItemCodes) {
+    const std::string fid = std::string(kSubsidyGroupPrefix) + code;
+    SubsidyLine l;
+    l.text = " " + std::to_string(++n) + ". " + LookupFundField(fid, "Name");
+    if (const auto it = figures.find(fid); it != figures.end()) {
+      l.broughtForward = it->second.broughtForward;
+      l.received = it->second.received;
+      l.paid = it->second.paid;
+    }
+    lines.push_back(l);
+  }
+  return lines;
 }
 
 std::string SubsidyAmountText(Money m) {

@@ -4,6 +4,7 @@
 // to the day, and what it holds.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,22 @@ struct SubsidyLine {
   Money Balance() const { return broughtForward + received - paid; }
 };
 
-// The brought-forward rows (YM "Y") of an item in the year, whatever their date.
-Money SumSubsidyBroughtForward(const std::string& fid);
-// The year's rows (YM "N") of an item dated up to the day: received and paid.
-struct SubsidyFlows {
-  Money received, paid;
+// What each item brought forward, received and paid, read in one grouped
+// statement over the year's rows of the general-subsidy group:
+// - brought forward: the money the year's brought-forward rows (YM "Y") hold, in
+//   every form (cash, cheques, bank, the area office, advances out), whatever
+//   their date;
+// - received and paid: AMTR and AMTJ of the year's rows (YM "N") dated up to the
+//   day, leaving out an advance going out and its return, which move the item's
+//   money from one form to another and neither bring it in nor spend it; what an
+//   advance comes back as in bills (BSK) is paid.
+struct SubsidyFigures {
+  Money broughtForward, received, paid;
 };
-SubsidyFlows SumSubsidyFlows(const std::string& fid, int64_t day);
+std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day);
 
-// The line of one item code, numbered lineNumber, as at the day.
-SubsidyLine ComputeSubsidyLine(const std::string& itemCode, int lineNumber, int64_t day);
+// The twelve lines as at the day, numbered by position.
+std::vector<SubsidyLine> ComputeSubsidyLines(int64_t day);
 
 // The four amounts of a line or of the totals as shown: zero is the dash text,
 // any other amount is formatted with its sign (an overspent item shows its

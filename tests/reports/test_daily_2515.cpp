@@ -48,29 +48,19 @@ class Daily2515Test : public journaltest::PaymentTest {
   }
 };
 
-TEST_F(Daily2515Test, TheClassificationKeepsItsPrecedenceAndAnOldValueWhereNoRuleHolds) {
-  struct Case {
-    const char* name;
-    Row row;
-    const char* want;
-  } cases[] = {
-      {"a cheque received", {{"WRKCode", " RCHQ "}, {"SPAP1", "CHQ"}}, "CHQ"},
-      {"a cheque held in hand at stage 1", {{"WRKCode", "RCHQ"}, {"SPAP1", "CSH"}, {"SIT1", "HND"}}, "HND"},
-      {"an advance", {{"WRKCode", "YMM"}, {"SPAP1", "DBT"}}, "YMM"},
-      {"a guarantee placed with the area office", {{"PKNBY", "CSH"}, {"FZN", Baht(10)}}, "FZN"},
-      {"a guarantee not yet placed", {{"PKNBY", "CSH"}, {"FZN", Baht(0)}, {"TransFomatX", "OLD"}}, "OLD"},
-      {"a guarantee taken back", {{"PKNBY", "CHQ"}, {"FZN", Baht(-10)}, {"TransFomatX", "OLD"}}, "OLD"},
-      {"bank at stage 1 outranks the area office", {{"PKNBY", "CSH"}, {"FZN", Baht(10)}, {"SPAP1", "BNK"}}, "BNK"},
-      {"a form with a trailing blank", {{"SPAP1", "CSH "}, {"SIT1", "HND"}, {"TransFomatX", "OLD"}}, "OLD"},
-      {"a cheque of another work code", {{"SPAP1", "CHQ"}, {"WRKCode", "SSDR"}, {"TransFomatX", "X"}}, "X"},
-  };
-  for (const Case& c : cases) Money5("020101", c.row);
-  Insert("VORN02", {{"FYear", "2563"}, {"Id_No", int64_t{500}}, {"SPAP1", "BNK"}, {"TransFomatX", "Y63"}});
-  for (int run = 0; run < 2; ++run) {
-    reports::ClassifyTransFormat();
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Format(static_cast<int64_t>(i + 1)), cases[i].want) << cases[i].name;
-  }
-  EXPECT_EQ(Format(500), "Y63");  // another year is left alone
+TEST_F(Daily2515Test, ADayClickReadsTheJournalAndWritesNothing) {
+  // Rows whose working column an earlier version rewrote on every click.
+  Money5("020101", {{"WRKCode", " RCHQ "}, {"SPAP1", "CHQ"}, {"TransFomatX", "OLD"}});
+  Money5("020801", {{"PKT", "Y"}, {"PKNBY", "CSH"}, {"FZN", Baht(10)}, {"SPAP1", "BNK"}, {"TransFomatX", "OLD"}});
+  auto& f = OpenOnOctober(10);
+  f.SelectDayButton();
+  f.cal.Grid().Day(0).Click();  // a blank cell too
+  for (int j = 0; j < 35; ++j)
+    if (f.cal.Grid().Day(j).Caption.get() == "12") f.cal.Grid().Day(j).Click();
+  EXPECT_EQ(Format(1), "OLD");
+  EXPECT_EQ(Format(2), "OLD");
+  // The guarantee placed with the area office counts whatever the column holds.
+  EXPECT_EQ(f.lblFZNBAL.Caption.get(), "10");
 }
 
 TEST_F(Daily2515Test, TheDaysFiguresByFormOfHolding) {
@@ -121,11 +111,17 @@ TEST_F(Daily2515Test, TheDaysFiguresByFormOfHolding) {
   EXPECT_EQ(f.lblTotalRuamNumuric.Caption.get(), "83,750");
   EXPECT_EQ(f.lblTotalRuam.Caption.get(), "(แปดหมื่นสามพันเจ็ดร้อยห้าสิบบาทถ้วน)");
 
+  // The passbook names stand on the form, transparent, until one is picked.
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(f.lblBankAccNm[i].BackStyle.get(), 0) << i;
   // The passbook click hands the full name to the statement.
   h.OnModal("frmBookBank_Trans", [](forms::Form& s) { s.Unload(); });
   f.lblBankAccNm[1].Click();
   EXPECT_EQ(mdMain::SelBB_Id, "ACC-2");
   EXPECT_EQ(mdMain::SelBB_Nm, longName);
+  EXPECT_EQ(f.lblBankAccNm[1].BackStyle.get(), 1);
+  // When the statement has closed, the picked name is transparent again.
+  f.tmrHightLiht_Timer();
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(f.lblBankAccNm[i].BackStyle.get(), 0) << i;
 }
 
 TEST_F(Daily2515Test, ADayBeforeTheFirstRowShowsDashes) {
@@ -139,6 +135,10 @@ TEST_F(Daily2515Test, ADayBeforeTheFirstRowShowsDashes) {
 }
 
 TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
+  mdMain::CurAdmNm = "นายสมชาย ใจดี";
+  mdMain::CurCommt1 = "นางกรรมการ หนึ่ง";
+  mdMain::CurCommt2 = "นายกรรมการ สอง";
+  mdMain::CurCommt3 = "นางสาวกรรมการ สาม";
   for (int i = 1; i <= 6; ++i)
     Money5("0201" + std::string("0") + std::to_string(i), {{"SPAP", "CSH"}, {"CSH", Baht(i)}});
   Insert("BookBank", {{"BB_No", 1}, {"BB_Id", "S1"}, {"BB_Nm", "เงินอุดหนุนทั่วไป"}});
@@ -158,6 +158,17 @@ TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
   EXPECT_NEAR(last[0].y1, 4.6 + 0.6 * 19, 1e-9);
   EXPECT_NEAR(last[0].x1 + printer->TextWidthCm("120", last[0].font), 19.6, 1e-9);
   EXPECT_EQ(printer->TextsEqual("ผู้อำนวยการโรงเรียนบ้านหนองบัว").size(), 1u);
+  // The names of the school's record stand under the signature lines.
+  for (const std::string name : {mdMain::CurAdmNm, mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3})
+    EXPECT_EQ(printer->TextsEqual("(" + name + ")").size(), 1u) << name;
+  EXPECT_EQ(printer->TextsEqual("โรงเรียนบ้านหนองบัว").size(), 1u);
+  EXPECT_EQ(printer->Calls().front().text, "รายงานเงินคงเหลือประจำวัน 2563-10-10");
+  // Nothing of the signature block crosses the rules around it.
+  for (const auto& t : printer->Texts())
+    if (t.y1 > 18.9 && t.y1 < 24.1) {
+      SCOPED_TRACE(t.text);
+      EXPECT_LE(t.y1 + printer->TextHeightCm(t.font), t.y1 < 20.7 ? 20.7 + 1e-9 : 24.1 + 1e-9);
+    }
   EXPECT_TRUE(printer->TextsEqual("เดือน : ตุลาคม").empty());
   // The committee's sentence stays on the sheet.
   for (const auto& t : printer->Texts())

@@ -211,6 +211,21 @@ TEST_F(Daily2544Test, ThePrintsPlaceTheReportAndTheRecordOnPortraitPages) {
   EXPECT_EQ(printer->TextsEqual("ประจำวันที่  10 ตุลาคม 2563").size(), 1u);
   EXPECT_EQ(printer->TextsEqual("(นายผู้อำนวยการ ใจดี)").size(), 1u);
   EXPECT_EQ(printer->TextsEqual("ผู้อำนวยการโรงเรียนบ้านหนองบัว").size(), 1u);
+  // The school heads the page as on every report, with "โรงเรียน".
+  const auto school = printer->TextsEqual("โรงเรียนบ้านหนองบัว");
+  ASSERT_EQ(school.size(), 1u);
+  EXPECT_NEAR(school[0].y1, 0.5, 1e-9);
+  EXPECT_EQ(printer->Calls().front().text, "รายงานเงินคงเหลือประจำวัน 2563-10-10");
+  // The committee's sentence ends on the sheet: what does not fit carries over to
+  // the line under it, and nothing of it is lost.
+  std::string sentence;
+  for (const auto& t : printer->Texts())
+    if (t.y1 > 20.3 && t.y1 < 21.1) {
+      SCOPED_TRACE(t.text);
+      EXPECT_LE(t.x1 + printer->TextWidthCm(t.text, t.font), 19.8 + 1e-9);
+      sentence += t.text;
+    }
+  EXPECT_NE(sentence.find("และได้นำเงินสดเก็บรักษาไว้ในตู้นิรภัยเป็นที่เรียบร้อยแล้ว"), std::string::npos) << sentence;
   h.Advance(2000);
   EXPECT_TRUE(f.imgBtnPrint.Visible.get());
   EXPECT_TRUE(f.Loaded());
@@ -220,6 +235,8 @@ TEST_F(Daily2544Test, ThePrintsPlaceTheReportAndTheRecordOnPortraitPages) {
   f.txtDataEntry[2].Text = "  ผู้อำนวยการโรงเรียนบ้านหนองบัว  ";
   f.imgBtnPrintKeepVorn.Click();
   EXPECT_EQ(printer->TextsEqual("บันทึกการรับเงินเพื่อเก็บรักษา").size(), 1u);
+  EXPECT_EQ(printer->TextsEqual("โรงเรียนบ้านหนองบัว").size(), 1u);
+  EXPECT_EQ(printer->Calls().front().text, "บันทึกการรับเงินเพื่อเก็บรักษา 2563-10-10");
   EXPECT_EQ(printer->TextsEqual(LookupFundName("020101", "Name")).size(), 1u);
   EXPECT_EQ(printer->TextsEqual("จำนวนเงิน   (หนึ่งพันเจ็ดร้อยห้าสิบบาทถ้วน)").size(), 1u);
   EXPECT_EQ(printer->TextsEqual("ข้าพเจ้าได้รับเงินจำนวน     1,750     บาท          คืนจาก     "

@@ -20,8 +20,13 @@ class SubsidyUse : public journaltest::JournalScreenTest {
   static Money Baht(double b) { return Money::FromRaw(static_cast<int64_t>(std::llround(b * 10000))); }
   void Flow(const std::string& fid, int64_t d8601, double received, double paid, const std::string& ym = "N",
             const std::string& year = "2564") {
-    AddRow({{"FYear", year}, {"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"YM", ym},
-            {"AMTR", Baht(received)}, {"AMTJ", Baht(paid)}});
+    // A brought-forward row holds its money, as the opening balances write it; it carries no AMTR.
+    if (ym == "Y")
+      AddRow({{"FYear", year}, {"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"YM", ym},
+              {"BNK", Baht(received)}});
+    else
+      AddRow({{"FYear", year}, {"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"YM", ym},
+              {"AMTR", Baht(received)}, {"AMTJ", Baht(paid)}});
   }
   // The chart item's name in place of the seeded one; none when name is empty.
   void Name(const std::string& fid, const std::string& name) {
@@ -101,6 +106,28 @@ TEST_F(SubsidyUse, TwelveLinesTheirAmountsAndTotalsWithAnOverspentItem) {
   EXPECT_FALSE(f.picMyCalendar.Visible.get());
 }
 
+TEST_F(SubsidyUse, BroughtForwardIsTheMoneyHeldAndAnAdvanceNeitherBringsInNorSpends) {
+  mdMain::CurVornYear = "2564";
+  Name("020101", "ค่าจัดการเรียนการสอน");
+  // Brought forward in three forms: cash, the bank and an advance still out.
+  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"CSH", Baht(5000)},
+          {"Amt", Baht(5000)}});
+  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"BNK", Baht(13000)},
+          {"Amt", Baht(13000)}});
+  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"WRKCode", "YMM"},
+          {"DBT", Baht(2000)}, {"Amt", Baht(2000)}});
+  // An advance out of cash and its return, each with the amount in its AMTJ or AMTR.
+  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201005}}, {"YM", "N"}, {"WRKCode", "YMM"},
+          {"CSH", Baht(-1000)}, {"DBT", Baht(1000)}, {"AMTJ", Baht(1000)}});
+  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201008}}, {"YM", "N"}, {"WRKCode", "KNN"},
+          {"CSH", Baht(1000)}, {"DBT", Baht(-1000)}, {"AMTR", Baht(1000)}});
+  Flow("020101", 20201009, 400, 0);
+  Flow("020101", 20201010, 0, 300);
+  auto& f = Open();
+  PickDay(f, 0, "15");
+  EXPECT_EQ(Line(f, 0), (V{" 1. ค่าจัดการเรียนการสอน", "20,000", "400", "300", "20,100", ""}));
+}
+
 TEST_F(SubsidyUse, AnEmptyYearShowsTheNamesAndDashesEverywhere) {
   Name("020101", "ค่าจัดการเรียนการสอน");
   Name("020114", "");
@@ -133,8 +160,8 @@ TEST_F(SubsidyUse, OctoberAndAprilOfTheFiscalYear) {
     EXPECT_EQ(f.picMyCalendar.Left, c.calendarLeft);
     EXPECT_EQ(f.picMyCalendar.Top, 480);
     EXPECT_TRUE(f.picMyCalendar.Visible.get());
-    // The year picture shows the fiscal year, October included; no year shift.
-    EXPECT_EQ(f.cal.YearPicture().Picture->id, "reportcalendar.year.2565");
+    // The year picture shows the year of the days shown; no year shift.
+    EXPECT_EQ(f.cal.YearPicture().Picture->id, c.label == 0 ? "reportcalendar.year.2564" : "reportcalendar.year.2565");
     EXPECT_FALSE(f.cal.ShiftYear().Visible.get());
     EXPECT_FALSE(f.imgBtnPrint.Visible.get());
     PickDay(f, c.label, c.day);
@@ -198,6 +225,7 @@ class SubsidyUsePrint : public SubsidyUse {
     mdMain::CurVornOfficer = "นางสมศรี ใจดี";
     mdMain::CurAdmNm = "นายสมชาย ใจงาม";
     Name("020101", "ค่าจัดการเรียนการสอน");
+    Name("020102", "ค่าใช้จ่ายในการพัฒนาคุณภาพผู้เรียนและกิจกรรมพัฒนาผู้เรียนตามหลักสูตรสถานศึกษา");
     Flow("020101", 20201001, 1250, 0, "Y");
     auto& f = Open();
     PickDay(f, 0, "15");
@@ -220,13 +248,14 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
   EXPECT_EQ(printer->Pages(), 1);
   EXPECT_EQ(print::DefaultPrinter().Orientation, print::vbPRORPortrait);
   EXPECT_FALSE(f.imgBtnPrint.Visible.get());  // until the next day is computed
+  EXPECT_EQ(printer->Calls().front().text, "รายงานการใช้เงินอุดหนุนทั่วไป 2563-10-15");
 
-  // Headings: the school as stored, the title, the day, the area office.
+  // Headings: the school with "โรงเรียน" as on every report, the title, the day, the area office.
   const struct {
     double y;
     std::string text;
     bool bold;
-  } heads[] = {{0.5, "บ้านนา", true},
+  } heads[] = {{0.5, "โรงเรียนบ้านนา", true},
                {1.3, "รายงานการใช้เงินอุดหนุนทั่วไป", true},
                {2.0, "ณ  วันที่  15 ตุลาคม 2563", true},
                {2.8, "สำนักงานเขตพื้นที่การศึกษาประถมศึกษาทดสอบ เขต 1", true},
@@ -255,7 +284,11 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
     const auto line = TextsAt(y);
     ASSERT_EQ(line.size(), 5u) << r;
     EXPECT_NEAR(line[0].x1, 1.7, 1e-9);
-    EXPECT_EQ(line[0].text, f.mfgVornTrans.TextMatrix(r, 0));
+    // An item's name ends inside its column; a name too long for it is cut.
+    EXPECT_LE(RightEdge(line[0]), 8.5) << line[0].text;
+    const std::string shown = f.mfgVornTrans.TextMatrix(r, 0);
+    if (r == 0) EXPECT_EQ(line[0].text, shown);
+    if (r == 1) EXPECT_NE(line[0].text, shown);
     for (int c = 1; c <= 4; ++c) {
       EXPECT_EQ(line[static_cast<size_t>(c)].text, f.mfgVornTrans.TextMatrix(r, c));
       EXPECT_NEAR(RightEdge(line[static_cast<size_t>(c)]), edges[c - 1], 1e-9);

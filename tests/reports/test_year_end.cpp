@@ -28,15 +28,15 @@ TEST(YearEndCells, OnlyAmountsAboveZeroAndNoTotalForChequesAlone) {
     reports::FundSums sums;
     V yearEnd, daily;
   } cases[] = {
-      {"cheques only", {"020101", {}, B(1500), {}, {}, {}},
+      {"cheques only", {"020101", {}, B(1500), {}, {}, {}, "02"},
        {"1,500", "", "", "", "- เช็ค 1,500"}, {"1,500", "", "", "1,500", " เช็ค 1,500"}},
-      {"cash, overdrawn bank", {"020101", B(1000), {}, B(-200), {}, {}},
+      {"cash, overdrawn bank", {"020101", B(1000), {}, B(-200), {}, {}, "02"},
        {"1,000", "", "", "800", ""}, {"1,000", "-200", "", "800", ""}},
-      {"cheques, overdrawn bank", {"020101", {}, B(500), B(-100), {}, {}},
+      {"cheques, overdrawn bank", {"020101", {}, B(500), B(-100), {}, {}, "02"},
        {"500", "", "", "", "- เช็ค 500"}, {"500", "-100", "", "400", " เช็ค 500"}},
-      {"cheques netting cash", {"020101", B(-500), B(500), {}, {}, {}},
+      {"cheques netting cash", {"020101", B(-500), B(500), {}, {}, {}, "02"},
        {"", "", "", "", "- เช็ค 500"}, {"", "", "", "", " เช็ค 500"}},
-      {"deposit and bank", {"020101", {}, {}, B(300), B(700), {}},
+      {"deposit and bank", {"020101", {}, {}, B(300), B(700), {}, "02"},
        {"", "300", "700", "1,000", ""}, {"", "300", "700", "1,000", ""}},
   };
   for (const auto& c : cases) {
@@ -110,14 +110,23 @@ TEST_F(YearEnd, ComputedOnceEightSecondsAfterOpeningForTheCloseOfTheYear) {
   EXPECT_EQ(Buttons(f), "---");
   EXPECT_EQ(f.lblTotal[0].Caption.get(), "");
   EXPECT_EQ(f.lblTotal[1].Caption.get(), "");
+  // The form carries its own title, and says it is at work until the report is there.
+  EXPECT_EQ(f.Picture->title, "รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ");
+  EXPECT_TRUE(f.lblWorking.Visible.get());
+  EXPECT_NE(f.lblWorking.Caption.get().find("กรุณารอสักครู่"), std::string::npos);
   h.Advance(7999);
   EXPECT_EQ(f.ReportDayD8601, 0);
   EXPECT_EQ(Trim(f.mfgVornTrans.TextMatrix(0, 0)), "");
+  EXPECT_TRUE(f.lblWorking.Visible.get());
   h.Advance(1);
   EXPECT_EQ(f.ReportDayD8601, 20210930);
   EXPECT_FALSE(f.tmr0.Enabled.get());
+  EXPECT_FALSE(f.lblWorking.Visible.get());
   EXPECT_EQ(Buttons(f), "KSP");
-  EXPECT_EQ(f.lblDateReport[0].Caption.get(), ".................");
+  // The day the report is about stands in its date lines.
+  EXPECT_EQ(f.lblDateReport[0].Caption.get(), "30 กันยายน 2564");
+  EXPECT_EQ(f.lblDateReport[1].Caption.get(), "30 กันยายน 2564");
+  EXPECT_EQ(f.txtDataEntry[3].Text.get(), " กันยายน 2564");
   const V lines = Lines(f.mfgVornTrans);
   EXPECT_EQ(lines[0], "เงินนอกงบประมาณ|||||");
   EXPECT_EQ(lines[1], "  " + LookupFundName("020101", "Name") + "|1,500||||- เช็ค 1,500");
@@ -166,15 +175,19 @@ TEST_F(YearEnd, APrintKeepsTheReportAsPrintedAndBringsTheButtonsBack) {
   const struct {
     std::string text;
     double y;
-  } changed[] = {{"ประจำวันที่  .................", 2.0},
-                 {"(.......................................................)", 19.0},
-                 {"ผู้อำนวยการโรงเรียน", 25.1}};
+  } changed[] = {{"โรงเรียนบ้านนา", 0.5},
+                 {"รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ", 1.3},
+                 {"ประจำวันที่  30 กันยายน 2564", 2.0},
+                 {"( " + mdMain::CurVornOfficer + " )", 19.0},
+                 {"ผู้อำนวยการโรงเรียนบ้านนา", 25.1}};
   for (const auto& c : changed) {
     const auto found = printer->TextsEqual(c.text);
     ASSERT_EQ(found.size(), 1u) << c.text;
     EXPECT_NEAR(found[0].y1, c.y, 1e-9) << c.text;
   }
-  EXPECT_TRUE(printer->TextsEqual("( นางการเงิน ขยัน )").empty());
+  ASSERT_FALSE(printer->Calls().empty());
+  EXPECT_EQ(printer->Calls().front().text, "รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ 2564-09-30");
+  EXPECT_FALSE(mdMain::CurVornOfficer.empty());
   const auto first = printer->Texts();
   h.Advance(8000);
   EXPECT_EQ(Buttons(f), "KSP");

@@ -68,7 +68,7 @@ TEST_F(YearReportsRoad, SubsidyUseFromTheRegistersThenTheYearEndFromTheOpeningBa
       // 5,000 + 2,000 - 1,500 + 800 of cash at the close of the year.
       EXPECT_EQ(f.mfgVornTransTotal.TextMatrix(0, 1), "6,300");
       f.imgBtnPrint.Click();
-      yearEnd = printer->Docs() == 2 && !printer->TextsEqual("ผู้อำนวยการโรงเรียน").empty();
+      yearEnd = printer->Docs() == 2 && !printer->TextsEqual("รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ").empty();
       h.Advance(8000);
       EXPECT_TRUE(f.imgBtnPrint.Visible.get());
       f.RequestClose();

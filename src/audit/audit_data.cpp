@@ -78,8 +78,14 @@ Money StateRevenueHeld(int64_t day) {
 
 Waiting WaitingRows(const std::string& catr, int64_t day) {
   Waiting w;
-  Read(std::string("SELECT VORN02.Amt FROM VORN02") + kUpToDay + "AND VORN02.CATR = ? AND VORN02.Status = 'ROR'",
-       {mdMain::CurVornYear, day, catr}, [&](db::Recordset& rs) {
+  // Waiting on the day: still waiting today, or remitted only after the day. A
+  // remittance is the row that continues the held one (CBQID) with the step "SND".
+  const std::string remitted =
+      "EXISTS (SELECT 1 FROM VORN02 AS J WHERE J.FYear = VORN02.FYear AND J.CBQID = VORN02.Id_No"
+      " AND J.STEPCODE = 'SND' AND J.D8601 ";
+  Read(std::string("SELECT VORN02.Amt FROM VORN02") + kUpToDay + "AND VORN02.CATR = ? AND (VORN02.Status = 'ROR' OR " +
+           remitted + "> ?)) AND NOT " + remitted + "<= ?)",
+       {mdMain::CurVornYear, day, catr, day, day}, [&](db::Recordset& rs) {
          if (rs["Amt"].IsNull()) return;
          w.total += rs["Amt"].Cur();
          ++w.count;
@@ -99,9 +105,13 @@ std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day) {
 
 std::optional<Money> OpenLoanContracts(int64_t day) {
   std::optional<Money> sum;
+  // The contracts lent up to the day (those brought forward carry the work code
+  // alone) and still open on it: open today, or returned only after the day.
   Read(std::string("SELECT Sum(VORN02.DBT) AS S FROM VORN02") + kUpToDay +
-           "AND VORN02.RKN = 'YMM' AND VORN02.Status = 'ROR'",
-       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+           "AND (VORN02.RKN = 'YMM' OR trim(ifnull(VORN02.WRKCode, '')) = 'YMM')"
+           " AND (VORN02.Status = 'ROR' OR EXISTS (SELECT 1 FROM VORN02 AS J WHERE J.FYear = VORN02.FYear"
+           " AND J.CBQID = VORN02.Id_No AND trim(ifnull(J.WRKCode, '')) = 'KNN' AND J.D8601 > ?))",
+       {mdMain::CurVornYear, day, day}, [&](db::Recordset& rs) {
          if (!rs["S"].IsNull()) sum = rs["S"].Cur();
        });
   return sum;

@@ -26,8 +26,8 @@ std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t 
 // cheques, bank and advances added (their signs do the subtracting).
 Money StateRevenueHeld(int64_t day);
 
-// Rows of a category ("PUB", "TAX") still waiting ("ROR") up to the day: how many
-// carry an amount, and its total.
+// Rows of a category ("PUB", "TAX") dated up to the day and still waiting on it
+// (waiting today, or remitted after the day): how many carry an amount, and its total.
 struct Waiting {
   int64_t count = 0;
   Money total;
@@ -46,7 +46,8 @@ std::vector<FundSum> CashInHandByFund(int64_t day);
 std::vector<FundSum> ChequesByFund(int64_t day);
 std::vector<FundSum> AdvancesByFund(int64_t day);
 std::vector<FundSum> AreaDepositsByFund(int64_t day);
-// Advances lent (RKN "YMM") still waiting for their return; nullopt when none.
+// Advances out at the end of the day (lent or brought forward, less what came back
+// by then); nullopt when the year has no advance up to the day.
 std::optional<Money> OpenLoanContracts(int64_t day);
 // The bank money of one account per fund, zero sums included, in FID order.
 std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day);

@@ -299,6 +299,11 @@ void AuditScreen::RefuseDay() {
   cal.Grid().Box().Visible = true;
 }
 
+DetailTotals& ReportDetailTotals() {
+  static DetailTotals d;
+  return d;
+}
+
 void AuditScreen::imgBtnExit_Click() { Unload(); }
 
 void AuditScreen::imgBtnCancel_Click() {
@@ -345,6 +350,7 @@ void AuditScreen::imgBtnSelectDay_Click() {
                    &mdMain::AudFznReport, &mdMain::AudBnkTabean, &mdMain::AudBnkTabeanP, &mdMain::AudBnkReport,
                    &mdMain::AudSsdyBnk, &mdMain::AudSsdyBnkDetail})
     *m = Money();
+  ReportDetailTotals() = DetailTotals{};
   lblRaiDai[1].Visible = false;
 }
 

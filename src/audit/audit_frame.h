@@ -16,6 +16,14 @@
 
 namespace audit {
 
+// The totals of the details the day's report lists (its fund lines, passbooks
+// and loan line), handed to the summary sheet beside the hand-over block, and
+// emptied with it.
+struct DetailTotals {
+  Money cash, cheques, bank, deposit, advances;
+};
+DetailTotals& ReportDetailTotals();
+
 class AuditScreen : public forms::Form {
  public:
   AuditScreen(const char* name, Variant variant);

@@ -9,7 +9,6 @@ MT_SCREEN_INSTANCE(frmAudit03)
 using audit::AmountText;
 using audit::kPanels;
 using audit::kReportRows;
-using audit::ReadAmount;
 
 namespace {
 
@@ -55,6 +54,16 @@ frmAudit03::frmAudit03() : audit::AuditScreen("frmAudit03", audit::Variant::Prim
       ticks[k]->Visible = false;
     }
   }
+  vsbReport.Move(15960, kRowTops[0], 255, kRowTops[kReportRows - 1] + 255 - kRowTops[0]);
+  vsbReport.Min = 0;
+  vsbReport.Max = 0;
+  vsbReport.SmallChange = 1;
+  vsbReport.LargeChange = kReportRows;
+  vsbReport.Visible = false;
+  vsbReport.onChange = [this] {
+    firstLine_ = vsbReport.Value;
+    ShowLines();
+  };
   forms::Label* totals[4] = {&RuamCSH, &RuamBNK, &RuamFZN, &RuamALL};
   for (int c = 0; c < 4; ++c) {
     totals[c]->Move(lefts[c + 1], 7070, 1300, 255);
@@ -75,96 +84,100 @@ void frmAudit03::SetupAuditReportGrid() {
 }
 
 bool frmAudit03::LoadAuditFundBalances(const std::string& mainGrp, int64_t auditDate) {
-  const std::vector<std::string> funds = audit::GroupFundsUpToDate(mainGrp, auditDate);
-  if (funds.empty()) return true;
-  int row = mfgVornTrans02.Rows;
-  if (row + 1 + static_cast<int>(funds.size()) > kReportRows) return false;
-  mfgVornTrans02.Rows = row + 1 + static_cast<int>(funds.size());
-  mfgVornTrans02.TextMatrix(row, 0) = mainGrp == "03" ? "เงินรายได้แผ่นดิน" : "เงินนอกงบประมาณ";
-  mfgVornTrans02.TextMatrix(row, 6) = "H";
-  for (const std::string& fid : funds) {
-    ++row;
-    mfgVornTrans02.TextMatrix(row, 0) = audit::ReportItemText(fid, LookupFundField(fid, "Name"));
-    const Money c = reports::SumFundColumn(fid, "HND", auditDate);
-    const Money q = reports::SumFundColumn(fid, "CHQ", auditDate);
-    const Money b = reports::SumFundColumn(fid, "BNK", auditDate);
-    const Money f = reports::SumFundColumn(fid, "FZN", auditDate);
-    if (c + q > Money()) mfgVornTrans02.TextMatrix(row, 1) = AmountText(c + q);
-    if (!b.IsZero()) mfgVornTrans02.TextMatrix(row, 2) = AmountText(b);
-    if (f > Money()) mfgVornTrans02.TextMatrix(row, 3) = AmountText(f);
-    if (!(c + q + b + f).IsZero()) mfgVornTrans02.TextMatrix(row, 4) = AmountText(c + q + b + f);
-    if (q > Money()) mfgVornTrans02.TextMatrix(row, 5) = " เช็ค " + AmountText(q);
+  if (report_.working.empty() || auditDate != reportDay_) {
+    report_ = reports::ComputeDailyReport2544(auditDate);
+    reportDay_ = auditDate;
+  }
+  // The group's heading and fund lines, as the daily report has them; any number of them.
+  const std::string heading = mainGrp == "03" ? "เงินรายได้แผ่นดิน" : "เงินนอกงบประมาณ";
+  bool inGroup = false;
+  for (const reports::ReportLine& l : report_.working) {
+    if (l.heading) inGroup = l.cells[0] == heading;
+    if (!inGroup) continue;
+    const int row = mfgVornTrans02.Rows;
+    mfgVornTrans02.Rows = row + 1;
+    for (int c = 0; c < 6; ++c) mfgVornTrans02.TextMatrix(row, c) = l.cells[static_cast<size_t>(c)];
+    if (l.heading) mfgVornTrans02.TextMatrix(row, 6) = "H";
+    lines_.push_back({&l, {}, {}});
   }
   return true;
 }
 
 void frmAudit03::ShowAuditReportTable() {
-  const int rows = std::min<int>(mfgVornTrans02.Rows, kReportRows);
-  for (int i = 0; i < rows; ++i) {
-    const std::string item = mfgVornTrans02.TextMatrix(i, 0);
-    if (item.find_first_not_of(' ') != std::string::npos) {
-      lblItemName[i].Caption = item;
-      const bool heading = mfgVornTrans02.TextMatrix(i, 6) == "H";
-      lblItemName[i].FontBold = heading;
-      lblItemName[i].ForeColor = heading ? kHeadingColour : 0;
-    }
-    forms::Label* cells[4] = {&lblCSH_inRep[i], &lblBNK_inRep[i], &lblFZN_inRep[i], &lblRuam_inRep[i]};
-    for (int c = 0; c < 4; ++c) {
-      std::string t = mfgVornTrans02.TextMatrix(i, c + 1);
-      const size_t b = t.find_first_not_of(' ');
-      if (b == std::string::npos) continue;
-      cells[c]->Caption = t.substr(b, t.find_last_not_of(' ') - b + 1);
-    }
-  }
+  // The totals from the lines' amounts; the table shows eighteen lines at a time.
   TotalCash = TotalBank = TotalDeposit = TotalAll = Money();
-  for (int i = 0; i < kReportRows; ++i) {
-    TotalCash += ReadAmount(lblCSH_inRep[i].Caption);
-    TotalBank += ReadAmount(lblBNK_inRep[i].Caption);
-    TotalDeposit += ReadAmount(lblFZN_inRep[i].Caption);
-    TotalAll += ReadAmount(lblRuam_inRep[i].Caption);
+  for (const Line& l : lines_) {
+    const reports::ReportLine& r = *l.line;
+    if (r.shown[0]) TotalCash += r.amounts[0];
+    if (r.shown[1]) TotalBank += r.amounts[1];
+    if (r.shown[2]) TotalDeposit += r.amounts[2];
+    if (r.shown[3]) TotalAll += r.amounts[3];
   }
   RuamCSH.Caption = AmountText(TotalCash);
   RuamBNK.Caption = AmountText(TotalBank);
   RuamFZN.Caption = AmountText(TotalDeposit);
   RuamALL.Caption = AmountText(TotalAll);
+  const int more = std::max(0, static_cast<int>(lines_.size()) - kReportRows);
+  vsbReport.Max = more;
+  vsbReport.Visible = more > 0;
+  firstLine_ = 0;
+  vsbReport.Value = 0;
+  ShowLines();
+}
+
+void frmAudit03::ShowLines() {
+  for (int i = 0; i < kReportRows; ++i) {
+    forms::Label* cells[4] = {&lblCSH_inRep[i], &lblBNK_inRep[i], &lblFZN_inRep[i], &lblRuam_inRep[i]};
+    forms::Image* markers[3] = {&imgOdrAtRept_CSH[i], &imgOdrAtRept_BNK[i], &imgOdrAtRept_FZN[i]};
+    forms::Image* ticks[3] = {&imgCSH_inRept_Right[i], &imgBNK_inRept_Right[i], &imgFZN_inRept_Right[i]};
+    forms::ImageList* pictures[3] = {&imgCSHOdr, &imgBNKOdr, &imgFZNOdr};
+    const size_t n = static_cast<size_t>(firstLine_ + i);
+    const Line* l = n < lines_.size() ? &lines_[n] : nullptr;
+    const reports::ReportLine* r = l ? l->line : nullptr;
+    const std::string item = r ? r->cells[0] : std::string();
+    lblItemName[i].Caption = item.find_first_not_of(' ') != std::string::npos ? item : std::string();
+    lblItemName[i].FontBold = r && r->heading;
+    lblItemName[i].ForeColor = r && r->heading ? kHeadingColour : 0;
+    for (size_t c = 0; c < 4; ++c) cells[c]->Caption = r && r->shown[c] ? AmountText(r->amounts[c]) : std::string();
+    for (size_t k = 0; k < 3; ++k) {
+      const int m = l ? l->marker[k] : 0;
+      while (m > pictures[k]->Count()) pictures[k]->Add(MarkerPicture(kKinds[k], pictures[k]->Count() + 1));
+      if (m > 0) markers[k]->Picture = pictures[k]->ListImages(m).Picture;
+      markers[k]->Visible = m > 0;
+      ticks[k]->Visible = l && l->tick[k];
+    }
+  }
 }
 
 void frmAudit03::MatchKind(int kind, const std::array<Money, kPanels>& panels) {
-  forms::ControlArray<forms::Label>& cells = kind == 0 ? lblCSH_inRep : kind == 1 ? lblBNK_inRep : lblFZN_inRep;
-  forms::ControlArray<forms::Image>& rowMarkers =
-      kind == 0 ? imgOdrAtRept_CSH : kind == 1 ? imgOdrAtRept_BNK : imgOdrAtRept_FZN;
-  forms::ControlArray<forms::Image>& ticks =
-      kind == 0 ? imgCSH_inRept_Right : kind == 1 ? imgBNK_inRept_Right : imgFZN_inRept_Right;
   forms::ControlArray<forms::Label>& amounts = kind == 0 ? lblCSHAmt : kind == 1 ? lblBNKAmt : lblFZNAmt;
   forms::ControlArray<forms::Image>& panelMarkers = kind == 0 ? imgYodCSHTBL : kind == 1 ? imgYodBNKinTBL : imgFak;
   forms::ControlArray<forms::Image>& strip = kind == 0 ? imgMatchItem_CSH : kind == 1 ? imgMatchItem_BNK : imgMatchItem_FZN;
   forms::ImageList& pictures = kind == 0 ? imgCSHOdr : kind == 1 ? imgBNKOdr : imgFZNOdr;
   const long shade = kind == 0 ? audit::kCashShade : kind == 1 ? audit::kBankShade : audit::kDepositShade;
 
-  std::vector<std::optional<Money>> report(kReportRows);
-  for (int i = 0; i < kReportRows; ++i) {
-    const std::string t = cells[i].Caption;
-    if (t.find_first_not_of(' ') != std::string::npos) report[static_cast<size_t>(i)] = ReadAmount(t);
+  // Every line's amount of the kind, as the report shows it, whatever part of the table is in view.
+  std::vector<std::optional<Money>> report(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const reports::ReportLine& r = *lines_[i].line;
+    if (r.shown[static_cast<size_t>(kind)]) report[i] = r.amounts[static_cast<size_t>(kind)];
   }
   const audit::PrimaryMatching m = audit::MatchPrimary(report, panels);
-  for (int i = 0; i < kReportRows; ++i) {
-    const int n = m.rowMarker[static_cast<size_t>(i)];
-    if (n == 0 || n > pictures.Count()) continue;
-    rowMarkers[i].Picture = pictures.ListImages(n).Picture;
-    rowMarkers[i].Visible = true;
-  }
+  for (size_t i = 0; i < lines_.size(); ++i) lines_[i].marker[static_cast<size_t>(kind)] = m.rowMarker[i];
   for (const audit::Match& x : m.matches) {
+    while (x.marker > pictures.Count()) pictures.Add(MarkerPicture(kKinds[kind], pictures.Count() + 1));
     const forms::Picture pic = pictures.ListImages(x.marker).Picture;
     panelMarkers[x.panel].Picture = pic;
     panelMarkers[x.panel].Visible = true;
     amounts[x.panel].BackStyle = 1;
     amounts[x.panel].BackColor = shade;
-    ticks[x.reportRow].Visible = true;
+    lines_[static_cast<size_t>(x.reportRow)].tick[static_cast<size_t>(kind)] = true;
     if (x.place >= 0) {
       strip[x.place].Picture = pic;
       strip[x.place].Visible = true;
     }
   }
+  ShowLines();
 }
 
 void frmAudit03::RunAudit() {
@@ -173,13 +186,10 @@ void frmAudit03::RunAudit() {
   ClearPanels();
   ClearReport();
   SetupAuditReportGrid();
-  if (!LoadAuditFundBalances("03", ChosenD8601) || !LoadAuditFundBalances("02", ChosenD8601)) {
-    forms::MsgBox("วันที่เลือกมีรายการในรายงานเงินคงเหลือประจำวันเกิน " + std::to_string(kReportRows - 2) +
-                      " กองทุน" + forms::vbCrLf + "หน้าจอตรวจสอบแสดงได้ไม่ครบ",
-                  forms::vbOKOnly + forms::vbExclamation, "การตรวจสอบการเงินการบัญชี");
-    RefuseDay();
-    return;
-  }
+  report_ = reports::DailyReport2544{};
+  lines_.clear();
+  LoadAuditFundBalances("03", ChosenD8601);
+  LoadAuditFundBalances("02", ChosenD8601);
   if (!FillRegisterPanels()) {
     RefuseDay();
     return;
@@ -195,13 +205,21 @@ void frmAudit03::RunAudit() {
   // The report's cheques and the advances, on both sides, as the secondary
   // screen hands them over: the sheet compares only what was checked.
   Money cheques, advances;
-  for (int r = 0; r < mfgVornTrans02.Rows; ++r) {
-    const std::string remark = mfgVornTrans02.TextMatrix(r, 5);
-    if (!remark.empty()) cheques += ReadAmount(remark.substr(std::string(" เช็ค ").size()));
-  }
+  for (const reports::ReportLine& l : report_.working) cheques += l.cheques;
   for (const audit::FundSum& f : audit::AdvancesByFund(ChosenD8601)) advances += f.sum;
   mdMain::AudChqReport = cheques;
   mdMain::AudYmmReport = advances;
+  // The report's details: its fund lines' amounts and its loan line.
+  audit::DetailTotals& details = audit::ReportDetailTotals();
+  details = audit::DetailTotals{};
+  for (const reports::ReportLine& l : report_.working) {
+    if (l.shown[0]) details.cash += l.amounts[0];
+    if (l.shown[1]) details.bank += l.amounts[1];
+    if (l.shown[2]) details.deposit += l.amounts[2];
+  }
+  details.cheques = cheques;
+  details.cash -= cheques;  // as the cash row of the sheet: the cheques have a row of their own
+  details.advances = report_.advances;
   mdMain::AudYmmTabean = audit::OpenLoanContracts(ChosenD8601).value_or(Money());
 
   // The report's cash cell holds cash and cheques: matched with the panel's own.
@@ -218,9 +236,9 @@ void frmAudit03::RunAudit() {
 
 void frmAudit03::CompleteSummaryBlock() {
   // The report's cash without its cheques, which have a row of their own.
-  if (!RuamCSH.Caption->empty()) mdMain::AudCshReport = ReadAmount(RuamCSH.Caption) - mdMain::AudChqReport;
-  if (!RuamBNK.Caption->empty()) mdMain::AudBnkReport = ReadAmount(RuamBNK.Caption);
-  if (!RuamFZN.Caption->empty()) mdMain::AudFznReport = ReadAmount(RuamFZN.Caption);
+  if (!TotalCash.IsZero()) mdMain::AudCshReport = TotalCash - mdMain::AudChqReport;
+  if (!TotalBank.IsZero()) mdMain::AudBnkReport = TotalBank;
+  if (!TotalDeposit.IsZero()) mdMain::AudFznReport = TotalDeposit;
 }
 
 void frmAudit03::ClearReport() {
@@ -251,6 +269,9 @@ void frmAudit03::ClearReport() {
   }
   TotalCash = TotalBank = TotalDeposit = TotalAll = Money();
   for (forms::Label* l : {&RuamCSH, &RuamBNK, &RuamFZN, &RuamALL}) l->Caption = "";
+  lines_.clear();
+  firstLine_ = 0;
+  vsbReport.Visible = false;
 }
 
 void frmAudit03::ClearResults() {

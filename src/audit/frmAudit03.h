@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audit/audit_frame.h"
+#include "reports/daily_2544.h"
 
 class frmAudit03 : public audit::AuditScreen {
  public:
@@ -30,6 +31,8 @@ class frmAudit03 : public audit::AuditScreen {
   forms::Label RuamBNK{this, "RuamBNK"};
   forms::Label RuamFZN{this, "RuamFZN"};
   forms::Label RuamALL{this, "RuamALL"};
+  // A day with more lines than the table's eighteen rows: the table scrolls.
+  forms::ScrollBar vsbReport{this, "vsbReport"};
 
   // The report side's running totals.
   Money TotalCash, TotalBank, TotalDeposit, TotalAll;
@@ -38,6 +41,9 @@ class frmAudit03 : public audit::AuditScreen {
   // False when the day's lines do not fit the screen's report table.
   bool LoadAuditFundBalances(const std::string& mainGrp, int64_t auditDate);
   void ShowAuditReportTable();
+  // The line shown in the table's first row.
+  int FirstShownLine() const { return firstLine_; }
+  int ReportLineCount() const { return static_cast<int>(lines_.size()); }
 
  protected:
   void RunAudit() override;
@@ -47,6 +53,18 @@ class frmAudit03 : public audit::AuditScreen {
   void CompleteSummaryBlock() override;
 
  private:
+  // The day's report as the 2544 report computes it: the audit reads the same lines.
+  reports::DailyReport2544 report_;
+  int64_t reportDay_ = 0;
+  // A line of the report side, with the marks the matching gave it.
+  struct Line {
+    const reports::ReportLine* line = nullptr;
+    std::array<int, 3> marker{};  // number per kind (cash, bank, deposit), 0: none
+    std::array<bool, 3> tick{};
+  };
+  std::vector<Line> lines_;
+  int firstLine_ = 0;
+  void ShowLines();
   void ClearReport();
   void MatchKind(int kind, const std::array<Money, audit::kPanels>& panels);
 };

@@ -208,7 +208,7 @@ void frmAudit04::pic_Up_Down2_Click() {
 // --- Report items -----------------------------------------------------------------
 
 bool frmAudit04::ShowReportCash() {
-  mdMain::CashOnHandTotal = Money();
+  // The audit only reads: the cash on hand that payments are checked against stays.
   const std::vector<audit::FundSum> funds = audit::CashInHandByFund(ChosenD8601);
   std::vector<audit::FundSum> shown;
   Money total;
@@ -614,8 +614,11 @@ void frmAudit04::RunAudit() {
   mdMain::AudChqTabean = p.Sum(p.cheques);
   mdMain::AudFznTabean = p.Sum(p.deposit);
   mdMain::AudBnkTabean = p.Sum(p.bank);
-  const std::string fzn = Trimmed(lblFZNBAL.Caption);
-  mdMain::AudFznReport = fzn.empty() || fzn == "-" ? Money() : ReadAmount(fzn);
+  mdMain::AudFznReport = ReportDepositTotal;
+  // The report's details: the cash detail, the funds' cheques, advances and
+  // deposits, and the passbooks.
+  audit::ReportDetailTotals() = audit::DetailTotals{mdMain::AudCshDetail, ReportChequeTotal, mdMain::AudBnkReport,
+                                                    ReportDepositTotal, ReportAdvanceTotal};
 
   MatchCash(p);
   MatchAdvances();

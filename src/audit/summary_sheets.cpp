@@ -1,6 +1,7 @@
 #include "audit/summary_sheets.h"
 
 #include "audit/audit_data.h"
+#include "audit/audit_frame.h"
 #include "audit/audit_windows.h"
 #include "core/mdMain.h"
 
@@ -129,24 +130,26 @@ void SummarySheet::Form_Load() {
 
   struct Row {
     const char* key;
-    Money registers, report;
-    const Money* detail;
+    Money registers, report, detail;
   };
+  // Column 03: the total of what the report lists for the row (its fund lines,
+  // passbooks or loan line), beside the report's own figure.
+  const DetailTotals& d = ReportDetailTotals();
   const std::vector<Row> rows =
-      primary ? std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, nullptr},
-                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, nullptr},
-                                 {"BNK", mdMain::AudBnkTabeanP, mdMain::AudBnkReport, nullptr},
-                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, nullptr},
-                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, nullptr}}
-              : std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, &mdMain::AudCshDetail},
-                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, nullptr},
-                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, nullptr},
-                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, nullptr},
-                                 {"BNK", mdMain::AudBnkTabean, mdMain::AudBnkReport, nullptr}};
+      primary ? std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, d.cash},
+                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
+                                 {"BNK", mdMain::AudBnkTabeanP, mdMain::AudBnkReport, d.bank},
+                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
+                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances}}
+              : std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, mdMain::AudCshDetail},
+                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
+                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances},
+                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
+                                 {"BNK", mdMain::AudBnkTabean, mdMain::AudBnkReport, d.bank}};
   for (const Row& r : rows) {
     if (!r.registers.IsZero()) Amount(r.key, 1).Caption = AmountText(r.registers);
     if (!r.report.IsZero()) Amount(r.key, 2).Caption = AmountText(r.report);
-    if (r.detail && !r.detail->IsZero()) Amount(r.key, 3).Caption = AmountText(*r.detail);
+    if (!r.detail.IsZero()) Amount(r.key, 3).Caption = AmountText(r.detail);
   }
   if (!primary) {
     lblSSDY_BNK_Acc.Caption = AmountText(mdMain::AudSsdyBnk);
@@ -161,7 +164,6 @@ void SummarySheet::Form_Load() {
   if (primary) {
     for (size_t k = 0; k < keys_.size(); ++k) {
       const bool agree = text(keys_[k].c_str(), 1) == text(keys_[k].c_str(), 2);
-      if (agree) Amount(keys_[k], 3).Caption = "-";
       mark(static_cast<int>(k), agree);
     }
   } else {
@@ -172,12 +174,10 @@ void SummarySheet::Form_Load() {
     for (int k : {1, 2, 3}) {
       const std::string& key = keys_[static_cast<size_t>(k)];
       if (text(key.c_str(), 1) != text(key.c_str(), 2)) continue;
-      Amount(key, 3).Caption = "-";
       Amount(key, 4).Caption = "-";
       mark(k, true);
     }
     if (text("BNK", 1) == text("BNK", 2)) {
-      Amount("BNK", 3).Caption = "-";
       Amount("BNK", 4).Caption = "-";
       mark(4, true);
     } else {

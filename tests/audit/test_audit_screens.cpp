@@ -179,7 +179,7 @@ TEST_F(SecondaryAuditTest, CashDetailMatchesEveryEqualPanel) {
   EXPECT_FALSE(f.imgMatchItem_CSH[4].Visible.get());
   EXPECT_TRUE(f.imgYodCSH_inRept_Right[0].Visible.get());
   EXPECT_FALSE(f.imgYodCSH_inRept_Right[2].Visible.get());
-  EXPECT_EQ(mdMain::CashOnHandTotal, Money());
+  EXPECT_EQ(mdMain::CashOnHandTotal, B(50));  // an audit of any day leaves the cash on hand alone
   EXPECT_EQ(mdMain::AudCshReport, B(6000));
   EXPECT_EQ(mdMain::AudCshTabean, B(6000));
   EXPECT_TRUE(f.cal.CheckMark().Visible.get());
@@ -401,6 +401,50 @@ TEST_F(AuditChoiceTest, GuidancePagesTurnFromTheList) {
   });
   f.imgBtnHow2Use.Click();
   EXPECT_EQ(h.ModalsShown().back(), "frmAuditGuidPratom");
+}
+
+TEST_F(AuditChoiceTest, GuidancePagesDrawTheAuditScreensSmallWithEachPagesMarkers) {
+  struct Case {
+    audit::GuidanceBook* book;
+    forms::Form* screen;
+    const char* cell;     // a report cell the first page points at
+    int cellIndex;
+  };
+  const Case cases[] = {{&frmAuditGuidPratom(), &frmAudit03(), "lblCSH_inRep", 1},
+                        {&frmAuditGuidMAT(), &frmAudit04(), "lblData", 0}};
+  for (const Case& c : cases) {
+    audit::GuidanceBook& g = *c.book;
+    SCOPED_TRACE(g.Name());
+    g.Show();
+    // The screen's own picture, drawn small: its title and its captions at their places.
+    const forms::Picture& drawn = g.picScreen.Picture.get();
+    const forms::Picture& own = c.screen->Picture.get();
+    EXPECT_EQ(drawn.title, own.title);
+    ASSERT_EQ(drawn.captions.size(), own.captions.size());
+    for (size_t i = 0; i < own.captions.size(); ++i) {
+      EXPECT_EQ(drawn.captions[i].text, own.captions[i].text);
+      EXPECT_NEAR(drawn.captions[i].left, own.captions[i].left * audit::GuidanceBook::kScale, 1);
+    }
+    // A copy of the screen's cell, at its place in the drawing, with what a day shows.
+    const forms::Control* cell = c.screen->ControlNamed(c.cell, c.cellIndex);
+    ASSERT_NE(cell, nullptr);
+    const forms::Label* copy = g.Copy({c.cell, c.cellIndex});
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->Left.get(), cell->Left.get() * audit::GuidanceBook::kScale, 1);
+    EXPECT_NEAR(copy->Top.get(), cell->Top.get() * audit::GuidanceBook::kScale, 1);
+    EXPECT_FALSE(copy->Caption.get().empty());
+    // Page 1's markers show, in its colour, beside what they point at; page 3's then replace them.
+    ASSERT_FALSE(g.Markers(1).empty());
+    for (const auto& m : g.Markers(1)) EXPECT_TRUE(m->Visible.get());
+    for (const auto& m : g.Markers(3)) EXPECT_FALSE(m->Visible.get());
+    EXPECT_EQ(g.Markers(1).front()->Caption.get(), "1");
+    EXPECT_EQ(g.Markers(1).front()->Top.get(), copy->Top.get());
+    EXPECT_EQ(g.Markers(1).front()->BackColor.get(), 0x0000FF);
+    g.cboPage.Choose("3");
+    for (const auto& m : g.Markers(1)) EXPECT_FALSE(m->Visible.get());
+    for (const auto& m : g.Markers(3)) EXPECT_TRUE(m->Visible.get());
+    g.Unload();
+  }
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST_F(AuditDataTest, WaitingRowsCountOnlyAmountsUpToTheDay) {
   EXPECT_EQ(audit::WaitingRows("PUB", 0).count, 0);
 }
 
+TEST_F(AuditDataTest, AnAdvanceBroughtForwardIsAnOpenContractUntilItComesBack) {
+  // As the opening balances store it: the work code, no RKN.
+  AddRow("020100", 20201001, {{"YM", "Y"}, {"WRKCode", "YMM"}, {"DBT", B(2000)}, {"Status", "ROR"}});
+  EXPECT_EQ(audit::OpenLoanContracts(20201005), B(2000));
+  Money report;
+  for (const auto& f : audit::AdvancesByFund(20201005)) report += f.sum;
+  EXPECT_EQ(report, B(2000));  // so registers and report agree
+  // Returned on 10 October: still open on the 5th, closed on the 10th.
+  Exec("UPDATE VORN02 SET Status = '-' WHERE Id_No = ?", {int64_t{1}});
+  AddRow("020100", 20201010, {{"WRKCode", "KNN"}, {"CBQID", int64_t{1}}, {"CSH", B(2000)}, {"DBT", B(-2000)}});
+  EXPECT_EQ(audit::OpenLoanContracts(20201005), B(2000));
+  EXPECT_EQ(audit::OpenLoanContracts(20201010), std::nullopt);
+}
+
 TEST_F(AuditDataTest, ReportItemSums) {
   AddRow("020100", 20201005, {{"CSH", B(300)}, {"SPAP", "CSH"}});
   AddRow("020100", 20201005, {{"CSH", B(50)}, {"SPAP", "CHQ"}});  // not cash in hand

@@ -90,6 +90,18 @@ void PrintFlowing(double x, double y, double right, const std::string& sentence,
   P.FontSize = size;
 }
 
+void PrintDottedLine(double x, double y, double right, const std::string& text) {
+  print::Printer& P = print::DefaultPrinter();
+  std::string t = text;
+  for (;;) {
+    if (x + P.TextWidth(t) <= right) break;
+    const size_t dots = t.find("..........");
+    if (dots == std::string::npos) break;
+    t.erase(dots, 1);
+  }
+  PrintTextAt(x, y, t);
+}
+
 std::string FitText(const std::string& text, double x, double right) {
   print::Printer& P = print::DefaultPrinter();
   if (x + P.TextWidth(text) <= right) return text;

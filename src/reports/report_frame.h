@@ -47,6 +47,9 @@ std::string ReportDocName(const std::string& title, int64_t d8601);
 // following line may be empty); a first word too long alone is set smaller.
 void PrintFlowing(double x, double y, double right, const std::string& sentence, double nextX, double nextY,
                   const std::string& following, double nextRight = 19.8);
+// A signature line printed from x: its run of dots shortened, when the face is
+// wider than the form's, so that the line ends by `right`.
+void PrintDottedLine(double x, double y, double right, const std::string& text);
 // A text cut, at a blank where one is near, to end by `right` when printed from x.
 std::string FitText(const std::string& text, double x, double right);
 

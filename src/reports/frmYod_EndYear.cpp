@@ -57,12 +57,17 @@ void frmYod_EndYear::Form_Load() {
   cal.SetUp(month);
   cal.MonthName = month.empty() ? std::string() : MonthNameOfCode(month);
   tmr0.Enabled = true;
+  // Until the report is there, the sign of work stands where the table will be.
   lblWorking.Visible = true;
+  mfgVornTrans.Visible = false;
+  mfgVornTransTotal.Visible = false;
 }
 
 void frmYod_EndYear::tmr0_Timer() {
   tmr0.Enabled = false;
   lblWorking.Visible = false;
+  mfgVornTrans.Visible = true;
+  mfgVornTransTotal.Visible = true;
   if (afterPrint_) {
     // The report stays as printed, with whatever day it shows.
     afterPrint_ = false;

@@ -113,6 +113,7 @@ TEST_F(YearEnd, ComputedOnceEightSecondsAfterOpeningForTheCloseOfTheYear) {
   // The form carries its own title, and says it is at work until the report is there.
   EXPECT_EQ(f.Picture->title, "รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ");
   EXPECT_TRUE(f.lblWorking.Visible.get());
+  EXPECT_FALSE(f.mfgVornTrans.Visible.get());  // no empty table meanwhile
   EXPECT_NE(f.lblWorking.Caption.get().find("กรุณารอสักครู่"), std::string::npos);
   h.Advance(7999);
   EXPECT_EQ(f.ReportDayD8601, 0);
@@ -122,6 +123,7 @@ TEST_F(YearEnd, ComputedOnceEightSecondsAfterOpeningForTheCloseOfTheYear) {
   EXPECT_EQ(f.ReportDayD8601, 20210930);
   EXPECT_FALSE(f.tmr0.Enabled.get());
   EXPECT_FALSE(f.lblWorking.Visible.get());
+  EXPECT_TRUE(f.mfgVornTrans.Visible.get());
   EXPECT_EQ(Buttons(f), "KSP");
   // The day the report is about stands in its date lines.
   EXPECT_EQ(f.lblDateReport[0].Caption.get(), "30 กันยายน 2564");

@@ -117,13 +117,13 @@ bool LoadSchoolRecord() {
   }
   if (has("Addr_Amphr")) CurAddrAmphr = DistrictWithoutPrefix(UnscrambleText(rs["Addr_Amphr"].Text()));
   if (has("Addr_Chw")) CurAddrChw = UnscrambleText(rs["Addr_Chw"].Text());
-  // People: the stored (scrambled) text is trimmed, the result of unscrambling is not.
-  if (has("AdmNm")) CurAdmNm = UnscrambleText(Trim(rs["AdmNm"].Text()));
-  if (has("VornOfficer")) CurVornOfficer = UnscrambleText(Trim(rs["VornOfficer"].Text()));
-  if (has("FoodOfficer")) CurFoodOfficer = UnscrambleText(Trim(rs["FoodOfficer"].Text()));
-  if (has("Commt1")) CurCommt1 = UnscrambleText(Trim(rs["Commt1"].Text()));
-  if (has("Commt2")) CurCommt2 = UnscrambleText(Trim(rs["Commt2"].Text()));
-  if (has("Commt3")) CurCommt3 = UnscrambleText(Trim(rs["Commt3"].Text()));
+  // People: trimmed after unscrambling, as a "/" at either end is stored as a blank.
+  if (has("AdmNm")) CurAdmNm = Trim(UnscrambleText(rs["AdmNm"].Text()));
+  if (has("VornOfficer")) CurVornOfficer = Trim(UnscrambleText(rs["VornOfficer"].Text()));
+  if (has("FoodOfficer")) CurFoodOfficer = Trim(UnscrambleText(rs["FoodOfficer"].Text()));
+  if (has("Commt1")) CurCommt1 = Trim(UnscrambleText(rs["Commt1"].Text()));
+  if (has("Commt2")) CurCommt2 = Trim(UnscrambleText(rs["Commt2"].Text()));
+  if (has("Commt3")) CurCommt3 = Trim(UnscrambleText(rs["Commt3"].Text()));
   rs.Close();
   cn.Close();
   return true;

@@ -84,9 +84,9 @@ TEST_F(ShellTest, TheSchoolsRecordIsCopiedIntoTheSharedState) {
                {"VornYear", "2564"},
                {"Addr_Amphr", ScrambleText("กิ่ง อ.แม่ทะ ")},
                {"Addr_Chw", ScrambleText("ลำปาง ")},
-               {"AdmNm", "  " + ScrambleText("นายสมชาย ใจดี") + " "},
+               {"AdmNm", ScrambleText("  นายสมชาย ใจดี ")},
                {"VornOfficer", ScrambleText("นางสาวมาลี")},
-               {"FoodOfficer", ScrambleText("นายอาหาร")},
+               {"FoodOfficer", ScrambleText("/นายอาหาร/")},
                {"Commt1", ScrambleText("ก1")},
                {"Commt2", ScrambleText("ก2")},
                {"Commt3", ScrambleText("ก3")}});
@@ -98,9 +98,10 @@ TEST_F(ShellTest, TheSchoolsRecordIsCopiedIntoTheSharedState) {
   EXPECT_EQ(mdMain::YearStartD8601, 20201001);
   EXPECT_EQ(mdMain::CurAddrAmphr, "อ.แม่ทะ");
   EXPECT_EQ(mdMain::CurAddrChw, "ลำปาง ");
-  EXPECT_EQ(mdMain::CurAdmNm, "นายสมชาย ใจดี");  // the stored text is trimmed first
+  EXPECT_EQ(mdMain::CurAdmNm, "นายสมชาย ใจดี");  // trimmed after unscrambling
   EXPECT_EQ(mdMain::CurVornOfficer, "นางสาวมาลี");
-  EXPECT_EQ(mdMain::CurFoodOfficer, "นายอาหาร");
+  // A "/" is stored as a blank: trimming the stored text would lose it.
+  EXPECT_EQ(mdMain::CurFoodOfficer, "/นายอาหาร/");
   EXPECT_EQ(mdMain::CurCommt1 + mdMain::CurCommt2 + mdMain::CurCommt3, "ก1ก2ก3");
   EXPECT_TRUE(mdMain::CurUNAP.empty());  // the main menu loads the password itself
 }

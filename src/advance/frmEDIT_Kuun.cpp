@@ -211,7 +211,7 @@ void frmEDIT_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (index >= 4 && KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+  if (index >= 4 && !AmountKeyAllowed(KeyAscii))
     KeyAscii = 0;
   if (index != 1 && filled) {
     SetBackground(4);

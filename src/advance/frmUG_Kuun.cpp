@@ -298,7 +298,7 @@ void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
     if (!Trim(txtDataEntry[1].Text).empty()) SetBackground(5);
   } else if (index == 5 || index == 6) {
     const bool filled = !Trim(txtDataEntry[index].Text).empty();
-    if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
+    if (!AmountKeyAllowed(KeyAscii))
       KeyAscii = 0;
     if (filled) imgBtnRecd.Visible = true;
   }

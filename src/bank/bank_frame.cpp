@@ -41,6 +41,9 @@ BankScreen::BankScreen(const char* name, int boxes)
   txtDataEntry[0].Locked = true;
   txtDataEntry[0].onGotFocus = [this] { cal.Show(); };
   txtDataEntry[2].Alignment = forms::vbRightJustify;
+  txtDataEntry[2].onKeyPress = [](int& k) {
+    if (!AmountKeyAllowed(k)) k = 0;
+  };
   txtDataEntry.ForEach([](forms::TextBox& t, int) {
     t.FontName = "Tahoma";
     t.FontSize = 11.25;

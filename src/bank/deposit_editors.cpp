@@ -3,6 +3,7 @@
 #include "bank/bank_shared.h"
 #include "bank/frmUG_CHQSV.h"
 #include "bank/interest.h"
+#include "core/amount_typing.h"
 #include "core/calendar_picker.h"
 #include "core/database.h"
 #include "core/lookups.h"
@@ -444,7 +445,7 @@ frmEDIT_INTRUB::frmEDIT_INTRUB() : bank::BankScreen("frmEDIT_INTRUB", 4) {
   txtDataEntry[1].onGotFocus = [this] { ShowBackground(3); };
   txtDataEntry.ForEach([this](forms::TextBox& t, int i) {
     t.onKeyPress = [this, i](int& k) {
-      if (k > 26 && std::string("1234567890.").find(static_cast<char>(k)) == std::string::npos) {
+      if (!AmountKeyAllowed(k)) {
         k = 0;
         return;
       }

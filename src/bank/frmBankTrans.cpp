@@ -199,9 +199,7 @@ void frmBankTrans::txtDataEntry_KeyPress(int index, int& KeyAscii) {
     return;
   }
   if (index != 2) return;
-  if (KeyAscii > 26 && (KeyAscii > 127 || std::string("1234567890.").find(static_cast<char>(KeyAscii)) ==
-                                              std::string::npos))
-    KeyAscii = 0;
+  if (!AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
   ShowBackground(11);
   imgBtnRecd.Visible = true;
 }

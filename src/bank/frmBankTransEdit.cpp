@@ -2,6 +2,7 @@
 
 #include "bank/bank_shared.h"
 #include "bank/frmBankTrans.h"
+#include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/entry_grid.h"
 #include "core/journal_rules.h"
@@ -314,9 +315,7 @@ void frmBankTransEdit::txtDataEntry_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (index == 2 && KeyAscii > 26 &&
-      (KeyAscii > 127 || std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos))
-    KeyAscii = 0;
+  if (index == 2 && !AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
   if (!Trim(txtDataEntry[1].Text).empty()) {
     picRecord.Visible = true;
     imgBtnRecd.Visible = true;

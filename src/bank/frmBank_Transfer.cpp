@@ -1,6 +1,7 @@
 #include "bank/frmBank_Transfer.h"
 
 #include "bank/bank_shared.h"
+#include "core/amount_typing.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
@@ -273,9 +274,7 @@ void BankTransferScreen::TransferCalendarDayClick(const core::PickedDate& d) {
 }
 
 void BankTransferScreen::TransferKeyPress(int /*index*/, int& KeyAscii) {
-  if (KeyAscii > 26 &&
-      (KeyAscii > 127 || std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos))
-    KeyAscii = 0;
+  if (!AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
   if (!TrimStoredText(txtDataEntry[2].Text).empty()) {
     picDataEntry.Picture = imgListBG.ListImages(7).Picture;
     ShowBackground(6);

@@ -4,6 +4,7 @@
 #include "bank/bank_frame.h"
 #include "bank/bank_shared.h"
 #include "bank/withdrawal.h"
+#include "core/amount_typing.h"
 #include "core/calendar_picker.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
@@ -136,7 +137,7 @@ void frmEDIT_WDW::txtDataEntry_GotFocus(int index) {
 
 void frmEDIT_WDW::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   if (index != 2) return;
-  if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos) {
+  if (!AmountKeyAllowed(KeyAscii)) {
     KeyAscii = 0;
     return;
   }

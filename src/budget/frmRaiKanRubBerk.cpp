@@ -823,11 +823,7 @@ void frmRaiKanRubBerk::txtDataEntryRub_GotFocus(int index) {
 }
 
 namespace {
-bool AmountKey(int key) {
-  if (key <= 26) return true;
-  static const std::string allowed = "1234567890.";
-  return key < 128 && allowed.find(static_cast<char>(key)) != std::string::npos;
-}
+bool AmountKey(int key) { return AmountKeyAllowed(key); }
 }  // namespace
 
 void frmRaiKanRubBerk::txtDataEntryRub_KeyPress(int index, int& KeyAscii) {

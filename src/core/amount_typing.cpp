@@ -19,3 +19,7 @@ void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag) {
   if (!now.empty()) box.SelStart = static_cast<int>(Utf8Length(box.Text));
   else flag.clear();
 }
+
+bool AmountKeyAllowed(int key) {
+  return key <= 26 || (key >= '0' && key <= '9') || key == '.';
+}

@@ -13,3 +13,7 @@
 
 // flag: "Y" once the box holds a point, "" again when the box is emptied.
 void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag);
+
+// The keys an amount box takes: digits, the point and the control keys (Enter,
+// Backspace). Anything else, a Thai character among them, is dropped.
+bool AmountKeyAllowed(int key);

@@ -281,7 +281,7 @@ void GuaranteePanelScreen::txtDataEntry_KeyPress(int index, int& KeyAscii) {
       }
       break;
     case 3:
-      if (KeyAscii > 26 && !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii))) KeyAscii = 0;
+      if (!AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
       break;
     default: break;
   }

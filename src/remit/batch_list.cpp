@@ -1,5 +1,6 @@
 #include "remit/batch_list.h"
 
+#include "core/amount_typing.h"
 #include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -103,9 +104,7 @@ void LayOutEntryFields(forms::ControlArray<forms::TextBox>& fields, forms::Frame
   }
 }
 
-bool AmountKey(int key) {
-  return key <= 26 || std::string("1234567890.").find(static_cast<char>(key)) != std::string::npos;
-}
+bool AmountKey(int key) { return AmountKeyAllowed(key); }
 
 std::vector<HeldRow> TickedHeldRows(const forms::FlexGrid& g, const HeldColumns& cols, const std::string& catr) {
   std::vector<HeldRow> rows;

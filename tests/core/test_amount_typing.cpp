@@ -42,4 +42,12 @@ TEST_F(AmountTyping, EmptyingTheBoxLetsTheNextWholeNumberBeGrouped) {
   EXPECT_EQ(f.txt.Text.get(), "2,500");
 }
 
+TEST_F(AmountTyping, AnAmountBoxTakesDigitsThePointAndControlKeysOnly) {
+  // Thai characters whose low byte is a digit or the point must not pass for one.
+  for (int key : std::initializer_list<int>{'0', '7', '9', '.', 8, 13})
+    EXPECT_TRUE(AmountKeyAllowed(key)) << key;
+  for (int key : std::initializer_list<int>{'a', ',', '-', '+', ' ', '%', '_', '\'', '"', 0x0E50, 0x0E51, 0x0E31, 0x0E32, 0x0E2E, 0x0130})
+    EXPECT_FALSE(AmountKeyAllowed(key)) << key;
+}
+
 }  // namespace

@@ -328,9 +328,16 @@ Money YearCashFlowTotal() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", cn,
-          db::adOpenKeyset, db::adLockReadOnly, {db::Value(mdMain::CurVornYear)});
   Money total;
+  try {
+    rs.Open("SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", cn,
+            db::adOpenKeyset, db::adLockReadOnly, {db::Value(mdMain::CurVornYear)});
+  } catch (const db::Error& e) {
+    // A flow past what a sum holds is no cash to pay from; the journal tells why.
+    if (e.message() != "integer overflow") throw;
+    cn.Close();
+    return Money();
+  }
   if (!rs.Eof() && !rs["SumOfFLWCSH"].IsNull()) total = rs["SumOfFLWCSH"].Cur();
   rs.Close();
   cn.Close();

@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_reader.h"
+#include "platform/forms/runtime.h"
 
 namespace journal {
 
@@ -106,8 +107,18 @@ std::vector<FundSummaryRow> ReadFundSummary(const std::string& catr, int64_t asO
 
 namespace {
 
+// A sum past what Money holds fails as SQLite's own sums do.
+[[noreturn]] void SumOverflows() { throw db::Error("", "integer overflow"); }
+bool IsSumOverflow(const db::Error& e) { return e.message() == "integer overflow"; }
+
+Money Plus(Money a, Money b) {
+  int64_t raw = 0;
+  if (__builtin_add_overflow(a.Raw(), b.Raw(), &raw)) SumOverflows();
+  return Money::FromRaw(raw);
+}
+
 void AddTo(std::optional<Money>& total, const std::optional<Money>& part) {
-  if (part) total = total.value_or(Money()) + *part;
+  if (part) total = Plus(total.value_or(Money()), *part);
 }
 
 db::ChangeStamp StampOfFile() {
@@ -321,9 +332,28 @@ const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
     m.path = mdMain::DbPath;
     m.year = mdMain::CurVornYear;
     m.stamp = stamp;
-    m.figures = ReadYearFigures(cashAsOf);
     m.banks = ReadBankAccList();
-    for (const BankAccEntry& acc : m.banks) m.bankBalances.push_back(GetBookBankBalance(acc.BB_Id));
+    try {
+      m.figures = ReadYearFigures(cashAsOf);
+      // What the panel adds up from these figures must fit as well.
+      Money bank, cash, onHand, all;
+      for (const auto* summary : {&m.figures.subsidy, &m.figures.income})
+        for (const FundSummaryRow& r : *summary) {
+          bank = Plus(bank, r.BNK.value_or(Money()));
+          cash = Plus(cash, r.CSH.value_or(Money()));
+        }
+      for (const FundCashLine& l : m.figures.cashInHand) onHand = Plus(onHand, l.Cash);
+      for (const BankAccEntry& acc : m.banks) {
+        m.bankBalances.push_back(GetBookBankBalance(acc.BB_Id));
+        all = Plus(all, m.bankBalances.back());
+      }
+    } catch (const db::Error& e) {
+      if (!IsSumOverflow(e)) throw;
+      m.figures = YearFigures{};
+      m.figures.cashAsOf = cashAsOf;
+      m.bankBalances.assign(m.banks.size(), Money());
+      m.overflow = true;
+    }
     memo_ = std::move(m);
   }
   return *memo_;
@@ -333,8 +363,15 @@ std::vector<FundCashLine> BalancesPanel::FundCashInHand(int64_t asOf) {
   if (asOf == TodayD8601()) return Figures(asOf).figures.cashInHand;
   const db::ChangeStamp stamp = StampOfFile();
   if (!cashMemo_ || cashMemo_->stamp != stamp || cashMemo_->path != mdMain::DbPath ||
-      cashMemo_->year != mdMain::CurVornYear || cashMemo_->asOf != asOf)
-    cashMemo_ = CashMemo{mdMain::DbPath, mdMain::CurVornYear, stamp, asOf, ReadFundCashInHand(asOf)};
+      cashMemo_->year != mdMain::CurVornYear || cashMemo_->asOf != asOf) {
+    std::vector<FundCashLine> funds;
+    try {
+      funds = ReadFundCashInHand(asOf);
+    } catch (const db::Error& e) {
+      if (!IsSumOverflow(e)) throw;
+    }
+    cashMemo_ = CashMemo{mdMain::DbPath, mdMain::CurVornYear, stamp, asOf, std::move(funds)};
+  }
   return cashMemo_->funds;
 }
 
@@ -353,6 +390,10 @@ void BalancesPanel::RefreshBalancesPanel() {
 
   // The hook may have read the file anew; the figures are taken again (from the memo).
   const Memo& now = Figures(TodayD8601());
+  if (now.overflow && !now.told) {
+    memo_->told = true;
+    forms::MsgBox(kSumsOverflowMessage, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน");
+  }
   BankAccTable = now.banks;
   BankAccCount = static_cast<int16_t>(BankAccTable.size());
   Money total;
@@ -361,7 +402,7 @@ void BalancesPanel::RefreshBalancesPanel() {
     const Money balance = now.bankBalances[static_cast<size_t>(i)];
     if (i <= 5) {
       if (c_.lblBankAccNm) (*c_.lblBankAccNm)[i].Caption = acc.BB_Nm;
-      if (c_.lblBankYodBAL) (*c_.lblBankYodBAL)[i].Caption = MoneyText(balance, kTwoDecimals);
+      if (c_.lblBankYodBAL && !now.overflow) (*c_.lblBankYodBAL)[i].Caption = MoneyText(balance, kTwoDecimals);
     }
     total += balance;
   }
@@ -370,7 +411,7 @@ void BalancesPanel::RefreshBalancesPanel() {
     if (c_.lblBankAccNm && i < c_.lblBankAccNm->Count()) (*c_.lblBankAccNm)[i].Caption = "";
     if (c_.lblBankYodBAL && i < c_.lblBankYodBAL->Count()) (*c_.lblBankYodBAL)[i].Caption = "";
   }
-  if (BankAccCount > 0 && c_.lblAllBankAcc) c_.lblAllBankAcc->Caption = MoneyText(total, kBankTotal);
+  if (BankAccCount > 0 && c_.lblAllBankAcc && !now.overflow) c_.lblAllBankAcc->Caption = MoneyText(total, kBankTotal);
 }
 
 void BalancesPanel::LoadBankAccList() {

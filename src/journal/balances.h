@@ -29,6 +29,13 @@
 
 namespace journal {
 
+// Told when the year's rows add up past what a sum can hold (an amount stored
+// before the amount limits, or by another program): the panel stays empty and
+// the journal usable.
+inline constexpr const char* kSumsOverflowMessage =
+    "ยอดรวมของจำนวนเงินเกินกว่าที่โปรแกรมคำนวณได้ จึงไม่แสดงยอดเงินคงเหลือ\r\n"
+    "โปรดตรวจสอบรายการที่บันทึกจำนวนเงินสูงผิดปกติ แล้วแก้ไขหรือลบรายการนั้น";
+
 // What a summary cell shows for a zero sum: fourteen blanks and a hyphen.
 inline constexpr const char* kDashText = "              -";
 inline constexpr forms::Color kSummaryCashBackColor = 0xF0FFF0;
@@ -135,6 +142,8 @@ class BalancesPanel {
     YearFigures figures;
     std::vector<BankAccEntry> banks;
     std::vector<Money> bankBalances;
+    bool overflow = false;  // the figures could not be summed: all left empty
+    bool told = false;
   };
   const Memo& Figures(int64_t cashAsOf);
   std::optional<Memo> memo_;

@@ -17,6 +17,9 @@ namespace advance {
 
 namespace {
 
+// A blank box is 0, within every limit.
+bool WithinLimits(const std::string& text) { return Trim(text).empty() || AmountWithinLimits(Trim(text)); }
+
 // An empty box counts as 0; text that is no amount gives nothing.
 std::optional<Money> BoxAmount(const std::string& text) {
   const std::string t = Trim(text);
@@ -161,6 +164,7 @@ std::string MixedReturnRemark(Money cash, Money docs, bool fromList) {
 std::optional<std::string> ReturnRefusal(const ReturnEntry& e) {
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
   if (!cash || !docs || *cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
+  if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
   if (*cash + *docs != e.AdvanceAmount)
     return e.FromList ? "ยอดที่คืน ไม่เท่ากับยอดจำนวนเงินที่ยืม"
                       : "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
@@ -197,6 +201,7 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
 std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e) {
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
   if (!cash || !docs || *cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
+  if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
   if (*cash + *docs != e.OrigAmount) return "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
   if (ReturnMediumOf(*cash, *docs).empty()) return "ยังไม่ได้ระบุยอดที่คืนเป็นเงินสดหรือเอกสาร";
   if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))

@@ -2,8 +2,10 @@
 
 #include "advance/advance_rows.h"
 #include "advance/frmYuum.h"
+#include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/frmErrorNoMoney02.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -199,7 +201,7 @@ void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
       if (!Trim(txtDataEntry[index].Text).empty()) imgBtnRecd.Visible = true;
       break;
     case 4:
-      if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos) {
+      if (!AmountKeyAllowed(KeyAscii)) {
         KeyAscii = 0;
         return;
       }
@@ -217,6 +219,7 @@ void frmEDIT_Yuum::imgBtnRecd_Click() {
   const auto refuse = advance::RefuseAdvance;
   const std::optional<Money> n = Money::Parse(Trim(txtDataEntry[4].Text));
   if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
+  if (!AmountWithinLimits(Trim(txtDataEntry[4].Text))) return refuse(kAmountLimitMessage);
   if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601))
     return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);
   const std::string fid = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/frmErrorNoMoney.h"
 #include "core/frmErrorNoMoney02.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -144,7 +145,9 @@ void LayOutAdvanceEntry(const AdvanceEntryControls& c, const std::string& pickPi
 }
 
 void RefuseAdvance(const std::string& why) {
-  forms::MsgBox("เกิดความผิดพลาด... " + why, forms::vbOKOnly, "การแจ้งเตือน");
+  // The shared amount-limit message carries the opening words already.
+  const std::string opening = "เกิดความผิดพลาด... ";
+  forms::MsgBox(why.rfind(opening, 0) == 0 ? why : opening + why, forms::vbOKOnly, "การแจ้งเตือน");
 }
 
 void RefreshJournal() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
@@ -328,7 +331,7 @@ void frmYuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   if (index == 0 || index == 3) {
     KeyAscii = 0;
   } else if (index == 4) {
-    if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos) {
+    if (!AmountKeyAllowed(KeyAscii)) {
       KeyAscii = 0;
       return;
     }
@@ -351,6 +354,7 @@ void frmYuum::imgBtnRecd_Click() {
   const auto refuse = advance::RefuseAdvance;
   const std::optional<Money> a = Money::Parse(text);
   if (!a || *a <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
+  if (!AmountWithinLimits(text)) return refuse(kAmountLimitMessage);
   if (!dayTaken_) return refuse("ท่านยังไม่ได้เลือกวันที่ยืมเงินจากปฏิทิน");
   if (!journal::InFiscalYear(mdMain::CurVornYear, AdvanceD8601))
     return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);

@@ -2,7 +2,9 @@
 
 #include "bank/account_register.h"
 #include "bank/bank_shared.h"
+#include "core/amount_typing.h"
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
@@ -251,6 +253,10 @@ void frmBookBankDataEntry::txtData_KeyPress(int index, int& KeyAscii) {
     FocusNext();
     return;
   }
+  if (index == 3 && !AmountKeyAllowed(KeyAscii)) {
+    KeyAscii = 0;
+    return;
+  }
   if (index == 0 && Mode == "Edit") imgBtnRecdBookBank.Visible = true;
   if (index == 1) {
     imgBtnRecdBookBank.Visible = true;
@@ -312,8 +318,9 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
   BookBankEntry e{bankName, txtData[4].Text.get(), number, name, std::nullopt};
   if (!balanceText.empty()) {
     e.BAL = Money::Parse(balanceText);
-    if (!e.BAL) {
-      forms::MsgBox("ยอดเงินในบัญชีต้องเป็นตัวเลขจำนวนเงิน" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!",
+    if (!e.BAL || !AmountWithinLimits(balanceText)) {
+      forms::MsgBox(e.BAL ? std::string(kAmountLimitMessage)
+                          : "ยอดเงินในบัญชีต้องเป็นตัวเลขจำนวนเงิน" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!",
                     forms::vbOKOnly + forms::vbExclamation, kBoxTitle);
       txtData[3].SetFocus();
       return;

@@ -1,6 +1,7 @@
 #include "budget/budget_rows.h"
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
 #include "core/textcodec.h"
@@ -36,6 +37,7 @@ std::string RefusalOf(const BudgetEntry& e, bool isNew, bool needsKind) {
   } else {
     const std::optional<Money> m = AmountOfText(amount);
     if (!m || m->Raw() <= 0) return kBadAmountMessage;
+    if (!AmountWithinLimits(amount)) return kAmountLimitMessage;
   }
   if (needsKind && e.RevType != "1" && e.RevType != "2" && e.RevType != "3") return kNoKindMessage;
   return "";

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/amount_typing.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -444,7 +445,7 @@ void YokMaPanelForm::txtDataEntry_KeyPress(int i, int& KeyAscii) {
     return;
   }
   if (i == 2) {
-    if (k > 26 && (k > 127 || !std::strchr("1234567890.", k))) KeyAscii = 0;
+    if (!AmountKeyAllowed(k)) KeyAscii = 0;
     if (KeyAscii != 0 && k >= 27) SetBackground(YMStatus == "FZN" ? 5 : 4);
     imgBtnRecd.Visible = true;
     imgBtnCancel.Visible = true;
@@ -501,7 +502,9 @@ bool YokMaPanelForm::EntryAcceptable(bool change) {
     return false;
   };
   if (amount.empty() || YMStatus.empty()) return refuse(MissingEntryMessage());
-  if (!Money::Parse(amount)) return refuse(kBadAmountMessage);
+  const std::optional<Money> m = Money::Parse(amount);
+  if (!m || *m <= Money()) return refuse(kBadAmountMessage);
+  if (!AmountWithinLimits(amount)) return refuse(kAmountLimitMessage);
   if (YMStatus == "FZN" && !MediumBox(YMMedium)) return refuse(kNoMediumMessage);
   if (YMStatus == "BNK" && YMBankId.empty()) return refuse(kNoAccountMessage);
   if (change && MoneyMovedOn(mdMain::CurVornYear, twin_.changeWriter == Writer::EditorChange ? mdMain::SelectedIdNo : YMIdNo))

@@ -113,6 +113,16 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
     imgYodCSH_inRept_Right[i].Move(16320, top, 180, 255);
     imgYodCSH_inRept_Right[i].Picture = TickPicture();
   }
+  vsbCashDetail.Move(16520, kCashDetailTop, 240, kLine * (kCashDetailRows - 1) + 255);
+  vsbCashDetail.Min = 0;
+  vsbCashDetail.Max = 0;
+  vsbCashDetail.SmallChange = 1;
+  vsbCashDetail.LargeChange = kCashDetailRows;
+  vsbCashDetail.Visible = false;
+  vsbCashDetail.onChange = [this] {
+    firstCash_ = vsbCashDetail.Value;
+    ShowCashLines();
+  };
 
   // Bank accounts.
   for (int i = 0; i < kBankRows; ++i) {
@@ -218,15 +228,10 @@ bool frmAudit04::ShowReportCash() {
     total += f.sum;
   }
   const bool totalLine = !funds.empty() && total > Money();
-  if (static_cast<int>(shown.size()) + (totalLine ? 1 : 0) > kCashDetailRows) return false;
-  int r = 0;
-  for (const audit::FundSum& f : shown) {
-    ShowCashDetailLine(lblName_CSHDetail_inRept[r], lblAmt_CSHDetail_inRept[r], LookupFundField(f.fid, "Name"), f.sum,
-                       false);
-    imgOdr_CSHDetail_inRept[r].Visible = true;
-    imgCSHAmt.Visible = true;
-    ++r;
-  }
+  // Any number of lines: the detail shows six at a time and scrolls.
+  cashLines_.clear();
+  for (const audit::FundSum& f : shown) cashLines_.push_back({LookupFundField(f.fid, "Name"), f.sum, false, false});
+  if (!shown.empty()) imgCSHAmt.Visible = true;
   mdMain::AudCshDetail = total;
   if (funds.empty()) {
     lblName_CSHDetail_inRept[0].Caption = "-";
@@ -243,10 +248,40 @@ bool frmAudit04::ShowReportCash() {
   ReportCashTotal = total;
   mdMain::AudCshReport = total;
   if (totalLine) {
-    ShowCashDetailLine(lblName_CSHDetail_inRept[r], lblAmt_CSHDetail_inRept[r], kTotalLine, total, true);
+    cashLines_.push_back({kTotalLine, total, true, false});
     lblYodRuam_NaiTRept[0].Caption = AmountText(total);
   }
+  const int more = std::max(0, static_cast<int>(cashLines_.size()) - kCashDetailRows);
+  vsbCashDetail.Max = more;
+  vsbCashDetail.Visible = more > 0;
+  firstCash_ = 0;
+  vsbCashDetail.Value = 0;
+  ShowCashLines();
   return true;
+}
+
+void frmAudit04::ShowCashLines() {
+  for (int r = 0; r < kCashDetailRows; ++r) {
+    const size_t n = static_cast<size_t>(firstCash_ + r);
+    imgOdr_CSHDetail_inRept[r].Visible = false;
+    imgYodCSH_inRept_Right[r].Visible = false;
+    if (n >= cashLines_.size()) {
+      // "-" stands on the first row of a day without any cash row.
+      if (!(r == 0 && cashLines_.empty() && lblName_CSHDetail_inRept[0].Caption.get() == "-")) {
+        lblName_CSHDetail_inRept[r].Caption = "";
+        lblAmt_CSHDetail_inRept[r].Caption = "";
+        lblAmt_CSHDetail_inRept[r].BackStyle = 0;
+      }
+      continue;
+    }
+    const CashLine& l = cashLines_[n];
+    ShowCashDetailLine(lblName_CSHDetail_inRept[r], lblAmt_CSHDetail_inRept[r], l.name, l.sum, l.total);
+    if (!l.total) {
+      imgOdr_CSHDetail_inRept[r].Picture = MarkerPicture("CSH", static_cast<int>(n) + 1);
+      imgOdr_CSHDetail_inRept[r].Visible = true;
+    }
+    imgYodCSH_inRept_Right[r].Visible = l.tick;
+  }
 }
 
 void frmAudit04::ShowReportCheques() {
@@ -422,17 +457,18 @@ void frmAudit04::PlaceMarker(forms::ControlArray<forms::Image>& row, const std::
 }
 
 void frmAudit04::MatchCash(const PanelAmounts& p) {
-  for (int k = 0; k < kCashDetailRows; ++k) {
-    const std::string name = lblName_CSHDetail_inRept[k].Caption;
-    if (Empty(name) || Trimmed(name) == "รวม") continue;
-    const Money amount = ReadAmount(lblAmt_CSHDetail_inRept[k].Caption);
+  for (size_t k = 0; k < cashLines_.size(); ++k) {
+    CashLine& line = cashLines_[k];
+    if (line.total) continue;
+    const Money amount = line.sum.RoundedToSatang();
     for (int l = 0; l < kPanels; ++l) {
       if (Empty(lblCSHAmt[l].Caption) || p.cash[static_cast<size_t>(l)] != amount) continue;
-      imgYodCSHTBL[l].Picture = imgOdr_CSHDetail_inRept[k].Picture.get();
+      imgYodCSHTBL[l].Picture = MarkerPicture("CSH", static_cast<int>(k) + 1);
       imgYodCSHTBL[l].Visible = true;
-      imgYodCSH_inRept_Right[k].Visible = true;
+      line.tick = true;
     }
   }
+  ShowCashLines();
 }
 
 void frmAudit04::MatchAdvances() {
@@ -625,10 +661,9 @@ void frmAudit04::RunAudit() {
   MatchDeposit(p);
   MatchBankAccounts(p);
   // The cash marker row: one marker per equal line and panel.
-  for (int k = 0; k < kCashDetailRows; ++k) {
-    const std::string name = lblName_CSHDetail_inRept[k].Caption;
-    if (Empty(name) || Trimmed(name) == "รวม") continue;
-    const Money amount = ReadAmount(lblAmt_CSHDetail_inRept[k].Caption);
+  for (const CashLine& line : cashLines_) {
+    if (line.total) continue;
+    const Money amount = line.sum.RoundedToSatang();
     for (int m = 0; m < kPanels; ++m)
       if (!Empty(lblCSHAmt[m].Caption) && p.cash[static_cast<size_t>(m)] == amount)
         PlaceMarker(imgMatchItem_CSH, "CSH", imgYodCSHTBL[m].Picture.get());
@@ -645,6 +680,9 @@ void frmAudit04::RunAudit() {
 }
 
 void frmAudit04::ClearReport() {
+  cashLines_.clear();
+  firstCash_ = 0;
+  vsbCashDetail.Visible = false;
   for (int i = 0; i < kCashDetailRows; ++i) {
     lblName_CSHDetail_inRept[i].BackStyle = 0;
     lblName_CSHDetail_inRept[i].Caption = "";
@@ -667,6 +705,9 @@ void frmAudit04::ClearReport() {
 }
 
 void frmAudit04::ClearResults() {
+  cashLines_.clear();
+  firstCash_ = 0;
+  vsbCashDetail.Visible = false;
   lblData[0].BackStyle = 0;
   for (int k = 0; k < kBankRows; ++k) {
     imgOdr[k].Visible = false;

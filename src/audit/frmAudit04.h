@@ -54,6 +54,9 @@ class frmAudit04 : public audit::AuditScreen {
   forms::Image imgNoRem{this, "imgNoRem"};
 
   Money ReportCashTotal, ReportChequeTotal, ReportAdvanceTotal, ReportDepositTotal, ReportBankTotal;
+  // A day with more funds holding cash than the detail's rows: the detail scrolls.
+  forms::ScrollBar vsbCashDetail{this, "vsbCashDetail"};
+  int CashDetailLineCount() const { return static_cast<int>(cashLines_.size()); }
   std::string SubsidyAccountNo;
   Money SubsidyAccountBalance, SubsidyDetailTotal;
   std::string SubsidyAccountRow;
@@ -76,6 +79,16 @@ class frmAudit04 : public audit::AuditScreen {
   const char* SummaryScreen() const override { return "frmAudit_Resault"; }
 
  private:
+  // A line of the cash-in-hand detail, and whether a register panel agrees with it.
+  struct CashLine {
+    std::string name;
+    Money sum;
+    bool total = false;
+    bool tick = false;
+  };
+  std::vector<CashLine> cashLines_;
+  int firstCash_ = 0;
+  void ShowCashLines();
   void ClearReport();
   void MatchCash(const PanelAmounts& p);
   void MatchAdvances();

@@ -140,6 +140,27 @@ TEST_F(PrimaryAuditTest, MoreFundsThanPanelsIsRefused) {
   EXPECT_FALSE(f.imgBtnSummary.Visible.get());
 }
 
+TEST_F(PrimaryAuditTest, MoreLinesThanTheTableScrollAndAreAllMatched) {
+  // Twenty funds of cash: with the headings more lines than the table's eighteen rows.
+  for (int i = 0; i < 20; ++i)
+    AddRow("0207" + std::to_string(10 + i), 20201002, {{"MainGrp", "02"}, {"CSH", B(100 + i)}});
+  auto& f = RunDay(frmAudit03(), 5);
+  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_FALSE(f.picSelectMonth.Visible.get());
+  EXPECT_GT(f.ReportLineCount(), audit::kReportRows);
+  EXPECT_TRUE(f.vsbReport.Visible.get());
+  EXPECT_EQ(f.vsbReport.Max.get(), f.ReportLineCount() - audit::kReportRows);
+  EXPECT_EQ(f.TotalCash, B(3000 + 2500 + 1500 + 2190));  // every line counts, shown or not
+  // The last new fund (two older funds follow it), scrolled into view, carries its marker and tick.
+  f.vsbReport.ScrollTo(f.vsbReport.Max.get());
+  const int last = audit::kReportRows - 3;
+  EXPECT_EQ(f.lblCSH_inRep[last].Caption.get(), "119");
+  EXPECT_TRUE(f.imgOdrAtRept_CSH[last].Visible.get());
+  EXPECT_TRUE(f.imgCSH_inRept_Right[last].Visible.get());
+  f.imgBtnSelectDay.Click();
+  EXPECT_FALSE(f.vsbReport.Visible.get());
+}
+
 TEST_F(PrimaryAuditTest, TwentyTwoFundsShowTheExtensionButtonBesideSelectDay) {
   for (int i = 0; i < 19; ++i) AddRow("0207" + std::to_string(10 + i), 20201002, {{"CSH", B(1)}});
   auto& f = RunDay(frmAudit03(), 5);
@@ -183,6 +204,20 @@ TEST_F(SecondaryAuditTest, CashDetailMatchesEveryEqualPanel) {
   EXPECT_EQ(mdMain::AudCshReport, B(6000));
   EXPECT_EQ(mdMain::AudCshTabean, B(6000));
   EXPECT_TRUE(f.cal.CheckMark().Visible.get());
+}
+
+TEST_F(SecondaryAuditTest, MoreFundsHoldingCashThanDetailRowsScroll) {
+  for (int i = 0; i < 8; ++i) AddRow("0207" + std::to_string(10 + i), 20201005, {{"CSH", B(100 + i)}});
+  auto& f = RunDay(frmAudit04(), 5);
+  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_EQ(f.CashDetailLineCount(), 9);  // eight funds and the total line
+  EXPECT_TRUE(f.vsbCashDetail.Visible.get());
+  EXPECT_EQ(mdMain::AudCshDetail, B(828));
+  EXPECT_EQ(f.lblData[0].Caption.get(), "828");
+  f.vsbCashDetail.ScrollTo(f.vsbCashDetail.Max.get());
+  EXPECT_EQ(f.lblName_CSHDetail_inRept[audit::kCashDetailRows - 1].Caption.get(), "รวม   ");
+  EXPECT_EQ(f.lblAmt_CSHDetail_inRept[audit::kCashDetailRows - 2].Caption.get(), "107");
+  EXPECT_TRUE(f.imgYodCSH_inRept_Right[audit::kCashDetailRows - 2].Visible.get());
 }
 
 TEST_F(SecondaryAuditTest, DepositTotalAgainstPanelsOncePerFund) {

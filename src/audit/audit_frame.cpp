@@ -13,6 +13,7 @@ namespace audit {
 namespace {
 
 constexpr int kWidth = 20300, kHeight = 11500;
+constexpr int kExtensionPageTop = 520;  // a page of the extension panel starts below its heading
 
 // Where panel k lies: its name label and its amount line (cash, bank, deposit).
 struct PanelPlace {
@@ -33,9 +34,10 @@ PanelPlace PlaceOf(int k, Variant v) {
     return {bottomNames[j], 10155, 10920, bottomCash[j], bottomBank[j], bottomDeposit[j]};
   }
   if (k <= 21) return {16800, rightTops[k - 13], rightAmounts[k - 13], 16770, 17850, 19120};
-  const int j = k - 22;
-  const int amountTop = k == 30 ? (v == Variant::Primary ? 11030 : 10920) : 1430 + 1200 * j;
-  return {120, 660 + 1200 * j, amountTop, 40, 1140, 2400};
+  // A page of the extension panel, below its heading and page choice.
+  const int j = (k - kPanelsOnScreen) % kPanelsPerPage;
+  const int amountTop = j == 8 ? (v == Variant::Primary ? 11030 : 10920) : 1430 + 1200 * j;
+  return {120, 660 + 1200 * j - kExtensionPageTop, amountTop - kExtensionPageTop, 40, 1140, 2400};
 }
 
 forms::Picture ButtonPicture(const std::string& id, const std::string& text) {
@@ -128,13 +130,33 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   lblCloseTabeanExtend.Move(3120, 120, 375, 375);
   lblCloseTabeanExtend.BackStyle = 0;
   lblCloseTabeanExtend.ButtonFace = "×";
+  // A school with more funds than one page of it holds turns the pages.
+  for (int page = 0; page < kExtensionPages; ++page) {
+    auto box = std::make_unique<forms::PictureBox>(this, "picTabeanPage", page);
+    box->SetContainer(picTabean23_31);
+    box->Move(0, kExtensionPageTop, 3570, 11520 - kExtensionPageTop);
+    box->BorderStyle = 0;
+    box->BackColor = 0xFFFFFF;
+    box->Visible = page == 0;
+    extensionPages_.push_back(std::move(box));
+  }
+  hsbTabeanPage.SetContainer(picTabean23_31);
+  hsbTabeanPage.Move(1500, 150, 1500, 255);
+  hsbTabeanPage.Horizontal = true;
+  hsbTabeanPage.Min = 0;
+  hsbTabeanPage.Max = 0;
+  hsbTabeanPage.SmallChange = 1;
+  hsbTabeanPage.LargeChange = 1;
+  hsbTabeanPage.Visible = false;
+  hsbTabeanPage.onChange = [this] { ShowExtensionPage(hsbTabeanPage.Value); };
   for (int k = 0; k < kPanels; ++k) {
     const PanelPlace p = PlaceOf(k, variant);
     if (k >= kPanelsOnScreen) {
+      forms::PictureBox& page = *extensionPages_[static_cast<size_t>((k - kPanelsOnScreen) / kPanelsPerPage)];
       for (forms::Control* c : std::initializer_list<forms::Control*>{
                &lblVornNmTopic[k], &lblCHQAmt[k], &lblCSHAmt[k], &lblBNKAmt[k], &lblFZNAmt[k], &imgCHQ[k],
                &imgYuumFrm[k], &imgYodCSHTBL[k], &imgDepositBNK[k], &imgYodBNKinTBL[k], &imgFak[k]})
-        c->SetContainer(picTabean23_31);
+        c->SetContainer(page);
     }
     lblVornNmTopic[k].Move(p.nameLeft, p.nameTop, 3330, 255);
     Transparent(lblVornNmTopic[k]);
@@ -304,6 +326,10 @@ DetailTotals& ReportDetailTotals() {
   return d;
 }
 
+void AuditScreen::ShowExtensionPage(int page) {
+  for (size_t p = 0; p < extensionPages_.size(); ++p) extensionPages_[p]->Visible = static_cast<int>(p) == page;
+}
+
 void AuditScreen::imgBtnExit_Click() { Unload(); }
 
 void AuditScreen::imgBtnCancel_Click() {
@@ -375,6 +401,12 @@ void AuditScreen::ListFundsUpToDate() {
   AuditFundIds.assign(static_cast<size_t>(AuditFundCount) + 1, "");
   for (size_t i = 0; i < static_cast<size_t>(AuditFundCount); ++i) AuditFundIds[i] = balances_[i].fid;
   imgBtnTabeanOther.Visible = AuditFundCount >= kPanelsOnScreen;
+  // The extension panel's pages the day's funds fill.
+  const int pages = std::max(1, (AuditFundCount - kPanelsOnScreen + kPanelsPerPage - 1) / kPanelsPerPage);
+  hsbTabeanPage.Max = pages - 1;
+  hsbTabeanPage.Visible = pages > 1;
+  hsbTabeanPage.Value = 0;
+  ShowExtensionPage(0);
 }
 
 std::string AuditScreen::FundHasRowsUpToDate(const std::string& fid) const {

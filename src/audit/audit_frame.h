@@ -6,6 +6,7 @@
 // screens add their report side and their audit run.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ class AuditScreen : public forms::Form {
 
   forms::PictureBox picTabean23_31{this, "picTabean23_31"};
   forms::Label lblCloseTabeanExtend{this, "lblCloseTabeanExtend"};
+  // The extension panel's page of nine panels in view, when the day's funds fill more than one.
+  forms::ScrollBar hsbTabeanPage{this, "hsbTabeanPage"};
+
+ private:
+  // The extension panel's pages, made before the panels they hold and so gone after them.
+  std::vector<std::unique_ptr<forms::PictureBox>> extensionPages_;
+
+ public:
   forms::ControlArray<forms::Label> lblVornNmTopic{this, "lblVornNmTopic", kPanels};
   forms::ControlArray<forms::Label> lblCHQAmt{this, "lblCHQAmt", kPanels};
   forms::ControlArray<forms::Label> lblCSHAmt{this, "lblCSHAmt", kPanels};
@@ -107,6 +116,9 @@ class AuditScreen : public forms::Form {
   int16_t NextMatchMarkerSlot(const std::string& kind);
 
   Variant variant() const { return variant_; }
+  void ShowExtensionPage(int page);
+  // The box of one page of the extension panel (from 0).
+  forms::PictureBox& ExtensionPage(int page) { return *extensionPages_.at(static_cast<size_t>(page)); }
 
  protected:
   virtual void RunAudit() = 0;

@@ -13,8 +13,10 @@
 
 namespace audit {
 
-inline constexpr int kPanels = 31;          // register panels per screen
-inline constexpr int kPanelsOnScreen = 22;  // the rest lie in the extension panel
+inline constexpr int kPanelsOnScreen = 22;  // the rest lie in the extension panel,
+inline constexpr int kPanelsPerPage = 9;    // nine to a page of it
+inline constexpr int kExtensionPages = 8;
+inline constexpr int kPanels = kPanelsOnScreen + kPanelsPerPage * kExtensionPages;  // register panels per screen
 inline constexpr int kReportRows = 18;      // primary report table
 inline constexpr int kMarkerPlaces = 31;    // places of one agreement marker row
 inline constexpr int kBankRows = 11;

@@ -86,7 +86,7 @@ TEST(AuditPrimaryMatching, AFullRowTakesNoFurtherPlace) {
   panels.fill(B(1));
   const std::vector<std::optional<Money>> cells = {B(1), B(1)};
   const audit::PrimaryMatching m = audit::MatchPrimary(cells, panels);
-  ASSERT_EQ(m.matches.size(), 62u);
+  ASSERT_EQ(m.matches.size(), 2u * audit::kPanels);
   EXPECT_EQ(m.matches[30].place, 30);
   EXPECT_EQ(m.matches[31].place, -1);
   // Shown amounts are compared: a fourth decimal does not make a difference.

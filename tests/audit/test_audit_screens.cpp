@@ -131,13 +131,28 @@ TEST_F(PrimaryAuditTest, SelectDayClearsAndHidesTheButtons) {
   EXPECT_FALSE(f.lblRaiDai[1].Visible.get());
 }
 
-TEST_F(PrimaryAuditTest, MoreFundsThanPanelsIsRefused) {
-  for (int i = 0; i < 30; ++i) AddRow("0207" + std::to_string(10 + i), 20201002, {{"MainGrp", "02"}, {"CSH", B(1)}});
+TEST_F(PrimaryAuditTest, MoreFundsThanTheRingHoldsFillThePagesOfTheExtensionPanel) {
+  // Thirty-three funds: twenty-two around the screen, nine on the extension's first page, two on its second.
+  for (int i = 0; i < 30; ++i)
+    AddRow("0207" + std::to_string(10 + i), 20201002, {{"MainGrp", "02"}, {"CSH", B(200 + i)}});
   auto& f = RunDay(frmAudit03(), 5);
-  ASSERT_FALSE(h.Boxes().empty());
-  EXPECT_TRUE(f.picSelectMonth.Visible.get());
-  EXPECT_EQ(f.lblVornNmTopic[0].Caption.get(), "");
-  EXPECT_FALSE(f.imgBtnSummary.Visible.get());
+  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_FALSE(f.picSelectMonth.Visible.get());
+  EXPECT_TRUE(f.imgBtnSummary.Visible.get());
+  EXPECT_EQ(f.AuditFundCount, 33);
+  EXPECT_FALSE(f.lblVornNmTopic[32].Caption.get().empty());
+  EXPECT_TRUE(f.lblVornNmTopic[33].Caption.get().empty());
+  f.imgBtnTabeanOther.Click();
+  EXPECT_TRUE(f.hsbTabeanPage.Visible.get());
+  EXPECT_EQ(f.hsbTabeanPage.Max.get(), 1);
+  EXPECT_TRUE(f.ExtensionPage(0).Visible.get());
+  EXPECT_FALSE(f.ExtensionPage(1).Visible.get());
+  f.hsbTabeanPage.ScrollTo(1);
+  EXPECT_FALSE(f.ExtensionPage(0).Visible.get());
+  EXPECT_TRUE(f.ExtensionPage(1).Visible.get());
+  // A fund on the second page is matched like any other.
+  EXPECT_TRUE(f.imgYodCSHTBL[32].Visible.get());
+  EXPECT_EQ(f.lblCSHAmt[32].BackStyle.get(), 1);
 }
 
 TEST_F(PrimaryAuditTest, MoreLinesThanTheTableScrollAndAreAllMatched) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
@@ -161,9 +162,29 @@ bool SaveTaxRowEdit(int64_t idNo, const TaxRowEdit& e) {
   return found;
 }
 
+bool TaxAmountLocked(const std::string& mode, int64_t idNo) {
+  if (mode == "Rub") return journal::IsTaxRemitted(idNo) == "Y";
+  if (mode != "Jai") return false;
+  const int64_t held = journal::FirstRowValue({{"Id_No", idNo}}, "CSHMJ");
+  return held != 0 && held != kNoSourceRow && journal::RowsExist({{"Id_No", held}});
+}
+
+Money StoredTaxAmount(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Amt FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const Money a = rs.Eof() || rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
+  rs.Close();
+  cn.Close();
+  return a;
+}
+
 }  // namespace remit
 
 namespace {
+
+constexpr forms::Color kLockedBack = 0xFFFAFA;
 
 forms::Picture Background(int n, const char* title, const char* itemLabel, const char* kindLabel,
                           const char* howLabel) {
@@ -206,6 +227,8 @@ frmEDIT_TAX_Rub_Jai::frmEDIT_TAX_Rub_Jai() : journal::RowEditorFrame("frmEDIT_TA
   }
   imgChk.Picture = ScreenPicture("remit.check", "marker", "✓");
   imgChk.Visible = false;
+  picDisable.Move(3500, 4150, 4900, 900);
+  picDisable.Visible = false;
 }
 
 void frmEDIT_TAX_Rub_Jai::Form_Load() {
@@ -214,6 +237,9 @@ void frmEDIT_TAX_Rub_Jai::Form_Load() {
   EditHUGX.clear();
   EditSPAP.clear();
   AmountPointTyped.clear();
+  AmountLocked = false;
+  picDisable.Visible = false;
+  txtDataEntry[4].Enabled = true;
   EditRowFormLoad();
   if (mdMain::SubMenuCode == "Jai") {
     Picture = imgListBG.ListImages(2).Picture;
@@ -278,6 +304,16 @@ void frmEDIT_TAX_Rub_Jai::tmrStart_Timer() {
     txtDataEntry[5].Visible = true;
     txtDataEntry[6].Visible = false;
   }
+  AmountLocked = remit::TaxAmountLocked(mdMain::SubMenuCode, mdMain::SelectedIdNo);
+  if (AmountLocked) {
+    txtDataEntry[4].Enabled = false;
+    txtDataEntry[4].BackColor = kLockedBack;
+    picDisable.Picture = ScreenPicture(
+        std::string("remit.edittax.locked:") + (receipt ? "1" : "2"), "alert", "แก้ไขไม่ได้",
+        {receipt ? "แก้ไขจำนวนเงินไม่ได้ เพราะได้นำส่งภาษีของรายการนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการนำส่งแทน"
+                 : "แก้ไขจำนวนเงินไม่ได้ เพราะรายการภาษีที่นำส่งยังอยู่ หากต้องการแก้ไขให้ลบรายการแทน"});
+    picDisable.Visible = true;
+  }
   imgBtnRecd.Visible = true;
   tmrStart.Enabled = false;
 }
@@ -307,7 +343,7 @@ void frmEDIT_TAX_Rub_Jai::lblKuunBy_Click(int index) {
       txtDataEntry[5].Visible = true;
       txtDataEntry[6].Visible = false;
       const std::string item = Trim(txtDataEntry[2].Text);
-      if (forms::CharLeft(item, 3) == "รับ") txtDataEntry[2].Text = "รับเช็ค " + Trim(forms::CharMid(item, 4));
+      if (forms::CharLeft(item, 3) == "รับ") txtDataEntry[2].Text = "รับเช็ค " + Trim(forms::CharMid(item, 3));
       break;
     }
     default: break;
@@ -334,7 +370,8 @@ void frmEDIT_TAX_Rub_Jai::imgBtnRecd_Click() {
   e.Voucher = Trim(txtDataEntry[1].Text);
   e.Item = Trim(txtDataEntry[2].Text);
   e.ChequeNo = Trim(txtDataEntry[5].Text);
-  e.Amount = amount;
+  // A locked amount is the stored one, whatever the box came to hold.
+  e.Amount = AmountLocked ? remit::StoredTaxAmount(mdMain::SelectedIdNo) : amount;
   e.SPAP = EditSPAP;
   e.TFNo = EditTFNo;
   e.BankName = EditText(10);

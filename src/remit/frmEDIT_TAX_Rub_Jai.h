@@ -14,9 +14,12 @@ class frmEDIT_TAX_Rub_Jai : public journal::RowEditorFrame {
   forms::ControlArray<forms::Label> lblKuunBy{this, "lblKuunBy", 3};
   forms::Image imgChk{this, "imgChk"};
   forms::ImageList imgListBG{this, "imgListBG"};
+  forms::PictureBox picDisable{this, "picDisable"};
 
   // The money form, the flow option and the withheld mark the save writes.
   std::string EditSPAP, EditTFNo, EditHUGX;
+  // The amount stays as stored: the row was remitted, or the remittance's rows stand.
+  bool AmountLocked = false;
 
   void Form_Load() override;
   void tmrStart_Timer() override;
@@ -43,5 +46,12 @@ struct TaxRowEdit {
 };
 // Rewrites the row SelectedIdNo of the year; false when it is gone.
 bool SaveTaxRowEdit(int64_t idNo, const TaxRowEdit& e);
+
+// Whether the row's amount must stay: a withheld-tax row ("Rub") once a remittance
+// names it, a remittance ("Jai") while the row it remitted stands. Changing either
+// alone would leave tax withheld that no remittance pays, or paid twice.
+bool TaxAmountLocked(const std::string& mode, int64_t idNo);
+// The row's stored amount; 0 when it is gone.
+Money StoredTaxAmount(int64_t idNo);
 
 }  // namespace remit

@@ -251,3 +251,75 @@ TEST_F(TaxEditorScreen, AFormChangeMovesTheMoneyAndTheWithheldMarkStaysWithItsRo
 
 }  // namespace
 }  // namespace remittest
+
+namespace remittest {
+namespace {
+
+TEST_F(TaxEditorScreen, TheChequeOptionPutsTheChequeWordAfterRubAndKeepsTheRest) {
+  struct Case {
+    const char *item, *after;
+  } cases[] = {
+      {"รับภาษีหัก ณ ที่จ่าย", "รับเช็ค ภาษีหัก ณ ที่จ่าย"},
+      {"รับ ภาษีหัก ณ ที่จ่าย", "รับเช็ค ภาษีหัก ณ ที่จ่าย"},
+      {"หักภาษี ณ ที่จ่าย", "หักภาษี ณ ที่จ่าย"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t id = AddTypedTax(100, 20201010, {{"Item", c.item}});
+    auto& f = Open(id, "Rub");
+    f.lblKuunBy[2].Click();
+    EXPECT_EQ(f.txtDataEntry[2].Text.get(), c.after);
+    f.txtDataEntry[5].Text = "123";
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(Text(id, "Item"), c.after);
+  }
+}
+
+// A remitted tax row and its remittance keep their amounts while both stand: a
+// change to one alone leaves tax that is never remitted, or remitted twice.
+TEST_F(TaxEditorScreen, ARemittedRowAndItsRemittanceKeepTheirAmounts) {
+  struct Case {
+    const char* name;
+    bool remitted;       // a remittance names the tax row
+    bool taxRowDeleted;  // the remitted row is gone (the remittance opened)
+    const char* mode;
+    bool locked;
+  } cases[] = {
+      {"waiting tax row", false, false, "Rub", false},
+      {"remitted tax row", true, false, "Rub", true},
+      {"remittance of a standing row", true, false, "Jai", true},
+      {"remittance whose row is gone", true, true, "Jai", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t tax = AddTypedTax(300, 20201010);
+    const int64_t remittance = 2;
+    if (c.remitted) {
+      Exec("UPDATE VORN02 SET SIT = '-', Status = '', STEPNOW = '2' WHERE Id_No = ?", {tax});
+      AddRow({{"Id_No", remittance}, {"D8601", int64_t{20201020}}, {"TrnDate", "20 ต.ค. 63"}, {"FTran", "J"},
+              {"WRKCode", "TAXJ"}, {"SPAP", "CSH"}, {"SIT", "-"}, {"Status", "-"}, {"STEP", "2"}, {"STEPNOW", "2"},
+              {"STEPCODE", "SND"}, {"Amt", Baht(300)}, {"CSH", Baht(-300)}, {"FLWCSH", Baht(-300)},
+              {"HNDBal", Baht(-300)}, {"CSHMJ", tax}, {"CBQID", tax}, {"WG", tax}, {"LinkID", tax}});
+    }
+    if (c.taxRowDeleted) Exec("DELETE FROM VORN02 WHERE Id_No = ?", {tax});
+    const int64_t id = std::string(c.mode) == "Rub" ? tax : remittance;
+    auto& f = Open(id, c.mode);
+    EXPECT_EQ(f.txtDataEntry[4].Enabled.get(), !c.locked);
+    EXPECT_EQ(f.picDisable.Visible.get(), c.locked);
+    // What reaches the box by any way is not what a locked row saves.
+    f.txtDataEntry[4].Text = "450";
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(Cur(id, "Amt"), Baht(c.locked ? 300 : 450));
+    if (std::string(c.mode) == "Rub") EXPECT_EQ(Cur(id, "HNDBal"), Baht(c.locked ? 300 : 450));
+    else EXPECT_EQ(Cur(id, "HNDBal"), Baht(c.locked ? -300 : -450));
+  }
+}
+
+}  // namespace
+}  // namespace remittest

@@ -177,17 +177,9 @@ std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>&
   std::vector<int64_t> written;
   if (rows.empty()) return written;
   db::WriteScope scope;
-  // A tax batch groups on its first row's number and link; a state-revenue batch
-  // on the WG of its first row with an amount, each row keeping its own link.
-  int64_t batchGroup = rows.front().IdNo;
-  if (mode == RemitMode::PubBatch) {
-    batchGroup = rows.front().WG;
-    for (const HeldRow& r : rows)
-      if (r.Amount != Money()) {
-        batchGroup = r.WG;
-        break;
-      }
-  }
+  // A tax batch groups on its first row's number and link. A state-revenue batch
+  // pays each row out of the row's own group, so that no group pays for another.
+  const int64_t batchGroup = rows.front().IdNo;
   const int64_t batchLink = rows.front().LinkID;
   for (const HeldRow& held : rows) {
     const std::optional<HeldState> state = ReadHeldRow(held.IdNo);
@@ -207,7 +199,6 @@ std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>&
       wg = batchGroup;
     } else if (mode == RemitMode::PubBatch) {
       link = held.IdNo;
-      wg = batchGroup;
     }
     const Ctx c{mode, held, *state, day, newId, link, wg, odr, held.Amount};
     AddRemittanceRow(c);

@@ -50,7 +50,7 @@ inline constexpr const char* kRefusalTitle = "ระบบแจ้งการ�
 std::string BankOrChequeMessage(bool cheque);
 
 // Remits every row under one day (a tax batch takes the first row's link and
-// number as its group, a state-revenue batch the first row's WG);
+// number as its group; a state-revenue batch keeps each row's WG);
 // rows no longer waiting, or whose money is not cash, are passed over. Answers
 // the Id_No of each remittance row written.
 std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>& rows, const RemitDay& day);

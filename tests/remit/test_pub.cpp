@@ -1,6 +1,7 @@
 // State revenue: the awaiting list and its cash on hand, the batch and single-row
 // remittance rows, the deletes, the remittance editor's save.
 #include "core/mdMain.h"
+#include "journal/payment_cash.h"
 #include "journal/rowactions_cascade.h"
 #include "remit/frmEDIT_PUBJai.h"
 #include "remit/frmPUBJai.h"
@@ -103,6 +104,27 @@ TEST_F(PubList, TheConfirmPassesAtTheCashInHandAndTellsAShortfall) {
   }
 }
 
+// Two receipts of two groups remitted in one batch: each group pays its own row,
+// and neither ends below zero while the other keeps cash.
+TEST_F(PubList, ABatchPaysEachRowOutOfItsOwnGroup) {
+  const int64_t a = AddPub(100, 20201005, "030105", "TOTLX");
+  const int64_t b = AddPub(250, 20201006, "030106", "PAKUD");
+  auto& f = Open();
+  ASSERT_EQ(f.mfgRaiDaiGov.Rows.get(), 2);
+  f.mfgRaiDaiGov.ClickCell(0, 0);
+  f.mfgRaiDaiGov.ClickCell(1, 0);
+  f.imgConfirm.Click();
+  PickDay(f.cal, 20201020);
+  f.txtDataEntry[1].Type("9");
+  ASSERT_TRUE(f.imgBtnRecd.Visible.get());
+  f.imgBtnRecd.Click();
+  ASSERT_EQ(CountRows(), 4);
+  for (int64_t held : {a, b}) {
+    EXPECT_EQ(journal::SumFundCashByWG(held), Money()) << held;
+    EXPECT_EQ(Text(held, "Status"), "-") << held;
+  }
+}
+
 TEST_F(PubList, BankAndChequeRowsCannotBeTickedAndTheMarkerWithdrawsFirst) {
   AddPub(100, 20201005, "030105", "TOTLX", {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "55"}, {"BB_Nm", "ออมสิน"}});
   AddPub(100, 20201005, "030106", "PAKUD", {{"SPAP", "CHQ"}, {"SIT", "CHQ"}});
@@ -172,16 +194,18 @@ class PubRows : public RemitTest {
   }
 };
 
-TEST_F(PubRows, ABatchOfThreeTakesTheFirstRowsGroupAndKeepsEachRowsLink) {
+TEST_F(PubRows, ABatchOfThreeKeepsEachRowsGroupAndLink) {
   const int64_t a = AddPub(100, 20201005, "030105", "TOTLX", {{"WG", int64_t{40}}});
   const int64_t b = AddPub(200, 20201006, "030106", "PAKUD");
   const int64_t c = AddPub(300, 20201007, "030105", "TOTLX");
   const auto written = remit::WriteRemittance(remit::RemitMode::PubBatch,
                                               {Held(a, "ก"), Held(b, "ข"), Held(c, "ค")}, Day());
   ASSERT_EQ(written, (std::vector<int64_t>{4, 5, 6}));
-  struct Expect { int64_t held, remit; Money a; const char* name; };
-  for (const Expect& e : std::vector<Expect>{{a, 4, Baht(100), "ก"}, {b, 5, Baht(200), "ข"}, {c, 6, Baht(300), "ค"}}) {
-    EXPECT_EQ(Int(e.remit, "WG"), 40);
+  struct Expect { int64_t held, remit; Money a; const char* name; int64_t wg; };
+  for (const Expect& e : std::vector<Expect>{
+           {a, 4, Baht(100), "ก", 40}, {b, 5, Baht(200), "ข", b}, {c, 6, Baht(300), "ค", c}}) {
+    EXPECT_EQ(Int(e.remit, "WG"), e.wg);
+    EXPECT_EQ(journal::SumFundCashByWG(e.wg), Money());
     EXPECT_EQ(Int(e.remit, "LinkID"), e.held);
     EXPECT_EQ(Int(e.remit, "CBQID"), e.held);
     EXPECT_EQ(Int(e.remit, "CSHMJ"), e.held);
@@ -225,7 +249,7 @@ TEST_F(PubRows, DeletingTheFirstReceiptOfABatchLeavesTheOthersRemitted) {
   const int64_t b = AddPub(200, 20201006, "030106", "PAKUD");
   const int64_t c = AddPub(300, 20201007, "030105", "TOTLX");
   remit::WriteRemittance(remit::RemitMode::PubBatch, {Held(a, "ก"), Held(b, "ข"), Held(c, "ค")}, Day());
-  ASSERT_EQ(Int(6, "WG"), a);
+  ASSERT_EQ(Int(6, "WG"), c);
   journal::DeleteRowCascade(a);
   EXPECT_TRUE(ReadRow(a).empty());
   EXPECT_TRUE(ReadRow(4).empty());

@@ -1,5 +1,7 @@
 #include "journal/payment_cash.h"
 
+#include <optional>
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -67,6 +69,34 @@ Money SumFundCashByWG(int64_t wg) {
   rs.Close();
   cn.Close();
   return sum;
+}
+
+bool SettleCashRowWithoutGroupCash(int64_t idNo) {
+  const char* const sql = "SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND SPAP = 'CSH' AND SIT = 'HND'";
+  std::optional<int64_t> wg;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(sql, cn, {mdMain::CurVornYear, idNo});
+    if (!rs.Eof()) wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+    rs.Close();
+    cn.Close();
+  }
+  if (!wg || SumFundCashByWG(*wg) > Money()) return false;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn, db::adOpenDynamic, db::adLockOptimistic, {mdMain::CurVornYear, idNo});
+  const bool found = !rs.Eof();
+  if (found) {
+    rs.Set("SIT", "-");
+    rs.Set("Status", "-");
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return found;
 }
 
 std::vector<CashRow> ReadFundCashRows(const std::string& fid) {

@@ -140,6 +140,7 @@ PaymentEditOutcome SavePaymentEdit(const PaymentEdit& in) {
     const Money change = e.amount - stored.Amt;
     if (change > Money()) AddToSourceJCsh(stored.CSHMJ, change);
     else if (change < Money()) ReturnCashTaken(stored.CSHMJ, -change);
+    SettleCashRowWithoutGroupCash(stored.CSHMJ);
   }
   return out;
 }

@@ -290,7 +290,10 @@ int64_t RecordPayment(const PaymentEntry& e) {
   WritePaymentRow(e, idNo);
   if (HasWithheldTax(e)) WriteWithheldTaxRow(NextJournalId(), idNo, e);
   // Only cash leaves the chosen cash row.
-  if (e.PayBy == "CSH" && e.Source) AddToSourceJCsh(e.Source->IdNo, AmountOfText(e.AmountText).value_or(Money()));
+  if (e.PayBy == "CSH" && e.Source) {
+    AddToSourceJCsh(e.Source->IdNo, AmountOfText(e.AmountText).value_or(Money()));
+    SettleCashRowWithoutGroupCash(e.Source->IdNo);
+  }
   return idNo;
 }
 

@@ -5,12 +5,12 @@
 #include "journal/frmEDIT_Jai.h"
 #include "journal/frmEDIT_RUB.h"
 #include "journal/payment_cash.h"
-#include "payment_fixture.h"
+#include "journal_road.h"
 
 namespace journaltest {
 namespace {
 
-class RowEditorsRoad : public PaymentTest {
+class RowEditorsRoad : public JournalRoadTest {
  protected:
   // The grid row that shows journal row idNo; -1 when none.
   static int GridRowOf(class frmMain_RubJai& f, int64_t idNo) {
@@ -95,6 +95,46 @@ TEST_F(RowEditorsRoad, AReceiptMovedToAnotherMonthThenAPaymentLowered) {
   EXPECT_EQ(journal::SumFundCashByWG(receipt), leftBefore + Baht(100));
   EXPECT_EQ(ReadRow(receipt).at("JCsh").Cur(), Baht(200));
   EXPECT_EQ(TrimStoredText(f.mfgVornTrans.TextMatrix(GridRowOf(f, pay), journal::kColAmt)), "200");
+}
+
+// Receipt 5,000, of which 4,000 deposited: the paying receipt is settled by what
+// its group still holds in cash, by the payment panel and by the payment editor
+// alike, however often the payment changes.
+TEST_F(RowEditorsRoad, APaymentSettlesItsReceiptByTheCashItsGroupStillHolds) {
+  auto& f = OpenOn(3);
+  ReceiveCash(f, "5000");
+  const int64_t receipt = 1;
+  ASSERT_EQ(CountRows(), 1);
+  // The deposit as the bank's cash deposit writes it: the receipt keeps 1,000 in hand.
+  AddRow({{"Id_No", int64_t{2}}, {"D8601", int64_t{20210116}}, {"TrnDate", "16 ม.ค. 64"}, {"FTran", "S"},
+          {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "03"}, {"FID", "020103"}, {"CATR", "SSDY"},
+          {"WRKCode", "SVCSH"}, {"STEPCODE", "SVCSH"}, {"Item", "นำเงินฝาก"}, {"Amt", Baht(4000)},
+          {"CSH", -Baht(4000)}, {"FLWCSH", -Baht(4000)}, {"HNDBal", -Baht(4000)}, {"BNK", Baht(4000)},
+          {"FLWBNK", Baht(4000)}, {"SPAP", "CSH"}, {"SIT", "BNK"}, {"Status", "-"}, {"BB_Id", "111-1"},
+          {"LinkID", receipt}, {"WG", receipt}, {"CBQID", receipt}, {"CSHMJ", receipt}, {"YM", "N"}});
+  ASSERT_EQ(journal::SumFundCashByWG(receipt), Baht(1000));
+  PayCash(f, "1000", false);  // row 3
+  ASSERT_EQ(CountRows(), 3);
+  const int64_t pay = 3;
+  struct Step {
+    const char* amount;
+    const char* sit;
+    int64_t left;
+  } steps[] = {{nullptr, "-", 0}, {"600", "HND", 400}, {"1000", "-", 0}, {"700", "HND", 300}, {"1000", "-", 0}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.amount ? s.amount : "paid");
+    if (s.amount)
+      EditFromJournal(f, "frmEDIT_Jai", pay, [&](journal::RowEditorFrame& e) {
+        e.txtDataEntry[4].Focus();
+        e.txtDataEntry[4].Text = "";
+        e.txtDataEntry[4].Type(s.amount);
+        e.imgBtnRecd.Click();
+      });
+    EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(s.left));
+    EXPECT_EQ(TrimStoredText(ReadRow(receipt).at("SIT").Text()), s.sit);
+    // A receipt with nothing left in its group offers no cash to pay from.
+    EXPECT_EQ(journal::CountFundCashRows("020103"), s.left > 0 ? 1 : 0);
+  }
 }
 
 }  // namespace

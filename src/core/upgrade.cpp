@@ -154,8 +154,21 @@ void AddJournalIndexes() {
   cn.Close();
 }
 
+void BringStateCashForwardInHand() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  for (const char* k : {"", "1", "2"}) {
+    const std::string spap = std::string("SPAP") + k, sit = std::string("SIT") + k;
+    cn.Execute("UPDATE VORN02 SET " + sit + " = 'HND' WHERE YM = 'Y' AND CATR = 'PUB' AND " + spap +
+                   " = 'CSH' AND " + sit + " = 'CSH'",
+               {});
+  }
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
+  BringStateCashForwardInHand();
   if (CheckOldFreeEduShortName() == "N") SetFreeEduShortNames();
   if (!FdbIdExists("020122") || !FdbmixIdExists("020122")) {
     AddFdbItem020119();

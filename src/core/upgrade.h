@@ -28,9 +28,14 @@ void SetFreeEduShortNames();
 // Gives a file the indexes its journal reads need (an older file lacks them).
 void AddJournalIndexes();
 
+// State revenue brought forward in cash by an older program waits as "CSH" cash,
+// which no remittance pays out: it is put in hand, as every year's rows are now
+// written (the stage-2 copy of an already remitted row too, for its undo).
+void BringStateCashForwardInHand();
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
-// The indexes come first.
+// The indexes come first; the state revenue brought forward in cash runs with them.
 void RunChartUpgradeSteps();
 
 // Journal fix-up when the journal screen loads: "Y" when the current year has

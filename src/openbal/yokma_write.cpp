@@ -101,15 +101,16 @@ const std::vector<PutGroup>& CashGroups() {
        Concat(GuaranteeCash(), {Each("RKN", T("FK1"), NW, T("FK1")), Each("Rem", T(kWaitZone), NW, T(kWaitZone)),
                                 Each("Rem1", T(kWaitZone), NW, T(kWaitZone))})},
       {"PKN", nullptr, GuaranteeCash()},
+      // In hand, as other cash is: the remittances pay out of cash in hand only.
       {"PUB", nullptr,
        Concat(
            {
                All("SPAP", T("CSH")),
-               All("SIT", T("CSH")),
+               All("SIT", T("HND")),
                All("Status", T("ROR")),
                All("Rem", T(kWaitPub)),
                All("SPAP1", T("CSH")),
-               All("SIT1", T("CSH")),
+               All("SIT1", T("HND")),
                All("Status1", T("ROR")),
                All("Rem1", T(kWaitPub)),
            },

@@ -221,4 +221,36 @@ TEST_F(Upgrade, OldSubsidyRowsGetTheWorkCodeOfTheirItemAndDirection) {
   cn.Close();
 }
 
+TEST_F(Upgrade, StateRevenueBroughtForwardAsCashIsPutInHandOnce) {
+  struct Case {
+    int64_t id;
+    const char *ym, *catr, *spap, *sit, *spap2, *sit2;
+    const char *wantSit, *wantSit2;
+  } cases[] = {
+      {1, "Y", "PUB", "CSH", "CSH", "", "", "HND", ""},      // waiting, as an older program wrote it
+      {2, "Y", "PUB", "CSH", "-", "CSH", "CSH", "-", "HND"},  // remitted: its undo puts it in hand
+      {3, "Y", "PKN", "CSH", "CSH", "", "", "CSH", ""},      // a guarantee's cash stays as it is
+      {4, "N", "PUB", "CSH", "CSH", "", "", "CSH", ""},      // not brought forward
+      {5, "Y", "PUB", "BNK", "-", "", "", "-", ""},
+  };
+  for (const Case& c : cases)
+    Exec("INSERT INTO VORN02 (FYear, Id_No, YM, CATR, SPAP, SIT, SPAP1, SIT1, SPAP2, SIT2) "
+         "VALUES ('2563', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {c.id, c.ym, c.catr, c.spap, c.sit, c.spap, c.sit, c.spap2, c.sit2});
+  RunChartUpgradeSteps();
+  RunChartUpgradeSteps();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  for (const Case& c : cases) {
+    db::Recordset rs;
+    rs.Open("SELECT SIT, SIT1, SIT2 FROM VORN02 WHERE FYear = '2563' AND Id_No = ?", cn,
+            std::vector<db::Value>{c.id});
+    EXPECT_EQ(rs["SIT"].Text(), c.wantSit) << c.id;
+    EXPECT_EQ(rs["SIT1"].Text(), c.wantSit) << c.id;
+    EXPECT_EQ(rs["SIT2"].Text(), c.wantSit2) << c.id;
+    rs.Close();
+  }
+  cn.Close();
+}
+
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
     Enter(f, 26, 0, "120");
     const forms::FlexGrid& g = f.mfgVornTrans;
     EXPECT_EQ(g.Rows.get(), 5);
-    const char* where[] = {"งส.ในมือ", "งส.ในมือ", "สัญญายืมเงิน", "ฝาก สพท.", ""};
+    const char* where[] = {"งส.ในมือ", "งส.ในมือ", "สัญญายืมเงิน", "ฝาก สพท.", "งส.ในมือ"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(g.TextMatrix(r, 5), where[r]) << r;
     f.imgBtnExit.Click();
   });
@@ -115,7 +115,7 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
     j.lblSelectMnth[0].Click();
     j.imgBtnConfirm.Click();
     using K = journal::MarkerKind;
-    const std::pair<int64_t, K> markers[] = {{1, K::None}, {2, K::None}, {3, K::Kuun}, {4, K::RubKuunZn}, {5, K::None}};
+    const std::pair<int64_t, K> markers[] = {{1, K::None}, {2, K::None}, {3, K::Kuun}, {4, K::RubKuunZn}, {5, K::NumSongPUB}};
     for (const auto& [id, kind] : markers) {
       ASSERT_GE(RowOf(j, id), 0) << id;
       EXPECT_EQ(j.MarkerOfRow(RowOf(j, id)), kind) << id;

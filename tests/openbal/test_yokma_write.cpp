@@ -60,7 +60,7 @@ TEST_F(YokMaWriteTest, TheAddStartsAChainInTheFormOfHolding) {
        {{"WRKCode", "TAXR"}, {"SIT", "HND"}, {"Status", "ROR"}, {"Rem", "รอนำส่งสรรพากร"},
         {"Rem1", "รอนำส่งสรรพากร"}, {"Status1", "ROR"}}},
       {"state revenue in cash waits for the batch remittance", "030101", nullptr, Writer::Add, "CSH", "",
-       {{"WRKCode", "PUBR"}, {"PUB", "Y"}, {"SIT", "CSH"}, {"SIT1", "CSH"}, {"Status", "ROR"},
+       {{"WRKCode", "PUBR"}, {"PUB", "Y"}, {"SIT", "HND"}, {"SIT1", "HND"}, {"Status", "ROR"},
         {"Rem", "รอนำส่ง รายได้แผ่นดิน"}}},
       {"contract guarantee in cash", "020801", nullptr, Writer::Add, "CSH", "",
        {{"WRKCode", "RB1"}, {"JBLev", "R"}, {"RKN", "PKN1"}, {"SIT", "CSH"}, {"Status", "ROR"},

@@ -1,11 +1,13 @@
 #include "bank/deposit_editors.h"
 
 #include "bank/bank_shared.h"
+#include "bank/frmBank_WDW.h"
 #include "bank/frmUG_CHQSV.h"
 #include "bank/interest.h"
 #include "core/amount_typing.h"
 #include "core/calendar_picker.h"
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -48,6 +50,53 @@ std::string MonthOf(int64_t d8601) {
 }
 
 }  // namespace
+
+std::optional<std::string> DepositEditRefusal(int64_t idNo, const std::string& bbId, Money amount) {
+  std::string oldBBId, fid;
+  Money held;
+  int64_t wg = 0;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT BB_Id, FID, WG, BNK FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+    const bool found = !rs.Eof();
+    if (found) {
+      oldBBId = rs["BB_Id"].IsNull() ? "" : TrimStoredText(rs["BB_Id"].Text());
+      fid = rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text());
+      wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+      held = rs["BNK"].IsNull() ? Money() : rs["BNK"].Cur();
+    }
+    rs.Close();
+    cn.Close();
+    if (!found) return std::nullopt;
+  }
+  // A figure the edit lowers below zero; one already below zero is not made worse.
+  auto falls = [](Money before, Money after) { return after < Money() && after < before; };
+  const std::string head = "เกิดความผิดพลาด... แก้ไขรายการนี้ไม่ได้" + std::string(forms::vbCrLf);
+  const std::string tail = std::string(forms::vbCrLf) + "หากต้องการแก้ไข ให้ลบหรือแก้ไขรายการถอนเงินก่อน";
+  const Money change = amount - held;
+  auto account = [&](const std::string& id, Money before, Money after) -> std::optional<std::string> {
+    if (!falls(before, after)) return std::nullopt;
+    return head + "เพราะเงินในบัญชี " + id + " ถูกถอนไปแล้ว ยอดคงเหลือจะติดลบ " +
+           journal::MoneyText(-after, "##,###,###.00") + " บาท" + tail;
+  };
+  const Money oldBalance = GetBookBankBalance(oldBBId);
+  if (bbId == oldBBId) {
+    if (auto m = account(oldBBId, oldBalance, oldBalance + change)) return m;
+  } else {
+    if (auto m = account(oldBBId, oldBalance, oldBalance - held)) return m;
+    const Money newBalance = GetBookBankBalance(bbId);
+    if (auto m = account(bbId, newBalance, newBalance + amount)) return m;
+  }
+  std::vector<Money> holders = {FundBankMoney(fid)};
+  if (wg != 0) holders.push_back(GroupBankMoney(wg));  // group 0 is no one's
+  for (const Money before : holders)
+    if (falls(before, before + change))
+      return head + "เพราะเงินฝากธนาคารของรายการนี้ถูกถอนไปแล้ว เงินฝากจะติดลบ " +
+             journal::MoneyText(-(before + change), "##,###,###.00") + " บาท" + tail;
+  return std::nullopt;
+}
 
 void RewriteCashDepositRow(int64_t idNo, const CashDepositEdit& e) {
   db::WriteScope scope;
@@ -283,6 +332,10 @@ void frmEDIT_CSHSV::DepositRecordCheck() {
                   forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
     return;
   }
+  if (const auto refusal = bank::DepositEditRefusal(mdMain::SelectedIdNo, Account.BB_Id, *amount)) {
+    forms::MsgBox(*refusal, forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
+    return;
+  }
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = false;
   bank::RewriteCashDepositRow(mdMain::SelectedIdNo,
@@ -388,6 +441,10 @@ void frmEDIT_CHQSV::ChequeEditRecordCheck() {
   if (!DayWithinYear()) return;
   const std::optional<Money> amount = EntryAmount();
   if (!amount) return;
+  if (const auto refusal = bank::DepositEditRefusal(mdMain::SelectedIdNo, mdMain::SelBB_Id, *amount)) {
+    forms::MsgBox(*refusal, forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
+    return;
+  }
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = false;
   bank::RewriteChequeDepositRow(mdMain::SelectedIdNo,

@@ -2,6 +2,7 @@
 // The editors of deposit and interest rows: a cash deposit (date, account, amount),
 // a cheque deposit (date, account) and an interest row (date, amount).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bank/account_panels.h"
@@ -24,6 +25,12 @@ struct ChequeDepositEdit {
   Money Amount;
 };
 void RewriteChequeDepositRow(int64_t idNo, const ChequeDepositEdit& e);
+
+// Why a deposit row may not be rewritten into account bbId with the amount: the
+// money it brought into its account, its money group and its fund may have been
+// withdrawn since, and an account, a group or a fund is never left below zero by
+// the edit. nullopt when the edit may be written; else the Thai message.
+std::optional<std::string> DepositEditRefusal(int64_t idNo, const std::string& bbId, Money amount);
 
 struct InterestEdit {
   std::string Key;  // "LNCHX" or "OTHER"

@@ -3,7 +3,9 @@
 #include "bank/cash_deposit.h"
 #include "bank/cheque_deposit.h"
 #include "bank/deposit_editors.h"
+#include "bank/frmBank_WDW.h"
 #include "bank/interest.h"
+#include "bank/withdrawal.h"
 #include "bank_fixture.h"
 #include "journal/payment_cash.h"
 
@@ -191,6 +193,131 @@ TEST_F(EditorTest, AnInterestEditKeepsTheRowsAccountAndAWithdrawnRowsStage) {
     EXPECT_EQ(Col(1, "Item"), "รับ ด/บ ออมทรัพย์ เงินโครงการอาหารกลางวัน");
     EXPECT_EQ(Col(1, "SPAP"), c.locked ? "BNK" : "INT");
   }
+}
+
+// Cash 5,000 deposited into account one, 2,000 withdrawn again: the deposit editor
+// may not move the deposit away nor lower it below what was withdrawn, whether the
+// withdrawal drew on the deposit's group or (an older file's) on none.
+TEST_F(EditorTest, ADepositWhoseMoneyWasWithdrawnIsNotMovedNorLoweredBelowIt) {
+  struct Case {
+    const char* name;
+    bool withdrawalHasSource;
+    int accountRow;  // 0: account one, 1: account two
+    const char* amount;
+    bool refused;
+  } cases[] = {
+      {"moved to another account", true, 1, "5,000", true},
+      {"lowered below the withdrawal", true, 0, "1,000", true},
+      {"lowered to the withdrawal", true, 0, "2,000", false},
+      {"an older withdrawal, moved", false, 1, "5,000", true},
+      {"an older withdrawal, lowered", false, 0, "1,000", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    AddRow("2564", 1, {{"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"WG", int64_t{1}},
+                       {"LinkID", int64_t{1}}, {"HNDBal", Money::FromBaht(5000)}, {"CSH", Money::FromBaht(5000)},
+                       {"Amt", Money::FromBaht(5000)}, {"STEPNOW", "1"}, {"Status1", "HND"}});
+    bank::CashDepositEntry d;
+    d.SourceIdNo = d.SourceLinkID = d.SourceWG = 1;
+    d.MainGrp = "99";
+    d.SubGrp = "01";
+    d.ItemCode = "01";
+    d.FID = "990101";
+    d.ItemName = "เงินทดสอบ";
+    d.BB_Id = "111-1";
+    d.Bank = "ธนาคารกรุงไทย";
+    d.D8601 = 20210105;
+    d.Mnth = "01";
+    ASSERT_EQ(bank::RecordCashDeposit(d, Money::FromBaht(5000), "5 ม.ค. 64", "บัญชีหนึ่ง"), 2);
+    bank::WithdrawalEntry w;
+    w.D8601 = 20210110;
+    w.Mnth = "01";
+    w.DateText = "10 ม.ค. 64";
+    w.Item = "ถอน เงินทดสอบ";
+    w.Amount = Money::FromBaht(2000);
+    w.BB_Id = "111-1";
+    w.Bank = "ธนาคารกรุงไทย";
+    w.MainGrp = "99";
+    w.SubGrp = "01";
+    w.ItemCode = "01";
+    w.FID = "990101";
+    if (c.withdrawalHasSource) {
+      w.SourceIdNo = 2;
+      w.SourceLinkID = w.SourceWG = 1;
+    }
+    ASSERT_EQ(bank::RecordWithdrawal(w), 3);
+    mdMain::SelectedIdNo = 2;
+    h.ClearBoxes();
+    Edit(frmEDIT_CSHSV(), 80, [&] {
+      auto& s = frmEDIT_CSHSV();
+      s.mfgBankWDW.ClickCell(c.accountRow, 1);
+      PickDay(s, 20);
+      s.txtDataEntry[2].Text = c.amount;
+      s.imgBtnRecd.Click();
+    });
+    EXPECT_EQ(h.Boxes().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_EQ(Col(2, "BB_Id"), "111-1");
+      EXPECT_EQ(Col(2, "Amt"), "5000");
+      EXPECT_EQ(Col(2, "D8601"), "20210105");
+    }
+    EXPECT_GE(GetBookBankBalance("111-1"), Money());
+    EXPECT_GE(GetBookBankBalance("222-2"), Money());
+    EXPECT_GE(bank::FundBankMoney("990101"), Money());
+  }
+}
+
+TEST_F(EditorTest, AChequeDepositWhoseMoneyWasWithdrawnStaysInItsAccount) {
+  AddRow("2564", 5, {{"FID", "990101"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"WG", int64_t{5}},
+                     {"LinkID", int64_t{5}}, {"D8601", int64_t{20210110}}, {"Amt", Money::FromBaht(3500)},
+                     {"CHQ", Money::FromBaht(3500)}, {"TrnIN", "CHQ"}});
+  mdMain::SelectedIdNo = 5;
+  mdMain::SelectedLinkID = 5;
+  mdMain::SelectedWG = 5;
+  mdMain::SelMainGrp = "99";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "01";
+  mdMain::SelFID = "990101";
+  mdMain::SelCATR = "INCM";
+  mdMain::SelBB_Id = "111-1";
+  mdMain::SelBank = "ธนาคารกรุงไทย";
+  bank::ChequeDepositEntry e = bank::ChequeDepositFromSharedState();
+  e.D8601 = 20210115;
+  e.Mnth = "01";
+  e.DateText = "15 ม.ค. 64";
+  e.ItemText = "นำเช็ค เงินทดสอบฝากเข้า บ/ช บัญชีหนึ่ง";
+  ASSERT_EQ(bank::RecordChequeDeposit(e, Money::FromBaht(3500)), 6);
+  bank::WithdrawalEntry w;
+  w.D8601 = 20210116;
+  w.Mnth = "01";
+  w.DateText = "16 ม.ค. 64";
+  w.Item = "ถอน เงินทดสอบ";
+  w.Amount = Money::FromBaht(1000);
+  w.BB_Id = "111-1";
+  w.Bank = "ธนาคารกรุงไทย";
+  w.MainGrp = "99";
+  w.SubGrp = "01";
+  w.ItemCode = "01";
+  w.FID = "990101";
+  w.SourceIdNo = 6;
+  w.SourceLinkID = w.SourceWG = 5;
+  ASSERT_EQ(bank::RecordWithdrawal(w), 7);
+  mdMain::SelectedIdNo = 6;
+  mdMain::SelectedCBQID = 5;
+  mdMain::HandOverAmount = Money::FromBaht(3500);
+  h.ClearBoxes();
+  Edit(frmEDIT_CHQSV(), 800, [&] {
+    auto& s = frmEDIT_CHQSV();
+    PickDay(s, 20);
+    s.mfgBankAndBookBank.ClickCell(1, 1);
+    s.imgBtnRecd.Click();
+  });
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("111-1"), std::string::npos);
+  EXPECT_EQ(Col(6, "BB_Id"), "111-1");
+  EXPECT_EQ(GetBookBankBalance("111-1"), Money::FromBaht(2500));
+  EXPECT_EQ(GetBookBankBalance("222-2"), Money());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bank/frmBank_WDW.h"
 
+#include <set>
+
 #include "bank/bank_shared.h"
 #include "core/database.h"
 #include "core/journal_rules.h"
@@ -20,15 +22,20 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // The bank money of every row's group comes with the rows, grouped over the
-  // groups of this fund's bank rows only.
+  // groups of this fund's bank rows only. A row that brought money into the bank
+  // (a deposit of cash or of a cheque among them) carries a withdrawal as a row
+  // held in the bank does; a group is offered once, by its first such row.
+  const char* const carries = "(SPAP = 'BNK' OR SPAP = 'INT' OR BNK > 0)";
   rs.Open(
-      "SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, v.CATR, v.RKN, "
-      "g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND WG IN (SELECT WG FROM "
-      "VORN02 WHERE FYear = ? AND FID = ? AND (SPAP = 'BNK' OR SPAP = 'INT')) GROUP BY WG) AS g ON g.WG = v.WG "
-      "WHERE v.FYear = ? AND v.FID = ? AND (v.SPAP = 'BNK' OR v.SPAP = 'INT') AND v.WG <> 0 AND g.S > 0 "
-      "ORDER BY v.Id_No",
+      std::string("SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, "
+                  "v.CATR, v.RKN, g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? "
+                  "AND WG IN (SELECT WG FROM VORN02 WHERE FYear = ? AND FID = ? AND ") +
+          carries + ") GROUP BY WG) AS g ON g.WG = v.WG WHERE v.FYear = ? AND v.FID = ? AND (v." +
+          "SPAP = 'BNK' OR v.SPAP = 'INT' OR v.BNK > 0) AND v.WG <> 0 AND g.S > 0 ORDER BY v.Id_No",
       cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
+  std::set<int64_t> groups;
   for (; !rs.Eof(); rs.MoveNext()) {
+    if (!groups.insert(rs["WG"].Int()).second) continue;
     auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text()); };
     BankSourceRow r;
     r.IdNo = rs["Id_No"].Int();
@@ -210,6 +217,9 @@ void frmBank_WDW::LoadBankFunds() {
     rs.Close();
     cn.Close();
   }
+  // A fund is offered only where a row can carry the withdrawal: money drawn on no
+  // row would start a group of its own below zero.
+  std::erase_if(funds, [](const auto& f) { return bank::ReadFundBankRows(f.first).empty(); });
   mfgCashDetail.Rows = static_cast<int>(funds.size());
   for (int i = 0; i < static_cast<int>(funds.size()); ++i) {
     mfgCashDetail.TextMatrix(i, 0) = GetFundName(funds[i].first);
@@ -293,7 +303,11 @@ void frmBank_WDW::imgBtnRecd_Click() {
     return;
   }
   bank::WithdrawalEntry e;
-  if (!SourceRows.empty()) {
+  if (SourceRows.empty()) {
+    Refuse("เงินประเภทนี้ไม่มีรายการเงินฝากธนาคารที่จะถอนได้...");
+    return;
+  }
+  {
     if (Source < 0) {
       Refuse("โปรดเลือกรายการเงินฝากที่จะถอน จากรายการที่แสดง...");
       CloseCashDetail();

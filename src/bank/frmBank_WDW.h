@@ -16,8 +16,9 @@ namespace bank {
 // bank money, with that money.
 // Left is the Sum(BNK) of its group.
 using BankSourceRow = journal::CashRow;
-// The fund's rows with SPAP "BNK" or "INT" whose group holds bank money, by Id_No.
-// Rows without a group are left out: group 0 is no one's.
+// The fund's rows that hold or brought bank money (SPAP "BNK" or "INT", or BNK above
+// 0, as a deposit has) whose group holds bank money, the first of each group, by
+// Id_No. Rows without a group are left out: group 0 is no one's.
 std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid);
 // The fund's bank money: Sum(BNK) of its rows of the year.
 Money FundBankMoney(const std::string& fid);

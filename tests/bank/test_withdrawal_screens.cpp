@@ -78,11 +78,12 @@ TEST_F(WithdrawalScreenTest, TheFundListShowsFundsWithBankMoneyAndTheFirstStepsF
   Bank(5, "990101", 3000);
   Bank(6, "990102", 500);
   AddRow("2564", 7, {{"FID", "990102"}, {"BNK", Money::FromBaht(-500)}, {"WG", int64_t{7}}});  // nets to zero
+  // Bank money that no row carries: nothing to draw on, so the fund is not offered.
   AddRow("2564", 8, {{"FID", "990103"}, {"BNK", Money::FromBaht(-120)}, {"WG", int64_t{8}}});
   Withdraw([&](class frmBank_WDW& s) {
     EXPECT_EQ(s.BackgroundIndex(), 1);
-    EXPECT_EQ(Column(s.mfgCashDetail, 3), (std::vector<std::string>{"990101", "990103"}));
-    EXPECT_EQ(Column(s.mfgCashDetail, 1), (std::vector<std::string>{"3,000", "-120"}));
+    EXPECT_EQ(Column(s.mfgCashDetail, 3), (std::vector<std::string>{"990101"}));
+    EXPECT_EQ(Column(s.mfgCashDetail, 1), (std::vector<std::string>{"3,000"}));
     EXPECT_EQ(s.mfgCashDetail.TextMatrix(0, 0), "เงินทดสอบ");
     EXPECT_EQ(s.mfgCashDetail.TextMatrix(0, 4), "ทดสอบ");
     EXPECT_FALSE(s.txtDataEntry[0].Visible.get());
@@ -120,7 +121,8 @@ TEST_F(WithdrawalScreenTest, TheFundListShowsFundsWithBankMoneyAndTheFirstStepsF
 }
 
 // Each fund click chooses its source afresh among the fund's bank rows whose
-// group still holds bank money; a fund without one withdraws on a chain of its own.
+// group still holds bank money; a fund whose money sits in a cash deposit draws
+// on that deposit, and its group's bank money goes no lower than zero.
 TEST_F(WithdrawalScreenTest, AFundClickChoosesItsSourceAfresh) {
   Bank(5, "990101", 1000);
   Bank(6, "990102", 400);
@@ -129,8 +131,9 @@ TEST_F(WithdrawalScreenTest, AFundClickChoosesItsSourceAfresh) {
   AddRow("2564", 9, {{"FTran", "W"}, {"FID", "990102"}, {"WRKCode", "WDW"}, {"WG", int64_t{8}},
                      {"BNK", Money::FromBaht(-200)}, {"SPAP", "CSH"}});  // row 8 is withdrawn
   // Bank money of a fund that has no bank row of its own (a cash deposit).
-  AddRow("2564", 10, {{"FID", "990103"}, {"SPAP", "CSH"}, {"SIT", "BNK"}, {"BNK", Money::FromBaht(900)},
-                      {"WG", int64_t{3}}, {"WRKCode", "SVCSH"}});
+  AddRow("2564", 10, {{"FID", "990103"}, {"FTran", "S"}, {"SPAP", "CSH"}, {"SIT", "BNK"},
+                      {"BNK", Money::FromBaht(900)}, {"WG", int64_t{3}}, {"LinkID", int64_t{3}},
+                      {"WRKCode", "SVCSH"}, {"STEPNOW", "2"}, {"STEPCODE", "SVCSH"}});
   Withdraw([&](class frmBank_WDW& s) {
     s.mfgCashDetail.ClickCell(FundRow(s, "990102"), 0);
     ASSERT_TRUE(s.picSelectItem.Visible.get());
@@ -149,20 +152,28 @@ TEST_F(WithdrawalScreenTest, AFundClickChoosesItsSourceAfresh) {
     // Another fund: its own single row, not the row chosen before.
     s.mfgCashDetail.ClickCell(FundRow(s, "990101"), 0);
     EXPECT_EQ(s.SourceRows[s.Source].IdNo, 5);
-    // A fund without bank rows: no source at all.
+    // A fund whose bank money sits in a cash deposit: the deposit is its source.
     s.mfgCashDetail.ClickCell(FundRow(s, "990103"), 0);
-    EXPECT_TRUE(s.SourceRows.empty());
-    EXPECT_EQ(s.Source, -1);
+    ASSERT_EQ(s.SourceRows.size(), 1u);
+    EXPECT_EQ(s.SourceRows[s.Source].IdNo, 10);
     s.mfgBankWDW.ClickCell(0, 1);
     PickDay(s.cal, 20);
+    s.txtDataEntry[2].Text = "900.01";
+    h.ClearBoxes();
+    s.imgBtnRecd.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_TRUE(s.Loaded());
     s.txtDataEntry[2].Text = "900";
     s.imgBtnRecd.Click();
   });
-  EXPECT_EQ(Col(11, "LinkID"), "11");
-  EXPECT_EQ(Col(11, "WG"), "11");
+  EXPECT_EQ(Col(11, "LinkID"), "3");
+  EXPECT_EQ(Col(11, "WG"), "3");
   EXPECT_EQ(Col(11, "CBQID"), "999");
-  EXPECT_EQ(Col(11, "CSHMJ") + Col(11, "WDJ"), "00");
-  EXPECT_EQ(Count("VORN02 WHERE STEPCODE = 'WDW'"), 1);  // the new row only
+  EXPECT_EQ(Col(11, "CSHMJ") + Col(11, "WDJ"), "103");
+  EXPECT_EQ(GroupBankMoney(3), Money());
+  EXPECT_EQ(GroupBankMoney(11), Money());
+  // The deposit's bank money is all withdrawn: it moves on a stage.
+  EXPECT_EQ(Col(10, "STEPCODE"), "WDW");
 }
 
 // Each refusal shows its message, keeps the screen open and writes nothing.

@@ -263,7 +263,7 @@ void frmCashForPay::SetupCashPickerGrids() {
 }
 
 void frmCashForPay::tmrStart_Timer() {
-  bank::LoadCashFunds(mfgCashDetail);
+  bank::LoadCashFunds(mfgCashDetail, bank::CashUse::Lending);
   tmrStart.Enabled = false;
 }
 

@@ -12,15 +12,19 @@
 
 namespace bank {
 
-void LoadCashFunds(forms::FlexGrid& mfgCashDetail) {
+void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
   mdMain::CashOnHandTotal = Money();
   std::vector<std::pair<std::string, Money>> funds;
   {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH' "
-            "GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
+    const std::string notGuarantee =
+        use == CashUse::Lending ? " AND FID NOT IN (SELECT Id_No FROM FDB WHERE CATR = 'PKN')"
+                                  " AND IFNULL(CATR, '') <> 'PKN'"
+                                : "";
+    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notGuarantee +
+                " GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
             cn, {mdMain::CurVornYear});
     for (; !rs.Eof(); rs.MoveNext())
       funds.emplace_back(TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur());

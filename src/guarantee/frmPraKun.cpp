@@ -245,6 +245,7 @@ void frmPraKun::tmrBillRubNo_Timer() {
 
 void frmPraKun::imgBtnRecd_Click() {
   guarantee::StepEntry e = EntryOfPanel();
+  if (guarantee::KindOf(StepCode) != guarantee::StepKind::Receipt) e.wg = PickedWG;
   if (!RecordAcceptable(e)) return;
   switch (guarantee::KindOf(StepCode)) {
     case guarantee::StepKind::Receipt: guarantee::RecordGuaranteeStep(e, 0, 0, 0); break;

@@ -109,9 +109,9 @@ void frmUG_PraKun_Fak_Kuun::LoadGuaranteeDetails(int64_t idNo) {
 void frmUG_PraKun_Fak_Kuun::imgBtnRecd_Click() {
   guarantee::StepEntry e = EntryOfPanel();
   e.recorder = guarantee::Recorder::FollowUp;
+  e.wg = mdMain::SelectedWG;
   if (!RecordAcceptable(e)) return;
   e.linkId = mdMain::SelectedLinkID;
-  e.wg = mdMain::SelectedWG;
   e.cbqid = mdMain::SelectedIdNo;
   if (guarantee::KindOf(StepCode) == guarantee::StepKind::Deposit)
     guarantee::RecordGuaranteeStep(e, ReceiptIdNo, 0, 0);

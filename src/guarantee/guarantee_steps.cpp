@@ -8,6 +8,8 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/textcodec.h"
+#include "journal/balances.h"
+#include "journal/payment_cash.h"
 #include "journal/receipt_save.h"
 #include "journal/row_helpers.h"
 #include "platform/db/connection.h"
@@ -244,6 +246,14 @@ std::optional<std::string> StepRefusal(const StepEntry& e, bool dayPicked) {
   if (e.amount <= Money())
     return "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) +
            "จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0 โปรดตรวจสอบอีกครั้ง";
+  // Cash deposited takes no more than its money group still holds.
+  if (KindOf(e.stepCode) == StepKind::Deposit && e.moneyForm == "CSH" && e.wg != 0) {
+    const Money held = journal::SumFundCashByWG(e.wg);
+    if (e.amount > held)
+      return "เกิดความผิดพลาด... เงินประกันรายการนี้เหลือเป็นเงินสดเพียง " +
+             journal::MoneyText(held, "##,###,###.00") + " บาท" + std::string(forms::vbCrLf) +
+             "นำฝากได้ไม่เกินจำนวนนี้ โปรดตรวจสอบอีกครั้ง";
+  }
   return std::nullopt;
 }
 

@@ -64,6 +64,7 @@ Columns MoneyColumns(const MoneyLine& line, Money a);
 Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const std::string& workGroup);
 
 // What a record checks before anything is written; the Thai message when refused.
+// A cash deposit (its wg given) may take no more than that group's cash.
 std::optional<std::string> StepRefusal(const StepEntry& e, bool dayPicked);
 
 // Records one step in one write scope: the new row (Id_No from the year's next

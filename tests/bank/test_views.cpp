@@ -175,6 +175,20 @@ TEST_F(CashPickerTest, ASingleRowIsTakenAtOnceOnlyWhileItsGroupHoldsCash) {
   }
 }
 
+// Guarantee money is held for its return or its deposit: the advance's picker does
+// not lend it.
+TEST_F(CashPickerTest, GuaranteeCashIsNotLent) {
+  Cash(1, "990101", Money::FromBaht(100));
+  AddRow("2564", 2,
+         {{"FID", "020801"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"HNDBal", Money::FromBaht(1500)},
+          {"CSH", Money::FromBaht(1500)}, {"WG", int64_t{2}}, {"LinkID", int64_t{2}}, {"MainGrp", "02"},
+          {"SubGrp", "08"}, {"ItemCode", "01"}, {"CATR", "PKN"}, {"RKN", "PKN1"}, {"WRKCode", "RB1"}});
+  Pick([&](class frmCashForPay& p) {
+    EXPECT_EQ(Column(p.mfgCashDetail, 2), (std::vector<std::string>{"990101"}));
+    EXPECT_EQ(mdMain::CashOnHandTotal, Money::FromBaht(100));
+  });
+}
+
 TEST_F(CashPickerTest, OtherCallersGetTheValuesButNoNotice) {
   mdMain::CallerTag = "frmOther";
   Cash(1, "990101", Money::FromBaht(10));

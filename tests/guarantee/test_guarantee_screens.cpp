@@ -9,6 +9,7 @@
 #include "guarantee/frmPraKun.h"
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 #include "guarantee_fixture.h"
+#include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"
 #include "support/journal_stub.h"
 
@@ -182,6 +183,62 @@ TEST_F(GuaranteeScreens, TheRecordButtonRefusesAndWritesNothing) {
     });
   }
   EXPECT_EQ(CountRows(), 0);
+}
+
+// Guarantee cash of 1,500 of which 600 was lent (as an older file may hold): its
+// deposit with the area office, from the marker or on the transaction screen,
+// takes no more than the group still holds, and the group stays at zero or above.
+TEST_F(GuaranteeScreens, ACashDepositTakesNoMoreThanItsGroupHolds) {
+  for (const bool fromMarker : {true, false}) {
+    SCOPED_TRACE(fromMarker ? "from the marker" : "on the transaction screen");
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t receipt = guarantee::RecordGuaranteeStep(Entry("RB1", "CSH", 1500), 0, 0, 0);
+    AddRow({{"Id_No", receipt + 1}, {"D8601", int64_t{20210111}}, {"FTran", "J"}, {"WRKCode", "YMJ"},
+            {"FID", "020801"}, {"CATR", "PKN"}, {"SPAP", "CSH"}, {"SIT", "DBT"}, {"Status", "ROR"},
+            {"Amt", Baht(600)}, {"CSH", -Baht(600)}, {"HNDBal", -Baht(600)}, {"DBT", Baht(600)},
+            {"WG", receipt}, {"LinkID", receipt}, {"CBQID", receipt}, {"CSHMJ", receipt}});
+    h.ClearBoxes();
+    if (fromMarker) {
+      mdMain::SubMenuCode = "NumFakZn";
+      mdMain::SelectedIdNo = mdMain::SelectedLinkID = mdMain::SelectedWG = receipt;
+      mdMain::SelItemText = "นำเงินประกัน (เงินประกันสัญญา)ฝาก สพท.";
+      h.OnModal("frmUG_PraKun_Fak_Kuun", [&](forms::Form&) {
+        h.Advance(600);
+        auto& f = frmUG_PraKun_Fak_Kuun();
+        PickDay(f.cal, "", "12");
+        f.txtDataEntry[1].Type("7");
+        f.txtDataEntry[4].Focus();
+        PickDay(f.cal, "09", "30");
+        f.imgBtnRecd.Click();
+        EXPECT_TRUE(f.Loaded());
+        f.Unload();
+      });
+      frmUG_PraKun_Fak_Kuun().Show(forms::vbModal);
+      h.ClearModal("frmUG_PraKun_Fak_Kuun");
+    } else {
+      OnTransactionScreen([&](class frmPraKun& f) {
+        f.lblSelectTrans[1].Click();
+        ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+        f.mfgVornTrans.ClickCell(0, 3);
+        PickDay(f.cal, "", "12");
+        h.Advance(500);
+        f.txtDataEntry[1].Type("7");
+        f.txtDataEntry[4].Focus();
+        PickDay(f.cal, "09", "30");
+        f.imgBtnRecd.Visible = true;
+        f.imgBtnRecd.Click();
+        EXPECT_TRUE(f.Loaded());
+        f.imgBtnCancel.Click();
+        f.imgExit.Click();
+      });
+    }
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_NE(h.Boxes()[0].prompt.find("900"), std::string::npos) << h.Boxes()[0].prompt;
+    EXPECT_EQ(CountRows(), 2);
+    EXPECT_EQ(Text(receipt, "STEPNOW"), "1");
+    EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(900));
+  }
 }
 
 TEST_F(GuaranteeScreens, ABidGuaranteeIsDepositedAsOne) {

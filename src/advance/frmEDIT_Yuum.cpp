@@ -52,6 +52,11 @@ frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
   MakePictureButton(imgBtnRecd, "advance.edit.record", "บันทึก", 15960, 240, 1635, 345);
   MakePictureButton(imgBtnExit, "advance.edit.exit", "ออก", 18000, 240, 1635, 345);
   imgBtnRecd.Visible = false;
+  picDisable.Move(14240, 5500, 5460, 900);
+  picDisable.Picture = ScreenPicture("advance.edityuum.locked", "alert", "แก้ไขไม่ได้",
+                                     {"แก้ไขจำนวนเงินไม่ได้ เพราะได้ส่งใช้เงินยืมนี้แล้ว "
+                                      "หากต้องการแก้ไขให้ลบรายการส่งใช้เงินยืมก่อน"});
+  picDisable.Visible = false;
   imgBtnRecd.onClick = [this] { imgBtnRecd_Click(); };
   imgBtnExit.onClick = [this] { imgBtnExit_Click(); };
   tmrStart.Interval = 500;
@@ -82,6 +87,9 @@ void frmEDIT_Yuum::Form_Load() {
   EditD8601 = 0;
   OrigAmt = Money();
   KuunExists.clear();
+  AmountLocked = false;
+  picDisable.Visible = false;
+  txtDataEntry[4].Enabled = true;
   CalendarTarget.clear();
   payingRow_ = payingWG_ = 0;
   payingFID_.clear();
@@ -125,6 +133,11 @@ void frmEDIT_Yuum::LoadAdvanceForEdit(int64_t idNo) {
     EditMnth = T(rs, "Mnth");
     const int64_t wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
     KuunExists = journal::JournalRowExistsByKey("KNN", wg);
+    // A returned advance keeps its amount: a change would leave money owed on an
+    // advance its return has closed.
+    AmountLocked = KuunExists == "Y";
+    txtDataEntry[4].Enabled = !AmountLocked;
+    picDisable.Visible = AmountLocked;
     payingRow_ = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
     payingWG_ = wg;
     if (payingRow_ != 0 && payingRow_ != kNoSourceRow)
@@ -217,7 +230,7 @@ void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 void frmEDIT_Yuum::imgBtnRecd_Click() {
   SetBackground(1);
   const auto refuse = advance::RefuseAdvance;
-  const std::optional<Money> n = Money::Parse(Trim(txtDataEntry[4].Text));
+  const std::optional<Money> n = AmountLocked ? std::optional<Money>(OrigAmt) : Money::Parse(Trim(txtDataEntry[4].Text));
   if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!AmountWithinLimits(Trim(txtDataEntry[4].Text))) return refuse(kAmountLimitMessage);
   if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601))

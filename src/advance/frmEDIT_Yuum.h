@@ -20,6 +20,7 @@ class frmEDIT_Yuum : public forms::Form {
   forms::PictureBox picEdYear{this, "picEdYear"};
   forms::PictureBox picHideDataEntry{this, "picHideDataEntry"};
   forms::ControlArray<forms::Label> lblDetail{this, "lblDetail", 5};
+  forms::PictureBox picDisable{this, "picDisable"};
   forms::Image imgBtnRecd{this, "imgBtnRecd"};
   forms::Image imgBtnExit{this, "imgBtnExit"};
   forms::ImageList imgListBG{this, "imgListBG"};
@@ -31,6 +32,8 @@ class frmEDIT_Yuum : public forms::Form {
   int64_t EditIdNo = 0, EditD8601 = 0;
   std::string EditMnth, KuunExists, CalendarTarget;
   Money OrigAmt;
+  // Returned: the amount stays as the return closed it.
+  bool AmountLocked = false;
 
   void Form_Load() override;
   void tmrStart_Timer();

@@ -234,6 +234,44 @@ TEST_F(Advances, TheEditorMovesTheChargeAndTheDeleteGivesBackWhatTheAdvanceHolds
   }
 }
 
+// An advance with a return keeps its amount: raised, it would leave money owed on
+// an advance its return has closed, with no marker asking for it.
+TEST_F(Advances, AReturnedAdvanceKeepsItsAmountInTheEditor) {
+  for (const bool returned : {false, true}) {
+    SCOPED_TRACE(returned ? "returned" : "open");
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t cash = AddCashReceipt("020103", 5000, 20201005);
+    const int64_t adv = advance::SaveAdvance(Entry(cash, Baht(1500)));
+    lastId_ = adv;
+    const int64_t wg = ReadRow(adv).at("WG").Int();
+    if (returned) {
+      AddRow({{"Id_No", adv + 1}, {"D8601", int64_t{20201020}}, {"FTran", "R"}, {"WRKCode", "KNN"},
+              {"SPAP", "CSH"}, {"SIT", "HND"}, {"Amt", Baht(1500)}, {"CSH", Baht(1500)}, {"DBT", -Baht(1500)},
+              {"HNDBal", Baht(1500)}, {"WG", wg}, {"LinkID", adv}, {"CBQID", adv}});
+      Exec("UPDATE VORN02 SET SIT = '-', Status = '-' WHERE Id_No = ?", {adv});
+    }
+    mdMain::SelectedIdNo = adv;
+    mdMain::SelCATR = "SSDY";
+    mdMain::SelSBCATR = "BSFAC";
+    auto& f = frmEDIT_Yuum();
+    f.Show();
+    h.Advance(500);
+    EXPECT_EQ(f.txtDataEntry[4].Enabled.get(), !returned);
+    EXPECT_EQ(f.picDisable.Visible.get(), returned);
+    f.txtDataEntry[2].Text = "แก้ไขรายการ";
+    f.txtDataEntry[4].Text = "2,000";
+    f.imgBtnRecd.Visible = true;
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded());
+    EXPECT_EQ(Text(adv, "Item"), "แก้ไขรายการ");
+    EXPECT_EQ(Cur(adv, "Amt"), Baht(returned ? 1500 : 2000));
+    EXPECT_EQ(Cur(adv, "DBT"), Baht(returned ? 1500 : 2000));
+    EXPECT_EQ(Cur(cash, "JCsh"), Baht(returned ? 1500 : 2000));
+    EXPECT_EQ(Text(adv, "SIT") + Text(adv, "Status"), returned ? "--" : "DBTROR");
+  }
+}
+
 TEST_F(Advances, TheEditorRefusesWhatTheLotCannotPayOrTheYearCannotHold) {
   struct Case { const char* name; std::string amount; std::string fund; const char* alert; bool told; };
   const std::vector<Case> cases = {

@@ -355,10 +355,17 @@ void frmAudit04::ShowReportBankAccounts() {
   const int c = static_cast<int>(accounts.size());
   lblJumNun[5].Caption = c == 0 ? "-" : std::to_string(c);
   SubsidyAccountNo = Trimmed(reports::SubsidyAccountId());
-  Money total;
+  // Every account's balance in one read, as the 2515 report reads them; bank money
+  // that names no account counts in the total as it does there.
+  const std::map<std::string, Money> balances = reports::ReadAccountBalances(ChosenD8601);
+  std::vector<std::string> ids;
+  for (const audit::Account& a : accounts) ids.push_back(a.id);
+  Money total = reports::MoneyOfNoAccount(balances, ids);
+  mdMain::AudBnkReport = total;
   for (int i = 0; i < c; ++i) {
     const audit::Account& a = accounts[static_cast<size_t>(i)];
-    const Money balance = reports::SumAccountUpToDate(a.id, ChosenD8601);
+    const auto found = balances.find(a.id);
+    const Money balance = found == balances.end() ? Money() : found->second;
     total += balance;
     mdMain::AudBnkReport = total;
     if (i >= kBankRows) continue;
@@ -388,7 +395,7 @@ void frmAudit04::ShowReportBankAccounts() {
       imgOdr[i].Visible = true;
     }
   }
-  if (c >= 1) {
+  if (c >= 1 || !total.IsZero()) {
     lblBankBAL.Caption = Pattern(total, "###,###,###.00");
     ReportBankTotal = total;
     lblYodRuam_NaiTRept[1].Caption = AmountText(total);

@@ -1,5 +1,6 @@
 #include "reports/daily_2515.h"
 
+#include <algorithm>
 #include <map>
 
 #include "reports/daily_2544.h"
@@ -31,6 +32,27 @@ void SumByFund(const char* column, const std::string& extra, int64_t day, F take
 }
 
 }  // namespace
+
+std::map<std::string, Money> ReadAccountBalances(int64_t day) {
+  std::map<std::string, Money> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT trim(ifnull(BB_Id, '')) AS A, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?"
+          " AND BNK <> 0 GROUP BY A",
+          cn, {mdMain::CurVornYear, day});
+  for (; !rs.Eof(); rs.MoveNext()) out[rs["A"].Text()] += rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+Money MoneyOfNoAccount(const std::map<std::string, Money>& balances, const std::vector<std::string>& accounts) {
+  Money m;
+  for (const auto& [id, sum] : balances)
+    if (std::find(accounts.begin(), accounts.end(), id) == accounts.end()) m += sum;
+  return m;
+}
 
 Money SumAccountUpToDate(const std::string& accountId, int64_t day) {
   db::Connection cn;
@@ -95,27 +117,16 @@ DailyReport2515 ComputeDailyReport2515(int64_t day) {
     cn.Close();
   }
   {
-    // Every account's balance in one grouped read; bank money of a row without an
-    // account number, or with one no account bears, stands on a line of its own.
-    std::map<std::string, Money> byAccount;
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT trim(ifnull(BB_Id, '')) AS A, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?"
-            " AND BNK <> 0 GROUP BY A",
-            cn, {mdMain::CurVornYear, day});
-    for (; !rs.Eof(); rs.MoveNext()) byAccount[rs["A"].Text()] += rs["S"].IsNull() ? Money() : rs["S"].Cur();
-    rs.Close();
-    cn.Close();
+    // Bank money of a row without an account number, or with one no account
+    // bears, stands on a line of its own.
+    const std::map<std::string, Money> byAccount = ReadAccountBalances(day);
+    std::vector<std::string> ids;
     for (Passbook& p : r.passbooks) {
-      const auto it = byAccount.find(p.id);
-      if (it == byAccount.end()) continue;
-      p.balance = it->second;
-      byAccount.erase(it);
+      ids.push_back(p.id);
+      if (const auto it = byAccount.find(p.id); it != byAccount.end()) p.balance = it->second;
     }
     r.accounts = r.passbooks.size();
-    Money unknown;
-    for (const auto& [id, m] : byAccount) unknown += m;
+    const Money unknown = MoneyOfNoAccount(byAccount, ids);
     if (!unknown.IsZero()) r.passbooks.push_back({"", kNoAccountName, unknown});
     for (const Passbook& p : r.passbooks) r.bankTotal += p.balance;
   }

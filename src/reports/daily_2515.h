@@ -3,6 +3,7 @@
 // journal's classification by form of taking in, and the day's figures by form
 // of holding, the passbooks and the general-subsidy detail.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ DailyReport2515 ComputeDailyReport2515(int64_t day);
 // The passbook line of bank money whose row names no account the school has.
 inline constexpr const char* kNoAccountName = "ไม่ระบุเลขที่บัญชี";
 
+// Every account number's bank money up to the day, in one grouped read ("" for
+// rows without a number).
+std::map<std::string, Money> ReadAccountBalances(int64_t day);
+// Of those, the money no account of `accounts` bears.
+Money MoneyOfNoAccount(const std::map<std::string, Money>& balances, const std::vector<std::string>& accounts);
 // Sum(BNK) of the account up to the day; 0 when none.
 Money SumAccountUpToDate(const std::string& accountId, int64_t day);
 // BB_Id of the first account (BB_No order) whose name begins with "เงินอุดหนุน"; "".

@@ -53,6 +53,12 @@ TEST_F(RowsWithMissingColumns, BothReportsAndThePrimaryAuditStateTheSameMoney) {
   EXPECT_EQ(f.TotalAll, all);
   EXPECT_EQ(f.TotalCash, B(750));
   EXPECT_EQ(f.TotalBank, B(700));
+
+  // The secondary audit reads the bank as the 2515 report does: registers and report agree.
+  auto& g = RunDay(frmAudit04(), 5);
+  EXPECT_EQ(mdMain::AudBnkReport, B(700));
+  EXPECT_EQ(mdMain::AudBnkTabean, B(700));
+  EXPECT_EQ(g.lblBankBAL.Caption.get(), "700");
 }
 
 }  // namespace

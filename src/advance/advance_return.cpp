@@ -163,8 +163,9 @@ std::string MixedReturnRemark(Money cash, Money docs, bool fromList) {
 
 std::optional<std::string> ReturnRefusal(const ReturnEntry& e) {
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
-  if (!cash || !docs || *cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
+  if (!cash || !docs) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
+  if (*cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (*cash + *docs != e.AdvanceAmount)
     return e.FromList ? "ยอดที่คืน ไม่เท่ากับยอดจำนวนเงินที่ยืม"
                       : "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
@@ -200,8 +201,9 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
 
 std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e) {
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
-  if (!cash || !docs || *cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
+  if (!cash || !docs) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
+  if (*cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (*cash + *docs != e.OrigAmount) return "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
   if (ReturnMediumOf(*cash, *docs).empty()) return "ยังไม่ได้ระบุยอดที่คืนเป็นเงินสดหรือเอกสาร";
   if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))

@@ -350,8 +350,8 @@ void frmYuum::ResetAdvanceFields() {
 void frmYuum::imgBtnRecd_Click() {
   SetBackground(1);
   const std::string text = Trim(txtDataEntry[4].Text);
-  if (text.empty()) return;
   const auto refuse = advance::RefuseAdvance;
+  if (text.empty()) return refuse("ท่านยังไม่ได้ป้อนจำนวนเงินที่ยืม");
   const std::optional<Money> a = Money::Parse(text);
   if (!a || *a <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!AmountWithinLimits(text)) return refuse(kAmountLimitMessage);

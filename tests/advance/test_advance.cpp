@@ -149,7 +149,7 @@ TEST_F(Advances, TheRecordStopsAtTheLotAndAtTheCashOnHand) {
 TEST_F(Advances, ARecordWithoutWhatItNeedsWritesNothingAndKeepsTheScreen) {
   struct Case { const char* name; std::string amount; bool day, lot; int64_t d8601; bool told; };
   const std::vector<Case> cases = {
-      {"empty amount", "", true, true, 20201015, false},
+      {"empty amount", "", true, true, 20201015, true},
       {"amount of 0", "0", true, true, 20201015, true},
       {"amount with two points", "1.2.3", true, true, 20201015, true},
       {"no day picked", "100", false, true, 0, true},

@@ -86,6 +86,8 @@ struct AmountField {
   std::function<std::optional<Money>()> written;
   // The box takes 0 (an account's opening balance may be nothing).
   bool zeroStored = false;
+  // What the user does after the amount, before the record (may be empty).
+  std::function<void()> afterTyping;
 };
 
 inline bool HasThai(const std::string& s) { return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos; }
@@ -103,6 +105,7 @@ inline void CheckAmountField(forms::HeadlessDriver& h, const AmountField& f) {
     } else {
       box.Text = in.text;
     }
+    if (f.afterTyping) f.afterTyping();
     h.ClearBoxes();
     f.record();
     Answer answer = in.answer;

@@ -167,6 +167,7 @@ void ReportCalendar::SetUp(const std::string& monthCode) {
   const int be = BEYearOfFiscalMonth(monthCode, FiscalYearNumber());
   CalendarYear = be > 0 ? be - 543 : 0;
   grid_->ShowMonth(be > 0 ? monthCode : std::string(), static_cast<int>(CalendarYear));
+  ShowYearOfDays();  // a calendar open at once shows its year from the start
 }
 
 void ReportCalendar::MonthLabelClick(int i) {
@@ -189,15 +190,20 @@ void ReportCalendar::MonthLabelClick(int i) {
 
   // The year shown is the year of the days shown: October to December lie in
   // the Buddhist-era year before the fiscal year.
+  ShowYearOfDays();
+
+  grid_->Box().Visible = true;
+  if (MonthShown) MonthShown(i);
+}
+
+void ReportCalendar::ShowYearOfDays() {
+  if (CalendarYear <= 0) return;
   const int be = static_cast<int>(CalendarYear) + 543;
   const int picture = be - kFirstYearPicture;
   if (picture >= 1 && picture <= kYearPictures && picture <= yearPics_->Count())
     yearPic_->Picture = yearPics_->ListImages(picture).Picture;
   else
     yearPic_->Picture = BEYearPicture(be);
-
-  grid_->Box().Visible = true;
-  if (MonthShown) MonthShown(i);
 }
 
 void ReportCalendar::ShiftYearClick() {

@@ -85,6 +85,8 @@ class ReportCalendar {
   void MonthLabelClick(int label);
   void ShiftYearClick();
   void ReportDayClick(int cell);
+  // The year picture: the Buddhist-era year of the days the grid shows.
+  void ShowYearOfDays();
 
   forms::PictureBox& MonthPanel() { return *panel_; }
   forms::Label& MonthLabel(int i);

@@ -168,6 +168,21 @@ TEST_F(ReportCalendarTest, PanelKeptOpenWhenTheScreenAsks) {
   EXPECT_EQ(host->computed, std::vector<int64_t>{20210115});
 }
 
+TEST_F(ReportCalendarTest, ACalendarOpenedOnAMonthShowsTheYearOfItsDays) {
+  const std::pair<const char*, const char*> cases[] = {{"11", "reportcalendar.year.2569"},
+                                                       {"02", "reportcalendar.year.2570"}};
+  for (const auto& [month, picture] : cases) {
+    SCOPED_TRACE(month);
+    forms::Runtime::Get().Reset();
+    forms::OverrideForm("frmReportHost", [] { return std::make_unique<ReportHost>(); });
+    host = dynamic_cast<ReportHost*>(&forms::FormByName("frmReportHost"));
+    host->Show();
+    mdMain::CurVornYear = "2570";
+    host->cal.SetUp(month);
+    EXPECT_EQ(host->cal.YearPicture().Picture->id, picture);
+  }
+}
+
 TEST_F(ReportCalendarTest, ShiftYearShowsTheYearBeforeAndChangesNothingElse) {
   struct Case {
     const char* fiscal;

@@ -10,6 +10,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "journal/row_helpers.h"
+#include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -175,7 +176,7 @@ std::optional<std::string> ReturnRefusal(const ReturnEntry& e) {
   if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))
     return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
   if (e.D8601 < e.AdvanceD8601) return "วันที่รับคืนต้องไม่ก่อนวันที่ยืมเงิน";
-  return std::nullopt;
+  return journal::VoucherRefusal(e.Voucher);
 }
 
 int64_t RecordAdvanceReturn(const ReturnEntry& e) {

@@ -12,6 +12,7 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
+#include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -359,6 +360,7 @@ void frmYuum::imgBtnRecd_Click() {
   if (!journal::InFiscalYear(mdMain::CurVornYear, AdvanceD8601))
     return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);
   if (!lotChosen_) return refuse("ท่านยังไม่ได้เลือกเงินสดที่จะจ่ายเป็นเงินยืม");
+  if (const auto used = journal::VoucherRefusal(txtDataEntry[1].Text)) return refuse(*used);
   // The lot's cash left as it is now, not as it was when the lot was chosen.
   LotCashLeft = advance::LotCashLeft(LotWG);
   auto close = [this] {

@@ -166,9 +166,19 @@ void BringStateCashForwardInHand() {
   cn.Close();
 }
 
+void EnterGuaranteeReturnsInTheirBook() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  cn.Execute("UPDATE VORN02 SET CodeJ = 'BK' WHERE WRKCode IN ('KN1', 'KN2') AND IFNULL(CodeJ, '') = '' AND "
+             "REPLACE(Ref, ' ', '') LIKE ?",
+             {std::string("บค.%")});
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
   BringStateCashForwardInHand();
+  EnterGuaranteeReturnsInTheirBook();
   if (CheckOldFreeEduShortName() == "N") SetFreeEduShortNames();
   if (!FdbIdExists("020122") || !FdbmixIdExists("020122")) {
     AddFdbItem020119();

@@ -33,9 +33,14 @@ void AddJournalIndexes();
 // written (the stage-2 copy of an already remitted row too, for its undo).
 void BringStateCashForwardInHand();
 
+// A guarantee returned from its journal marker by an older program was left out of
+// the return voucher book although its number is one of that book: it is entered
+// there, so that the book's register never offers the number again.
+void EnterGuaranteeReturnsInTheirBook();
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
-// The indexes come first; the state revenue brought forward in cash runs with them.
+// The indexes come first; the journal steps above run with them.
 void RunChartUpgradeSteps();
 
 // Journal fix-up when the journal screen loads: "Y" when the current year has

@@ -9,6 +9,7 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
 namespace guarantee {
@@ -381,6 +382,8 @@ bool GuaranteePanelScreen::RecordAcceptable(const StepEntry& e) {
     refusal = kAmountLimitMessage;
   else
     refusal = StepRefusal(e, diff_.host == Host::Editor || DayPicked);
+  // A new step is a new document: its number is not one the year has used.
+  if (!refusal && diff_.host != Host::Editor) refusal = journal::VoucherRefusal(e.voucher);
   if (refusal) {
     forms::MsgBox(*refusal, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน");
     return false;

@@ -233,6 +233,9 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
   if (followUp)
     for (const FollowUpRule& r : FollowUpNotWritten())
       if ((r.kind == StepKind::None || r.kind == kind) && (r.cashToo || e.moneyForm != "CSH")) Drop(c, r.column);
+  // A number of a voucher book is entered in that book, so that its register
+  // never offers the number again.
+  if (const std::string book = journal::VoucherBookOf(e.voucher); followUp && !book.empty()) Put(c, "CodeJ", book);
   return c;
 }
 

@@ -314,6 +314,29 @@ TEST_F(ReturnScreen, CashAndDocumentsFromTheMarkerCloseTheAdvance) {
   }
 }
 
+// A number the year has used already (here by a guarantee's return) is refused,
+// whether the register or the user put it in the box; another number is taken.
+TEST_F(ReturnScreen, AVoucherNumberAlreadyUsedIsRefused) {
+  auto& f = OpenReturn(Baht(1500));
+  AddRow({{"Id_No", int64_t{90}}, {"WRKCode", "KN1"}, {"Ref", "บค. 7"}, {"CodeJ", "BK"}, {"Amt", Money()}});
+  const int64_t rows = CountRows();
+  remittest::PickDay(f.cal, 20201020);
+  h.Advance(500);
+  ASSERT_EQ(Trim(f.txtDataEntry[1].Text), "บค.7");
+  f.lblKuunBy[1].Click();
+  h.ClearBoxes();
+  f.imgBtnRecd.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_EQ(CountRows(), rows);
+  f.txtDataEntry[1].Text = "บค.8";
+  f.imgBtnRecd.Visible = true;
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_EQ(Text(91, "Ref"), "บค.8");  // after the row of 90
+}
+
 TEST_F(ReturnScreen, ADayBeforeTheAdvanceIsRefusedAndNothingIsRecordedWithoutADay) {
   auto& f = OpenReturn(Baht(1500));
   remittest::PickDay(f.cal, 20201009);

@@ -253,4 +253,27 @@ TEST_F(Upgrade, StateRevenueBroughtForwardAsCashIsPutInHandOnce) {
   cn.Close();
 }
 
+TEST_F(Upgrade, GuaranteeReturnsOfTheReturnBookAreEnteredInIt) {
+  struct Case {
+    int64_t id;
+    const char *code, *ref, *codeJ, *want;
+  } cases[] = {
+      {1, "KN1", "บค.1", "", "BK"},  {2, "KN2", " บค. 7", "", "BK"}, {3, "KN1", "-", "", ""},
+      {4, "KN1", "บค.2", "BK", "BK"}, {5, "FK1", "บฝ.3", "", ""},     {6, "KNN", "บค.9", "", ""},
+  };
+  for (const Case& c : cases)
+    Exec("INSERT INTO VORN02 (FYear, Id_No, WRKCode, Ref, CodeJ) VALUES ('2564', ?, ?, ?, ?)",
+         {c.id, c.code, c.ref, c.codeJ});
+  RunChartUpgradeSteps();
+  for (const Case& c : cases) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT CodeJ FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", cn, std::vector<db::Value>{c.id});
+    EXPECT_EQ(rs["CodeJ"].Text(), c.want) << c.id;
+    rs.Close();
+    cn.Close();
+  }
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include "guarantee/frmPraKun.h"
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 #include "guarantee_fixture.h"
+#include "journal/frmShwBillJai.h"
+#include "journal/rowactions_vouchers.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"
 #include "support/journal_stub.h"
@@ -239,6 +241,73 @@ TEST_F(GuaranteeScreens, ACashDepositTakesNoMoreThanItsGroupHolds) {
     EXPECT_EQ(Text(receipt, "STEPNOW"), "1");
     EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(900));
   }
+}
+
+// A return number typed on the follow-up screen is entered in the return book, so
+// that the book's register offers the next number; typed again for another
+// document it is refused, whichever screen takes it.
+TEST_F(GuaranteeScreens, AReturnNumberIsEnteredInItsBookAndGivenToOneDocumentOnly) {
+  const Chain a = RecordChain("CHQ", guarantee::Recorder::Transaction, false, true, false);
+  const Chain b = RecordChain("CHQ", guarantee::Recorder::Transaction, false, true, false);
+  auto returnFromMarker = [&](const Chain& c, const std::string& number) {
+    mdMain::SubMenuCode = "RubKuunZn";
+    mdMain::SelectedIdNo = c.deposit;
+    mdMain::SelectedLinkID = mdMain::SelectedWG = c.receipt;
+    mdMain::SelItemText = "คืนเงินประกันสัญญา";
+    h.OnModal("frmUG_PraKun_Fak_Kuun", [&](forms::Form&) {
+      h.Advance(600);
+      auto& f = frmUG_PraKun_Fak_Kuun();
+      ASSERT_EQ(f.StepCode, "KN1");
+      EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บค.");
+      PickDay(f.cal, "", "20");
+      f.txtDataEntry[1].Focus();
+      f.txtDataEntry[1].Type(number);
+      f.txtDataEntry[4].Focus();
+      PickDay(f.cal, "", "21");
+      f.imgBtnRecd.Visible = true;
+      f.imgBtnRecd.Click();
+      if (f.Loaded()) f.Unload();
+    });
+    frmUG_PraKun_Fak_Kuun().Show(forms::vbModal);
+    h.ClearModal("frmUG_PraKun_Fak_Kuun");
+  };
+  returnFromMarker(a, "1");
+  const int64_t ret = LastId();
+  ASSERT_EQ(Text(ret, "WRKCode"), "KN1");
+  EXPECT_EQ(Text(ret, "Ref"), "บค.1");
+  EXPECT_EQ(Text(ret, "CodeJ"), "BK");
+
+  // The register of the return book offers the next number.
+  mdMain::BillBookCode = "BK";
+  mdMain::CallerTag.clear();
+  auto& reg = frmShwBillJai();
+  reg.Show();
+  h.Advance(600);
+  const int last = reg.mfgVornTrans.Rows.get() - 1;
+  EXPECT_EQ(Trim(reg.mfgVornTrans.TextMatrix(last, journal::kBillColRef)), "บค.2");
+  reg.Unload();
+
+  // The same number for the other guarantee: refused on both screens, nothing written.
+  h.ClearBoxes();
+  returnFromMarker(b, "1");
+  ChooseVouchers("บร.1/3", "บค.1");
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[2].Click();
+    ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+    f.mfgVornTrans.ClickCell(0, 3);
+    PickDay(f.cal, "", "20");
+    h.Advance(500);
+    EXPECT_EQ(f.txtDataEntry[1].Text.get(), "บค.1");
+    PickDay(f.cal, "", "21");
+    f.imgBtnRecd.Click();
+    EXPECT_TRUE(f.Loaded());
+    f.imgBtnCancel.Click();
+    f.imgExit.Click();
+  });
+  ASSERT_EQ(h.Boxes().size(), 2u);
+  for (const auto& box : h.Boxes()) EXPECT_NE(box.prompt.find("ถูกใช้ไปแล้ว"), std::string::npos) << box.prompt;
+  EXPECT_EQ(LastId(), ret);
+  EXPECT_EQ(Text(b.deposit, "STEPNOW"), "2");
 }
 
 TEST_F(GuaranteeScreens, ABidGuaranteeIsDepositedAsOne) {

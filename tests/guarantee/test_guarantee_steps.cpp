@@ -67,7 +67,7 @@ TEST_F(GuaranteeTest, StepColumnsByStepMediumAndScreen) {
       {"never deposited cash return", "KN1", "CSH", Recorder::Transaction, false,
        {{"CSH", -A}, {"PAKN", -A}, {"FLWCSH", -A}, {"HNDBal", -A}, {"FZN", Z}}},
       {"return, follow-up", "KN1", "CHQ", Recorder::FollowUp, true,
-       {{"Item", T("เงินประกัน KN1 และจ่ายคืนเจ้าหนี้")}, {"CodeJ", kNot}, {"CSHT", kNot}, {"SPAP3", kNot},
+       {{"Item", T("เงินประกัน KN1 และจ่ายคืนเจ้าหนี้")}, {"CodeJ", T("BK")}, {"CSHT", kNot}, {"SPAP3", kNot},
         {"SIT3", kNot}, {"FZN", -A}}},
       {"cash return, follow-up", "KN1", "CSH", Recorder::FollowUp, true, {{"CSHT", T("")}, {"HNDBal", Z}}},
   };

@@ -1,0 +1,49 @@
+#include "journal/voucher_use.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "core/textcodec.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace journal {
+
+std::string VoucherKey(const std::string& voucher) {
+  std::string s;
+  for (char c : voucher)
+    if (c != ' ' && c != '\t') s += c;
+  // "บ", a Thai letter, a point, then a number.
+  if (Utf8Left(s, 1) != "บ" || Utf8Mid(s, 3, 1) != ".") return "";
+  const std::string rest = Utf8Mid(s, 4);
+  if (std::none_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return "";
+  return s;
+}
+
+bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except) {
+  const std::string key = VoucherKey(voucher);
+  if (key.empty()) return false;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?", cn,
+          {mdMain::CurVornYear, key});
+  bool used = false;
+  for (; !rs.Eof() && !used; rs.MoveNext())
+    used = std::find(except.begin(), except.end(), rs["Id_No"].Int()) == except.end();
+  rs.Close();
+  cn.Close();
+  return used;
+}
+
+std::optional<std::string> VoucherRefusal(const std::string& voucher, const std::vector<int64_t>& except) {
+  if (!VoucherUsed(voucher, except)) return std::nullopt;
+  return "เกิดความผิดพลาด... เลขที่เอกสาร " + Trim(voucher) + " ถูกใช้ไปแล้วในปีงบประมาณนี้" +
+         std::string("\r\n") + "เลขที่เอกสารหนึ่งใช้ได้กับเอกสารเดียว โปรดใช้เลขที่อื่น";
+}
+
+}  // namespace journal

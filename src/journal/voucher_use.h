@@ -1,0 +1,24 @@
+#pragma once
+// A voucher number is given to one document of the year only. A screen that takes
+// a number typed or chosen asks here before it writes: the rows one document
+// writes together share their number, so only numbers already in the journal are
+// refused.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace journal {
+
+// The number as compared: blanks dropped. Empty for a text that is no voucher
+// number of a book ("บร.", "บค.", "บจ.", "บส.", "บย." ... followed by digits): an
+// account ("บ/ช"), a prefix alone, "-" or "ยกมา".
+std::string VoucherKey(const std::string& voucher);
+
+// Whether a row of the year other than those in `except` carries the number.
+bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except = {});
+
+// The Thai refusal when the number is used already; nullopt when it may be used.
+std::optional<std::string> VoucherRefusal(const std::string& voucher, const std::vector<int64_t>& except = {});
+
+}  // namespace journal

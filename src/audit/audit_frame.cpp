@@ -141,7 +141,7 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
     extensionPages_.push_back(std::move(box));
   }
   hsbTabeanPage.SetContainer(picTabean23_31);
-  hsbTabeanPage.Move(1500, 150, 1500, 255);
+  hsbTabeanPage.Move(2160, 130, 900, 255);  // beside the close mark, clear of the heading
   hsbTabeanPage.Horizontal = true;
   hsbTabeanPage.Min = 0;
   hsbTabeanPage.Max = 0;

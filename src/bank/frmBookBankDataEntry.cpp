@@ -318,9 +318,10 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
   BookBankEntry e{bankName, txtData[4].Text.get(), number, name, std::nullopt};
   if (!balanceText.empty()) {
     e.BAL = Money::Parse(balanceText);
-    if (!e.BAL || !AmountWithinLimits(balanceText)) {
-      forms::MsgBox(e.BAL ? std::string(kAmountLimitMessage)
-                          : "ยอดเงินในบัญชีต้องเป็นตัวเลขจำนวนเงิน" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!",
+    if (!e.BAL || *e.BAL < Money() || !AmountWithinLimits(balanceText)) {
+      forms::MsgBox(e.BAL && *e.BAL >= Money()
+                        ? std::string(kAmountLimitMessage)
+                        : "ยอดเงินในบัญชีต้องเป็นตัวเลขจำนวนเงินที่ไม่ติดลบ" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!",
                     forms::vbOKOnly + forms::vbExclamation, kBoxTitle);
       txtData[3].SetFocus();
       return;

@@ -84,7 +84,8 @@ struct AmountField {
   std::function<void()> record;
   // The amount written by the record; nullopt when nothing was written.
   std::function<std::optional<Money>()> written;
-  // The box takes 0 (an account's opening balance may be nothing).
+  // The box takes 0, and may be left blank (an account's opening balance may be
+  // nothing): both store 0.
   bool zeroStored = false;
   // What the user does after the amount, before the record (may be empty).
   std::function<void()> afterTyping;
@@ -105,12 +106,13 @@ inline void CheckAmountField(forms::HeadlessDriver& h, const AmountField& f) {
     } else {
       box.Text = in.text;
     }
+    const bool blank = box.Text->find_first_not_of(' ') == std::string::npos;
     if (f.afterTyping) f.afterTyping();
     h.ClearBoxes();
     f.record();
     Answer answer = in.answer;
     Money stored = in.stored;
-    if (f.zeroStored && in.text == "0") answer = Answer::Stored;
+    if (f.zeroStored && (in.text == "0" || blank)) answer = Answer::Stored;
     const std::optional<Money> written = f.written();
     if (answer == Answer::Stored) {
       EXPECT_TRUE(h.Boxes().empty()) << (h.Boxes().empty() ? "" : h.Boxes().back().prompt);

@@ -2,6 +2,7 @@
 // each amount refused with one Thai message and nothing written, or stored
 // exactly as the box shows it; texts stored as typed.
 #include "bank/frmBankTrans.h"
+#include "bank/frmBank_SaveCSH.h"
 #include "bank/frmBookBankDataEntry.h"
 #include "bank_fixture.h"
 #include "support/bad_input.h"
@@ -14,7 +15,7 @@ class BankBadInput : public BankTest {
   void SetUp() override {
     BankTest::SetUp();
     StubScreen("frmBookBank", {"tmrBack", "tmrAfterCloseAcc"});
-    StubScreen("frmMain_RubJai", {"tmrBankTrans"});
+    StubScreen("frmMain_RubJai", {"tmrBankTrans", "tmrRefreshRaiKan"});
     mdMain::CurSchoolName = "บ้านหนองบัว";
     mdMain::WorkingMonth = "11";
   }
@@ -64,6 +65,30 @@ class BankBadInput : public BankTest {
     s.mfgBankAndBookBank.ClickCell(0, 1);
     return s;
   }
+  // A deposit of the cash in hand of one large receipt: the row, the account and
+  // the day picked; the amount box emptied of the cash left it proposes.
+  class frmBank_SaveCSH& CashDeposit() {
+    Exec("DELETE FROM VORN02");
+    Exec("DELETE FROM BookBank");
+    Exec("DELETE FROM FDB WHERE Id_No = '990101'");
+    Insert("FDB", {{"Id_No", "990101"}, {"Name", "เงินทดสอบ"}, {"SBCATR", "TEST"}});
+    AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
+    mdMain::CurVornYear = "2564";
+    mdMain::WorkingMonth = "10";
+    const Money all = Money::FromBaht(10000000000);
+    AddRow("2564", 7,
+           {{"FID", "990101"}, {"MainGrp", "99"}, {"SubGrp", "01"}, {"ItemCode", "01"}, {"CATR", "INCM"},
+            {"WRKCode", "INCMR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"STEP", "1"},
+            {"STEPNOW", "1"}, {"Amt", all}, {"CSH", all}, {"HNDBal", all}, {"WG", int64_t{7}},
+            {"LinkID", int64_t{7}}, {"CBQID", int64_t{999}}, {"Item", "รับ 990101"}});
+    auto& s = frmBank_SaveCSH();
+    s.Show();
+    h.Advance(80);
+    s.mfgCashDetail.ClickCell(0, 0);
+    s.mfgBankWDW.ClickCell(0, 1);
+    PickDay(s, 20);
+    return s;
+  }
 };
 
 TEST_F(BankBadInput, EveryAmountBox) {
@@ -86,6 +111,17 @@ TEST_F(BankBadInput, EveryAmountBox) {
                                       return Money::Parse(Text("SELECT Amt AS V FROM VORN02"));
                                     }};
   testsupport::CheckAmountField(h, interest);
+
+  testsupport::AmountField deposit{"a cash deposit", [&]() -> forms::TextBox& { return CashDeposit().txtDataEntry[2]; },
+                                   [&] {
+                                     frmBank_SaveCSH().imgBtnRecd.Visible = true;
+                                     frmBank_SaveCSH().imgBtnRecd.Click();
+                                   },
+                                   [&]() -> std::optional<Money> {
+                                     if (Count("VORN02") == 1) return std::nullopt;
+                                     return Money::Parse(Text("SELECT Amt AS V FROM VORN02 WHERE Id_No <> 7"));
+                                   }};
+  testsupport::CheckAmountField(h, deposit);
 }
 
 TEST_F(BankBadInput, AnAccountsName) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/textcodec.h"
 #include "app/frmMAIN.h"
@@ -102,12 +103,16 @@ void frmFirstRun::Form_Load() {
   const auto& screen = forms::Screen();
   Move((screen.Width - Width) / 2, (screen.Height - Height) / 2);
   RemoveCloseCommand();  // leaving goes through the exit button, which ends the program
+  // A newcomer in December would type the calendar year, not the fiscal year.
+  txtFYear.Text = CurrentFiscalYear();
+  YearOffered = true;
 }
 
 void frmFirstRun::txtData_GotFocus() { forms::LoadKeyboardLayout("0000041e"); }
 
 void frmFirstRun::txtFYear_KeyPress(int& KeyAscii) {
   if (KeyAscii > 26 && (KeyAscii < '0' || KeyAscii > '9')) KeyAscii = 0;
+  ReplacePrefilledOnTyping(txtFYear, YearOffered, KeyAscii);
 }
 
 std::string frmFirstRun::ChosenLevel() const {

@@ -26,6 +26,9 @@ class frmFirstRun : public forms::Form {
   void imgBtnSave_Click();
   void imgBtnExit_Click();
 
+  // The year box still holds the year of today's date, offered at opening.
+  bool YearOffered = false;
+
   // The level code of the chosen option ("P", "M", "E"), "" when none.
   std::string ChosenLevel() const;
 };

@@ -273,7 +273,8 @@ void frmMAIN::ShowBadge() {
 void frmMAIN::Form_Load() {
   lblSchoolName.Move(5000, 2260);
   lblSchoolName.Caption = SchoolLine();
-  lblVersion.Caption = kVersionText;
+  // A bare number under the title told a newcomer nothing.
+  lblVersion.Caption = std::string("รุ่น ") + kVersionText;
   ShowBadge();
 
   std::time_t now = std::time(nullptr);
@@ -287,7 +288,8 @@ void frmMAIN::Form_Load() {
   int foot = Height;
   lblStepOneMenu.ForEach([&](forms::Label& l, int) { foot = std::max(foot, l.Top + l.Height); });
   picMenuTabean.Move(0, 3600, Width, foot - 3600);
-  picDisableExit.Move(18780, 0);
+  // Exactly over the exit button: larger and offset, the greyed copy read as a second exit.
+  picDisableExit.Move(lblEndJob.Left, lblEndJob.Top, lblEndJob.Width, lblEndJob.Height);
   // Within the menu too: a panel past its foot made the whole menu smaller, and
   // it moved when the panel went.
   picCheckYouPWD.Move(0, 3480, 20070, foot - 3480);

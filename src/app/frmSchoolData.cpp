@@ -275,7 +275,7 @@ void frmSchoolData::imgBtnRecdSchoolData_Click() {
   SaveSchoolData();
   LoadSchoolData();
   forms::LoadKeyboardLayout(kUS);
-  imgBtnCancel.Visible = false;
+  // The close button stays: a saved record is no reason to hunt for the window's close mark.
   ShowCover(true);
 }
 

@@ -1,5 +1,6 @@
 #include "app/frmSetVornYear.h"
 
+#include "core/amount_typing.h"
 #include "core/database.h"
 #include "app/frmMAIN.h"
 #include "app/frmSchoolData.h"
@@ -58,12 +59,39 @@ frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
   MakePictureButton(imgBtnRecdFYear, "frmSetVornYear.save", "บันทึก", 6900, 4200, 1635, 450);
   imgBtnRecdFYear.Visible = false;
   imgBtnRecdFYear.onClick = [this] { imgBtnRecdFYear_Click(); };
+  lblMissing.Move(600, 4150, 6150, 600);
+  lblMissing.FontName = "Tahoma";
+  lblMissing.FontSize = 9.75;
+  lblMissing.BackStyle = 0;
+  lblMissing.ForeColor = 0x000080;
+  lblMissing.WordWrap = true;
+  txtFYear.onChange = [this] { ShowMissing(); };
+  txtBill.onChange = [this] { ShowMissing(); };
+}
+
+// The prompt asks for a click on "บันทึก", which shows only once something is typed.
+void frmSetVornYear::ShowMissing() {
+  const std::string year = Trim(txtFYear.Text), lot = Trim(txtBill.Text);
+  std::string text;
+  if (!IsFourDigitYear(year))
+    text = "ยังขาดปีงบประมาณ (พ.ศ. 4 หลัก)";
+  else if (lot.empty())
+    text = "ยังขาดเลขที่เล่มใบเสร็จรับเงิน (เว้นว่างได้ ถ้ายังไม่ทราบ)";
+  if (!imgBtnRecdFYear.Visible.get())
+    text += std::string(text.empty() ? "" : "  ") + "พิมพ์ในช่องใดช่องหนึ่ง แล้วปุ่ม \"บันทึก\" จะปรากฏ";
+  lblMissing.Caption = text;
 }
 
 void frmSetVornYear::Form_Load() {
   const auto& screen = forms::Screen();
   Move((screen.Width - 9080) / 2, (screen.Height - 5420) / 2, 9080, 5420);
   txtFYear.Text = mdMain::CurVornYear;
+  if (mdMain::CurVornYear.empty()) {
+    // Nothing set yet: today's fiscal year is offered, ready to be saved.
+    txtFYear.Text = CurrentFiscalYear();
+    YearOffered = true;
+    imgBtnRecdFYear.Visible = true;
+  }
 
   db::Connection cn;
   OpenReadConnection(cn);
@@ -72,16 +100,22 @@ void frmSetVornYear::Form_Load() {
   if (!rs.Eof()) txtBill.Text = rs["LOT"].Text();
   rs.Close();
   cn.Close();
+  ShowMissing();
 }
 
 void frmSetVornYear::Form_Activate() { txtStandBy.SetFocus(); }
 
 void frmSetVornYear::txtFYear_KeyPress(int& KeyAscii) {
   NumberKeyFilter(KeyAscii);
+  ReplacePrefilledOnTyping(txtFYear, YearOffered, KeyAscii);
   imgBtnRecdFYear.Visible = true;
+  ShowMissing();
 }
 
-void frmSetVornYear::txtBill_KeyPress(int&) { imgBtnRecdFYear.Visible = true; }
+void frmSetVornYear::txtBill_KeyPress(int&) {
+  imgBtnRecdFYear.Visible = true;
+  ShowMissing();
+}
 
 void frmSetVornYear::imgBtnRecdFYear_Click() {
   const std::string year = Trim(txtFYear.Text);

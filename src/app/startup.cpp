@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -70,6 +71,17 @@ int64_t YearStartOf(const std::string& vornYear) {
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && i < 9; ++i) year = year * 10 + (t[i] - '0');
   if (i == 0) return 0;
   return (year - 544) * 10000 + (year >= 544 ? 1001 : -1001);
+}
+
+std::string FiscalYearOfDate(int gregorianYear, int month) {
+  return std::to_string(gregorianYear + 543 + (month >= 10 ? 1 : 0));
+}
+
+std::string CurrentFiscalYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return FiscalYearOfDate(local.tm_year + 1900, local.tm_mon + 1);
 }
 
 bool IsFourDigitYear(const std::string& text) {

@@ -36,6 +36,12 @@ std::string DistrictWithoutPrefix(const std::string& district);
 // 1 October that opens a Buddhist-era fiscal year, as yyyymmdd: "2564" -> 20201001.
 int64_t YearStartOf(const std::string& vornYear);
 
+// The Buddhist-era fiscal year a day belongs to: it opens on 1 October, so
+// December 2026 (2569) is in fiscal year 2570.
+std::string FiscalYearOfDate(int gregorianYear, int month);
+// The fiscal year of today's date, offered where no year is set yet.
+std::string CurrentFiscalYear();
+
 // A fiscal year is stored and compared as four digits; "25.6" or "256" would
 // file the year's rows under a year no screen can find again.
 bool IsFourDigitYear(const std::string& text);

@@ -23,3 +23,13 @@ void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag) {
 bool AmountKeyAllowed(int key) {
   return key <= 26 || (key >= '0' && key <= '9') || key == '.';
 }
+
+void ReplacePrefilledOnTyping(forms::TextBox& box, bool& prefilled, int KeyAscii) {
+  if (!prefilled || KeyAscii == 0) return;
+  prefilled = false;
+  // Backspace and the other control keys edit the text as it stands.
+  if (KeyAscii <= 26) return;
+  box.Text = "";
+  box.SelStart = 0;
+  box.SelLength = 0;
+}

@@ -17,3 +17,9 @@ void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag);
 // The keys an amount box takes: digits, the point and the control keys (Enter,
 // Backspace). Anything else, a Thai character among them, is dropped.
 bool AmountKeyAllowed(int key);
+
+// A box the screen filled in for the user (an offered year, the rest of an
+// amount): the first character typed replaces the whole text instead of being
+// added to it. Call from the box's KeyPress with the key that will go in;
+// `prefilled` is the screen's flag, set where it fills the box.
+void ReplacePrefilledOnTyping(forms::TextBox& box, bool& prefilled, int KeyAscii);

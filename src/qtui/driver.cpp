@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "qtui/formwindow.h"
+#include "qtui/keyboard_layout.h"
 #include "qtui/msgbox.h"
 #include "qtui/withdrawal.h"
 
@@ -139,6 +140,9 @@ void QtDriver::EndProgram() {
   // every later loop of this thread.
   if (mainLoop_) QCoreApplication::exit(exitCode_);
 }
+
+// Without a Thai or US group (or off X11) the field's input hint stays the only help.
+void QtDriver::KeyboardLayoutAsked(const std::string& layout) { SwitchKeyboardLayout(layout); }
 
 void QtDriver::Fail(const std::string& detail, const std::string& explanation) {
   if (ending_) return;

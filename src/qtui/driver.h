@@ -44,6 +44,7 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   void DoEvents() override;
   int MsgBox(const forms::MsgBoxRequest& request) override;
   void EndProgram() override;
+  void KeyboardLayoutAsked(const std::string& layout) override;
 
   // forms::Observer
   void Changed(forms::Object& obj, std::string_view what) override;

@@ -141,6 +141,31 @@ TEST_F(ShellTest, FirstRunYearBoxTakesFourDigitsOnly) {
   EXPECT_EQ(f.ChosenLevel(), "P");
 }
 
+// A newcomer in December typed the calendar year where the fiscal year was meant.
+TEST_F(ShellTest, FirstRunOffersTodaysFiscalYearAndTypingReplacesIt) {
+  StartUp();
+  auto& f = frmFirstRun();
+  EXPECT_EQ(f.txtFYear.Text.get(), CurrentFiscalYear());
+  f.txtFYear.Type("2566");
+  EXPECT_EQ(f.txtFYear.Text.get(), "2566");
+  // Once typed in, the box edits as any other.
+  f.txtFYear.PressKey(forms::vbKeyBack);
+  f.txtFYear.Type("5");
+  EXPECT_EQ(f.txtFYear.Text.get(), "2565");
+  // Kept as offered, the offer is what is saved.
+  forms::Runtime::Get().Reset();
+  mdMain::ResetSharedState();
+  StartUp();
+  auto& g = frmFirstRun();
+  g.txtSchoolName.Type("บ้านนา");
+  g.txtAmphr.Type("เมือง");
+  g.txtChw.Type("น่าน");
+  g.txtEdZone.Type("ประถมศึกษาน่าน เขต 1");
+  g.optLevel[0].Click();
+  g.imgBtnSave.Click();
+  EXPECT_EQ(UsrDat("VornYear").Text(), CurrentFiscalYear());
+}
+
 TEST_F(ShellTest, FirstRunCanOnlyBeLeftByEndingTheProgram) {
   StartUp();
   auto& f = frmFirstRun();

@@ -67,7 +67,7 @@ TEST_F(SchoolData, SavedPeopleAreTrimmedScrambledAndShared) {
     f.imgBtnRecdSchoolData.Click();
     EXPECT_TRUE(f.picHide.Visible.get());
     EXPECT_TRUE(f.imgBtnDataEntry.Visible.get());
-    EXPECT_FALSE(f.imgBtnCancel.Visible.get());
+    EXPECT_TRUE(f.imgBtnCancel.Visible.get());
     EXPECT_FALSE(f.imgBtnRecdSchoolData.Visible.get());
     EXPECT_EQ(f.lblName[1].Caption.get(), "นายสมศักดิ์ รักเรียน");
     EXPECT_EQ(forms::Runtime::Get().KeyboardLayout(), "00000409");
@@ -100,17 +100,21 @@ TEST_F(SchoolData, BoxesTakeTypingOnlyInEditMode) {
   });
 }
 
-// After a save the screen's own close button is gone; its window's close box is the way out.
-TEST_F(SchoolData, AfterASaveTheWindowsCloseBoxLeavesTheScreen) {
-  Open([](class frmSchoolData& f) {
-    EXPECT_NE(f.BorderStyle.get(), forms::vbBSNone);
-    f.imgBtnDataEntry.Click();
-    f.imgBtnRecdSchoolData.Click();
-    EXPECT_FALSE(f.imgBtnCancel.Visible.get());
-    EXPECT_FALSE(f.CloseCommandRemoved());
-    f.RequestClose();
-    EXPECT_FALSE(f.Loaded());
-  });
+// After a save the screen's own close button stays, and its window's close box works too.
+TEST_F(SchoolData, AfterASaveTheCloseButtonOrTheWindowsCloseBoxLeavesTheScreen) {
+  for (bool viaButton : {true, false}) {
+    SCOPED_TRACE(viaButton ? "close button" : "close box");
+    Open([viaButton](class frmSchoolData& f) {
+      EXPECT_NE(f.BorderStyle.get(), forms::vbBSNone);
+      f.imgBtnDataEntry.Click();
+      f.imgBtnRecdSchoolData.Click();
+      EXPECT_TRUE(f.imgBtnCancel.Visible.get());
+      EXPECT_FALSE(f.CloseCommandRemoved());
+      if (viaButton) f.imgBtnCancel.Click();
+      else f.RequestClose();
+      EXPECT_FALSE(f.Loaded());
+    });
+  }
 }
 
 // The guidance under a password panel named a button the panel had hidden.

@@ -39,11 +39,42 @@ TEST_F(SetVornYear, OpensWithTheCurrentYearAndItsBookNumber) {
   });
 }
 
-TEST_F(SetVornYear, WithNoYearBothBoxesAreEmpty) {
+TEST_F(SetVornYear, WithNoYearTodaysFiscalYearIsOfferedReadyToSave) {
   Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2564', '12')");
   Open([](class frmSetVornYear& f) {
-    EXPECT_EQ(f.txtFYear.Text.get(), "");
+    EXPECT_EQ(f.txtFYear.Text.get(), CurrentFiscalYear());
     EXPECT_EQ(f.txtBill.Text.get(), "");
+    EXPECT_TRUE(f.imgBtnRecdFYear.Visible.get());
+    f.txtFYear.Type("2566");
+    EXPECT_EQ(f.txtFYear.Text.get(), "2566");
+    f.Unload();
+  });
+  Open([](class frmSetVornYear& f) { f.imgBtnRecdFYear.Click(); });
+  EXPECT_EQ(mdMain::CurVornYear, CurrentFiscalYear());
+  EXPECT_EQ(UsrDat("VornYear").Text(), CurrentFiscalYear());
+}
+
+// The prompt asks for a click on "บันทึก"; until the button shows, the line
+// under the boxes says what the screen still waits for.
+TEST_F(SetVornYear, TheHintSaysWhatIsStillMissing) {
+  Exec("INSERT INTO BILL (FYear, LOT) VALUES ('2564', '12')");
+  constexpr const char* kType = "พิมพ์ในช่องใดช่องหนึ่ง แล้วปุ่ม \"บันทึก\" จะปรากฏ";
+  constexpr const char* kNoBook = "ยังขาดเลขที่เล่มใบเสร็จรับเงิน (เว้นว่างได้ ถ้ายังไม่ทราบ)";
+  constexpr const char* kNoYear = "ยังขาดปีงบประมาณ (พ.ศ. 4 หลัก)";
+  mdMain::CurVornYear = "2564";
+  Open([&](class frmSetVornYear& f) {
+    EXPECT_EQ(f.lblMissing.Caption.get(), kType);
+    f.txtBill.Text = "";
+    EXPECT_EQ(f.lblMissing.Caption.get(), std::string(kNoBook) + "  " + kType);
+    f.txtFYear.Text = "";
+    EXPECT_EQ(f.lblMissing.Caption.get(), std::string(kNoYear) + "  " + kType);
+    f.txtFYear.Type("5");
+    EXPECT_TRUE(f.imgBtnRecdFYear.Visible.get());
+    EXPECT_EQ(f.lblMissing.Caption.get(), kNoYear);
+    f.txtBill.Type("3");
+    EXPECT_EQ(f.lblMissing.Caption.get(), kNoYear);
+    f.txtFYear.Text = "2565";
+    EXPECT_EQ(f.lblMissing.Caption.get(), "");
     f.Unload();
   });
 }
@@ -149,7 +180,9 @@ TEST_F(SetVornYear, AChangedYearTakesTheBookNumberShownAlong) {
 }
 
 TEST_F(SetVornYear, LettersInTheYearBoxAreDroppedYetShowTheSaveButton) {
+  mdMain::CurVornYear = "2564";
   Open([](class frmSetVornYear& f) {
+    f.txtFYear.Text = "";
     f.txtFYear.Type("x");
     EXPECT_EQ(f.txtFYear.Text.get(), "");
     EXPECT_TRUE(f.imgBtnRecdFYear.Visible.get());

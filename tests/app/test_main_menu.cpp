@@ -2,6 +2,8 @@
 // sub-menu, password gate with the master reset, and the way out.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 
 #include <ctime>
@@ -67,7 +69,7 @@ TEST(MainMenuText, BadgeFollowsTheFiscalYear) {
 TEST_F(MainMenu, LoadingShowsSchoolLineVersionBadgeAndMonth) {
   auto& m = Open();
   EXPECT_EQ(m.lblSchoolName.Caption.get(), "โรงเรียนบ้านหนองบัว  อ.เมือง  จ.ขอนแก่น");
-  EXPECT_EQ(m.lblVersion.Caption.get(), "2.11");
+  EXPECT_EQ(m.lblVersion.Caption.get(), "รุ่น 2.11");
   EXPECT_EQ(m.imgVornYear.Picture.get(), m.imgListVornYear.ListImages(2).Picture);
   std::time_t now = std::time(nullptr);
   std::tm t{};
@@ -199,6 +201,12 @@ TEST_F(MainMenu, RegistersSubMenuOpensEachRegisterForTheMainMenu) {
   EXPECT_FALSE(m.picDisableExit.Visible.get());
 
   m.lblStepOneMenu[6].Click();
+  // The greyed exit lies exactly on the exit button: offset, it read as a second exit.
+  EXPECT_TRUE(m.picDisableExit.Visible.get());
+  EXPECT_EQ(std::make_tuple(m.picDisableExit.Left.get(), m.picDisableExit.Top.get(), m.picDisableExit.Width.get(),
+                            m.picDisableExit.Height.get()),
+            std::make_tuple(m.lblEndJob.Left.get(), m.lblEndJob.Top.get(), m.lblEndJob.Width.get(),
+                            m.lblEndJob.Height.get()));
   m.imgCloseSubMenu.Click();
   EXPECT_FALSE(m.picMenuTabean.Visible.get());
   EXPECT_FALSE(m.picDisableExit.Visible.get());

@@ -38,6 +38,16 @@ TEST(StartUpText, FiscalYearStartsOnTheFirstOfOctoberBefore) {
   for (const auto& c : cases) EXPECT_EQ(YearStartOf(c.year), c.start) << c.year;
 }
 
+TEST(StartUpText, ADayBelongsToTheFiscalYearThatOpenedTheOctoberBefore) {
+  struct Case { int year, month; const char* fiscal; };
+  const Case cases[] = {
+      {2026, 12, "2570"}, {2026, 10, "2570"}, {2026, 9, "2569"}, {2027, 1, "2570"}, {2020, 10, "2564"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FiscalYearOfDate(c.year, c.month), c.fiscal) << c.year << "-" << c.month;
+  const std::string now = CurrentFiscalYear();
+  EXPECT_TRUE(IsFourDigitYear(now) && IsFiscalYearInRange(now)) << now;
+}
+
 TEST_F(ShellTest, AnEmptyHomeFolderGetsANewFileAndTheFirstRunScreen) {
   StartUp();
   EXPECT_TRUE(fs::exists(Home() / "Morvantide" / "myVorn.mdb"));

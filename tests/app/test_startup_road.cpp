@@ -48,7 +48,7 @@ TEST_F(Road, FromAnEmptyFolderToABackupAndBack) {
   first.imgBtnSave.Click();
   auto& m = frmMAIN();
   EXPECT_EQ(m.lblSchoolName.Caption.get(), "โรงเรียนบ้านห้วยทราย  อ.สันกำแพง  จ.เชียงใหม่");
-  EXPECT_EQ(m.lblVersion.Caption.get(), "2.11");
+  EXPECT_EQ(m.lblVersion.Caption.get(), "รุ่น 2.11");
   EXPECT_EQ(m.imgVornYear.Picture->id, "frmMAIN.badge.2564");
 
   // The fiscal year and the receipt-book number.

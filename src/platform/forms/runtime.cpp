@@ -130,6 +130,7 @@ void Runtime::LoadKeyboardLayout(const std::string& layout) {
   layoutCalls_.push_back(call);
   if (c) c->InputLayout = layout;
   else if (f) f->Notify("KeyboardLayout");
+  if (driver_) driver_->KeyboardLayoutAsked(layout);
 }
 
 void Runtime::Reset() {

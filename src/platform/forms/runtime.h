@@ -58,6 +58,8 @@ class Driver {
   virtual int MsgBox(const MsgBoxRequest& request) = 0;
   // The program ends now (after this, Runtime::End throws ProgramEnded).
   virtual void EndProgram() = 0;
+  // A screen asked for a keyboard layout ("0000041e" Thai, "00000409" US).
+  virtual void KeyboardLayoutAsked(const std::string& /*layout*/) {}
 };
 
 // The screen the forms are laid out on, in twips (15 twips a pixel at 100%).

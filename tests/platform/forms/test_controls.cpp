@@ -322,6 +322,21 @@ TEST_F(ControlsTest, KeyboardLayoutCallsAreRecordedOnTheFocusedControl) {
   EXPECT_EQ(calls[0].controlName, "txtName");
 }
 
+// The front end switches the keyboard on every request, a repeated one too: the
+// user may have switched by hand since the box last asked.
+TEST_F(ControlsTest, EveryKeyboardLayoutRequestReachesTheDriver) {
+  struct Recording : forms::HeadlessDriver {
+    std::vector<std::string> asked;
+    void KeyboardLayoutAsked(const std::string& layout) override { asked.push_back(layout); }
+  } rec;
+  f().txtName.Focus();
+  forms::LoadKeyboardLayout("0000041e");
+  forms::LoadKeyboardLayout("0000041e");
+  f().txtAmount.Focus();
+  forms::LoadKeyboardLayout("00000409");
+  EXPECT_EQ(rec.asked, (std::vector<std::string>{"0000041e", "0000041e", "00000409"}));
+}
+
 TEST_F(ControlsTest, AFormWithoutItsCloseCommandIgnoresTheTitleBarClose) {
   f().RemoveCloseCommand();
   f().RequestClose();

@@ -14,6 +14,7 @@
 #include "journal/cash_by_date.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/payment_cash.h"
+#include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -633,6 +634,10 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
       return;
     case journal::PaymentCheck::Ok:
       break;
+  }
+  if (const auto used = journal::VoucherRefusal(e.Voucher)) {
+    forms::MsgBox(*used, forms::vbOKOnly, "การแจ้งเตือน");
+    return;
   }
 
   picCashDetail.Visible = false;

@@ -13,6 +13,7 @@
 #include "journal/journal_grid.h"
 #include "journal/receipt_save.h"
 #include "journal/row_helpers.h"
+#include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/forms/runtime.h"
 
@@ -330,6 +331,13 @@ void frmMain_RubJai::imgBtnRecdRub_Click() {
   }
   const bool saving = JournalMode == "AddNew" || JournalMode == "Edit";
   if (saving && !ReceiptEntryAcceptable()) return;
+  if (saving) {
+    const std::vector<int64_t> self = JournalMode == "Edit" ? std::vector<int64_t>{EntryIdNo} : std::vector<int64_t>{};
+    if (const auto used = journal::VoucherRefusal(Trimmed(txtDataEntryRub[1].Text), self)) {
+      forms::MsgBox(*used, forms::vbOKOnly, kAlertTitle);
+      return;
+    }
+  }
   const std::string entryMonth = MonthCodeOf(EntryD8601);
   if (saving) {
     // The number and the row land together.

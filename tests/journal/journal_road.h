@@ -38,7 +38,7 @@ class JournalRoadTest : public PaymentTest {
         picked = true;
       }
     ASSERT_TRUE(picked);
-    f.txtDataEntryRub[1].Type("บร.1/5");
+    f.txtDataEntryRub[1].Type(FreshVoucher("บร.1/", 5));
     f.txtDataEntryRub[1].PressKey(13);
     f.txtDataEntryRub[4].Type(amount);
     f.lblMoneyFlowRub[0].Click();
@@ -56,7 +56,7 @@ class JournalRoadTest : public PaymentTest {
     f.EntryD8601 = 20210120;
     f.JournalMonth = "01";
     f.txtDataEntryJai[0].Text = "20 ม.ค. 64";
-    f.txtDataEntryJai[1].Text = " บจ.1";
+    f.txtDataEntryJai[1].Text = " " + FreshVoucher("บจ.", 1);
     f.txtDataEntryJai[2].Focus();
     f.lblSelectItemGrp5[7].Click();
     f.mfgCashDetail.ClickCell(0, 0);

@@ -2,9 +2,17 @@
 // Steps of the journal panels driven as the user drives them, shared by the tests
 // that walk a receipt or payment through the running screen.
 #include "core/mdMyFunction.h"
+#include "journal/voucher_use.h"
 #include "journal_fixture.h"
 
 namespace journaltest {
+
+// The first number of a book from `first` on that the year has not used: each
+// document a test records takes a number of its own, as the screens require.
+inline std::string FreshVoucher(const std::string& prefix, int first) {
+  for (int n = first;; ++n)
+    if (!journal::VoucherUsed(prefix + std::to_string(n))) return prefix + std::to_string(n);
+}
 
 // Add, then the per-head subsidy from the receipt item list; the date field has
 // the focus after.

@@ -47,7 +47,7 @@ class PaymentRoadTest : public PaymentTest {
     h.Advance(1200);
     ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryRub[0]);
     PickOctoberDay(f, 0, 5);
-    f.txtDataEntryRub[1].Type("บร.1/1");
+    f.txtDataEntryRub[1].Type(FreshVoucher("บร.1/", 1));
     f.txtDataEntryRub[1].PressKey(13);
     f.txtDataEntryRub[4].Type(amount);
     f.lblMoneyFlowRub[0].Click();
@@ -158,6 +158,28 @@ TEST_F(PaymentRoadTest, APaymentReadsTheCashLeftAgainWhenItIsWritten) {
   EXPECT_EQ(ReadRow(1)["JCsh"].Cur(), Money());
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(300));
   EXPECT_EQ(f.JournalMode, "");
+}
+
+// A payment number is given to one document of the year: one the year has used is
+// refused, nothing is written, and the entry stays for another number.
+TEST_F(PaymentRoadTest, APaymentNumberAlreadyUsedIsRefused) {
+  auto& f = OpenOn(0);
+  ReceiveCash(f, "1000");
+  Exec("INSERT INTO VORN02 (FYear, Id_No, FTran, Ref, CodeJ, Amt) VALUES ('2564', 2, 'J', ' บจ.3', 'BJ', ?)",
+       {Baht(10)});
+  StartCashPayment(f, "400");
+  f.txtDataEntryJai[1].Text = " บจ.3";
+  h.ClearBoxes();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  f.txtDataEntryJai[1].Text = " บจ.4";
+  f.imgBtnRecdJai.Click();
+  EXPECT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(CountRows(), 3);
+  EXPECT_EQ(ReadRow(3)["Ref"].Text(), "บจ.4");
 }
 
 // Kills a process that keeps recording through the journal screen at random

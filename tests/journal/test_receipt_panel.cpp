@@ -30,7 +30,7 @@ class ReceiptPanelTest : public JournalScreenTest {
   // Date, reference, amount and cash: everything a cash receipt needs.
   void FillCash(class frmMain_RubJai& f, const std::string& amount = "1500") {
     PickDay(f, 20210115);
-    f.txtDataEntryRub[1].Type("บร.1/5");
+    f.txtDataEntryRub[1].Type(FreshVoucher("บร.1/", 5));
     f.txtDataEntryRub[1].PressKey(13);
     f.txtDataEntryRub[4].Type(amount);
     f.lblMoneyFlowRub[0].Click();
@@ -192,6 +192,27 @@ TEST_F(ReceiptPanelTest, TheLargestAmountIsRecordedTwiceAndTheJournalStillOpens)
   auto& f = OpenOn(3);
   EXPECT_TRUE(f.Visible.get());
   EXPECT_TRUE(h.Boxes().empty());
+}
+
+// A receipt number is given to one document of the year: one the year has used,
+// however it is spaced, is refused and nothing is written.
+TEST_F(ReceiptPanelTest, AReceiptNumberAlreadyUsedIsRefused) {
+  AddRow({{"D8601", 20201020}, {"Ref", "บร.1/ 5"}, {"CodeJ", "BR"}, {"Item", "รับก่อน"}});
+  auto& f = StartReceipt();
+  PickDay(f, 20210115);
+  f.txtDataEntryRub[1].Type("บร.1/5");
+  f.txtDataEntryRub[1].PressKey(13);
+  f.txtDataEntryRub[4].Type("1500");
+  f.lblMoneyFlowRub[0].Click();
+  f.imgBtnRecdRub.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+  EXPECT_EQ(JournalRows(), 1);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  f.txtDataEntryRub[1].Text = "บร.1/6";
+  f.imgBtnRecdRub.Click();
+  EXPECT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(JournalRows(), 2);
 }
 
 TEST_F(ReceiptPanelTest, AFlowChosenInAnEarlierEntryDoesNotCount) {

@@ -175,6 +175,18 @@ void EnterGuaranteeReturnsInTheirBook() {
   cn.Close();
 }
 
+void CorrectItemName020101() {
+  db::WriteScope scope;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  for (const char* table : {"FDB", "FDBMIX"})
+    for (const char* col : {"Name", "sName", "FName"})
+      cn.Execute(std::string("UPDATE ") + table + " SET " + col + " = ? WHERE " + col + " = ?",
+                 {kItem020101Name, kItem020101OldName});
+  cn.Execute("UPDATE VORN02 SET Item = ? WHERE Item = ?", {kItem020101Name, kItem020101OldName});
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
   BringStateCashForwardInHand();
@@ -189,6 +201,7 @@ void RunChartUpgradeSteps() {
     AddFdbItem020122();
   }
   if (CheckOldItemNames() == "Y") RenameFdbItems16To19();
+  CorrectItemName020101();
 }
 
 std::string HasOldSubsidyRows() {

@@ -38,6 +38,13 @@ void BringStateCashForwardInHand();
 // there, so that the book's register never offers the number again.
 void EnterGuaranteeReturnsInTheirBook();
 
+// Item 020101 was named with "ราย" twice; the name is put right where it is that
+// exact text (a name the school changed itself stays), in the chart and in the
+// item text of journal rows.
+void CorrectItemName020101();
+inline constexpr const char* kItem020101OldName = "เงินอุดหนุนรายรายหัวประถม";
+inline constexpr const char* kItem020101Name = "เงินอุดหนุนรายหัวประถม";
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
 // The indexes come first; the journal steps above run with them.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/chart_items.h"
 #include "core/database.h"
 #include "core/mdMain.h"
 #include "core/upgrade.h"
@@ -274,6 +275,42 @@ TEST_F(Upgrade, GuaranteeReturnsOfTheReturnBookAreEnteredInIt) {
     rs.Close();
     cn.Close();
   }
+}
+
+// Only the exact misspelt text changes: a name the school gave the item itself stays.
+TEST_F(Upgrade, ItemNameWithRaiTwiceIsCorrectedWhereItIsThatExactText) {
+  const std::string bad = kItem020101OldName;
+  for (const char* t : {"FDB", "FDBMIX"})
+    Exec(std::string("UPDATE ") + t + " SET Name = ?, sName = ?, FName = ? WHERE Id_No = '020101'", {bad, bad, bad});
+  Exec("UPDATE FDBMIX SET sName = 'รายหัว ป.' WHERE Id_No = '020101'");
+  struct Row {
+    int64_t id;
+    const char* item;
+    const char* want;
+  } rows[] = {{1, kItem020101OldName, kItem020101Name},
+              {2, "เงินอุดหนุนรายรายหัวประถม ภาคเรียนที่ 1", "เงินอุดหนุนรายรายหัวประถม ภาคเรียนที่ 1"},
+              {3, "ค่าหนังสือ", "ค่าหนังสือ"}};
+  for (const Row& r : rows) Exec("INSERT INTO VORN02 (FYear, Id_No, Item) VALUES ('2564', ?, ?)", {r.id, r.item});
+  RunChartUpgradeSteps();
+  RunChartUpgradeSteps();
+  for (const char* t : {"FDB", "FDBMIX"}) {
+    EXPECT_EQ(Field(t, "020101", "Name"), kItem020101Name) << t;
+    EXPECT_EQ(Field(t, "020101", "FName"), kItem020101Name) << t;
+  }
+  EXPECT_EQ(Field("FDB", "020101", "sName"), kItem020101Name);
+  EXPECT_EQ(Field("FDBMIX", "020101", "sName"), "รายหัว ป.");
+  for (const Row& r : rows) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Item FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", cn, std::vector<db::Value>{r.id});
+    EXPECT_EQ(rs["Item"].Text(), r.want) << r.id;
+    rs.Close();
+    cn.Close();
+  }
+  // A fresh chart has the right name from the start.
+  for (const ChartItem& it : BaseChartItems())
+    if (it.Id_No == "020101") EXPECT_EQ(it.Name + it.sName + it.FName, std::string(kItem020101Name) + kItem020101Name + kItem020101Name);
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ TEST_F(PaymentPanelTest, CashRowPickerChoices) {
   EXPECT_EQ(mdMain::SelectedCBQID, only);
   EXPECT_EQ(mdMain::SelFID, "020101");
   EXPECT_EQ(mdMain::SrcCashAvail, Baht(1000));
-  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "เงินอุดหนุนรายรายหัวประถม");
+  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "เงินอุดหนุนรายหัวประถม");
   EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[4]);
   ASSERT_TRUE(f.PaySource.has_value());
   EXPECT_EQ(f.PaySource->IdNo, only);

@@ -162,8 +162,8 @@ void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amo
     fields[1].SelStart = 3;
   }
   fields[2].Text = mdMain::SelItemText;
-  fields[3].Text = ticked.PlainText();
-  amount.Caption = ticked.PlainText();
+  fields[3].Text = ticked.Text2();
+  amount.Caption = ticked.Text2();
   amountFrame.Visible = true;
   cover.Visible = false;
 }

@@ -251,8 +251,8 @@ void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {
   g.TextMatrix(r, kColFlag) = "Y";
   txtDataEntry[2].Text = mdMain::SelItemText;
   if (!amt.empty()) TickedSum += CellMoney(amt);
-  txtDataEntry[3].Text = TickedSum.PlainText();
-  lblAmt.Caption = TickedSum.PlainText();
+  txtDataEntry[3].Text = TickedSum.Text2();
+  lblAmt.Caption = TickedSum.Text2();
   picHideDataEntry.Visible = false;
   imgConfirm.Visible = true;
   SetBackground(6);
@@ -265,7 +265,7 @@ void frmEDIT_PUBJai::imgConfirm_Click() {
   if (ConfirmSum <= Money()) return;
   if (ConfirmSum <= mdMain::CashOnHandTotal) {
     txtDataEntry[2].Text = text;
-    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    const std::string shown = ConfirmSum.Text2();  // "1,200.00", as amounts read elsewhere
     txtDataEntry[3].Text = shown;
     lblAmt.Caption = shown;
     cal.Show();

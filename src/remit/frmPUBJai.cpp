@@ -350,8 +350,8 @@ void frmPUBJai::mfgRaiDaiGov_Click() {
     SetBackground(9);
     imgConfirm.Visible = true;
   }
-  txtDataEntry[3].Text = TickedSum.PlainText();
-  lblAmt.Caption = TickedSum.PlainText();
+  txtDataEntry[3].Text = TickedSum.Text2();
+  lblAmt.Caption = TickedSum.Text2();
   // The rows ticked now were not confirmed.
   confirmed_ = false;
   imgBtnRecd.Visible = false;
@@ -369,7 +369,7 @@ void frmPUBJai::imgConfirm_Click() {
   if (ConfirmSum <= Money()) return;
   if (PubCashOnHandTotal >= ConfirmSum) {
     txtDataEntry[2].Text = description;
-    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    const std::string shown = ConfirmSum.Text2();  // "1,200.00", as amounts read elsewhere
     txtDataEntry[3].Text = shown;
     lblAmt.Caption = shown;
     cal.Show();

@@ -201,8 +201,8 @@ void frmTAXJai::mfgTAX_Click() {
   // The rows ticked now were not confirmed.
   confirmed_ = false;
   imgBtnRecd.Visible = false;
-  txtDataEntry[3].Text = RunningSum.PlainText();
-  lblAmt.Caption = RunningSum.PlainText();
+  txtDataEntry[3].Text = RunningSum.Text2();
+  lblAmt.Caption = RunningSum.Text2();
 }
 
 void frmTAXJai::imgConfirm_Click() {
@@ -215,7 +215,7 @@ void frmTAXJai::imgConfirm_Click() {
   if (ConfirmSum <= Money()) return;
   if (ConfirmSum <= mdMain::CashOnHandTotal) {
     txtDataEntry[2].Text = text;
-    const std::string shown = FormatMoneyText(FormatNumberPattern(ConfirmSum, "#,###,###.00"));
+    const std::string shown = ConfirmSum.Text2();  // "1,200.00", as amounts read elsewhere
     txtDataEntry[3].Text = shown;
     lblAmt.Caption = shown;
     fraAmt.Visible = true;

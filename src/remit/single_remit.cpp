@@ -61,7 +61,7 @@ SingleRemitForm::SingleRemitForm(const char* name, SingleRemitConfig config)
 
 void SingleRemitForm::tmrStart_Timer() {
   txtDataEntry[1].Text = mdMain::SelItemText;
-  txtDataEntry[2].Text = mdMain::HandOverAmount.PlainText();
+  txtDataEntry[2].Text = mdMain::HandOverAmount.Text2();
   cal.Show();
   tmrStart.Enabled = false;
 }

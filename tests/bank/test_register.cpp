@@ -67,6 +67,16 @@ TEST_F(RegisterTest, AnEmptyRegisterOffersOnlyAddAndExit) {
   EXPECT_TRUE(h.Boxes().empty());
 }
 
+// The opening guidance points where the buttons are: above the table.
+TEST_F(RegisterTest, TheOpeningGuidancePointsAtTheButtonsAboveTheList) {
+  auto& f = Open();
+  const forms::Picture& p = f.Picture.get();
+  ASSERT_FALSE(p.lines.empty());
+  EXPECT_EQ(p.lines[0], "คลิกปุ่มคำสั่งด้านบนตาราง เพื่อทำงาน");
+  for (forms::Image* b : {&f.imgBtnAddNew, &f.imgBtnEdit, &f.imgBtnDel, &f.imgBtnCloseAcc, &f.imgBtnExit})
+    EXPECT_LE(b->Top.get() + b->Height.get(), f.mfgBankList.Top.get()) << b->Name();
+}
+
 TEST(FundLabelTest, ShortNamesBecomeTheRemarksLabels) {
   struct Case {
     const char* shortName;

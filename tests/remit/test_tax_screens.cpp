@@ -44,7 +44,7 @@ TEST_F(TaxBatchScreen, TheConfirmPassesAtTheCashOnHandAndNotASatangAbove) {
     EXPECT_EQ(f.Loaded(), c.passes);
     if (c.passes) {
       EXPECT_TRUE(f.cal.Box().Visible.get());
-      EXPECT_EQ(f.lblAmt.Caption.get(), "300");
+      EXPECT_EQ(f.lblAmt.Caption.get(), "300.00");
       f.Unload();
     } else {
       EXPECT_TRUE(JournalReloads());
@@ -178,7 +178,7 @@ TEST_F(TaxSingleScreen, ARecordWithoutAnAcceptableDayWritesNothing) {
     lastId_ = 0;
     const int64_t id = AddTypedTax(100, 20201010, c.more);
     auto& f = Open(id);
-    EXPECT_EQ(f.txtDataEntry[2].Text.get(), "100");
+    EXPECT_EQ(f.txtDataEntry[2].Text.get(), "100.00");  // as amounts read everywhere
     if (c.day) PickDay(f.cal, c.day);
     f.txtDataEntry[3].Type("บส.9");
     if (f.imgBtnRecd.Visible.get()) f.imgBtnRecd.Click();

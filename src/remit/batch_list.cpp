@@ -7,7 +7,9 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "journal/rowactions_click.h"
+#include "journal/voucher_use.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/runtime.h"
 #include "remit/frmPUBJai.h"
 #include "remit/sub_menu.h"
 
@@ -174,6 +176,12 @@ void CancelRemittance(forms::Form& screen) {
   mdMain::SelItemCode.clear();
   SwitchOnJournalTimer("tmrRefreshRaiKan");
   screen.Unload();
+}
+
+bool RefuseUsedVoucher(const std::string& voucher) {
+  const std::optional<std::string> used = journal::VoucherRefusal(voucher);
+  if (used) forms::MsgBox(*used, forms::vbOKOnly, "การแจ้งเตือน");
+  return used.has_value();
 }
 
 }  // namespace remit

@@ -69,6 +69,10 @@ void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amo
 // The day and texts of the entry fields.
 RemitDay EnteredDay(const forms::ControlArray<forms::TextBox>& fields, int64_t d8601, const std::string& month);
 
+// A remittance is one document: a voucher number the year has used is refused
+// with the message shown; true when refused.
+bool RefuseUsedVoucher(const std::string& voucher);
+
 // The entry fields' keys: Enter moves on (after the voucher or the text, `ready`
 // runs); the date is picked, not typed; a key in the voucher runs `voucherTyped`;
 // the amount takes digits and the point only.

@@ -428,6 +428,7 @@ void frmPUBJai::imgBtnRecd_Click() {
     remit::CloseForNoCash(*this);
     return;
   }
+  if (remit::RefuseUsedVoucher(remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth).Voucher)) return;
   imgBtnRecd.Visible = false;
   mdMain::SelCATR = "PUB";
   mdMain::SelSBCATR = "PUB";

@@ -278,6 +278,7 @@ void frmTAXJai::imgBtnRecd_Click() {
     remit::CloseForNoCash(*this);
     return;
   }
+  if (remit::RefuseUsedVoucher(remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth).Voucher)) return;
   imgBtnRecd.Visible = false;
   mdMain::SelCATR = "TAX";
   mdMain::SelSBCATR = "TAX";

@@ -5,6 +5,7 @@
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
 #include "platform/forms/runtime.h"
+#include "remit/batch_list.h"
 #include "remit/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmUG_TAX_NamSong)
@@ -96,6 +97,7 @@ void SingleRemitForm::imgBtnRecd_Click() {
     forms::MsgBox(BankOrChequeMessage(held->HeldAsCheque() || held->SPAP == "CHQ"), forms::vbOKOnly, kRefusalTitle);
     return;
   }
+  if (RefuseUsedVoucher(Trim(txtDataEntry[3].Text))) return;
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = false;
   HeldRow h;

@@ -125,6 +125,29 @@ TEST_F(PubList, ABatchPaysEachRowOutOfItsOwnGroup) {
   }
 }
 
+// A remittance is one document: a voucher number the year has used is refused and
+// nothing is written; another number goes through.
+TEST_F(PubList, ARemittanceTakesAVoucherNumberOfItsOwn) {
+  const int64_t a = AddPub(100, 20201005, "030105", "TOTLX");
+  AddRow({{"Id_No", a + 1}, {"D8601", int64_t{20201006}}, {"FTran", "J"}, {"Ref", "บส.9"}, {"Amt", Baht(5)}});
+  auto& f = Open();
+  f.mfgRaiDaiGov.ClickCell(0, 0);
+  f.imgConfirm.Click();
+  PickDay(f.cal, 20201020);
+  f.txtDataEntry[1].Type("9");
+  h.ClearBoxes();
+  f.imgBtnRecd.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(Text(a, "Status"), "ROR");
+  f.txtDataEntry[1].Type("1");
+  f.imgBtnRecd.Click();
+  EXPECT_EQ(CountRows(), 3);
+  EXPECT_EQ(Text(a + 2, "Ref"), "บส.91");
+}
+
 TEST_F(PubList, BankAndChequeRowsCannotBeTickedAndTheMarkerWithdrawsFirst) {
   AddPub(100, 20201005, "030105", "TOTLX", {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "55"}, {"BB_Nm", "ออมสิน"}});
   AddPub(100, 20201005, "030106", "PAKUD", {{"SPAP", "CHQ"}, {"SIT", "CHQ"}});

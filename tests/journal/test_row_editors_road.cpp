@@ -137,5 +137,32 @@ TEST_F(RowEditorsRoad, APaymentSettlesItsReceiptByTheCashItsGroupStillHolds) {
   }
 }
 
+// An editor keeps a row's own number, and refuses one another document carries.
+TEST_F(RowEditorsRoad, AnEditedVoucherNumberIsOneNoOtherDocumentCarries) {
+  AddFund("020101", "เงินอุดหนุนรายหัว");
+  for (const char* ref : {"บร.1/5", "บร.1/6"})
+    AddCashReceipt("020101", 1000, 20210115,
+                   {{"TrnDate", "15 ม.ค. 64"}, {"WRKCode", "SSDR"}, {"Ref", ref}, {"JCsh", Baht(0)},
+                    {"Status1", "HND"}});
+  auto& f = OpenOn(3);
+  struct Step {
+    const char* voucher;
+    bool refused;
+    const char* stored;
+  } steps[] = {{"บร.1/5", true, "บร.1/6"}, {"บร.1/6", false, "บร.1/6"}, {"บร.1/ 7", false, "บร.1/ 7"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.voucher);
+    h.ClearBoxes();
+    EditFromJournal(f, "frmEDIT_RUB", 2, [&](journal::RowEditorFrame& e) {
+      e.txtDataEntry[1].Text = s.voucher;
+      e.imgBtnRecd.Click();
+      EXPECT_EQ(e.Loaded(), s.refused);
+      if (e.Loaded()) e.imgBtnCancel.Click();
+    });
+    EXPECT_EQ(h.Boxes().size(), s.refused ? 1u : 0u);
+    EXPECT_EQ(TrimStoredText(ReadRow(2).at("Ref").Text()), s.stored);
+  }
+}
+
 }  // namespace
 }  // namespace journaltest

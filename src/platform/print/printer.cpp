@@ -1,5 +1,7 @@
 #include "platform/print/printer.h"
 
+#include <algorithm>
+
 namespace print {
 
 namespace {
@@ -85,6 +87,131 @@ void Printer::Box(double x1, double y1, double x2, double y2) {
   b->Box(ToCm(x1), ToCm(y1), ToCm(x2), ToCm(y2), DrawWidth);
   CurrentX = x2;
   CurrentY = y2;
+}
+
+namespace {
+
+constexpr double kShrinkFloor = 0.7;  // of the font's size, on one line
+constexpr double kTwoLineFloor = 0.5;  // on two lines
+constexpr double kSizeStep = 0.5;      // points
+const char* const kCutMark = "…";
+
+// Byte offsets at which a text may be broken: after a space, or before a
+// letter that is not a mark written over or under the one before it.
+std::vector<size_t> BreakPoints(const std::string& s, bool spacesOnly) {
+  std::vector<size_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    const bool mark = cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
+    if (i > 0 && !spacesOnly && !mark) out.push_back(i);
+    if (spacesOnly && cp == U' ' && i > 0) out.push_back(i);
+    i += len;
+  }
+  return out;
+}
+
+std::string TrimSpaces(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+ColumnFit FitToColumn(Backend& b, const std::string& text, const Font& font, double widthCm, double heightCm,
+                      bool oneLine) {
+  Font f = font;
+  auto width = [&](const std::string& t, double size) {
+    f.size = size;
+    return b.TextWidthCm(t, f);
+  };
+  auto tall = [&](double size, int lines) {
+    f.size = size;
+    return heightCm <= 0 || lines * b.TextHeightCm(f) <= heightCm + 1e-9;
+  };
+  const double oneLineFloor = oneLine ? kSizeStep : font.size * kShrinkFloor;
+  for (double s = font.size; s >= oneLineFloor - 1e-9; s -= kSizeStep)
+    if (width(text, s) <= widthCm + 1e-9) return {{text}, s, false};
+  if (oneLine) return {{text}, kSizeStep, false};
+  // Two lines: the break that leaves the wider of them narrowest, at spaces
+  // when there are any, else between letters.
+  std::vector<size_t> points = BreakPoints(text, true);
+  if (points.empty()) points = BreakPoints(text, false);
+  const double floor = font.size * kTwoLineFloor;
+  std::pair<std::string, std::string> best;
+  double bestWidth = -1;
+  for (size_t at : points) {
+    std::string a = TrimSpaces(text.substr(0, at)), z = TrimSpaces(text.substr(at));
+    if (a.empty() || z.empty()) continue;
+    const double w = std::max(width(a, floor), width(z, floor));
+    if (bestWidth < 0 || w < bestWidth) {
+      bestWidth = w;
+      best = {a, z};
+    }
+  }
+  if (bestWidth < 0) best = {text, ""};
+  for (double s = font.size; s >= floor - 1e-9; s -= kSizeStep) {
+    if (!tall(s, best.second.empty() ? 1 : 2)) continue;
+    if (width(best.first, s) <= widthCm + 1e-9 && width(best.second, s) <= widthCm + 1e-9) {
+      ColumnFit fit{{best.first}, s, false};
+      if (!best.second.empty()) fit.lines.push_back(best.second);
+      return fit;
+    }
+  }
+  // Still too wide: each line is cut at the last letter that leaves room for the mark.
+  double s = floor;
+  if (heightCm > 0)
+    while (s > 1 && !tall(s, 2)) s -= kSizeStep;
+  ColumnFit fit{{}, s, true};
+  for (std::string line : {best.first, best.second}) {
+    if (line.empty()) continue;
+    if (width(line, s) > widthCm + 1e-9) {
+      std::string kept;
+      for (size_t at : BreakPoints(line, false)) {
+        if (width(line.substr(0, at) + kCutMark, s) > widthCm + 1e-9) break;
+        kept = line.substr(0, at) + kCutMark;
+      }
+      line = kept;
+    }
+    fit.lines.push_back(line);
+  }
+  return fit;
+}
+
+void Printer::PrintAmountInColumn(double left, double right, double y, const std::string& text) {
+  PrintFitted(left, right, y, text, Align::Right, 0, true);
+}
+
+void Printer::PrintInColumn(double left, double right, double y, const std::string& text, Align align,
+                            double rowHeight) {
+  PrintFitted(left, right, y, text, align, rowHeight, false);
+}
+
+void Printer::PrintFitted(double left, double right, double y, const std::string& text, Align align,
+                          double rowHeight, bool oneLine) {
+  Backend* b = GetBackend();
+  if (!b || text.empty()) return;
+  const double size = FontSize;
+  const double fullHeight = TextHeight();
+  const ColumnFit fit =
+      FitToColumn(*b, text, CurrentFont(), ToCm(right) - ToCm(left), ToCm(rowHeight), oneLine);
+  FontSize = fit.size;
+  const double h = TextHeight();
+  // One smaller line keeps the row's middle; two lines fill the row from its top.
+  double top = fit.lines.size() == 1 ? y + (fullHeight - h) / 2 : y;
+  if (fit.lines.size() == 2 && rowHeight > 0) top = y + (rowHeight - 2 * h) / 2;
+  for (const std::string& line : fit.lines) {
+    const double w = TextWidth(line);
+    CurrentX = align == Align::Left ? left : align == Align::Right ? right - w : left + ((right - left) - w) / 2;
+    CurrentY = top;
+    PrintSameLine(line);
+    top += h;
+  }
+  FontSize = size;
 }
 
 double Printer::TextWidth(const std::string& text) {

@@ -102,6 +102,23 @@ class RecordingBackend : public Backend {
   int page_ = 0, docs_ = 0;
 };
 
+// Where a text stands in its column.
+enum class Align { Left, Right, Centre };
+
+// How a text is set in a column `widthCm` wide and `heightCm` high (0: any
+// height): one line at the font's size when it fits, else at a smaller size
+// down to 70% of it; else two lines, broken at a space or between letters
+// (never before a mark), at the largest size down to half the font's at which
+// both fit; else those two lines with the second cut short, ending in "…".
+// A text that must stay whole on one line (an amount) only gets smaller.
+struct ColumnFit {
+  std::vector<std::string> lines;
+  double size = 0;  // points
+  bool cut = false;
+};
+ColumnFit FitToColumn(Backend& b, const std::string& text, const Font& font, double widthCm, double heightCm = 0,
+                      bool oneLine = false);
+
 class Printer {
  public:
   int Orientation = vbPRORPortrait;
@@ -125,6 +142,13 @@ class Printer {
   void Line(double x1, double y1, double x2, double y2);
   // An unfilled box with corners (x1, y1) and (x2, y2) (Line ... , , B).
   void Box(double x1, double y1, double x2, double y2);
+  // Prints text in the column from left to right whose row starts at y and is
+  // rowHeight high (0: one line's height), set as FitToColumn says, in the
+  // current font; the font size is left as it was.
+  void PrintInColumn(double left, double right, double y, const std::string& text, Align align = Align::Left,
+                     double rowHeight = 0);
+  // An amount: right-aligned, on one line, made smaller until it fits.
+  void PrintAmountInColumn(double left, double right, double y, const std::string& text);
   double TextWidth(const std::string& text);
   double TextHeight(const std::string& text = "Ag");
   double ScaleWidth();   // printable width in the scale mode's unit
@@ -143,6 +167,8 @@ class Printer {
 
  private:
   Font CurrentFont() const;
+  void PrintFitted(double left, double right, double y, const std::string& text, Align align, double rowHeight,
+                   bool oneLine);
   double ToCm(double v) const;
   double FromCm(double cm) const;
   void Begin();

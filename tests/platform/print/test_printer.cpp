@@ -121,4 +121,72 @@ TEST_F(PrinterTest, ThePresenceTestCountsPrinters) {
   P().EndDoc();
 }
 
+// Every text printed in a column measures within it, whatever its length: a
+// smaller size, a second line, and only past those a cut marked "…".
+TEST_F(PrinterTest, EveryTextPrintedInAColumnMeasuresWithinIt) {
+  P().ScaleMode = print::vbCentimeters;
+  P().FontName = "CordiaUPC";
+  const std::string longThai = "รับเงินจำหน่ายทรัพย์สินเสื่อมชำรุด ที่จัดหาจากเงินงบประมาณ";
+  std::string veryLong;
+  for (int i = 0; i < 12; ++i) veryLong += "เงินอุดหนุนรายหัว ";
+  struct Case {
+    const char* what;
+    std::string text;
+    double left, right, row;
+    print::Align align;
+    size_t lines;
+    bool smaller, cut;
+  } cases[] = {
+      {"fits as it is", "ยอดยกมา", 4.1, 8.8, 0.6, print::Align::Left, 1, false, false},
+      {"a date a little too wide, smaller", " 13 ต.ค. 69", 0.72, 2.8, 0.6, print::Align::Left, 1, true, false},
+      {"a date far too wide: two lines", " 13 ต.ค. 69", 0.72, 2.1, 0.6, print::Align::Left, 2, true, false},
+      {"an amount, right-aligned and smaller", "1,234,567.50", 8.8, 11.0, 0.6, print::Align::Right, 1, true, false},
+      {"a long item on two lines, broken at its space", longThai, 4.1, 8.8, 0.6, print::Align::Left, 2, true, false},
+      {"no space: broken between letters", "เงินอุดหนุนปัจจัยพื้นฐานสำหรับนักเรียนยากจนประถมศึกษา", 4.1, 8.8, 0.6,
+       print::Align::Left, 2, true, false},
+      {"too long for two lines: cut", veryLong, 4.1, 8.8, 0.6, print::Align::Left, 2, true, true},
+      {"no row height: two lines at any height", longThai, 4.1, 7.0, 0, print::Align::Centre, 2, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rec->Clear();
+    P().FontSize = 12;
+    P().PrintInColumn(c.left, c.right, 5.0, c.text, c.align, c.row);
+    EXPECT_EQ(P().FontSize, 12);
+    const auto texts = rec->Texts();
+    ASSERT_EQ(texts.size(), c.lines);
+    std::string joined;
+    for (const auto& t : texts) {
+      const double w = rec->TextWidthCm(t.text, t.font);
+      EXPECT_GE(t.x1, c.left - 1e-9) << t.text;
+      EXPECT_LE(t.x1 + w, c.right + 1e-9) << t.text;
+      EXPECT_GE(t.y1, 5.0 - 1e-9);
+      if (c.row > 0) EXPECT_LE(t.y1 + rec->TextHeightCm(t.font), 5.0 + c.row + 1e-9) << t.text;
+      EXPECT_EQ(t.font.size < 12, c.smaller);
+      if (c.align == print::Align::Right) EXPECT_NEAR(t.x1 + w, c.right, 1e-9);
+      joined += t.text;
+    }
+    const bool cut = joined.find("…") != std::string::npos;
+    EXPECT_EQ(cut, c.cut);
+    if (!c.cut) {
+      std::string bare = c.text;
+      std::erase(bare, ' ');
+      std::erase(joined, ' ');
+      EXPECT_EQ(joined, bare);  // every letter printed, in order
+    }
+    if (texts.size() == 2) EXPECT_GT(texts[1].y1, texts[0].y1);
+  }
+  // An amount stays whole on one line, however small it must be.
+  for (const char* amount : {"75,025.50", "1,234,567,890.25"}) {
+    rec->Clear();
+    P().FontSize = 12;
+    P().PrintAmountInColumn(8.86, 10.1, 5.0, amount);
+    ASSERT_EQ(rec->Texts().size(), 1u);
+    const auto t = rec->Texts()[0];
+    EXPECT_EQ(t.text, amount);
+    EXPECT_NEAR(t.x1 + rec->TextWidthCm(t.text, t.font), 10.1, 1e-9);
+    EXPECT_GE(t.x1, 8.86 - 1e-9);
+  }
+}
+
 }  // namespace

@@ -187,10 +187,18 @@ void CorrectItemName020101() {
   cn.Close();
 }
 
+void MoveWithheldTaxToReceiptSide() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  cn.Execute("UPDATE VORN02 SET CSHB_SD = 'L' WHERE WRKCode = 'TAXR' AND FTran = 'R' AND CSHB_SD = 'R'");
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
   BringStateCashForwardInHand();
   EnterGuaranteeReturnsInTheirBook();
+  MoveWithheldTaxToReceiptSide();
   if (CheckOldFreeEduShortName() == "N") SetFreeEduShortNames();
   if (!FdbIdExists("020122") || !FdbmixIdExists("020122")) {
     AddFdbItem020119();

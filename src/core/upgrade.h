@@ -45,6 +45,10 @@ void CorrectItemName020101();
 inline constexpr const char* kItem020101OldName = "เงินอุดหนุนรายรายหัวประถม";
 inline constexpr const char* kItem020101Name = "เงินอุดหนุนรายหัวประถม";
 
+// Withheld tax kept from a payment is money received: a file that wrote its row
+// on the payment side of the cash book has it moved to the receipt side.
+void MoveWithheldTaxToReceiptSide();
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
 // The indexes come first; the journal steps above run with them.

@@ -241,7 +241,7 @@ void WriteWithheldTaxRow(int64_t idNo, int64_t paymentIdNo, const PaymentEntry& 
   rs.Set("SUBTRN", "HUGX");
   rs.Set("CSHT", "");
   rs.Set("CSHB", "Y");
-  rs.Set("CSHB_SD", "R");
+  rs.Set("CSHB_SD", "L");  // money received: the receipt side of the cash book
   rs.Set("FTran", "R");
   rs.Set("TrnType", "1");
   rs.Set("CATR", "TAX");

@@ -87,7 +87,11 @@ std::vector<CashEntry> ReadCashBookEntries(const std::string& fiscalYear) {
       e.docText = " " + rs["Ref"].Text();
     }
     e.itemText = rs["Item"].Text();
-    const bool documents = rs["WRKCode"].Text() == "KNN" && rs["KNNBY"].Text() == "DAC";
+    // The book never paid out an advance, so only the documents an advance
+    // comes back with are its payment: cash handed back is no line at all.
+    const bool advanceReturn = rs["WRKCode"].Text() == "KNN";
+    if (advanceReturn && rs["KNNBY"].Text() == "CSH") continue;
+    const bool documents = advanceReturn && rs["KNNBY"].Text() == "DAC";
     e.amount = (documents ? rs["BSK"] : rs["Amt"]).Cur().RoundedToSatang();
     const std::string group = rs["MainGrp"].Text();
     e.fund = group == "03" ? Fund::StateRevenue : group == "02" ? Fund::OffBudget : Fund::None;

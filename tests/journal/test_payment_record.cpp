@@ -181,7 +181,7 @@ TEST_F(PaymentTest, WithheldTaxRowWaitsForRemittanceTiedToItsPayment) {
       {"SPAP1", "CSH"},     {"SIT1", "HND"},        {"Status1", "ROR"},  {"Rem1", "รอนำส่งสรรพากร"},
       {"STEP", "1"},        {"STEPNOW", "1"},       {"STEPCODE", "TAXR"}, {"Ref", "บก.28"},
       {"Item", "ภาษีหัก ณ ที่จ่าย "}, {"TrnIN", "CSH"}, {"HUGX", "Y"},    {"SUBTRN", "HUGX"},
-      {"TXT", "Y"},         {"CSHT", ""},           {"CSHB", "Y"},       {"CSHB_SD", "R"},
+      {"TXT", "Y"},         {"CSHT", ""},           {"CSHB", "Y"},       {"CSHB_SD", "L"},
       {"TrnDate", "10 ต.ค. 63"}, {"Mnth", "10"},  {"YM", "N"},
   };
   for (const auto& [col, v] : expected) EXPECT_EQ(t[col].Text(), v.Text()) << col;

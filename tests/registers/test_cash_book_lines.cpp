@@ -1,5 +1,6 @@
 // The cash book's lines: pairing each date's receipts and payments, the closing
 // lines with their running balances, the entry texts and amounts.
+#include "core/upgrade.h"
 #include "registers/cash_book.h"
 #include "registers_fixture.h"
 
@@ -85,12 +86,12 @@ TEST_F(CashBookDates, PairingClosingLinesAndEntryTexts) {
        {{5, "L", "r1", 10, "02", {}}, {5, "R", "p1", 25, "02", {}}},
        {{"r1", "10", "p1", "25"}, {"", "", "       ยอดยกไป", "-15"}, {"รวม", "10", "", "10"},
         {"       ยอดยกมา", "-15", "", ""}}},
-      {"advance returns: documents and cash show the documents part",
+      {"advance returns: the documents part is paid, cash handed back is no line",
        {{5, "R", "dac", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "DAC"}, {"BSK", Money::FromBaht(60)}}},
         {5, "R", "csh", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "CSH"}, {"BSK", Money::FromBaht(60)}}},
         {5, "R", "doc", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "DOC"}, {"BSK", Money::FromBaht(60)}}}},
-       {{"", kZeroMark, "dac", "60"}, {"", kZeroMark, "csh", "100"}, {"", kZeroMark, "doc", "100"},
-        {"", "", "       ยอดยกไป", "-260"}, {"รวม", "", "", ""}, {"       ยอดยกมา", "-260", "", ""}}},
+       {{"", kZeroMark, "dac", "60"}, {"", kZeroMark, "doc", "100"},
+        {"", "", "       ยอดยกไป", "-160"}, {"รวม", "", "", ""}, {"       ยอดยกมา", "-160", "", ""}}},
       {"a zero amount keeps its line",
        {{5, "L", "", 0, "02", {}}},
        {{"", kZeroMark, "", kZeroMark}, {"", "", "       ยอดยกไป", kZeroMark}, {"รวม", kZeroMark, "", kZeroMark},
@@ -143,6 +144,32 @@ TEST_F(CashBookDates, FundsOpeningRowsAndOtherYears) {
   EXPECT_EQ(lines[8][3], "153");
   EXPECT_EQ(lines[8][5], "43");
   EXPECT_EQ(lines[8][6], "100");
+}
+
+// An older file's withheld tax stood on the payment side: the upgrade moves it
+// to the receipts, once, and nothing else.
+TEST_F(CashBookDates, TheUpgradeMovesAnOlderFilesWithheldTaxToTheReceipts) {
+  AddBookRow(20201005, "L", "รับ", Baht(1000));
+  AddBookRow(20201010, "R", "จ่าย", Baht(500), "02", {{"WRKCode", "SSDJ"}});
+  AddBookRow(20201010, "R", "ภาษีหัก ณ ที่จ่าย ", Baht(5), "02", {{"WRKCode", "TAXR"}, {"FTran", "R"}});
+  AddBookRow(20201020, "R", "นำภาษีส่ง", Baht(5), "02", {{"WRKCode", "TAXJ"}});
+  AddRow({{"FYear", "2563"}, {"D8601", int64_t{20191010}}, {"CSHB", "Y"}, {"CSHB_SD", "R"}, {"WRKCode", "TAXR"},
+          {"FTran", "R"}});
+  auto last = [] { return registers::BuildCashBookLines(registers::ReadCashBookEntries("2564")).back()[3]; };
+  EXPECT_EQ(last(), "490");  // the fault: 1,000 - 500 - 5 - 5
+  MoveWithheldTaxToReceiptSide();
+  EXPECT_EQ(last(), "500");  // 1,000 - 500 held back 5 and sent it on
+  MoveWithheldTaxToReceiptSide();
+  EXPECT_EQ(last(), "500");
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT FYear, WRKCode, CSHB_SD FROM VORN02 ORDER BY FYear, Id_No", cn);
+  std::string sides;
+  for (; !rs.Eof(); rs.MoveNext()) sides += rs["FYear"].Text() + rs["WRKCode"].Text() + rs["CSHB_SD"].Text() + " ";
+  rs.Close();
+  cn.Close();
+  EXPECT_EQ(sides, "2563TAXRL 2564L 2564SSDJR 2564TAXRL 2564TAXJR ");
 }
 
 TEST(CashBookAmounts, TextsOfTheCells) {

@@ -1,5 +1,7 @@
 #include "registers/frmTB_CashBook.h"
 
+#include <algorithm>
+
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/print_text.h"
@@ -95,18 +97,22 @@ frmTB_CashBook::frmTB_CashBook() : forms::Form("frmTB_CashBook") {
   imgCheck.Visible = false;
   MakePictureButton(imgBtnDailyRept, "frmTB_CashBook.daily", "รายงานเงินคงเหลือประจำวัน", 13200, 9580, 3600,
                     555);
-  MakePictureButton(imgBtnPrint, "frmTB_CashBook.print", "พิมพ์", 17300, 9580, 1590, 555);
+  MakePictureButton(imgBtnPrintPage, "frmTB_CashBook.printpage", "พิมพ์เฉพาะหน้านี้", 7000, 9580, 2800, 555);
+  MakePictureButton(imgBtnPrint, "frmTB_CashBook.print", "พิมพ์ทั้งเล่ม", 17300, 9580, 2400, 555);
   imgBtnDailyRept.Visible = false;
   imgBtnPrint.Visible = false;
+  imgBtnPrintPage.Visible = false;
   imgBtnDailyRept.MousePointer = 99;
   imgBtnPrint.MousePointer = 99;
+  imgBtnPrintPage.MousePointer = 99;
   tmrStart.Interval = 500;
   tmr0.Interval = 8000;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
   tmr0.onTimer = [this] { tmr0_Timer(); };
   cboPageNo.onClick = [this] { PageComboClick(); };
   imgBtnDailyRept.onClick = [this] { imgBtnDailyRept_Click(); };
-  imgBtnPrint.onClick = [this] { PrintRegisterPage(); };
+  imgBtnPrint.onClick = [this] { PrintWholeBook(); };
+  imgBtnPrintPage.onClick = [this] { PrintRegisterPage(); };
 }
 
 void frmTB_CashBook::Form_Load() {
@@ -139,6 +145,7 @@ void frmTB_CashBook::tmrStart_Timer() {
   tmrStart.Enabled = false;
   imgBtnDailyRept.Visible = true;
   imgBtnPrint.Visible = true;
+  imgBtnPrintPage.Visible = true;
 }
 
 void frmTB_CashBook::FillRegisterGrid() {
@@ -247,28 +254,40 @@ const Rule kFrame[] = {
     {24.4, 3.0, 24.4, 19.8, false}, {25.9, 3.8, 25.9, 19.8, false}, {27.4, 3.8, 27.4, 19.8, false},
     {8.8, 3.8, 14.8, 3.8, false},   {22.9, 3.8, 28.8, 3.8, false},
 };
+constexpr double kRuleGap = 0.06;  // between a text and the rule beside it
+
+// Each heading centred in the column under it, at the Part's heights.
 struct Heading {
-  double x, y;
+  double left, right, y;
   const char* text;
   int size;
 };
 // In the order they are printed: receipt side, debit/credit/cash of both sides,
 // the fund heads, then the payment side's date, document and item heads.
 const Heading kHeadings[] = {
-    {1.0, 3.6, "ว/ด/ป", 14},       {2.51, 3.6, "ที่เอกสาร", 14},   {5.7, 3.6, "รายการรับ", 14},
-    {9.2, 3.1, "เดบิต", 14},       {9.1, 4.0, "เงินสด", 14},       {12.0, 3.1, "เครดิต", 14},
-    {23.2, 3.1, "เครดิต", 14},     {23.2, 4.0, "เงินสด", 14},      {26.2, 3.1, "เดบิต", 14},
-    {10.9, 3.8, "เงิน", 12},       {10.35, 4.3, "งบประมาณ", 12},  {11.9, 3.8, "เงินรายได้", 12},
-    {12.1, 4.3, "แผ่นดิน", 12},    {13.6, 3.8, "เงินนอก", 12},     {13.3, 4.3, "งบประมาณ", 12},
-    {25.0, 3.8, "เงิน", 12},       {24.5, 4.3, "งบประมาณ", 12},   {26.1, 3.8, "เงินรายได้", 12},
-    {26.2, 4.3, "แผ่นดิน", 12},    {27.6, 3.8, "เงินนอก", 12},     {27.4, 4.3, "งบประมาณ", 12},
-    {15.0, 3.6, "ว/ด/ป", 14},      {16.5, 3.6, "ที่เอกสาร", 14},   {19.5, 3.6, "รายการจ่าย", 14},
+    {0.7, 2.1, 3.6, "ว/ด/ป", 14},        {2.1, 4.0, 3.6, "ที่เอกสาร", 14},     {4.0, 8.8, 3.6, "รายการรับ", 14},
+    {8.8, 10.3, 3.1, "เดบิต", 14},       {8.8, 10.3, 4.0, "เงินสด", 14},       {10.3, 14.8, 3.1, "เครดิต", 14},
+    {22.9, 24.4, 3.1, "เครดิต", 14},     {22.9, 24.4, 4.0, "เงินสด", 14},      {24.4, 28.8, 3.1, "เดบิต", 14},
+    {10.3, 11.8, 3.8, "เงิน", 12},       {10.3, 11.8, 4.3, "งบประมาณ", 12},   {11.8, 13.3, 3.8, "เงินรายได้", 12},
+    {11.8, 13.3, 4.3, "แผ่นดิน", 12},    {13.3, 14.8, 3.8, "เงินนอก", 12},     {13.3, 14.8, 4.3, "งบประมาณ", 12},
+    {24.4, 25.9, 3.8, "เงิน", 12},       {24.4, 25.9, 4.3, "งบประมาณ", 12},   {25.9, 27.4, 3.8, "เงินรายได้", 12},
+    {25.9, 27.4, 4.3, "แผ่นดิน", 12},    {27.4, 28.8, 3.8, "เงินนอก", 12},     {27.4, 28.8, 4.3, "งบประมาณ", 12},
+    {14.8, 16.2, 3.6, "ว/ด/ป", 14},      {16.2, 18.1, 3.6, "ที่เอกสาร", 14},   {18.1, 22.9, 3.6, "รายการจ่าย", 14},
 };
-struct AmountCell {
+// A cell of a printed line: the text starts at `left` (amounts end at `right`)
+// and keeps clear of the rule at the column's right edge.
+struct PrintCell {
   int col;
-  double right;
+  double left, right;
+  bool amount;
 };
-const AmountCell kAmounts[] = {{3, 10.1}, {5, 13.1}, {6, 14.7}, {10, 24.1}, {12, 27.2}, {13, 28.6}};
+const PrintCell kCells[] = {
+    {0, 0.72, 2.1 - kRuleGap, false},  {1, 2.15, 4.0 - kRuleGap, false},   {3, 8.8 + kRuleGap, 10.1, true},
+    {5, 11.8 + kRuleGap, 13.1, true},  {6, 13.3 + kRuleGap, 14.7, true},   {7, 14.82, 16.2 - kRuleGap, false},
+    {8, 16.22, 18.1 - kRuleGap, false}, {10, 22.9 + kRuleGap, 24.1, true}, {12, 25.9 + kRuleGap, 27.2, true},
+    {13, 27.4 + kRuleGap, 28.6, true},
+};
+constexpr double kLineStep = 0.6;
 
 }  // namespace
 
@@ -286,7 +305,7 @@ void frmTB_CashBook::PrintRegisterHeader(int page) {
   PrintAt(27.2, 2.1, "หน้า " + std::to_string(page) + "/" + std::to_string(RegisterPageCount));
   for (const Heading& h : kHeadings) {
     P.FontSize = h.size;
-    PrintAt(h.x, h.y, h.text);
+    P.PrintInColumn(h.left + kRuleGap, h.right - kRuleGap, h.y, h.text, print::Align::Centre);
   }
 }
 
@@ -296,29 +315,34 @@ void frmTB_CashBook::PrintLine(const CashLine& line, double y) {
   P.FontSize = 12;
   P.FontBold = false;
   const auto text = [&](int c) -> const std::string& { return line[static_cast<size_t>(c)]; };
-  if (!text(0).empty()) PrintAt(0.72, y, text(0));
-  if (!text(1).empty()) PrintAt(2.15, y, text(1));
+  for (const PrintCell& c : kCells) {
+    // An amount's leading blanks only pushed it to the edge; the column does that now.
+    if (c.amount) P.PrintAmountInColumn(c.left, c.right, y, Trim(text(c.col)));
+    else P.PrintInColumn(c.left, c.right, y, text(c.col), print::Align::Left, kLineStep);
+  }
   const std::string receiptItem = Trim(text(2));
-  if (receiptItem == Trim(registers::kBroughtForward)) PrintAt(6.5, y, receiptItem);
-  else if (receiptItem != registers::kTotal && !receiptItem.empty()) PrintAt(4.1, y, text(2));
-  if (!text(7).empty()) PrintAt(14.82, y, text(7));
-  if (!text(8).empty()) PrintAt(16.22, y, text(8));
+  if (receiptItem == Trim(registers::kBroughtForward)) P.PrintInColumn(6.5, 8.8 - kRuleGap, y, receiptItem);
+  else if (receiptItem != registers::kTotal && !receiptItem.empty())
+    P.PrintInColumn(4.1, 8.8 - kRuleGap, y, text(2), print::Align::Left, kLineStep);
   const std::string paymentItem = Trim(text(9));
   if (paymentItem == Trim(registers::kCarriedForward)) {
     for (double dy : {0.6, 1.2, 1.3}) {
       P.Line(8.8, y + dy, 14.8, y + dy);
       P.Line(22.9, y + dy, 28.8, y + dy);
     }
-    PrintAt(20.7, y, paymentItem);
+    P.PrintInColumn(20.7, 22.9 - kRuleGap, y, paymentItem);
   } else if (paymentItem != registers::kTotal && !paymentItem.empty()) {
-    PrintAt(18.18, y, text(9));
+    P.PrintInColumn(18.18, 22.9 - kRuleGap, y, text(9), print::Align::Left, kLineStep);
   }
-  for (const AmountCell& a : kAmounts)
-    if (!text(a.col).empty()) core::PrintRightAligned(a.right, y, text(a.col));
 }
 
-void frmTB_CashBook::PrintRegisterPage() {
+void frmTB_CashBook::PrintRegisterPage() { PrintBook(pageShown_, pageShown_); }
+void frmTB_CashBook::PrintWholeBook() { PrintBook(1, RegisterPageCount); }
+
+// Pages first to last, each with its head and its number out of the book's.
+void frmTB_CashBook::PrintBook(int first, int last) {
   imgBtnPrint.Visible = false;
+  imgBtnPrintPage.Visible = false;
   imgBtnDailyRept.Visible = false;
   tmr0.Enabled = true;
   print::Printer& P = print::DefaultPrinter();
@@ -326,16 +350,17 @@ void frmTB_CashBook::PrintRegisterPage() {
     if (P.Orientation == print::vbPRORPortrait) P.Orientation = print::vbPRORLandscape;
     P.ScaleMode = print::vbCentimeters;
   }
-  // The page the grid shows, whatever has been typed into the page box since.
-  const int page = pageShown_;
   bool printed = print::PrinterCount() > 0;
   if (printed) {
-    PrintRegisterHeader(page);
-    int k = 0;
-    for (int n = page * kPageRows - (kPageRows - 1); page > 0 && n <= page * kPageRows; ++n) {
-      if (n > RegisterRowCount) continue;
-      PrintLine(RegisterRows[static_cast<size_t>(n - 1)], 4.8 + 0.6 * k);
-      ++k;
+    for (int page = first; page <= std::max(first, last); ++page) {
+      if (page > first) P.NewPage();
+      PrintRegisterHeader(page);
+      int k = 0;
+      for (int n = page * kPageRows - (kPageRows - 1); page > 0 && n <= page * kPageRows; ++n) {
+        if (n > RegisterRowCount) continue;
+        PrintLine(RegisterRows[static_cast<size_t>(n - 1)], 4.8 + kLineStep * k);
+        ++k;
+      }
     }
     printed = core::EndPrintJob();
   } else {
@@ -344,6 +369,7 @@ void frmTB_CashBook::PrintRegisterPage() {
   if (!printed) {
     tmr0.Enabled = false;
     imgBtnPrint.Visible = true;
+    imgBtnPrintPage.Visible = true;
     imgBtnDailyRept.Visible = true;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The cash book of the fiscal year: receipts on the left, payments on the
 // right, each date closed by its carried-forward, total and brought-forward
-// lines; shown 22 lines a page and printed one page at a time.
+// lines; shown 22 lines a page, printed whole or the page shown.
 #include <string>
 #include <vector>
 
@@ -21,7 +21,8 @@ class frmTB_CashBook : public forms::Form {
   forms::ControlArray<forms::Label> lblFontSize{this, "lblFontSize", 3};
   forms::Image imgCheck{this, "imgCheck"};
   forms::Image imgBtnDailyRept{this, "imgBtnDailyRept"};
-  forms::Image imgBtnPrint{this, "imgBtnPrint"};
+  forms::Image imgBtnPrint{this, "imgBtnPrint"};          // the whole book
+  forms::Image imgBtnPrintPage{this, "imgBtnPrintPage"};  // the page shown only
   forms::Timer tmrStart{this, "tmrStart"};
   forms::Timer tmr0{this, "tmr0"};
 
@@ -40,6 +41,7 @@ class frmTB_CashBook : public forms::Form {
   void lblFontSize_Click(int index);
   void imgBtnDailyRept_Click();
   void PrintRegisterPage();
+  void PrintWholeBook();
   void PrintRegisterHeader(int page);
   void tmr0_Timer();
   // The page the grid shows (0 before one is shown).
@@ -47,6 +49,7 @@ class frmTB_CashBook : public forms::Form {
 
  private:
   void PrintLine(const registers::CashLine& line, double y);
+  void PrintBook(int first, int last);
   std::string openerTag_;
   int pageShown_ = 0;
 };

@@ -80,7 +80,7 @@ TEST_F(CashBookRoad, FromJournalEntriesToThePrintedPageAndBack) {
     book.cboPageNo.Choose("1");
     EXPECT_EQ(g.Rows, 22);
     book.cboPageNo.Choose("2");
-    book.imgBtnPrint.Click();
+    book.imgBtnPrintPage.Click();
     h.Advance(8000);
   });
   f.lblTabean[7].Click();

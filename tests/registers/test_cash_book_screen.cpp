@@ -6,6 +6,7 @@
 #include "core/print_text.h"
 #include "registers/frmTB_CashBook.h"
 #include "registers_fixture.h"
+#include "support/print_checks.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -157,8 +158,9 @@ TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
   auto& f = Open();
   f.cboPageNo.Choose("1");
   f.cboPageNo.Type("2");  // typed, not chosen: the grid still shows page 1
-  f.imgBtnPrint.Click();
+  f.imgBtnPrintPage.Click();
   EXPECT_FALSE(f.imgBtnPrint.Visible);
+  EXPECT_FALSE(f.imgBtnPrintPage.Visible);
   EXPECT_FALSE(f.imgBtnDailyRept.Visible);
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(printer->TextsEqual("หน้า 1/2").size(), 1u);
@@ -203,6 +205,31 @@ TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
   EXPECT_FALSE(f.Loaded());
 }
 
+// The print button prints the whole book, each page numbered out of the book's
+// pages, whichever page is shown; every text keeps within its column.
+TEST_F(CashBookScreen, PrintsTheWholeBookEveryPageNumbered) {
+  AddReceipts(20201005, 30, "รับเงินจำหน่ายทรัพย์สินเสื่อมชำรุด ที่จัดหาจากเงินงบประมาณ ");  // 33 lines
+  AddBookRow(20201006, "R", "จ่ายค่าจ้างเหมาซ่อมแซมอาคารเรียนและห้องน้ำนักเรียนตามสัญญาจ้างเลขที่ 12/2564",
+             Baht(1234567));
+  auto& f = Open();
+  ASSERT_EQ(f.RegisterPageCount, 2);
+  f.cboPageNo.Choose("1");
+  f.imgBtnPrint.Click();
+  EXPECT_EQ(printer->Docs(), 1);
+  EXPECT_EQ(printer->Pages(), 2);
+  EXPECT_EQ(printer->TextsEqual("หน้า 1/2").size(), 1u);
+  EXPECT_EQ(printer->TextsEqual("หน้า 2/2").size(), 1u);
+  EXPECT_EQ(printer->TextsEqual("สมุดเงินสด").size(), 2u);
+  // Line 37, the last brought-forward line, ends page 2.
+  int broughtForward = 0;
+  for (const auto& c : printer->Texts())
+    if (c.text == "ยอดยกมา") ++broughtForward;
+  EXPECT_EQ(broughtForward, 2);
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+  h.Advance(8000);
+  EXPECT_FALSE(f.Loaded());
+}
+
 TEST_F(CashBookScreen, FailedPrintIsToldAndTheButtonsComeBack) {
   AddReceipts(20201005, 2);
   auto& f = Open("RubJai");
@@ -210,6 +237,7 @@ TEST_F(CashBookScreen, FailedPrintIsToldAndTheButtonsComeBack) {
   f.imgBtnPrint.Click();
   EXPECT_NE(LastBox().prompt.find(core::kPrintFailedMessage), std::string::npos);
   EXPECT_TRUE(f.imgBtnPrint.Visible);
+  EXPECT_TRUE(f.imgBtnPrintPage.Visible);
   EXPECT_TRUE(f.imgBtnDailyRept.Visible);
   h.Advance(9000);
   EXPECT_TRUE(f.Loaded());

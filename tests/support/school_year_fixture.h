@@ -53,11 +53,13 @@ struct SchoolYearFigures {
   Money perHeadCash, perHeadBank;  // how what is left is held
   Money schoolIncomeLeft;          // brought forward + fee + donation + interest
   Money taxWithheld, stateRevenue, guarantee, advance, interest;
-  // Each day's money held at its close, for the days anything moved; a cheque
-  // held counts with the cash.
+  // Each day's money at its close, for the days anything moved: cash (a cheque
+  // held counts with it), bank, lent to staff, and with the district office.
+  // The cash book's balance of a day is all four: the money the school answers for.
   struct Day {
     int64_t d8601;
-    Money cash, bank;
+    Money cash, bank, lent, withDistrict;
+    Money Held() const { return cash + bank + lent + withDistrict; }
   };
   std::vector<Day> days;
 };

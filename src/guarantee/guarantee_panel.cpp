@@ -32,6 +32,9 @@ const char* GuideText(const std::string& key) {
       {"Click Date", "คลิกเลือกวันที่จากปฏิทิน"},
       {"Ref No", "พิมพ์เลขที่เอกสาร แล้วกด Enter"},
       {"Amt", "ป้อนจำนวนเงิน แล้วคลิกเลือกลักษณะของหลักประกัน"},
+      // The journal keeps no payee column: the name goes into the item text, as an advance's borrower does.
+      {"Amt Name",
+       "พิมพ์ชื่อผู้วางหลักประกันต่อท้ายรายการ ป้อนจำนวนเงิน แล้วคลิกเลือกลักษณะของหลักประกัน"},
       {"Record", "กดปุ่ม \"บันทึก\" เพื่อบันทึกรายการ"},
       {"บันทึก", "กดปุ่ม \"บันทึก\" เพื่อบันทึกรายการ"},
       {"Eidt", "แก้ไขข้อมูลในช่องที่ต้องการ แล้วกดปุ่ม \"บันทึก\""},
@@ -46,7 +49,7 @@ const char* GuideText(const std::string& key) {
   return "";
 }
 
-const char* const kRubKeys[kRubPictures] = {"", "Click Date", "Ref No", "Amt", "Record", "Eidt", "Click  Bill No"};
+const char* const kRubKeys[kRubPictures] = {"", "Click Date", "Ref No", "Amt Name", "Record", "Eidt", "Click  Bill No"};
 const char* const kFakKeys[kFakPictures] = {"", "Click Date", "Ref No", "Record", "Edit", "Due Date"};
 const char* const kKuunKeys[kKuunPictures] = {"", "Click Date", "Ref No", "วันที่ คืน", "บันทึก", "แก้ไข"};
 

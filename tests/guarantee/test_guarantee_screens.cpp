@@ -149,6 +149,27 @@ TEST_F(GuaranteeScreens, ReceivedDepositedFromItsMarkerAndReturned) {
   for (const auto& [col, sum] : Sums(receipt)) EXPECT_EQ(sum, Money()) << col;
 }
 
+// The journal has no payee column; the prompt says where the name goes, and it is kept.
+TEST_F(GuaranteeScreens, AReceiptsPromptAsksForTheNameAfterTheItemText) {
+  ChooseVouchers("บร.1/3", "บค.1");
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[0].Click();
+    PickDay(f.cal, "01", "10");
+    h.Advance(500);
+    bool asked = false;
+    for (const auto& c : f.Picture->captions)
+      if (c.text.find("พิมพ์ชื่อผู้วางหลักประกันต่อท้ายรายการ") != std::string::npos) asked = true;
+    EXPECT_TRUE(asked);
+    f.txtDataEntry[2].Focus();
+    f.txtDataEntry[2].Type(" หจก.ก่อสร้างดี");
+    f.txtDataEntry[3].Focus();
+    f.txtDataEntry[3].Type("1500");
+    f.lblRecvBy[0].Click();
+    f.imgBtnRecd.Click();
+  });
+  EXPECT_EQ(Text(LastId(), "Item"), "รับเงินประกันสัญญา หจก.ก่อสร้างดี");
+}
+
 TEST_F(GuaranteeScreens, TheRecordButtonRefusesAndWritesNothing) {
   struct Case {
     const char* label;

@@ -61,7 +61,7 @@ frmEDIT_PraKun::frmEDIT_PraKun()
 
 void frmEDIT_PraKun::Form_Load() {
   const forms::ScreenInfo& scr = forms::Screen();
-  Move((scr.Width - Width.get()) / 2, 1200, 18080, 5890);
+  Move((scr.Width - 18080) / 2, 1200, 18080, 5890);
   DisableCloseBox(*this);
   CalendarTarget = "0";
   picPraKunBy.Move(12080, 3920);

@@ -37,7 +37,8 @@ frmUG_PraKun_Fak_Kuun::frmUG_PraKun_Fak_Kuun()
 
 void frmUG_PraKun_Fak_Kuun::Form_Load() {
   const forms::ScreenInfo& scr = forms::Screen();
-  Move((scr.Width - Width.get()) / 2, (scr.Height - 7030) / 2, 18080, 7030);
+  // Centred by the width it is about to take: the design width put it past the right edge.
+  Move((scr.Width - 18080) / 2, (scr.Height - 7030) / 2, 18080, 7030);
   DisableCloseBox(*this);
   CalendarTarget = "0";
   guarantee::LayOutList(mfgVornTrans, guarantee::kListColumns);

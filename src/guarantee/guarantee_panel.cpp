@@ -56,7 +56,8 @@ const char* const kKuunKeys[kKuunPictures] = {"", "Click Date", "Ref No", "ว�
 const char* const kFieldLabels[3][4] = {
     {"วันที่รับ", "เลขที่ใบเสร็จ", "รายการ", "จำนวนเงิน"},
     {"วันที่นำฝาก", "เลขที่หลักฐาน", "รายการ", "จำนวนเงิน"},
-    {"วันที่คืน", "เลขที่เอกสาร", "รายการ", "จำนวนเงิน"},
+    // The owner's return date has its own box below; this one is the voucher's.
+    {"วันที่จ่าย", "เลขที่เอกสาร", "รายการ", "จำนวนเงิน"},
 };
 
 forms::Picture Background(const std::string& id, const std::string& title, int list, const char* key) {

@@ -170,6 +170,29 @@ TEST_F(GuaranteeScreens, AReceiptsPromptAsksForTheNameAfterTheItemText) {
   EXPECT_EQ(Text(LastId(), "Item"), "รับเงินประกันสัญญา หจก.ก่อสร้างดี");
 }
 
+// On a 1366-wide screen the follow-up and the editor stay within it, and a
+// return names its two dates apart.
+TEST_F(GuaranteeScreens, TheFormsFitTheScreenAndAReturnShowsEachDateOnce) {
+  mdMain::SubMenuCode = "RubKuunZn";
+  for (forms::Form* f : {static_cast<forms::Form*>(&frmUG_PraKun_Fak_Kuun()), static_cast<forms::Form*>(&frmEDIT_PraKun())}) {
+    SCOPED_TRACE(f->Name());
+    h.OnModal(f->Name(), [&](forms::Form& shown) {
+      EXPECT_GE(shown.Left.get(), 0);
+      EXPECT_LE(shown.Left.get() + shown.Width.get(), forms::Screen().Width);
+      shown.Unload();
+    });
+    f->Show(forms::vbModal);
+  }
+  auto& f = frmUG_PraKun_Fak_Kuun();
+  const std::string returnDate = "วันที่คืน";
+  for (int n = 1; n <= f.imgListBGKuun.Count(); ++n) {
+    int seen = 0;
+    for (const forms::Picture* p : {&f.imgListBGKuun.ListImages(n).Picture, &f.imgListDueAndKuun.ListImages(2).Picture})
+      for (const auto& c : p->captions) seen += c.text == returnDate;
+    EXPECT_EQ(seen, 1) << n;
+  }
+}
+
 TEST_F(GuaranteeScreens, TheRecordButtonRefusesAndWritesNothing) {
   struct Case {
     const char* label;

@@ -331,6 +331,18 @@ void KindOfMoneyPicker::Form_Load() {
   LoadProjSuppList();
   LoadDonationList();
   LoadOtherIncomeList();
+  if (!twin_.openingBalance && mdMain::SubMenuCode == "PUBR") OfferStateRevenueOnly();
+}
+
+// Opened from the state-revenue menu: only the state-revenue kinds answer.
+void KindOfMoneyPicker::OfferStateRevenueOnly() {
+  LockMainMenu();
+  for (int i = 0; i <= 33; ++i) {
+    const chart::KindItem* it = chart::MainEntryItem(i, false);
+    if (!it || std::string(it->catr) != "PUB") continue;
+    lblSelectItem[i].Enabled = true;
+    lblBoxItem[i].Visible = true;
+  }
 }
 
 void KindOfMoneyPicker::LockMainMenu() {

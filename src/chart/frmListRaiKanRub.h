@@ -95,6 +95,7 @@ class KindOfMoneyPicker : public forms::Form {
  private:
   void ShowBackground(int n);
   void LockMainMenu();
+  void OfferStateRevenueOnly();
   void HandBack();
   void MarkAt(forms::Image& mark, const forms::Control& box, int dx, int dy);
   // After a code editor's save: no earlier mark may be confirmed any more.

@@ -63,6 +63,25 @@ TEST_F(KindPicker, ItemEntriesChooseTheirChartItemsWithTheirOwnTexts) {
   }
 }
 
+// Opened from "รับเงินรายได้แผ่นดิน", the picker offers the state-revenue kinds
+// only; opened for an ordinary receipt, every kind.
+TEST_F(KindPicker, TheStateRevenueMenuOffersOnlyStateRevenueKinds) {
+  for (const char* code : {"PUBR", ""}) {
+    SCOPED_TRACE(code);
+    mdMain::SubMenuCode = code;
+    const bool pub = *code;
+    Use(frmListRaiKanRub(), [&](Picker& p) {
+      for (int i : {27, 28, 29, 30, 31}) EXPECT_TRUE(p.lblSelectItem[i].Enabled.get()) << i;
+      for (int i : {0, 2, 10, 23}) EXPECT_EQ(p.lblSelectItem[i].Enabled.get(), !pub) << i;
+      if (pub) EXPECT_THROW(p.lblSelectItem[10].Click(), forms::Unreachable);
+      p.lblSelectItem[28].Click();
+      p.imgBtnConf.Click();
+    });
+    EXPECT_EQ(Code(), "030103");
+    EXPECT_EQ(mdMain::SelWRKCode, "PUBR");
+  }
+}
+
 TEST_F(KindPicker, EveryItemThePickerOffersIsARowOfTheChart) {
   for (bool opening : {false, true}) {
     std::vector<std::function<void(Picker&)>> clicks;

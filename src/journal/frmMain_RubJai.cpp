@@ -882,7 +882,6 @@ void frmMain_RubJai::lblMenu_Click(int index) {
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   switch (index) {
     case 0:
-      mdMain::SubMenuCode.clear();  // every kind, not the state-revenue ones of an earlier choice
       OpenScreen("frmListRaiKanRub", &tmrRefreshRaiKan);
       break;
     case 1:

@@ -93,10 +93,11 @@ bool AwaitWithdrawn(uintptr_t id, int64_t hiddenAtMs, int boundMs) {
   const auto xid = static_cast<uint32_t>(id);
   QElapsedTimer clock;
   clock.start();
+  const int64_t hiddenFor = clock.msecsSinceReference() - hiddenAtMs;
   // Only the window system's own notices: no model timer or user input may
   // run in the middle of a show.
   const auto flags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
-  while (!watch->Withdrawn(xid) && clock.msecsSinceReference() - hiddenAtMs < boundMs) {
+  while (!watch->Withdrawn(xid) && hiddenFor + clock.elapsed() < boundMs) {
     QCoreApplication::processEvents(flags);
     if (!watch->Withdrawn(xid)) QThread::usleep(500);
   }

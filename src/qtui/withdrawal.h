@@ -17,7 +17,8 @@ void WatchWindowManager();
 void NoteMapRequested(QWidget& w);
 // Processes the window system's notices (no input, no timers) until the
 // window manager has withdrawn the native window `id`, at most `boundMs`
-// after `hiddenAtMs` (a QElapsedTimer::msecsSinceReference() time). False
+// after `hiddenAtMs` (the QElapsedTimer::msecsSinceReference() of a clock
+// started as it was hidden). False
 // when that could not be confirmed in time.
 bool AwaitWithdrawn(uintptr_t id, int64_t hiddenAtMs, int boundMs);
 

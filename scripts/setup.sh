@@ -6,7 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libicu-dev
-          libsodium-dev libx11-dev libgtest-dev fonts-thai-tlwg xvfb xauth poppler-utils)
+          libsodium-dev libx11-dev libgtest-dev fonts-thai-tlwg xvfb xauth poppler-utils
+          openbox libxcb1-dev x11-utils xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

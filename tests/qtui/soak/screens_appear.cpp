@@ -1,0 +1,689 @@
+// The real front end on a virtual X display with a window manager, through a
+// long run in one process: the roads that open screens over other screens,
+// cycle after cycle, and after every show the X server is asked whether the
+// window is mapped, viewable and above the window it was opened from. A screen
+// that stays unmapped leaves the one under it waiting for good: the run fails
+// naming the screen and the cycle.
+//
+// SOAK_CYCLES sets the number of cycles (default below); SOAK_LOG=1 prints each
+// show; SOAK_SAVE_DB=<file> keeps a copy of the year's books, to walk the
+// program through by hand.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "advance/advance_rows.h"
+#include "advance/frmUG_Kuun.h"
+#include "advance/frmYuum.h"
+#include "app/frmMAIN.h"
+#include "core/calendar_picker.h"
+#include "core/lookups.h"
+#include "core/mdMyFunction.h"
+#include "core/mdMain.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/journal_grid.h"
+#include "platform/forms/runtime.h"
+#include "qtui/driver.h"
+#include "qtui/formwindow.h"
+#include "support/school_year_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MsSince(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+// Xvfb on a display it picks itself, openbox on it.
+class XSession {
+ public:
+  ~XSession() { Stop(); }
+
+  // "" when both run, else what went wrong.
+  std::string Start(const std::string& home) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    xvfb_ = fork();
+    if (xvfb_ == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    const auto start = Clock::now();
+    while (MsSince(start) < 15000 && number.find('\n') == std::string::npos) {
+      if (poll(&p, 1, 200) <= 0) continue;
+      char buf[32];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) return "Xvfb did not start (is it installed?)";
+    display_ = ":" + number.substr(0, number.find('\n'));
+    setenv("DISPLAY", display_.c_str(), 1);
+    wm_ = fork();
+    if (wm_ == 0) {
+      setenv("HOME", home.c_str(), 1);
+      execlp("openbox", "openbox", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // The window manager is there once it names itself on the root window.
+    xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) return "cannot connect to " + display_;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const char kCheck[] = "_NET_SUPPORTING_WM_CHECK";
+    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kCheck - 1, kCheck), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : XCB_NONE;
+    free(atom);
+    bool managed = false;
+    while (!managed && MsSince(start) < 30000) {
+      auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+      managed = r && xcb_get_property_value_length(r) > 0;
+      free(r);
+      int status = 0;
+      if (!managed && waitpid(wm_, &status, WNOHANG) == wm_) {
+        wm_ = 0;
+        break;
+      }
+      if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // It answers maps once its set-up is done (fonts may take a while the first time).
+    bool answers = false;
+    if (managed) {
+      const xcb_window_t probe = xcb_generate_id(c);
+      const xcb_screen_t* scr = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+      xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        scr->root_visual, 0, nullptr);
+      const auto asked = Clock::now();
+      // A map asked for while it is still starting can go unanswered: asked again.
+      for (int tries = 0; !answers && MsSince(asked) < 30000; ++tries) {
+        if (tries % 25 == 0) {
+          xcb_unmap_window(c, probe);
+          xcb_map_window(c, probe);
+          xcb_flush(c);
+        }
+        auto* r = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, probe), nullptr);
+        answers = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(r);
+        if (!answers) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      xcb_destroy_window(c, probe);
+      xcb_flush(c);
+    }
+    xcb_disconnect(c);
+    if (!managed) return "openbox did not start (is it installed?)";
+    if (!answers) {
+      int status = 0;
+      const bool gone = waitpid(wm_, &status, WNOHANG) == wm_;
+      return "openbox does not map windows" + (gone ? " (it ended, status " + std::to_string(status) + ")" : "");
+    }
+    return "";
+  }
+
+  void Stop() {
+    for (pid_t* p : {&wm_, &xvfb_})
+      if (*p > 0) {
+        kill(*p, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 50 && waitpid(*p, &status, WNOHANG) == 0; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waitpid(*p, &status, WNOHANG) == 0) {
+          kill(*p, SIGKILL);
+          waitpid(*p, &status, 0);
+        }
+        *p = 0;
+      }
+  }
+
+ private:
+  pid_t xvfb_ = 0, wm_ = 0;
+  std::string display_;
+};
+
+// What the X server says about a window of ours.
+class XProbe {
+ public:
+  XProbe() : c_(xcb_connect(nullptr, nullptr)) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+  }
+  ~XProbe() { xcb_disconnect(c_); }
+
+  bool Viewable(xcb_window_t w) {
+    auto* r = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+    const bool v = r && r->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(r);
+    return v;
+  }
+  // Whether `w` stands above `owner` among the desktop's windows (their frames).
+  bool Above(xcb_window_t w, xcb_window_t owner) {
+    const xcb_window_t fw = TopLevel(w), fo = TopLevel(owner);
+    auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    if (!r) return false;
+    const xcb_window_t* kids = xcb_query_tree_children(r);
+    int iw = -1, io = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(r); ++i) {
+      if (kids[i] == fw) iw = i;
+      if (kids[i] == fo) io = i;
+    }
+    free(r);
+    return iw >= 0 && io >= 0 && iw > io;  // bottom to top
+  }
+
+ private:
+  xcb_window_t TopLevel(xcb_window_t w) {
+    for (int depth = 0; depth < 8; ++depth) {
+      auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+      if (!r) return w;
+      const xcb_window_t parent = r->parent;
+      free(r);
+      if (parent == root_ || parent == XCB_NONE) return w;
+      w = parent;
+    }
+    return w;
+  }
+
+  xcb_connection_t* c_;
+  xcb_window_t root_;
+};
+
+// Picks a day of December 2020 on a screen's calendar.
+void PickDecemberDay(core::CalendarPicker& cal, int day) {
+  cal.YearCombo().Type("2563");
+  cal.MonthCombo().Choose(MonthNameOf("Stng", "12"));
+  for (int j = 0; j < core::kDayCells; ++j)
+    if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
+}
+
+forms::Form* Loaded(const std::string& name) {
+  for (forms::Form* f : forms::LoadedForms())
+    if (f->Name() == name) return f;
+  return nullptr;
+}
+
+// The journal grid's line of row `id`; -1 when December's journal does not show it.
+int JournalLine(int64_t id) {
+  auto& g = frmMain_RubJai().mfgVornTrans;
+  for (int r = 0; r < g.Rows.get(); ++r)
+    if (std::string(g.TextMatrix(r, journal::kColIdNo)) == std::to_string(id)) return r;
+  return -1;
+}
+
+// The voucher book hands back a number as its list does.
+void TakeVoucher(const std::string& number) {
+  forms::Form* s = Loaded("frmShwBillJai");
+  if (!s) return;
+  mdMain::SelRef = number;
+  s->Unload();
+}
+
+// The user: a queue of steps, each waiting (bounded) for what it needs, run on
+// timers so that a step that opens a modal screen goes on in that screen's loop.
+class Robot : public QObject {
+ public:
+  struct Step {
+    std::string what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+    int limitMs = 8000;
+  };
+
+  Robot(qtui::QtDriver& driver, XProbe& x) : driver_(driver), x_(x) { qApp->installEventFilter(this); }
+  // Each map of a window of the program (a screen or a message box).
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::Show && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow()) ++maps_;
+    return false;
+  }
+  int Maps() const { return maps_; }
+
+  void Add(Step s) { steps_.push_back(std::move(s)); }
+  void Do(const std::string& what, std::function<void()> act) { Add({what, [] { return true; }, std::move(act)}); }
+  // Waits until `name` is shown and on the screen, above its owner.
+  void ExpectScreen(const std::string& name) {
+    Add({"screen " + name, [this, name] { return OnScreen(name); }, [this, name] { Shown(name); }, 6000});
+  }
+  // Waits until some screen stands over `under` and is on the screen.
+  void ExpectOver(const std::string& under) {
+    Add({"a screen over " + under,
+         [this, under] {
+           forms::Form* top = forms::Runtime::Get().TopModal();
+           return top && top->Name() != under && OnScreen(top->Name());
+         },
+         [this] { Shown(forms::Runtime::Get().TopModal()->Name()); }, 6000});
+  }
+  // Closes every screen over `under`, the top one first.
+  void CloseOver(const std::string& under) { Add(CloseTopStep(under)); }
+  Step CloseTopStep(const std::string& under) {
+    return {"close what is over " + under,
+            [this, under] {
+              forms::Form* top = forms::Runtime::Get().TopModal();
+              return top && (top->Name() == under || IsTop(top->Name()));
+            },
+            [this, under] {
+              forms::Form* top = forms::Runtime::Get().TopModal();
+              if (top->Name() == under) return;
+              const std::string name = top->Name();
+              steps_.push_front({"closed " + name, [=] { return !Loaded(name) || !Loaded(name)->Visible.get(); },
+                                 [this, under] { steps_.push_front(CloseTopStep(under)); }});
+              CloseNow(name);
+            }};
+  }
+  // Counts the message boxes answered from here on; ExpectBox waits for one more.
+  std::shared_ptr<int> MarkBoxes() {
+    auto mark = std::make_shared<int>(0);
+    Do("mark", [this, mark] { *mark = boxes_; });
+    return mark;
+  }
+  void ExpectBox(const std::shared_ptr<int>& mark) {
+    Add({"a message box", [this, mark] { return boxes_ > *mark; }, [] {}, 8000});
+  }
+  // Clicks a control once the user can reach it.
+  void Click(const std::string& form, const std::string& control, int index = -1) {
+    const std::string what = form + "." + control + (index >= 0 ? "(" + std::to_string(index) + ")" : "");
+    Add({"click " + what,
+         [=] {
+           forms::Form* f = Loaded(form);
+           forms::Control* c = f ? f->ControlNamed(control, index) : nullptr;
+           return c && c->Reachable();
+         },
+         [=, this] { driver_.Guard([&] { Loaded(form)->ControlNamed(control, index)->Click(); }); }});
+  }
+  // Closes a screen as its user would: Escape, else its cancel or exit button.
+  void Close(const std::string& name) {
+    Add({"close " + name, [=, this] { return Loaded(name) && Loaded(name)->Visible.get() && IsTop(name); },
+         [=, this] { CloseNow(name); }});
+    Add({"closed " + name, [=] { return !Loaded(name) || !Loaded(name)->Visible.get(); }, [] {}});
+  }
+  void CloseNow(const std::string& name) {
+    driver_.Guard([&] {
+      forms::Form* f = Loaded(name);
+      if (f->PressKey(forms::vbKeyEscape)) return;
+      for (const char* n : {"imgBtnCancel", "imgBtnExit", "lblExit", "imgExit", "imgBtnClose", "imgClose",
+                            "lblClose", "imgBtnBack", "imgCancel"})
+        if (forms::Control* c = f->ControlNamed(n); c && c->Reachable()) return c->Click();
+      f->Unload();
+    });
+  }
+  void Pause(int ms) {
+    auto until = std::make_shared<Clock::time_point>();
+    Add({"pause", [=] {
+           if (*until == Clock::time_point{}) *until = Clock::now() + std::chrono::milliseconds(ms);
+           return Clock::now() >= *until;
+         },
+         [] {}});
+  }
+  void Cycle(int n) {
+    Do("cycle", [this, n] { cycle_ = n; });
+  }
+
+  void Start() { Schedule(); }
+  bool Done() const { return steps_.empty() || !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+  int Shows() const { return shows_; }
+  std::string Pending() const { return steps_.empty() ? "" : steps_.front().what + " in cycle " + std::to_string(cycle_); }
+  void Fail(const std::string& why) {
+    if (!failure_.empty()) return;
+    forms::Form* top = forms::Runtime::Get().TopModal();
+    failure_ = "cycle " + std::to_string(cycle_) + ": " + why + " (on top: " + (top ? top->Name() : "none") + ")";
+    steps_.clear();
+    driver_.EndProgram();
+  }
+
+ private:
+  bool IsTop(const std::string& name) {
+    if (QApplication::activeModalWidget() && qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      return false;
+    forms::Form* top = forms::Runtime::Get().TopModal();
+    return !top || top->Name() == name;
+  }
+
+  // The form's window is mapped and viewable, and above the window it was opened from.
+  bool OnScreen(const std::string& name) {
+    forms::Form* f = Loaded(name);
+    if (!f || !f->Visible.get()) return false;
+    qtui::FormWindow* w = driver_.ExistingWindow(*f);
+    if (!w || !w->isVisible() || !w->windowHandle()) return false;
+    return Mapped(w->windowHandle());
+  }
+  bool Mapped(QWindow* win) {
+    if (!x_.Viewable(static_cast<xcb_window_t>(win->winId()))) return false;
+    QWindow* owner = win->transientParent();
+    return !owner || !owner->isVisible() ||
+           x_.Above(static_cast<xcb_window_t>(win->winId()), static_cast<xcb_window_t>(owner->winId()));
+  }
+  std::string Explain(const std::string& name) {
+    forms::Form* f = Loaded(name);
+    if (!f || !f->Visible.get()) return "the program did not show it";
+    qtui::FormWindow* w = driver_.ExistingWindow(*f);
+    if (!w || !w->windowHandle()) return "it has no window";
+    const auto id = static_cast<xcb_window_t>(w->windowHandle()->winId());
+    if (!x_.Viewable(id)) return "its window is not mapped";
+    return "its window is not above the one it was opened from";
+  }
+  void Shown(const std::string& name) {
+    ++shows_;
+    if (std::getenv("SOAK_LOG"))
+      std::printf("%6lld ms  cycle %d: %s shown (%d)\n", static_cast<long long>(MsSince(started_)), cycle_,
+                  name.c_str(), shows_);
+  }
+
+  // A message box, whenever one comes: on the screen, then answered No/Cancel/OK.
+  bool HandleBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    answered_.erase(std::remove(answered_.begin(), answered_.end(), nullptr), answered_.end());
+    if (!box || !box->isVisible() || std::find(answered_.begin(), answered_.end(), box) != answered_.end()) {
+      boxSince_ = Clock::time_point{};
+      return false;
+    }
+    if (boxSince_ == Clock::time_point{}) boxSince_ = Clock::now();
+    QWindow* win = box->windowHandle();
+    if (!win || !Mapped(win)) {
+      if (MsSince(boxSince_) > 5000)
+        Fail("message box \"" + box->text().left(60).toStdString() + "\" is not on the screen");
+      return true;
+    }
+    boxSince_ = Clock::time_point{};
+    if (box->windowTitle() == QStringLiteral("เกิดข้อผิดพลาด")) {
+      Fail("the program stopped on an error: " + box->text().simplified().toStdString());
+      box->reject();
+      return true;
+    }
+    answered_.emplace_back(box);
+    ++boxes_;
+    Shown("message box \"" + box->text().left(40).simplified().toStdString() + "\"");
+    // No, Cancel or OK: never an answer that changes the books.
+    QAbstractButton* b = nullptr;
+    for (QAbstractButton* k : box->buttons())
+      if (!b && (box->buttonRole(k) == QMessageBox::NoRole || box->buttonRole(k) == QMessageBox::RejectRole)) b = k;
+    if (!b) b = box->escapeButton();
+    if (!b && box->buttons().size() == 1) b = box->buttons().front();
+    if (!b) {
+      Fail("message box \"" + box->text().left(60).toStdString() + "\" has no safe answer");
+      return true;
+    }
+    Schedule();
+    b->click();
+    return true;
+  }
+
+  void Schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(15, this, [this] { Tick(); });
+  }
+
+  void Tick() {
+    scheduled_ = false;
+    if (Done()) return;
+    if (HandleBox()) {
+      Schedule();
+      return;
+    }
+    if (stepSince_ == Clock::time_point{}) stepSince_ = Clock::now();
+    Step& s = steps_.front();
+    if (!s.ready()) {
+      if (MsSince(stepSince_) > s.limitMs) {
+        const std::string name = s.what.rfind("screen ", 0) == 0 ? s.what.substr(7) : "";
+        Fail(s.what + (name.empty() ? ": not reached in time" : ": " + Explain(name)));
+        return;
+      }
+      Schedule();
+      return;
+    }
+    Step step = std::move(s);
+    steps_.pop_front();
+    if (const char* v = std::getenv("SOAK_LOG"); v && std::string(v) == "2")
+      std::printf("%6lld ms    %s\n", static_cast<long long>(MsSince(started_)), step.what.c_str());
+    stepSince_ = Clock::time_point{};
+    Schedule();  // goes on inside any screen the step opens
+    step.act();
+  }
+
+  qtui::QtDriver& driver_;
+  XProbe& x_;
+  std::deque<Step> steps_;
+  bool scheduled_ = false;
+  Clock::time_point stepSince_{}, boxSince_{};
+  std::vector<QPointer<QMessageBox>> answered_;  // a new box may come where an old one was
+  int cycle_ = 0, shows_ = 0, maps_ = 0, boxes_ = 0;
+  Clock::time_point started_ = Clock::now();
+  std::string failure_;
+};
+
+class ScreensAppearTest : public testsupport::SchoolYearTest {};
+
+const char* const kRegisters[] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook",
+                                  "frmTB_KooJai",     "frmTB_NBG_List", "frmTB_TanMoney", "frmTB_Fahk",
+                                  "frmTB_SamudFak"};
+
+TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
+  // A school year's work, entered headless, and an advance still out in December.
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  for (forms::Form* f : std::vector<forms::Form*>(forms::LoadedForms())) f->Unload();
+  advance::AdvanceEntry e;
+  e.D8601 = 20201221;
+  e.Month = "12";
+  e.DateText = "21 ธ.ค. 63";
+  e.Voucher = "บย.2";
+  e.Item = "จ่ายเงินยืม";
+  e.Amount = Money::FromBaht(1000);
+  e.LotIdNo = e.LotLinkID = e.LotWG = 1;
+  e.CATR = "SSDY";
+  e.MainGrp = "02";
+  e.SubGrp = "01";
+  e.ItemCode = "01";
+  const int64_t lent = advance::SaveAdvance(e);
+  if (const char* keep = std::getenv("SOAK_SAVE_DB")) std::filesystem::copy_file(mdMain::DbPath, keep);
+
+  const std::string home = testsupport::MakeTempFolder("morvantide-soak-");
+  XSession x;
+  const std::string trouble = x.Start(home);
+  ASSERT_EQ(trouble, "");
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  static int argc = 1;
+  static char name[] = "test_screens_appear";
+  static char* argv[] = {name, nullptr};
+  auto* app = new QApplication(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle("Fusion");
+  XProbe probe;
+  qtui::QtDriver driver;
+  driver.Install();
+  Robot robot(driver, probe);
+  // A timer of the program's own kind that raises a notice over whatever is shown.
+  forms::PlaceholderForm clock("soakClock");
+  clock.Load();
+  forms::Timer& ask = clock.TimerNamed("tmrAsk");
+  ask.Interval = 250;
+  ask.onTimer = [&ask] {
+    ask.Enabled = false;
+    forms::MsgBox("ถึงเวลาตรวจนับเงินสดประจำวัน", forms::vbOKOnly + forms::vbInformation, "การแจ้งเตือน");
+  };
+
+  // A screen that must be taken off the screen and shown again at once.
+  forms::PlaceholderForm again("soakAgain");
+
+  const char* env = std::getenv("SOAK_CYCLES");
+  const int cycles = env ? std::max(1, std::atoi(env)) : 3;
+  for (int n = 1; n <= cycles; ++n) {
+    robot.Cycle(n);
+    robot.ExpectScreen("frmMAIN");
+    // The journal on December and the screens over it.
+    robot.Click("frmMAIN", "lblStepOneMenu", 5);
+    robot.ExpectScreen("frmMain_RubJai");
+    robot.Click("frmMain_RubJai", "lblSelectMnth", 2);
+    robot.Click("frmMain_RubJai", "imgBtnConfirm");
+    robot.Pause(700);
+    const std::pair<int, const char*> subMenus[] = {{4, "frmPUBSelect"}, {3, "frmTAXSelect"},   {4, "frmPUBSelect"},
+                                                    {1, "frmBank_SubMenu"}, {4, "frmPUBSelect"}, {6, "frmtYKuunSelect"},
+                                                    {4, "frmPUBSelect"}};
+    for (const auto& [k, menu] : subMenus) {
+      robot.Click("frmMain_RubJai", "imgBtnAddNewRub");
+      robot.Click("frmMain_RubJai", "lblMenu", k);
+      robot.ExpectScreen(menu);
+      robot.Close(menu);
+      robot.ExpectScreen("frmMain_RubJai");
+    }
+    // The advance: its voucher book, its entry panel, the money picker over it.
+    robot.Click("frmMain_RubJai", "imgBtnAddNewRub");
+    robot.Click("frmMain_RubJai", "lblMenu", 6);
+    robot.ExpectScreen("frmtYKuunSelect");
+    robot.Click("frmtYKuunSelect", "lblSelectTrans", 0);
+    robot.Click("frmtYKuunSelect", "imgBtnConfirm");
+    robot.ExpectScreen("frmYuum");
+    robot.Pause(700);
+    robot.Do("day", [&driver] { driver.Guard([] { PickDecemberDay(frmYuum().cal, 22); }); });
+    robot.ExpectScreen("frmShwBillJai");
+    robot.Do("voucher", [&driver] { driver.Guard([] { TakeVoucher("บย.9"); }); });
+    robot.Add({"voucher taken", [] { return !Loaded("frmShwBillJai"); }, [] {}});
+    // The picker comes by itself once the voucher is taken, and again from "…".
+    robot.ExpectScreen("frmCashForPay");
+    robot.Close("frmCashForPay");
+    robot.ExpectScreen("frmYuum");
+    robot.Click("frmYuum", "imgCallVornTypeList");
+    robot.ExpectScreen("frmCashForPay");
+    robot.Close("frmCashForPay");
+    robot.ExpectScreen("frmYuum");
+    robot.Close("frmYuum");
+    robot.ExpectScreen("frmMain_RubJai");
+    // The advance's marker: the voucher book, then the return screen.
+    robot.Do("marker", [lent, &robot, &driver] {
+      const int line = JournalLine(lent);
+      if (line < 0) return robot.Fail("the advance's row is not in December's journal");
+      driver.Guard([&] { frmMain_RubJai().mfgVornTrans.ClickCell(line, journal::kColMarker); });
+    });
+    robot.ExpectScreen("frmUG_Kuun");
+    robot.Pause(700);
+    robot.Do("day", [&driver] { driver.Guard([] { PickDecemberDay(frmUG_Kuun().cal, 23); }); });
+    robot.ExpectScreen("frmShwBillJai");
+    robot.Do("voucher", [&driver] { driver.Guard([] { TakeVoucher("บร.1/9"); }); });
+    robot.Add({"voucher taken", [] { return !Loaded("frmShwBillJai"); }, [] {}});
+    robot.Pause(500);
+    robot.Close("frmUG_Kuun");
+    robot.ExpectScreen("frmMain_RubJai");
+    // A row's editor and the delete question over the journal.
+    for (int64_t id : {13, 14, 15, 16}) {
+      robot.Click("frmMain_RubJai", "imgBtnEditRub");
+      robot.Do("edit row " + std::to_string(id), [id, &robot, &driver] {
+        const int line = JournalLine(id);
+        if (line < 0) return robot.Fail("row " + std::to_string(id) + " is not in December's journal");
+        driver.Guard([&] { frmMain_RubJai().mfgVornTrans.ClickCell(line, 3); });
+      });
+      robot.ExpectOver("frmMain_RubJai");
+      robot.CloseOver("frmMain_RubJai");
+      robot.ExpectScreen("frmMain_RubJai");
+    }
+    robot.Click("frmMain_RubJai", "imgBtnDelRub");
+    auto asked = robot.MarkBoxes();
+    robot.Do("delete row 13", [&driver] {
+      if (const int line = JournalLine(13); line >= 0)
+        driver.Guard([&] { frmMain_RubJai().mfgVornTrans.ClickCell(line, 3); });
+    });
+    robot.ExpectBox(asked);
+    robot.ExpectScreen("frmMain_RubJai");
+    // A notice from a timer while the journal waits for the user.
+    auto noticed = robot.MarkBoxes();
+    robot.Do("timer", [&ask] { ask.Enabled = true; });
+    robot.ExpectBox(noticed);
+    robot.Click("frmMain_RubJai", "imgBtnExit");
+    robot.ExpectScreen("frmMAIN");
+    // The registers and reports.
+    for (int i = 0; i < 9; ++i) {
+      robot.Click("frmMAIN", "lblStepOneMenu", 6);
+      robot.Click("frmMAIN", "lblTabean", i);
+      robot.ExpectScreen(kRegisters[i]);
+      if (i % 3 == 0) {
+        auto noticed = robot.MarkBoxes();
+        robot.Do("timer", [&ask] { ask.Enabled = true; });
+        robot.ExpectBox(noticed);
+      }
+      robot.Close(kRegisters[i]);
+      robot.Click("frmMAIN", "imgCloseSubMenu");
+      robot.ExpectScreen("frmMAIN");
+    }
+    // Shown plainly, then modally; hidden at the end of its modal loop and shown
+    // modally again at once; its frame changed while it is up.
+    robot.Do("shown plainly", [&] { driver.Guard([&] { again.Show(); }); });
+    robot.ExpectScreen("soakAgain");
+    robot.Do("then modally", [&] { driver.Guard([&] { again.Show(forms::vbModal); }); });
+    robot.ExpectScreen("soakAgain");
+    robot.Do("hidden and shown again", [&] {
+      driver.Guard([&] {
+        again.Hide();
+        again.Show(forms::vbModal);
+      });
+    });
+    robot.ExpectScreen("soakAgain");
+    robot.Do("frame changed", [&] { driver.Guard([&] { again.RemoveCloseCommand(); }); });
+    robot.ExpectScreen("soakAgain");
+    robot.Close("soakAgain");
+    robot.ExpectScreen("frmMAIN");
+    // The main menu's other steps.
+    const std::pair<int, const char*> steps[] = {{0, "frmAudit_Select"}, {1, "frmSchoolData"}, {2, "frmBookBank"},
+                                                 {3, "frmYokMa"},        {4, "frmRaiKanRubBerk"}};
+    for (const auto& [i, screen] : steps) {
+      robot.Click("frmMAIN", "lblStepOneMenu", i);
+      robot.ExpectScreen(screen);
+      robot.Close(screen);
+      robot.ExpectScreen("frmMAIN");
+    }
+  }
+  // The end of the day.
+  robot.Click("frmMAIN", "lblEndJob");
+  robot.ExpectScreen("frmBackupAfterWork");
+  robot.Click("frmBackupAfterWork", "ingBtnNotYet");
+
+  // Whatever happens, the run ends.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] { robot.Fail("the run took too long"); });
+  watchdog.start((60 + 40 * cycles) * 1000);
+
+  const auto started = Clock::now();
+  driver.SetMainLoopRunning(true);
+  driver.Guard([&] {
+    mdMain::CallerTag.clear();
+    frmMAIN().Show();
+  });
+  robot.Start();
+  if (!driver.Ending()) app->exec();
+  driver.SetMainLoopRunning(false);
+  std::printf("%d windows shown, %d checks on the screen, in %lld ms over %d cycles\n", robot.Maps(),
+              robot.Shows(), static_cast<long long>(MsSince(started)), cycles);
+  EXPECT_EQ(robot.Failure(), "");
+  EXPECT_TRUE(robot.Done()) << "the run ended before its last step, at: " << robot.Pending();
+  driver.Uninstall();
+  x.Stop();
+  std::error_code ec;
+  std::filesystem::remove_all(home, ec);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "journal/row_editor_frame.h"
+#include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -245,6 +246,7 @@ void frmEDIT_Kuun::imgBtnRecd_Click() {
   e.DocsText = txtDataEntry[6].Text;
   e.OrigAmount = OrigAmt;
   if (const auto why = advance::ReturnEditRefusal(e)) return refuse(*why);
+  if (const auto used = journal::ChangedVoucherRefusal(mdMain::SelectedIdNo, e.Voucher)) return refuse(*used);
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = false;
   advance::RewriteAdvanceReturn(mdMain::SelectedIdNo, e);

@@ -240,9 +240,7 @@ void frmEDIT_Yuum::imgBtnRecd_Click() {
   // The cash lot that paid the advance stays with its own fund.
   if (!payingFID_.empty() && fid != payingFID_)
     return refuse("ประเภทเงินต้องเป็นประเภทเดียวกับเงินสดที่จ่ายเงินยืมนี้");
-  const std::string stored = journal::FirstRowText({{"Id_No", EditIdNo}}, "Ref").value_or("");
-  if (journal::VoucherKey(txtDataEntry[1].Text) != journal::VoucherKey(stored))
-    if (const auto used = journal::VoucherRefusal(txtDataEntry[1].Text, {EditIdNo})) return refuse(*used);
+  if (const auto used = journal::ChangedVoucherRefusal(EditIdNo, txtDataEntry[1].Text)) return refuse(*used);
   // A raise is paid from the same lot, as a new advance would be.
   if (*n - OrigAmt > advance::LotCashLeft(payingWG_)) {
     frmErrorNoMoney02().Show(forms::vbModal);

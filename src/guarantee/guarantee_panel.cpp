@@ -387,7 +387,9 @@ bool GuaranteePanelScreen::RecordAcceptable(const StepEntry& e) {
   else
     refusal = StepRefusal(e, diff_.host == Host::Editor || DayPicked);
   // A new step is a new document: its number is not one the year has used.
-  if (!refusal && diff_.host != Host::Editor) refusal = journal::VoucherRefusal(e.voucher);
+  if (!refusal)
+    refusal = diff_.host == Host::Editor ? journal::ChangedVoucherRefusal(mdMain::SelectedIdNo, e.voucher)
+                                         : journal::VoucherRefusal(e.voucher);
   if (refusal) {
     forms::MsgBox(*refusal, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน");
     return false;

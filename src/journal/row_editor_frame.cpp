@@ -10,7 +10,6 @@
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "journal/row_helpers.h"
-#include "journal/rowactions_queries.h"
 #include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
@@ -250,13 +249,10 @@ bool RowEditorFrame::RecordAcceptable(Money& amount) {
     return false;
   }
   // A number changed to one that another document of the year carries is refused.
-  const std::string voucher = Trim(txtDataEntry[1].Text);
-  const std::string stored = FirstRowText({{"Id_No", mdMain::SelectedIdNo}}, "Ref").value_or("");
-  if (VoucherKey(voucher) != VoucherKey(stored))
-    if (const auto used = VoucherRefusal(voucher, {mdMain::SelectedIdNo})) {
-      forms::MsgBox(*used, forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
-      return false;
-    }
+  if (const auto used = ChangedVoucherRefusal(mdMain::SelectedIdNo, Trim(txtDataEntry[1].Text))) {
+    forms::MsgBox(*used, forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
+    return false;
+  }
   amount = *a;
   return true;
 }

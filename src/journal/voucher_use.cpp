@@ -46,4 +46,19 @@ std::optional<std::string> VoucherRefusal(const std::string& voucher, const std:
          std::string("\r\n") + "เลขที่เอกสารหนึ่งใช้ได้กับเอกสารเดียว โปรดใช้เลขที่อื่น";
 }
 
+std::optional<std::string> ChangedVoucherRefusal(int64_t idNo, const std::string& voucher) {
+  std::string stored;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Ref FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+    if (!rs.Eof() && !rs["Ref"].IsNull()) stored = rs["Ref"].Text();
+    rs.Close();
+    cn.Close();
+  }
+  if (VoucherKey(voucher) == VoucherKey(stored)) return std::nullopt;
+  return VoucherRefusal(voucher, {idNo});
+}
+
 }  // namespace journal

@@ -21,4 +21,8 @@ bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except 
 // The Thai refusal when the number is used already; nullopt when it may be used.
 std::optional<std::string> VoucherRefusal(const std::string& voucher, const std::vector<int64_t>& except = {});
 
+// An edit of row idNo: its own number stays free to keep; a number changed to one
+// another row of the year carries is refused (the message; nullopt otherwise).
+std::optional<std::string> ChangedVoucherRefusal(int64_t idNo, const std::string& voucher);
+
 }  // namespace journal

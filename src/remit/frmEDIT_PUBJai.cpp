@@ -11,6 +11,7 @@
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
+#include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -303,6 +304,10 @@ void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 void frmEDIT_PUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
 
 void frmEDIT_PUBJai::imgBtnRecd_Click() {
+  if (const auto used = journal::ChangedVoucherRefusal(EditedIdNo, txtDataEntry[1].Text)) {
+    forms::MsgBox(*used, forms::vbOKOnly, "การแจ้งเตือน");
+    return;
+  }
   remit::SavePubRemitEdit(mdMain::CurVornYear, EditedIdNo, RemitD8601, RemitMnth, txtDataEntry[0].Text,
                           txtDataEntry[1].Text, txtDataEntry[2].Text);
   remit::SwitchOnJournalTimer("tmrRefreshRaiKan");

@@ -448,5 +448,35 @@ TEST_F(Returns, TheEditorRewritesTheReturnOrRefusesAndCancelWritesNothing) {
   }
 }
 
+// The return editor keeps the return's own number and refuses one that another
+// document of the year carries.
+TEST_F(Returns, TheEditorRefusesAVoucherNumberAnotherDocumentCarries) {
+  struct Case {
+    const char* voucher;
+    bool recorded;
+  } cases[] = {{"บค.3", false}, {"บค.7", true}, {"บค.8", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voucher);
+    Lend(5000, Baht(1500));
+    const int64_t ret = advance::RecordAdvanceReturn(Return(Baht(1500), "500", "1,000"));
+    AddRow({{"Id_No", ret + 1}, {"WRKCode", "KN1"}, {"Ref", "บค.3"}, {"CodeJ", "BK"}, {"Amt", Money()}});
+    mdMain::SelectedIdNo = ret;
+    mdMain::SelectedCBQID = adv_;
+    auto& f = frmEDIT_Kuun();
+    f.Show();
+    h.Advance(900);
+    h.ClearBoxes();
+    f.txtDataEntry[1].Text = c.voucher;
+    f.txtDataEntry[4].Text = "1,500";
+    f.txtDataEntry[5].Text = "500";
+    f.txtDataEntry[6].Text = "1,000";
+    f.imgBtnRecd.Click();
+    EXPECT_EQ(f.Loaded(), !c.recorded);
+    EXPECT_EQ(h.Boxes().size(), c.recorded ? 0u : 1u);
+    EXPECT_EQ(Text(ret, "Ref"), c.recorded ? c.voucher : "บค.7");
+    if (f.Loaded()) f.imgBtnCancel.Click();
+  }
+}
+
 }  // namespace
 }  // namespace advancetest

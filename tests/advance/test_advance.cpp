@@ -146,6 +146,26 @@ TEST_F(Advances, TheRecordStopsAtTheLotAndAtTheCashOnHand) {
   }
 }
 
+// A loan contract's number is given to one document: one the year has used, as
+// the register or the user put it in the box, is refused and nothing is written.
+TEST_F(Advances, AContractNumberAlreadyUsedIsRefused) {
+  const int64_t cash = AddCashReceipt("020103", 1500, 20201005);
+  AddRow({{"Id_No", cash + 1}, {"FTran", "J"}, {"Ref", " บย.1"}, {"CodeJ", "BY"}, {"Amt", Money()}});
+  auto& f = Prepare(cash, "500");
+  mdMain::CashOnHandTotal = Baht(1500);
+  ASSERT_EQ(Trim(f.txtDataEntry[1].Text), "บย.1");
+  h.ClearBoxes();
+  f.imgBtnRecd.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_EQ(CountRows(), 2);
+  f.txtDataEntry[1].Text = "บย.2";
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_EQ(CountRows(), 3);
+}
+
 TEST_F(Advances, ARecordWithoutWhatItNeedsWritesNothingAndKeepsTheScreen) {
   struct Case { const char* name; std::string amount; bool day, lot; int64_t d8601; bool told; };
   const std::vector<Case> cases = {

@@ -32,6 +32,29 @@ void PrintRightAligned(double rightEdge, double y, const std::string& printed,
   P.Print(printed);
 }
 
+void PrintAmountCell(double left, double right, double y, const std::string& text) {
+  print::Printer& P = print::DefaultPrinter();
+  const size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos) return;
+  const std::string shown = text.substr(a, text.find_last_not_of(' ') - a + 1);
+  if (P.TextWidth(text) <= right - left) PrintRightAligned(right, y, shown, text);
+  else P.PrintAmountInColumn(left, right, y, shown);
+}
+
+void PrintTextCell(double left, double right, double y, const std::string& text, print::Align align,
+                   double rowHeight) {
+  const size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos) return;
+  const std::string word = text.substr(a, text.find_last_not_of(' ') - a + 1);
+  print::Printer& P = print::DefaultPrinter();
+  // Many blanks before a single word only set it at the right of the column.
+  if (a >= 10 && word.find(' ') == std::string::npos && P.TextWidth(text) > right - left) {
+    P.PrintInColumn(left, right, y, word, print::Align::Right, rowHeight);
+    return;
+  }
+  P.PrintInColumn(left, right, y, align == print::Align::Left ? text : word, align, rowHeight);
+}
+
 bool EndPrintJob() {
   print::Printer& P = print::DefaultPrinter();
   if (P.EndDoc()) return true;

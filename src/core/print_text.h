@@ -22,6 +22,17 @@ inline void PrintRightAligned(double rightEdge, double y, const std::string& tex
   PrintRightAligned(rightEdge, y, text, text);
 }
 
+// A cell of a register's printed line, kept within its column (left to right,
+// the rules beside it excluded). An amount ends at `right`, its leading blanks
+// counted as the page always counted them when it fits, else made smaller
+// (print::Printer::PrintAmountInColumn). Another text starts at `left` (or is
+// centred, or ends at `right`) and is fitted by print::Printer::PrintInColumn;
+// leading blanks that only push a word to the right are printed as that word
+// at the column's right.
+void PrintAmountCell(double left, double right, double y, const std::string& text);
+void PrintTextCell(double left, double right, double y, const std::string& text,
+                   print::Align align = print::Align::Left, double rowHeight = 0);
+
 // Ends the document on the default printer. When the page could not be made it
 // tells the user in Thai and returns false, so the screen can offer the print again.
 bool EndPrintJob();

@@ -21,7 +21,7 @@ int PositionOf(const std::string& code) {
 }
 
 const char* kSelect =
-    "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, "
+    "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
     "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
     "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? ";
 
@@ -53,8 +53,25 @@ Side SideOf(const std::string& ftran, const std::string& jblev) {
   return Side::Unknown;
 }
 
-bool BroughtForwardLevel(const std::string& l) {
-  return l == "R" || l == "S" || l == "W" || l == "J" || l == "F" || l == "Y" || l == "K";
+// What a row adds to the receipts or the payments. Money that only changes its
+// form is neither: an advance lent is still the item's money (a loan
+// contract), cash handed back from it comes home, and a guarantee deposited
+// with the disbursing office is held there. Only the documents an advance
+// comes back with are spent.
+struct Movement {
+  Side side = Side::Neither;
+  Money amount;
+};
+Movement MovementOf(const db::Recordset& rs) {
+  const std::string ftran = rs["FTran"].Text(), jblev = rs["JBLev"].Text();
+  Movement m{SideOf(ftran, jblev), rs["Amt"].Cur()};
+  if (ftran == "Y" || (m.side == Side::Payment && jblev == "F")) m.side = Side::Neither;
+  if (ftran == "K" && jblev == "K" && !rs["KNNBY"].IsNull()) {
+    const std::string by = TrimStoredText(rs["KNNBY"].Text());
+    if (by == "CSH") m.side = Side::Neither;
+    if (by == "DAC") m.amount = rs["BSK"].Cur();
+  }
+  return m;
 }
 
 void WriteBalances(std::vector<std::string>& line, const OffBudgetBalances& b) {
@@ -96,7 +113,8 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
   const int position = PositionOf(monthCode);
   OffBudgetBalances running;
 
-  // The brought-forward line opens every month but October, with rows or without.
+  // The brought-forward line opens every month but October, with rows or without;
+  // it carries every row before the month, as the lines after it do.
   if (position > 0) {
     std::vector<db::Value> params = {fiscalYear, itemCode};
     const std::string in = MonthsIn(position - 1, params);
@@ -104,8 +122,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     OpenReadConnection(cn);
     db::Recordset rs;
     rs.Open(std::string(kSelect) + "AND Mnth IN (" + in + ") ORDER BY D8601, Odr", cn, params);
-    for (; !rs.Eof(); rs.MoveNext())
-      if (BroughtForwardLevel(rs["JBLev"].Text())) Add(running, rs);
+    for (; !rs.Eof(); rs.MoveNext()) Add(running, rs);
     rs.Close();
     cn.Close();
     std::vector<std::string> line(10);
@@ -130,9 +147,10 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
       if (!rs["Item"].IsNull()) line[2] = TrimStoredText(rs["Item"].Text());
       Add(running, rs);
       WriteBalances(line, running);
-      const Money amt = rs["Amt"].Cur();
       const bool opening = monthCode == "10" && rs["YM"].Text() == "Y";
-      const Side side = opening ? Side::Neither : SideOf(rs["FTran"].Text(), rs["JBLev"].Text());
+      const Movement m = opening ? Movement{} : MovementOf(rs);
+      const Money amt = m.amount;
+      const Side side = m.side;
       if (side == Side::Receipt) {
         out.monthReceipts = out.monthReceipts + amt;
         if (amt.Raw() > 0) line[3] = OffBudgetAmount(amt);
@@ -157,9 +175,9 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
       out.yearHasRows = true;
       Add(out.year, rs);
       if (rs["YM"].Text() == "Y") continue;
-      const Side side = SideOf(rs["FTran"].Text(), rs["JBLev"].Text());
-      if (side == Side::Receipt) out.yearReceipts = out.yearReceipts + rs["Amt"].Cur();
-      if (side == Side::Payment) out.yearPayments = out.yearPayments + rs["Amt"].Cur();
+      const Movement m = MovementOf(rs);
+      if (m.side == Side::Receipt) out.yearReceipts = out.yearReceipts + m.amount;
+      if (m.side == Side::Payment) out.yearPayments = out.yearPayments + m.amount;
     }
     rs.Close();
     cn.Close();

@@ -268,16 +268,23 @@ void frmTB_OffBudgetMoney::PageComboClick() { ShowRegisterPage(PageOfText(cboPag
 
 namespace {
 
+constexpr double kGap = 0.06;  // between a text and the rule beside it
+
+// Each heading centred in its column, at the Part's heights.
 struct Heading {
-  double x, y;
+  double left, right, y;
   const char* text;
 };
-const Heading kHeadings[] = {{1.2, 3.6, "ว/ด/ป"},         {3.1, 3.6, "ที่เอกสาร"},     {8.6, 3.6, "รายการ"},
-                             {14.4, 3.6, "รับ"},          {16.3, 3.6, "จ่าย"},          {17.8, 4.1, "เงินสด/เช็ค"},
-                             {20.05, 3.85, "เงินฝาก"},    {20.0, 4.2, "ธนาคาร"},       {21.7, 4.1, "สัญญายืมเงิน"},
-                             {23.82, 3.8, "เงินฝากส่วน"}, {23.76, 4.2, "ราชการผู้เบิก"}, {26.6, 3.5, "หมายเหตุ"},
-                             {8.0, 18.2, "รวมเดือนนี้"},   {8.0, 19.1, "รวมตั้งแต่ต้นปี"}};
+const Heading kHeadings[] = {
+    {0.7, 2.4, 3.6, "ว/ด/ป"},           {2.4, 4.9, 3.6, "ที่เอกสาร"},       {4.9, 13.6, 3.6, "รายการ"},
+    {13.6, 15.6, 3.6, "รับ"},            {15.6, 17.5, 3.6, "จ่าย"},           {17.5, 19.6, 4.1, "เงินสด/เช็ค"},
+    {19.6, 21.6, 3.85, "เงินฝาก"},       {19.6, 21.6, 4.2, "ธนาคาร"},        {21.6, 23.6, 4.1, "สัญญายืมเงิน"},
+    {23.6, 25.6, 3.8, "เงินฝากส่วน"},    {23.6, 25.6, 4.2, "ราชการผู้เบิก"},  {25.6, 28.8, 3.5, "หมายเหตุ"},
+    {4.9, 13.6, 18.2, "รวมเดือนนี้"},     {4.9, 13.6, 19.1, "รวมตั้งแต่ต้นปี"}};
+// The amount columns: receipt, payment, the four balances.
+const double kLeftRules[6] = {13.6, 15.6, 17.5, 19.6, 21.6, 23.6};
 const double kRightEdges[6] = {15.3, 17.2, 19.5, 21.5, 23.5, 25.5};
+constexpr double kRow = 0.6;
 
 }  // namespace
 
@@ -300,7 +307,7 @@ void frmTB_OffBudgetMoney::PrintRegisterHeader() {
   PrintAt(25.6, 2.2, "เดือน  " + MonthNameOfCode(ChosenMonthCode));
   core::PrintCenteredText(3.2, 17.5, 25.6, "คงเหลือ", "CordiaUPC", 14, false);
   P.FontBold = false;
-  for (const Heading& h : kHeadings) PrintAt(h.x, h.y, h.text);
+  for (const Heading& h : kHeadings) core::PrintTextCell(h.left + kGap, h.right - kGap, h.y, h.text, print::Align::Centre);
 }
 
 void frmTB_OffBudgetMoney::PrintRegisterPage() {
@@ -322,28 +329,17 @@ void frmTB_OffBudgetMoney::PrintRegisterPage() {
   P.FontSize = 14;
   const int rows = mfgVornTrans.Rows;
   for (int r = 0; r < rows; ++r) {
-    const double y = 4.8 + 0.6 * r;
-    const std::string date = mfgVornTrans.TextMatrix(r, 0);
-    if (!date.empty()) PrintAt(0.8, y, date);
-    const std::string doc = mfgVornTrans.TextMatrix(r, 1);
-    if (!doc.empty()) {
-      const double w = P.TextWidth(doc);
-      PrintAt(2.5 + ((4.9 - 2.5) - w) / 2, y, doc);
-    }
-    const std::string item = mfgVornTrans.TextMatrix(r, 2);
-    if (!item.empty()) PrintAt(5.0, y, item);
-    for (int k = 0; k < 6; ++k) {
-      const std::string text = mfgVornTrans.TextMatrix(r, 3 + k);
-      if (!Trim(text).empty()) core::PrintRightAligned(kRightEdges[k], y, Trim(text), text);
-    }
-    const std::string remark = mfgVornTrans.TextMatrix(r, 9);
-    if (!remark.empty()) PrintAt(25.7, y, remark);
+    const double y = 4.8 + kRow * r;
+    core::PrintTextCell(0.8, 2.4 - kGap, y, mfgVornTrans.TextMatrix(r, 0), print::Align::Left, kRow);
+    core::PrintTextCell(2.4 + kGap, 4.9 - kGap, y, mfgVornTrans.TextMatrix(r, 1), print::Align::Centre, kRow);
+    core::PrintTextCell(5.0, 13.6 - kGap, y, mfgVornTrans.TextMatrix(r, 2), print::Align::Left, kRow);
+    for (int k = 0; k < 6; ++k)
+      core::PrintAmountCell(kLeftRules[k] + kGap, kRightEdges[k], y, mfgVornTrans.TextMatrix(r, 3 + k));
+    core::PrintTextCell(25.7, 28.8 - kGap, y, mfgVornTrans.TextMatrix(r, 9), print::Align::Left, kRow);
   }
   for (auto [grid, y] : {std::pair{&mfgVornTransMonth, 18.2}, std::pair{&mfgVornTransYear, 19.1}})
-    for (int k = 0; k < 6 && grid->Rows > 0; ++k) {
-      const std::string text = grid->TextMatrix(0, 3 + k);
-      if (!Trim(text).empty()) core::PrintRightAligned(kRightEdges[k], y, Trim(text), text);
-    }
+    for (int k = 0; k < 6 && grid->Rows > 0; ++k)
+      core::PrintAmountCell(kLeftRules[k] + kGap, kRightEdges[k], y, grid->TextMatrix(0, 3 + k));
   if (!core::EndPrintJob()) {
     tmr0.Enabled = false;
     imgBtnPrint.Visible = true;

@@ -5,6 +5,7 @@
 #include "registers/off_budget.h"
 #include "registers/off_budget_screens.h"
 #include "registers_fixture.h"
+#include "support/print_checks.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -81,6 +82,66 @@ TEST_F(OffBudget, LaterMonthsOpenWithTheBroughtForwardLine) {
   }
 }
 
+// Money that only changes its form is neither received nor paid: an advance
+// lent, cash handed back from it, a guarantee deposited with the disbursing
+// office. The register's totals then add up to its balances, and a month
+// opens with every row before it.
+TEST_F(OffBudget, MoneyThatOnlyChangesItsFormIsNeitherReceivedNorPaid) {
+  const Money z;
+  auto advance = [&](int64_t d, int64_t baht) {
+    AddItemRow("029901", d, "Y", "Y", Baht(baht), Baht(-baht), z, {{"DBT", Baht(baht)}});
+  };
+  auto back = [&](int64_t d, const char* by, int64_t cash, int64_t docs) {
+    AddItemRow("029901", d, "K", "K", Baht(cash + docs), Baht(cash), z,
+               {{"DBT", Baht(-(cash + docs))}, {"KNNBY", by}, {"BSK", Baht(docs)}});
+  };
+  AddItemRow("029901", 20201001, "R", "R", Baht(1000), Baht(1000), z, {{"YM", "Y"}});
+  AddItemRow("029901", 20201005, "R", "R", Baht(500), Baht(500));
+  AddItemRow("029901", 20201006, "R", "", Baht(10), Baht(10));  // a row of no stage
+  advance(20201010, 300);
+  back(20201102, "CSH", 300, 0);
+  advance(20201103, 200);
+  back(20201104, "DAC", 50, 150);
+  advance(20201105, 100);
+  back(20201106, "DOC", 0, 100);
+  AddItemRow("020801", 20201201, "R", "R", Baht(400), Baht(400));
+  AddItemRow("020801", 20201202, "J", "F", Baht(400), Baht(-400), z, {{"FZN", Baht(400)}});
+  AddItemRow("020801", 20210105, "J", "K", Baht(400), z, z, {{"FZN", Baht(-400)}});
+
+  struct Case {
+    const char* item;
+    const char* month;
+    V payments;  // slot 4 of each line
+    Money monthIn, monthOut, yearIn, yearOut, opening;
+  } cases[] = {
+      {"029901", "10", {"", "", "", ""}, Baht(510), z, Baht(510), z, Baht(1000)},
+      {"029901", "11", {"", "", "", "150", "", "100"}, z, Baht(250), Baht(510), Baht(250), Baht(1000)},
+      {"020801", "12", {"", "", ""}, Baht(400), z, Baht(400), z, z},
+      {"020801", "01", {"", "400"}, z, Baht(400), Baht(400), Baht(400), z},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + c.month);
+    const auto m = registers::ReadOffBudgetMonth("2564", c.month, c.item);
+    V payments;
+    for (const auto& l : m.lines) payments.push_back(l[4]);
+    EXPECT_EQ(payments, c.payments);
+    EXPECT_EQ(m.monthReceipts, c.monthIn);
+    EXPECT_EQ(m.monthPayments, c.monthOut);
+    EXPECT_EQ(m.yearReceipts, c.yearIn);
+    EXPECT_EQ(m.yearPayments, c.yearOut);
+    // What was brought into the year, received and paid is what the item holds.
+    EXPECT_EQ(c.opening + m.yearReceipts - m.yearPayments, m.year.cash + m.year.bank + m.year.loans + m.year.office);
+    // The month's last line stands at the year's balances.
+    const auto& last = m.lines.back();
+    EXPECT_EQ(Cells(last, {5, 6, 7, 8}), (V{registers::OffBudgetAmount(m.year.cash), registers::OffBudgetAmount(m.year.bank),
+                                            registers::OffBudgetAmount(m.year.loans),
+                                            registers::OffBudgetAmount(m.year.office)}));
+  }
+  // November opens with October's every row, the row of no stage too.
+  const auto nov = registers::ReadOffBudgetMonth("2564", "11", "029901");
+  EXPECT_EQ(Cells(nov.lines[0], {5, 7}), (V{"1,210", "300"}));
+}
+
 TEST_F(OffBudget, ItemListOncePerItemInCodeOrder) {
   AddFund("029902", "กองทุน ข");
   AddFund("029901", "กองทุน ก");
@@ -135,12 +196,20 @@ TEST_F(OffBudget, PagesCanBeChosenAndThePrintTakesThePageShown) {
 
   f.imgBtnPrint.Click();
   EXPECT_EQ(printer->Docs(), 1);
-  EXPECT_EQ(printer->TextsEqual(registers::kOffBudgetBroughtForward).size(), 1u);  // page 1 printed
+  // Page 1 printed: its brought-forward word at the right of the item column,
+  // where its blanks pushed it.
+  ASSERT_EQ(printer->TextsEqual("ยอดยกมา").size(), 1u);
+  const auto word = printer->TextsEqual("ยอดยกมา")[0];
+  EXPECT_NEAR(word.x1 + printer->TextWidthCm(word.text, word.font), 13.54, 1e-9);
   EXPECT_EQ(printer->TextsEqual("เดือน  พฤศจิกายน").size(), 1u);
-  // The zero balances: each dash placed by the whole zero text's width.
+  // The zero balances: each dash placed by the whole zero text's width where
+  // that fits the column; here the zero text is wider, so the dash ends at the edge.
   std::vector<double> dashes;
-  for (const auto& c : printer->TextsEqual("-"))
-    if (std::abs(c.y1 - 4.8) < 1e-9) dashes.push_back(c.x1 + printer->TextWidthCm(kZeroMark, c.font));
+  for (const auto& c : printer->TextsEqual("-")) {
+    const bool fits = printer->TextWidthCm(kZeroMark, c.font) <= 2.0 - 0.06;
+    if (std::abs(c.y1 - 4.8) < 1e-9)
+      dashes.push_back(c.x1 + printer->TextWidthCm(fits ? std::string(kZeroMark) : c.text, c.font));
+  }
   ASSERT_EQ(dashes.size(), 4u);
   const double edges[4] = {19.5, 21.5, 23.5, 25.5};
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(dashes[static_cast<size_t>(k)], edges[k], 1e-9);
@@ -153,6 +222,7 @@ TEST_F(OffBudget, PagesCanBeChosenAndThePrintTakesThePageShown) {
   for (const auto& c : totals)
     if (c.y1 > 18.0) ++atTotals;
   EXPECT_EQ(atTotals, 3);  // month receipts, year receipts, year cash
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
   h.Advance(8000);
   EXPECT_FALSE(f.Loaded());
 }

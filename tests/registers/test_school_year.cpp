@@ -6,6 +6,7 @@
 #include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
 #include "registers/frmTB_CashBook.h"
+#include "registers/off_budget_screens.h"
 #include "support/print_checks.h"
 #include "support/school_year_fixture.h"
 
@@ -80,6 +81,71 @@ TEST_F(SchoolYearRegisters, TheCashBookAgreesWithTheMoneyHeldOnEveryDate) {
   // The last date closes at 75,025.50 of off-budget money: carried forward, both
   // sides of the total and brought forward, each in cash and off-budget money.
   EXPECT_EQ(printer->TextsEqual("75,025.50").size(), 8u);
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+}
+
+// The per-head subsidy's register: brought forward 20,000, received 50,000,
+// paid 16,000; the advance lent and returned is neither; each line's balances
+// follow the line above; the year's totals add up to the last balances.
+TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
+  ASSERT_FALSE(HasFatalFailure());
+  const auto& y = SchoolYear();
+  struct Month {
+    int position;  // on the month strip
+    std::vector<std::string> receipts, payments, cash, bank, loans;  // the lines', brought forward first
+  };
+  const std::string z = registers::kZeroMark;
+  const Month months[] = {
+      {0, {"", "50,000", ""}, {"", "", ""}, {"20,000", "70,000", "20,000"}, {z, z, "50,000"}, {z, z, z}},
+      {1, {"", "", "", ""}, {"", "", "10,000", "6,000"}, {"20,000", "30,000", "20,000", "14,000"},
+       {"50,000", "40,000", "40,000", "40,000"}, {z, z, z, z}},
+      {2, {"", "", ""}, {"", "", ""}, {"14,000", "11,000", "14,000"}, {"40,000", "40,000", "40,000"}, {z, "3,000", z}},
+  };
+  int shown = 0;
+  h.OnModal("frmTB_OffBudgetMoney", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_OffBudgetMoney&>(form);
+    h.Advance(500);
+    for (const Month& m : months) {
+      SCOPED_TRACE(m.position);
+      r.lblOfMnth[m.position].Click();
+      const auto& g = r.mfgVornTrans;
+      for (size_t i = 0; i < m.receipts.size(); ++i) {
+        const int row = static_cast<int>(i);
+        EXPECT_EQ(Trim(g.TextMatrix(row, 3)), m.receipts[i]) << i;
+        EXPECT_EQ(Trim(g.TextMatrix(row, 4)), m.payments[i]) << i;
+        EXPECT_EQ(g.TextMatrix(row, 5), m.cash[i]) << i;
+        EXPECT_EQ(g.TextMatrix(row, 6), m.bank[i]) << i;
+        EXPECT_EQ(g.TextMatrix(row, 7), m.loans[i]) << i;
+      }
+      ++shown;
+    }
+    // September: the year's totals add up to the balances the money is held in.
+    r.lblOfMnth[11].Click();
+    EXPECT_EQ(r.mfgVornTransYear.TextMatrix(0, 3), Amount(y.perHeadReceived));
+    EXPECT_EQ(r.mfgVornTransYear.TextMatrix(0, 4), Amount(y.perHeadPaid));
+    EXPECT_EQ(r.mfgVornTransYear.TextMatrix(0, 5), Amount(y.perHeadCash));
+    EXPECT_EQ(r.mfgVornTransYear.TextMatrix(0, 6), Amount(y.perHeadBank));
+    EXPECT_EQ(y.perHeadForward + y.perHeadReceived - y.perHeadPaid, y.perHeadCash + y.perHeadBank);
+    EXPECT_EQ(r.mfgVornTrans.TextMatrix(0, 5), Amount(y.perHeadCash));  // brought forward to September
+    // December printed: every text within its column.
+    r.lblOfMnth[2].Click();
+    r.imgBtnPrint.Click();
+    h.Advance(8000);
+  });
+  h.OnModal("frmTB_NBG_List", [&](forms::Form& form) {
+    auto& list = static_cast<class frmTB_NBG_List&>(form);
+    h.Advance(500);
+    int row = -1;
+    for (int i = 0; i < list.mfgOutBudgetNm.Rows; ++i)
+      if (Trim(list.mfgOutBudgetNm.TextMatrix(i, 3)) == "020101") row = i;
+    ASSERT_GE(row, 0);
+    list.mfgOutBudgetNm.ClickCell(row, 4);
+    list.imgExit.Click();
+  });
+  Journal().lblTabean[1].Click();
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(printer->Docs(), 1);
+  EXPECT_EQ(printer->TextsEqual("เดือน  ธันวาคม").size(), 1u);
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
 }
 

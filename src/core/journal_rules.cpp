@@ -169,10 +169,14 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
     switch (kind) {
       case FollowUp::CashDeposit:
       case FollowUp::ChequeDeposit:
-        rs.Set("SPAP2", "BNK");
-        rs.Set("SIT2", "-");
-        rs.Set("Status2", "-");
-        rs.Set("Rem2", rs["Rem"]);
+        // Withdrawn cash is at its own stage 2: its slot keeps what it was written
+        // with, which the deposit's deletion puts back.
+        if (TrimStoredText(rs["FTran"].Text()) != "W") {
+          rs.Set("SPAP2", "BNK");
+          rs.Set("SIT2", "-");
+          rs.Set("Status2", "-");
+          rs.Set("Rem2", rs["Rem"]);
+        }
         // Part of a cash batch may be deposited; the rest stays in hand. A row whose
         // group is left without cash (the rest was paid out) leaves the hand too.
         if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount ||

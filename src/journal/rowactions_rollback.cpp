@@ -57,12 +57,50 @@ void StateFromSlot(db::Recordset& rs, int k, bool withSpap = true) {
 // bank menu's withdrawal writes no STEP, only STEPNOW.
 void InHand(db::Recordset& rs) {
   rs.Set("SIT", "HND");
+  // An advance's return is written in hand with its Status settled.
+  if (TrimStoredText(rs["WRKCode"].Text()) == "KNN") {
+    rs.Set("Status", "-");
+    return;
+  }
   std::string received = TrimStoredText(rs["Status1"].Text());
   std::string own = TrimStoredText(rs["STEP"].Text());
   if (own.empty()) own = TrimStoredText(rs["STEPNOW"].Text());
-  if (received.empty() && (own == "2" || own == "3" || own == "4"))
-    received = TrimStoredText(rs[Slot("Status", own[0] - '0')].Text());
+  if (received.empty() && (own == "2" || own == "3" || own == "4")) {
+    // A slot that was written keeps the status as written, an empty one too.
+    const int k = own[0] - '0';
+    if (!TrimStoredText(rs[Slot("SPAP", k)].Text()).empty()) {
+      rs.Set("Status", rs[Slot("Status", k)]);
+      return;
+    }
+    received = TrimStoredText(rs[Slot("Status", k)].Text());
+  }
   rs.Set("Status", received.empty() || received == "-" ? std::string("HND") : received);
+}
+
+// A remitted row back in its own chain and group: a tax row withheld from a
+// payment in the payment's, any other row its own (a batch moved it to its first
+// row's). A withdrawn row keeps the chain of the row it was drawn from.
+void OwnLinks(db::Recordset& rs) {
+  const int64_t self = rs["Id_No"].Int();
+  const int64_t cbqid = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
+  if (TrimStoredText(rs["FTran"].Text()) == "W") return;
+  int64_t link = self, wg = self;
+  if (cbqid != 0 && cbqid != kNoSourceRow && cbqid != self) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset src;
+    src.Open("SELECT LinkID, WG FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, cbqid});
+    const bool found = !src.Eof();
+    if (found) {
+      link = src["LinkID"].IsNull() ? self : src["LinkID"].Int();
+      wg = src["WG"].IsNull() ? self : src["WG"].Int();
+    }
+    src.Close();
+    cn.Close();
+    if (!found) return;
+  }
+  rs.Set("LinkID", link);
+  rs.Set("WG", wg);
 }
 
 // Slot k held the state from before stage k: with the stage undone it holds nothing.
@@ -103,6 +141,7 @@ bool RollbackTaxStep(int64_t idNo) {
         StateFromSlot(rs, 2, false);
         EmptySlot(rs, 2);
         EmptyRemittanceData(rs);
+        OwnLinks(rs);
       }))
     return true;
   // A withdrawal of withheld tax waits for remittance at its own stage 2: the slot
@@ -126,7 +165,10 @@ bool RollbackRemittedStep(int64_t idNo) {
       rs.Set("STEPNOW", std::to_string(k - 1));
       StateFromSlot(rs, k);
       EmptySlot(rs, k);
-      if (k == 2) EmptyRemittanceData(rs);
+      if (k == 2) {
+        EmptyRemittanceData(rs);
+        OwnLinks(rs);
+      }
     }
   });
 }
@@ -157,7 +199,17 @@ bool ClearGuaranteeReturnData(const std::string& workCode, int64_t idNo) {
 }
 
 bool RollbackAdvanceStep(int64_t idNo) {
-  return Change(idNo, "YMM", "", [](db::Recordset& rs) { StateFromSlot(rs, 3); });
+  return Change(idNo, "YMM", "", [](db::Recordset& rs) {
+    StateFromSlot(rs, 3);
+    // The advance is written with its state in slot 3 but no remark there: the
+    // remark the return kept goes.
+    rs.Set("Rem3", "");
+    // The return's date, voucher and amount go; Ref2 keeps the advance's own key
+    // (its date and number), as the advance was written with.
+    rs.Set("TrnDate2", "");
+    rs.Set("Amt2", Money());
+    rs.Set("Ref2", rs["D8601"].IsNull() ? std::string() : rs["D8601"].Text() + rs["Id_No"].Text());
+  });
 }
 
 bool RestoreReceivedState(const std::string& workCode, int64_t wg) {
@@ -175,6 +227,19 @@ bool RestoreReceivedState(const std::string& workCode, int64_t wg) {
   return Change(id, workCode, "", [](db::Recordset& r) { StateFromSlot(r, 1); });
 }
 
+bool UndoDepositStep(int64_t idNo) {
+  // Another deposit of the same row keeps the step.
+  if (RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND FTran = 'S' AND CSHMJ = ? AND Id_No <> ?",
+                {mdMain::CurVornYear, idNo, idNo}))
+    return false;
+  return Change(idNo, "", "", [](db::Recordset& rs) {
+    if (StageNow(rs) != 2 || TrimStoredText(rs["SPAP2"].Text()) != "BNK") return;
+    EmptySlot(rs, 2);
+    const std::string own = TrimStoredText(rs["STEP"].Text());
+    rs.Set("STEPNOW", own.empty() ? std::string("1") : own);
+  });
+}
+
 bool ReopenCashRow(int64_t idNo) { return Change(idNo, "", "CSH", [](db::Recordset& rs) { InHand(rs); }); }
 
 bool ReturnCashTaken(int64_t idNo, Money amount) {
@@ -185,9 +250,17 @@ bool ReturnCashTaken(int64_t idNo, Money amount) {
   });
 }
 
-bool ReturnBankTransferred(int64_t idNo, Money amount) {
+bool ReturnBankTransferred(int64_t idNo, Money amount, int64_t transferIdNo) {
   return Change(idNo, "", "", [&](db::Recordset& rs) {
     for (const char* col : {"BNK", "FLWBNK", "AMTR"}) rs.Set(col, rs[col].Cur() + amount);
+    // A transfer marks its source as continuing itself; with no transfer of it left
+    // the source continues nothing again.
+    const int64_t self = rs["Id_No"].Int();
+    if (!rs["CBQID"].IsNull() && rs["CBQID"].Int() == self &&
+        !RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND RKN = 'RTNF' AND Id_No <> ? AND Id_No <> ? AND "
+                   "(CBQID = ? OR (WRKCode = 'WDWTF' AND LinkID = ?))",
+                   {mdMain::CurVornYear, self, transferIdNo, self, self}))
+      rs.Set("CBQID", kNoSourceRow);
   });
 }
 

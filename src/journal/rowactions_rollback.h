@@ -26,10 +26,14 @@ bool RollbackRemittedStep(int64_t idNo);
 bool RollbackGuaranteeStep(const std::string& workCode, int64_t idNo);
 // The guarantee receipt's return data emptied; its stage kept.
 bool ClearGuaranteeReturnData(const std::string& workCode, int64_t idNo);
-// The "YMM" advance takes its state from slot 3.
+// The "YMM" advance takes its state from slot 3; the return's date, voucher and
+// amount are emptied (Ref2 back to the advance's own key).
 bool RollbackAdvanceStep(int64_t idNo);
 // The first row of group g with the work code takes its state from slot 1.
 bool RestoreReceivedState(const std::string& workCode, int64_t wg);
+// The row a deposit moved to stage 2 back at its own stage, its slot 2 emptied,
+// once no other deposit of it stands.
+bool UndoDepositStep(int64_t idNo);
 // A cash row ("CSH") in hand again, with the status it was received with.
 bool ReopenCashRow(int64_t idNo);
 // Lowers the cash row's JCsh by amount; the row is in hand again (SIT and Status)
@@ -40,7 +44,8 @@ bool ReturnCashTaken(int64_t idNo, Money amount);
 bool UndoTransferOutStep(int64_t idNo);
 
 // Gives a transferred amount back to the row it was moved from: BNK, FLWBNK and
-// AMTR raised by amount.
-bool ReturnBankTransferred(int64_t idNo, Money amount);
+// AMTR raised by amount. With transfer transferIdNo gone and no other transfer of
+// it left, the source continues nothing again (CBQID 999).
+bool ReturnBankTransferred(int64_t idNo, Money amount, int64_t transferIdNo);
 
 }  // namespace journal

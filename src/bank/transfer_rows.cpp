@@ -240,9 +240,16 @@ Columns TransferColumns(const TransferEntry& e, int64_t idNo, Money amount, bool
   return c;
 }
 
+// A source that continues a row (money transferred in, moved on again) keeps that
+// link: its deletion gives the money back along it.
+void MarkSelfUnlessContinuing(db::Recordset& rs, int64_t sourceIdNo) {
+  const int64_t cbqid = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
+  if (cbqid == 0 || cbqid == kNoSourceRow || cbqid == sourceIdNo) rs.Set("CBQID", sourceIdNo);
+}
+
 void ReduceSourceBank(int64_t sourceIdNo, Money amount) {
   ChangeRow(sourceIdNo, [&](db::Recordset& rs) {
-    rs.Set("CBQID", sourceIdNo);
+    MarkSelfUnlessContinuing(rs, sourceIdNo);
     LowerBankColumns(rs, amount);
   });
 }
@@ -264,7 +271,7 @@ std::optional<int64_t> RecordTransfer(const TransferEntry& e, Money amount) {
 
 void MarkTransferOutStep(int64_t sourceIdNo, Money amount) {
   ChangeRow(sourceIdNo, [&](db::Recordset& rs) {
-    rs.Set("CBQID", sourceIdNo);
+    MarkSelfUnlessContinuing(rs, sourceIdNo);
     rs.Set("STEPCODE", "TNFJ");
     rs.Set("STEPNOW", "4");
     rs.Set("SPAP4", "INT");

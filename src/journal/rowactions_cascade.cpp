@@ -32,6 +32,7 @@ bool CaseFits(C when, const StoredRow& r) {
     case C::StateCashDeposit: return r.FTran == "S" && r.SPAP == "CSH";
     case C::StateChequeDeposit: return r.FTran == "S" && r.SPAP == "CHQ";
     case C::Transfer: return r.RKN == "RTNF";
+    case C::Payment: return r.FTran == "J";
   }
   return false;
 }
@@ -79,6 +80,11 @@ class Runner {
       case S::ReopenDepositedCash:
         if (r_.CSHMJ != 0) RolledBack(ReopenCashRow(r_.CSHMJ));
         break;
+      case S::UndoDepositStep: {
+        const int64_t src = r_.CSHMJ != 0 ? r_.CSHMJ : r_.ContinuesRow() ? r_.CBQID : 0;
+        if (src != 0 && src != r_.Id_No) RolledBack(UndoDepositStep(src));
+        break;
+      }
       case S::RollbackWithdrawalSource: {
         // The journal's withdrawal names its source in WDJ; the bank menu's names it
         // in CSHMJ and the chain's first row in WDJ.
@@ -107,7 +113,7 @@ class Runner {
         break;
       case S::ReturnTransferredBank:
         if (const int64_t src = TransferSourceOf(r_)) {
-          RolledBack(ReturnBankTransferred(src, r_.Amt));
+          RolledBack(ReturnBankTransferred(src, r_.Amt, r_.Id_No));
           // The editor's transfer also moved its source to the transfer's stage.
           if (code == "WDWTF") RolledBack(UndoTransferOutStep(src));
         }
@@ -332,8 +338,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"TAXR"}, C::HasSource, {S::WithheldTaxOfPayment}},
       {{"TAXJ"}, C::Any, {S::RollbackRemittedTax, S::DeleteOwnTax, S::DeleteSelf}},
       // A deposit of state revenue's cash gives the cash back as any cash deposit does.
-      {{"PUBR"}, C::StateCashDeposit, {S::ReopenDepositedCash, S::DeleteSelf}},
-      {{"PUBR"}, C::StateChequeDeposit, {S::RestoreCheque, S::DeleteSelf}},
+      {{"PUBR"}, C::StateCashDeposit, {S::ReopenDepositedCash, S::DeleteSelf, S::UndoDepositStep}},
+      {{"PUBR"}, C::StateChequeDeposit, {S::RestoreCheque, S::DeleteSelf, S::UndoDepositStep}},
       // A batch gives its remittances the first row's group: the group is not this
       // row's own. What carried its own money on goes with it.
       {{"PUBR"}, C::NoSource, {S::DeleteOwnWithdrawals, S::DeleteCashUsers, S::DeleteSelf}},
@@ -344,8 +350,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"KNN"}, C::Any, {S::RollbackAdvance, S::DeleteCashUsers, S::DeleteSelf}},
       {{"RCHQ"}, C::NoSource, {S::DeleteGroup}},
       {{"RCHQ"}, C::HasSource, {}},
-      {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf}},
-      {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf}},
+      {{"SVCHQ"}, C::Any, {S::RestoreCheque, S::DeleteSelf, S::UndoDepositStep}},
+      {{"SVCSH"}, C::Any, {S::ReopenDepositedCash, S::DeleteSelf, S::UndoDepositStep}},
       // A withdrawal shares the chain and group of the row it drew on, so neither
       // says what is its own: the rows that carried the withdrawn cash on go with it;
       // the row drawn on and its other withdrawals stay.
@@ -365,6 +371,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"KN1", "KN2"}, C::Any, {S::RollbackGuaranteeDeposit, S::ClearGuaranteeReceipt, S::DeleteSelf}},
       {{"INTR", "LNCHX"}, C::NoSource, {S::DeleteChain}},
       {{"INTR", "LNCHX"}, C::HasSource, {S::DeleteSelf}},
+      // A payment of guarantee money is written without a work code.
+      {{""}, C::Payment, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}},
   };
   return table;
 }

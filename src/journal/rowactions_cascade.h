@@ -28,9 +28,9 @@ int64_t TransferSourceOf(const StoredRow& row);
 
 // StateCashDeposit, StateChequeDeposit: a deposit of state revenue's cash or cheque
 // (FTran "S", SPAP "CSH" or "CHQ"). Transfer: a row that bank money was
-// transferred into (RKN "RTNF").
+// transferred into (RKN "RTNF"). Payment: a payment (FTran "J").
 enum class CascadeCase {
-  Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit, Transfer
+  Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit, Transfer, Payment
 };
 
 enum class CascadeStep {
@@ -49,6 +49,7 @@ enum class CascadeStep {
   RollbackAdvance,          // "KNN": the advance from slot 3
   RestoreCheque,            // "SVCHQ": the cheque received of the group
   ReopenDepositedCash,      // "SVCSH": the cash row deposited
+  UndoDepositStep,          // a deposit, once deleted: the row deposited back at its own stage
   RollbackWithdrawalSource, // "WDW": the row drawn on, a stage back
   DeleteWithdrawalPayments, // payments from the withdrawn cash, with their tax
   DeleteOwnTax,             // the tax withheld from this payment, with its remittances

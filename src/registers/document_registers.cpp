@@ -139,7 +139,8 @@ void frmTB_TanMoney::ReadRegisterRows(const std::string&) {
     row[2] = " " + Trimmed(rs[cheque ? "CHQ_No" : "Ref"]);
     if (!rs["Amt"].IsNull() && !rs["Amt"].Cur().IsZero())
       row[3] = FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00"));
-    row[4] = Trimmed(rs["TrnDate2"]);
+    // The date it was settled on, only while that step stands: a row waiting again shows none.
+    if (Trimmed(rs["Status"]) != "ROR") row[4] = Trimmed(rs["TrnDate2"]);
     row[5] = Trimmed(rs["Rem"]);
     previous = d;
     RegisterRows.push_back(std::move(row));

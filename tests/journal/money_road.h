@@ -62,12 +62,44 @@ class MoneyRoad : public remittest::RoadTest {
     return m;
   }
 
+  // Subsidies and school income are spent; tax, state revenue and guarantees are
+  // remitted or deposited instead.
+  static bool Spendable(const std::string& fidCell) {
+    const std::string fid = TrimStoredText(fidCell);
+    return fid.rfind("0201", 0) == 0 || fid.rfind("0203", 0) == 0;
+  }
+  // Whether a fund's bank money sits in a row a withdrawal can draw on (not only in
+  // cash deposits).
+  bool HeldByABankRow(const std::string& fid) {
+    return RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND FID = ? AND BNK > 0 AND "
+                     "IfNull(FTran, '') <> 'S'",
+                     {fid});
+  }
+
+  // The amount, or what a list shows is there when that is less.
+  static std::string AtMost(const std::string& amount, const std::string& listedText) {
+    const auto want = Money::Parse(amount);
+    const auto there = Money::Parse(TrimStoredText(listedText));
+    if (want && there && *there > Money() && *there < *want) return there->PlainText();
+    return amount;
+  }
+
+  // Whether tax withheld and waiting to be remitted sits in a money group of the
+  // fund's cash: the deposit screen offers it with the rest, so a whole deposit
+  // would leave the remittance nothing.
+  bool HoldsWaitingTax(const std::string& fid) {
+    return RowExists("SELECT t.Id_No FROM VORN02 t WHERE t.FYear = '2564' AND t.WRKCode = 'TAXR' AND "
+                     "t.Status = 'ROR' AND t.WG IN (SELECT c.WG FROM VORN02 c WHERE c.FYear = '2564' AND c.FID = ?)",
+                     {fid});
+  }
+
   // The per-head subsidy received on day, in cash or into account A.
   void Receive(class frmMain_RubJai& f, int day, const std::string& amount, bool bank) {
     PickPerHeadSubsidy(h, f);
     PickCalendarDay(f, 0, Oct(day));
     f.txtDataEntryRub[1].Type("บร.1/" + std::to_string(day));
     f.txtDataEntryRub[1].PressKey(forms::vbKeyReturn);
+    f.txtDataEntryRub[4].Text = "";
     f.txtDataEntryRub[4].Type(amount);
     if (bank) {
       h.OnModal("frmBnkAccIN", [&](forms::Form&) {
@@ -81,7 +113,7 @@ class MoneyRoad : public remittest::RoadTest {
     } else {
       f.lblMoneyFlowRub[0].Click();
     }
-    if (f.imgBtnRecdRub.Visible.get()) f.imgBtnRecdRub.Click();
+    if (f.imgBtnRecdRub.Reachable()) f.imgBtnRecdRub.Click();
     else f.imgBtnCancelRub.Click();
     h.Advance(1000);
   }
@@ -97,22 +129,31 @@ class MoneyRoad : public remittest::RoadTest {
     f.txtDataEntryJai[2].Focus();
     f.lblSelectItemGrp5[7].Click();
     const int rows = f.mfgCashDetail.Rows.get();
-    if (rows <= 0 || !f.mfgCashDetail.Visible.get()) {
+    if (rows <= 0 || !f.mfgCashDetail.Reachable()) {
       f.ResetJournalIdle();
       f.picDataEntryJai.Visible = false;
       return false;
     }
-    f.mfgCashDetail.ClickCell(pick % rows, 0);
+    std::vector<int> funds;
+    for (int r = 0; r < rows; ++r)
+      if (Spendable(f.mfgCashDetail.TextMatrix(r, 2))) funds.push_back(r);
+    if (funds.empty()) {
+      f.ResetJournalIdle();
+      f.picDataEntryJai.Visible = false;
+      return false;
+    }
+    f.mfgCashDetail.ClickCell(funds[static_cast<size_t>(pick) % funds.size()], 0);
     // A fund of several cash rows lists them: one is taken.
-    if (f.picSelectItem.Visible.get() && f.mfgShowRecordID.Rows.get() > 0)
+    if (f.picSelectItem.Reachable() && f.mfgShowRecordID.Rows.get() > 0)
       f.mfgShowRecordID.ClickCell(pick / rows % f.mfgShowRecordID.Rows.get(), 4);
+    f.txtDataEntryJai[4].Text = "";
     f.txtDataEntryJai[4].Type(amount);
     if (withTax) f.lblMoneyFlowJai[1].Click();
     h.Advance(800);
-    const bool shown = f.imgBtnRecdJai.Visible.get();
+    const bool shown = f.imgBtnRecdJai.Reachable();
     if (shown) f.imgBtnRecdJai.Click();
     h.Advance(1000);
-    if (f.picDataEntryJai.Visible.get()) {
+    if (f.picDataEntryJai.Reachable()) {
       f.picDataEntryJai.Visible = false;
       f.ResetJournalIdle();
     }
@@ -134,16 +175,28 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmBank_SaveCSH", [&](forms::Form&) {
       auto& s = frmBank_SaveCSH();
       h.Advance(80);
-      if (s.mfgCashDetail.Rows.get() <= 0) return s.Unload();
-      s.mfgCashDetail.ClickCell(pick % s.mfgCashDetail.Rows.get(), 0);
+      // State revenue is remitted from the hand, not deposited; withheld tax likewise.
+      std::vector<int> rows;
+      for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
+        if (const std::string fid = TrimStoredText(s.mfgCashDetail.TextMatrix(r, 2));
+            fid.rfind("03", 0) != 0 && !HoldsWaitingTax(fid))
+          rows.push_back(r);
+      if (rows.empty()) return s.Unload();
+      s.mfgCashDetail.ClickCell(rows[static_cast<size_t>(pick) % rows.size()], 0);
+      if (!s.Loaded()) return;
+      if (s.picSelectItem.Reachable() && s.mfgShowRecordID.Rows.get() > 0)
+        s.mfgShowRecordID.ClickCell(pick / 7 % s.mfgShowRecordID.Rows.get(), 4);
+      if (!s.Loaded()) return;
       if (!amount.empty()) {
         s.txtDataEntry[2].Focus();
         s.txtDataEntry[2].Text = "";
         s.txtDataEntry[2].Type(amount);
       }
-      s.mfgBankWDW.ClickCell(RowWith(s.mfgBankWDW, 3, kAccountA), 1);
+      const int acc = RowWith(s.mfgBankWDW, 3, kAccountA);
+      if (acc < 0 || !s.mfgBankWDW.Reachable()) return s.Unload();
+      s.mfgBankWDW.ClickCell(acc, 1);
       remittest::PickDay(s.cal, Oct(day));
-      s.imgBtnRecd.Click();
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
       if (s.Loaded()) s.Unload();
     });
     FromBankMenu(f, 0);
@@ -154,14 +207,17 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmBank_WDW", [&](forms::Form&) {
       auto& s = frmBank_WDW();
       h.Advance(80);
-      if (s.mfgCashDetail.Rows.get() <= 0) return s.Unload();
-      s.mfgCashDetail.ClickCell(pick % s.mfgCashDetail.Rows.get(), 0);
+      std::vector<int> funds;
+      for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
+        if (HeldByABankRow(TrimStoredText(s.mfgCashDetail.TextMatrix(r, 3)))) funds.push_back(r);
+      if (funds.empty()) return s.Unload();
+      s.mfgCashDetail.ClickCell(funds[static_cast<size_t>(pick) % funds.size()], 0);
       const int acc = RowWith(s.mfgBankWDW, 3, kAccountA);
-      if (acc < 0) return s.Unload();
+      if (acc < 0 || !s.mfgBankWDW.Reachable()) return s.Unload();
       s.mfgBankWDW.ClickCell(acc, 1);
       remittest::PickDay(s.cal, Oct(day));
       s.txtDataEntry[2].Type(amount);
-      s.imgBtnRecd.Click();
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
       if (s.Loaded()) s.Unload();
     });
     FromBankMenu(f, 2);
@@ -173,7 +229,9 @@ class MoneyRoad : public remittest::RoadTest {
       auto& s = frmBank_Transfer();
       h.Advance(80);
       if (s.mfgCash_InBank.Rows.get() <= 0) return s.Unload();
-      s.mfgCash_InBank.ClickCell(pick % s.mfgCash_InBank.Rows.get(), 0);
+      const int src = pick % s.mfgCash_InBank.Rows.get();
+      const std::string listed = s.mfgCash_InBank.TextMatrix(src, 1);
+      s.mfgCash_InBank.ClickCell(src, 0);
       const int from = RowWith(s.mfgBankTrans01, 3, kAccountA), to = RowWith(s.mfgBankTrans02, 3, kAccountB);
       if (from < 0 || to < 0) return s.Unload();
       s.mfgBankTrans01.ClickCell(from, 1);
@@ -181,8 +239,9 @@ class MoneyRoad : public remittest::RoadTest {
       s.lblVornItemNm[3].Click();
       h.Advance(300);
       remittest::PickDay(s.cal, Oct(day));
-      s.txtDataEntry[2].Type(amount);
-      s.imgBtnRecd.Click();
+      s.txtDataEntry[2].Text = "";
+      s.txtDataEntry[2].Type(AtMost(amount, listed));
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
       if (s.Loaded()) s.Unload();
     });
     FromBankMenu(f, 4);
@@ -200,14 +259,14 @@ class MoneyRoad : public remittest::RoadTest {
       const int acc = RowWith(s.mfgBankAndBookBank, 3, kAccountA);
       s.mfgBankAndBookBank.ClickCell(acc < 0 ? 0 : acc, 1);
       s.txtDataEntry[2].Type(amount);
-      s.imgBtnRecd.Click();
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
       if (s.Loaded()) s.Unload();
     });
     f.lblMenu[0].Click();
     h.Advance(1000);
   }
 
-  // Every waiting tax row held in cash remitted in one batch.
+  // The first waiting tax row held in cash remitted through the batch screen.
   void RemitTax(class frmMain_RubJai& f, int day) {
     h.OnModal("frmTAXSelect", [&](forms::Form&) {
       frmTAXSelect().lblSelectTrans[1].Click();
@@ -216,11 +275,13 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmTAXJai", [&](forms::Form&) {
       auto& b = frmTAXJai();
       h.Advance(600);
-      for (int r = 0; r < b.mfgTAX.Rows.get(); ++r) b.mfgTAX.ClickCell(r, 0);
+      if (b.mfgTAX.Rows.get() > 0) b.mfgTAX.ClickCell(0, 0);
+      if (!b.imgConfirm.Reachable()) return b.Unload();
       b.imgConfirm.Click();
+      if (!b.Loaded()) return;
       remittest::PickDay(b.cal, Oct(day));
       b.txtDataEntry[1].Type(std::to_string(day));
-      if (b.imgBtnRecd.Visible.get()) b.imgBtnRecd.Click();
+      if (b.imgBtnRecd.Reachable()) b.imgBtnRecd.Click();
       if (b.Loaded()) b.Unload();
     });
     f.imgBtnAddNewRub.Click();
@@ -254,14 +315,15 @@ class MoneyRoad : public remittest::RoadTest {
     PickCalendarDay(f, 0, Oct(day));
     f.txtDataEntryRub[1].Type("บร.2/" + std::to_string(day));
     f.txtDataEntryRub[1].PressKey(forms::vbKeyReturn);
+    f.txtDataEntryRub[4].Text = "";
     f.txtDataEntryRub[4].Type(amount);
     f.lblMoneyFlowRub[0].Click();
-    if (f.imgBtnRecdRub.Visible.get()) f.imgBtnRecdRub.Click();
+    if (f.imgBtnRecdRub.Reachable()) f.imgBtnRecdRub.Click();
     else f.imgBtnCancelRub.Click();
     h.Advance(1000);
   }
 
-  // Every waiting state-revenue row in hand remitted in one batch.
+  // The first waiting state-revenue row in hand remitted through the batch screen.
   void RemitPub(class frmMain_RubJai& f, int day) {
     h.OnModal("frmPUBSelect", [&](forms::Form&) {
       frmPUBSelect().lblSelectTrans[1].Click();
@@ -270,11 +332,13 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmPUBJai", [&](forms::Form&) {
       auto& b = frmPUBJai();
       h.Advance(600);
-      for (int r = 0; r < b.mfgRaiDaiGov.Rows.get(); ++r) b.mfgRaiDaiGov.ClickCell(r, 0);
+      if (b.mfgRaiDaiGov.Rows.get() > 0) b.mfgRaiDaiGov.ClickCell(0, 0);
+      if (!b.imgConfirm.Reachable()) return b.Unload();
       b.imgConfirm.Click();
+      if (!b.Loaded()) return;
       remittest::PickDay(b.cal, Oct(day));
       b.txtDataEntry[1].Type(std::to_string(day));
-      if (b.imgBtnRecd.Visible.get()) b.imgBtnRecd.Click();
+      if (b.imgBtnRecd.Reachable()) b.imgBtnRecd.Click();
       if (b.Loaded()) b.Unload();
     });
     f.imgBtnAddNewRub.Click();
@@ -309,7 +373,7 @@ class MoneyRoad : public remittest::RoadTest {
       g.txtDataEntry[3].Type(amount);
       g.txtDataEntry[3].PressKey(forms::vbKeyReturn);
       g.lblRecvBy[0].Click();
-      if (g.imgBtnRecd.Visible.get()) g.imgBtnRecd.Click();
+      if (g.imgBtnRecd.Reachable()) g.imgBtnRecd.Click();
       if (g.Loaded()) g.Unload();
     });
     f.imgBtnAddNewRub.Click();
@@ -328,7 +392,7 @@ class MoneyRoad : public remittest::RoadTest {
       g.txtDataEntry[1].Type(std::to_string(day));
       g.txtDataEntry[4].Focus();
       remittest::PickDay(g.cal, 20210930);
-      if (g.imgBtnRecd.Visible.get()) g.imgBtnRecd.Click();
+      if (g.imgBtnRecd.Reachable()) g.imgBtnRecd.Click();
       if (g.Loaded()) g.Unload();
     });
     f.mfgVornTrans.ClickCell(row, journal::kColMarker);
@@ -347,7 +411,7 @@ class MoneyRoad : public remittest::RoadTest {
       remittest::PickDay(g.cal, Oct(day));
       h.Advance(500);
       remittest::PickDay(g.cal, Oct(day));  // the day it is handed back
-      if (g.imgBtnRecd.Visible.get()) g.imgBtnRecd.Click();
+      if (g.imgBtnRecd.Reachable()) g.imgBtnRecd.Click();
       if (g.Loaded()) g.Unload();
     });
     f.imgBtnAddNewRub.Click();
@@ -365,9 +429,12 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmCashForPay", [&](forms::Form& s) {
       h.Advance(500);
       auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgCashDetail"));
-      if (g.Rows.get() <= 0) return s.Unload();
-      const int funds = g.Rows.get();
-      g.ClickCell(pick % funds, 0);
+      std::vector<int> listed;
+      for (int r = 0; r < g.Rows.get(); ++r)
+        if (Spendable(g.TextMatrix(r, 2))) listed.push_back(r);
+      if (listed.empty()) return s.Unload();
+      const int funds = static_cast<int>(listed.size());
+      g.ClickCell(listed[static_cast<size_t>(pick % funds)], 0);
       auto& rows = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgShowRecordID"));
       if (s.Loaded() && rows.Rows.get() > 0) rows.ClickCell(pick / funds % rows.Rows.get(), 4);
       if (s.Loaded()) s.Unload();
@@ -380,7 +447,7 @@ class MoneyRoad : public remittest::RoadTest {
       y.txtDataEntry[2].Type("นางสมศรี");
       h.Advance(650);
       y.txtDataEntry[4].Type(amount);
-      if (y.imgBtnRecd.Visible.get()) y.imgBtnRecd.Click();
+      if (y.imgBtnRecd.Reachable()) y.imgBtnRecd.Click();
       if (y.Loaded()) y.Unload();
     });
     h.OnModal("frmErrorNoMoney02", [](forms::Form& s) { s.Unload(); });
@@ -402,7 +469,7 @@ class MoneyRoad : public remittest::RoadTest {
       h.Advance(500);
       k.lblKuunBy[0].Click();
       k.txtDataEntry[5].Type(whole);
-      if (k.imgBtnRecd.Visible.get()) k.imgBtnRecd.Click();
+      if (k.imgBtnRecd.Reachable()) k.imgBtnRecd.Click();
       if (k.Loaded()) k.Unload();
     });
     f.mfgVornTrans.ClickCell(row, journal::kColMarker);

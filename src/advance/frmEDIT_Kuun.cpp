@@ -63,7 +63,10 @@ frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
   txtYodDerm.Visible = false;
   lblKunnBy[0].Move(14235, 5520, 270, 255);
   lblKunnBy[1].Move(14235, 5080, 270, 255);
-  lblKunnBy.ForEach([](forms::Label& l, int) { l.BorderStyle = 1; });
+  lblKunnBy.ForEach([this](forms::Label& l, int i) {
+    l.BorderStyle = 1;
+    l.onClick = [this, i] { lblKuunBy_Click(i); };  // the square answers as its label does
+  });
   lblKuunBy[0].Move(14560, 5520, 1500, 300);
   lblKuunBy[1].Move(14560, 5080, 1500, 300);
   lblKuunBy.ForEach([this](forms::Label& l, int i) {
@@ -75,6 +78,9 @@ frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
     tick->Picture = ScreenPicture("advance.tick", "icon", "✓");
     tick->Visible = false;
   }
+  // A tick lies over its square: a click on it is a click on the square.
+  imgChkKunnByDoc.onClick = [this] { lblKuunBy_Click(0); };
+  imgChkKunnByCash.onClick = [this] { lblKuunBy_Click(1); };
   txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
   imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
   imgCalendar01.Move(15525, 3090, 420, 360);
@@ -127,7 +133,8 @@ void frmEDIT_Kuun::tmrShwData_Timer() {
 void frmEDIT_Kuun::Tick(int index, bool on) {
   forms::Image& tick = index == 0 ? imgChkKunnByDoc : imgChkKunnByCash;
   (index == 0 ? KuunByCash : KuunByDoc) = on ? (index == 0 ? "Cash" : "Doc") : "";
-  if (on) tick.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20);
+  // Sized to sit inside its square: left at the default size it covered the label.
+  if (on) tick.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20, 260, 230);
   tick.Visible = on;
 }
 

@@ -105,14 +105,19 @@ frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fro
     l.BackStyle = 0;
     l.onClick = [this, i] { lblKuunBy_Click(i); };
   });
-  lblKunnBy.ForEach([](forms::Label& l, int i) {
+  lblKunnBy.ForEach([this](forms::Label& l, int i) {
     l.Move(12600, 5080 + 390 * i, 300, 270);
     l.BorderStyle = 1;
+    // The square answers a click as its label does.
+    l.onClick = [this, i] { lblKuunBy_Click(i); };
   });
   for (forms::Image* tick : {&imgChkKunnByDoc, &imgChkKunnByCash}) {
     tick->Picture = ScreenPicture("advance.tick", "icon", "✓");
     tick->Visible = false;
   }
+  // A tick lies over its square: a click on it is a click on the square.
+  imgChkKunnByDoc.onClick = [this] { lblKuunBy_Click(0); };
+  imgChkKunnByCash.onClick = [this] { lblKuunBy_Click(1); };
   txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
   imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
   imgCalendar01.Move(15540, 3070, 420, 360);
@@ -154,6 +159,7 @@ void frmUG_Kuun::Form_Load() {
   ReturnMnth = "99";
   ReturnD8601 = 0;
   dayTaken_ = false;
+  docsPrefilled_ = false;
   KuunByCash.clear();
   KuunByDoc.clear();
   AmountDotFlag.clear();
@@ -297,9 +303,15 @@ void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   } else if (index == 1) {
     if (!Trim(txtDataEntry[1].Text).empty()) SetBackground(5);
   } else if (index == 5 || index == 6) {
-    const bool filled = !Trim(txtDataEntry[index].Text).empty();
     if (!AmountKeyAllowed(KeyAscii))
       KeyAscii = 0;
+    // "2,000" worked out by the screen and "2" typed gave "22,000": typing replaces it.
+    if (index == 6) {
+      const bool replacing = docsPrefilled_ && KeyAscii > 26;
+      ReplacePrefilledOnTyping(txtDataEntry[6], docsPrefilled_, KeyAscii);
+      if (replacing) AmountDotFlag.clear();
+    }
+    const bool filled = !Trim(txtDataEntry[index].Text).empty();
     if (filled) imgBtnRecd.Visible = true;
   }
 }
@@ -308,7 +320,8 @@ void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 void frmUG_Kuun::Tick(int index, bool on) {
   forms::Image& tick = index == 0 ? imgChkKunnByDoc : imgChkKunnByCash;
   (index == 0 ? KuunByCash : KuunByDoc) = on ? (index == 0 ? "Cash" : "Doc") : "";
-  if (on) tick.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20);
+  // Sized to sit inside its square: left at the default size it covered the label.
+  if (on) tick.Move(lblKunnBy[index].Left + 20, lblKunnBy[index].Top + 20, 260, 230);
   tick.Visible = on;
 }
 
@@ -325,11 +338,14 @@ void frmUG_Kuun::lblKuunBy_Click(int index) {
     return;
   }
   const Money c = BoxMoney(txtDataEntry[5]);
-  if (Trim(txtDataEntry[5].Text).empty() && KuunByCash.empty())
+  if (Trim(txtDataEntry[5].Text).empty() && KuunByCash.empty()) {
     txtDataEntry[6].Text = txtDataEntry[4].Text;
-  else if (!Trim(txtDataEntry[5].Text).empty() && !KuunByCash.empty() && c > Money())
+    docsPrefilled_ = true;
+  } else if (!Trim(txtDataEntry[5].Text).empty() && !KuunByCash.empty() && c > Money()) {
     txtDataEntry[6].Text = fromList_ ? (AdvanceAmount - c).PlainText()
                                      : FormatMoneyText(FormatNumberPattern(AdvanceAmount - c, "#,###,###.#0"));
+    docsPrefilled_ = true;
+  }
   txtDataEntry[6].SetFocus();
   if (c + BoxMoney(txtDataEntry[6]) == AdvanceAmount) {
     SetBackground(fromList_ ? 6 : 5);

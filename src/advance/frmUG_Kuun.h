@@ -55,6 +55,8 @@ class frmUG_Kuun : public forms::Form {
   void SetBackground(int picture);
   void Tick(int index, bool on);
   bool dayTaken_ = false;
+  // The documents box holds the rest the screen worked out, not the user's typing.
+  bool docsPrefilled_ = false;
 };
 MT_SCREEN(frmUG_Kuun)
 

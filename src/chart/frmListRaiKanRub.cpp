@@ -1,6 +1,7 @@
 #include "chart/frmListRaiKanRub.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/database.h"
 #include "core/lookups.h"
@@ -265,6 +266,24 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   // Handlers.
   lblSelectItem.ForEach([this](forms::Label& l, int i) {
     if (i < 37) l.onClick = [this, i] { SelectChartItem(i); };
+  });
+  // A square answers a click as its label does (while the label itself may).
+  auto likeLabel = [](forms::ControlArray<forms::Label>& labels, int i, const std::function<void()>& click) {
+    return [&labels, i, click] {
+      if (labels[i].Reachable()) click();
+    };
+  };
+  lblBoxItem.ForEach([this, likeLabel](forms::Label& b, int i) {
+    if (i < 37) b.onClick = likeLabel(lblSelectItem, i, [this, i] { SelectChartItem(i); });
+  });
+  lblBoxSub.ForEach([this, likeLabel](forms::Label& b, int i) {
+    b.onClick = likeLabel(lblSubMenu, i, [this, i] { SelectSubKind(i); });
+  });
+  lblBoxBRJnew.ForEach([this, likeLabel](forms::Label& b, int i) {
+    b.onClick = likeLabel(lblRaiKanBRJNew, i, [this, i] { lblRaiKanBRJNew_Click(i); });
+  });
+  lblBoxProjSup.ForEach([this, likeLabel](forms::Label& b, int i) {
+    b.onClick = likeLabel(lblProjSupNew, i, [this, i] { lblProjSupNew_Click(i); });
   });
   lblAddNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { AddNewSubsidyClick(i); }; });
   lblBoxNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { NewSubsidyBoxClick(i); }; });

@@ -314,6 +314,29 @@ TEST_F(ReturnScreen, CashAndDocumentsFromTheMarkerCloseTheAdvance) {
   }
 }
 
+// The documents tick fills in the rest; what the user types then replaces it
+// ("2" typed into "1,500" gave "21,500"). The squares answer as their labels do.
+TEST_F(ReturnScreen, TypingReplacesTheRestTheDocumentsTickFilledIn) {
+  auto& f = OpenReturn(Baht(1500));
+  remittest::PickDay(f.cal, 20201020);
+  h.Advance(500);
+  f.lblKunnBy[0].Click();  // the cash square
+  EXPECT_EQ(f.KuunByCash, "Cash");
+  EXPECT_TRUE(f.txtDataEntry[5].HasFocus());
+  f.txtDataEntry[5].Type("500");
+  f.lblKunnBy[1].Click();  // the documents square
+  EXPECT_EQ(f.KuunByDoc, "Doc");
+  const std::string rest = f.txtDataEntry[6].Text;
+  ASSERT_FALSE(rest.empty());
+  f.txtDataEntry[6].Type("1000");
+  EXPECT_EQ(f.txtDataEntry[6].Text.get(), "1,000");
+  EXPECT_EQ(f.KuunByDoc, "Doc");
+  // Once typed in, the box takes further keys after what is there.
+  f.txtDataEntry[6].PressKey(forms::vbKeyBack);
+  EXPECT_EQ(f.txtDataEntry[6].Text.get(), "100");
+  f.imgBtnExit.Click();
+}
+
 // A number the year has used already (here by a guarantee's return) is refused,
 // whether the register or the user put it in the box; another number is taken.
 TEST_F(ReturnScreen, AVoucherNumberAlreadyUsedIsRefused) {

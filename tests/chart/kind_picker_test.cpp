@@ -82,6 +82,23 @@ TEST_F(KindPicker, TheStateRevenueMenuOffersOnlyStateRevenueKinds) {
   }
 }
 
+// A square answers a click as its entry's label does; a square whose label
+// does not answer (a panel open) does nothing either.
+TEST_F(KindPicker, TheSquaresAnswerAsTheirLabelsDo) {
+  Use(frmListRaiKanRub(), [&](Picker& p) {
+    p.lblBoxItem[10].Click();
+    EXPECT_EQ(Code(), "020301");
+    p.lblBoxItem[0].Click();  // opens the per-head panel
+    EXPECT_TRUE(p.picSub01.Visible.get());
+    p.lblBoxSub[11].Click();
+    EXPECT_EQ(Code(), "020100");
+    // The main menu waits while the panel is open: its squares are put away.
+    EXPECT_THROW(p.lblBoxItem[10].Click(), forms::Unreachable);
+    EXPECT_EQ(Code(), "020100");
+    p.imgExit.Click();
+  });
+}
+
 TEST_F(KindPicker, EveryItemThePickerOffersIsARowOfTheChart) {
   for (bool opening : {false, true}) {
     std::vector<std::function<void(Picker&)>> clicks;

@@ -189,6 +189,23 @@ TEST_F(RowEditorTest, DayClickWritesTheDateBoxAndTheRowDate) {
   });
 }
 
+// The square of an option answers as its face does.
+TEST_F(RowEditorTest, AReceiptsOptionSquaresAnswerAsTheirFaces) {
+  const int64_t id = AddSubsidyReceipt(500);
+  EditReceipt(id, [&](class frmEDIT_RUB& f) {
+    f.lblKuunBy[2].Click();
+    const std::string viaFace = f.MoneyForm + "/" + f.OptionNo;
+    f.lblKuunBy[0].Click();
+    const std::string cashFace = f.MoneyForm + "/" + f.OptionNo;
+    f.lblKunnBy[2].Click();
+    EXPECT_EQ(f.MoneyForm + "/" + f.OptionNo, viaFace);
+    EXPECT_TRUE(f.imgChk.Visible.get());
+    f.lblKunnBy[0].Click();
+    EXPECT_EQ(f.MoneyForm + "/" + f.OptionNo, cashFace);
+    f.imgBtnCancel.Click();
+  });
+}
+
 TEST_F(RowEditorTest, CancelWritesNothingAndReloadsTheJournal) {
   const int64_t id = AddSubsidyReceipt(500);
   const Row before = ReadRow(id);

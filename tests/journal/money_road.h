@@ -97,7 +97,7 @@ class MoneyRoad : public remittest::RoadTest {
   void Receive(class frmMain_RubJai& f, int day, const std::string& amount, bool bank) {
     PickPerHeadSubsidy(h, f);
     PickCalendarDay(f, 0, Oct(day));
-    f.txtDataEntryRub[1].Type("บร.1/" + std::to_string(day));
+    f.txtDataEntryRub[1].Type("บร.1/" + std::to_string(++documents_));
     f.txtDataEntryRub[1].PressKey(forms::vbKeyReturn);
     f.txtDataEntryRub[4].Text = "";
     f.txtDataEntryRub[4].Type(amount);
@@ -125,7 +125,7 @@ class MoneyRoad : public remittest::RoadTest {
     f.lblMenu[2].Click();
     h.Advance(400);
     PickCalendarDay(f, 1, Oct(day));
-    f.txtDataEntryJai[1].Text = " บจ." + std::to_string(day);
+    f.txtDataEntryJai[1].Text = " บจ." + std::to_string(++documents_);
     f.txtDataEntryJai[2].Focus();
     f.lblSelectItemGrp5[7].Click();
     const int rows = f.mfgCashDetail.Rows.get();
@@ -280,7 +280,7 @@ class MoneyRoad : public remittest::RoadTest {
       b.imgConfirm.Click();
       if (!b.Loaded()) return;
       remittest::PickDay(b.cal, Oct(day));
-      b.txtDataEntry[1].Type(std::to_string(day));
+      b.txtDataEntry[1].Type(std::to_string(++documents_));
       if (b.imgBtnRecd.Reachable()) b.imgBtnRecd.Click();
       if (b.Loaded()) b.Unload();
     });
@@ -313,7 +313,7 @@ class MoneyRoad : public remittest::RoadTest {
     h.Advance(800);
     h.Advance(400);
     PickCalendarDay(f, 0, Oct(day));
-    f.txtDataEntryRub[1].Type("บร.2/" + std::to_string(day));
+    f.txtDataEntryRub[1].Type("บร.2/" + std::to_string(++documents_));
     f.txtDataEntryRub[1].PressKey(forms::vbKeyReturn);
     f.txtDataEntryRub[4].Text = "";
     f.txtDataEntryRub[4].Type(amount);
@@ -337,7 +337,7 @@ class MoneyRoad : public remittest::RoadTest {
       b.imgConfirm.Click();
       if (!b.Loaded()) return;
       remittest::PickDay(b.cal, Oct(day));
-      b.txtDataEntry[1].Type(std::to_string(day));
+      b.txtDataEntry[1].Type(std::to_string(++documents_));
       if (b.imgBtnRecd.Reachable()) b.imgBtnRecd.Click();
       if (b.Loaded()) b.Unload();
     });
@@ -360,6 +360,7 @@ class MoneyRoad : public remittest::RoadTest {
       });
   }
   int vouchers_ = 0;
+  int documents_ = 0;  // each document typed gets a number of its own
 
   // A contract guarantee received in cash on the guarantee screen.
   void ReceiveGuarantee(class frmMain_RubJai& f, int day, const std::string& amount) {
@@ -389,7 +390,7 @@ class MoneyRoad : public remittest::RoadTest {
       auto& g = frmUG_PraKun_Fak_Kuun();
       h.Advance(600);
       remittest::PickDay(g.cal, Oct(day));
-      g.txtDataEntry[1].Type(std::to_string(day));
+      g.txtDataEntry[1].Type(std::to_string(++documents_));
       g.txtDataEntry[4].Focus();
       remittest::PickDay(g.cal, 20210930);
       if (g.imgBtnRecd.Reachable()) g.imgBtnRecd.Click();

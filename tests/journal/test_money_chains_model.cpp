@@ -118,6 +118,7 @@ class MoneyModel : public MoneyRoad {
     Insert("BILL", {{"FYear", "2564"}, {"LOT", "1"}});
     lastId_ = 0;
     vouchers_ = 0;
+    documents_ = 0;
     screenFault_.clear();
     // The alerts the screens raise are read and closed.
     for (const char* alert : {"frmErrorNoMoney", "frmErrorNoMoney02", "frmErrorAboutDate"})

@@ -3,6 +3,7 @@
 // money that is gone, and the rows moved back restored to what they were.
 #include "journal/rowactions_cascade.h"
 #include "money_road.h"
+#include "registers/document_registers.h"
 
 namespace journaltest {
 namespace {
@@ -121,6 +122,31 @@ TEST_F(DeleteChains, AnAdvanceReturnWhoseCashWasLentAgainWaitsForTheLaterAdvance
   EXPECT_EQ(CountRows(), 2);
   EXPECT_EQ(journal::SumFundCashByWG(1), Baht(3500));
   EXPECT_EQ(T(2, "SIT") + T(2, "Status"), "DBTROR");
+}
+
+TEST_F(DeleteChains, AnAdvanceReturnDeletedLeavesTheAdvanceAsLentAndTheRegisterShowsNoReturn) {
+  auto& f = OpenOn(0);
+  Receive(f, 5, "5000", false);  // 1
+  Lend(f, 6, 0, "1500");  // 2
+  const std::vector<std::string> cols = {"STEPNOW", "SPAP", "SIT", "Status", "Rem", "SPAP3", "SIT3", "Status3",
+                                         "Rem3",    "TrnDate2", "Ref2", "Amt2"};
+  const auto lent = Columns(2, cols);
+  ReturnAdvance(f, 7, 2);  // 3
+  ASSERT_EQ(T(3, "WRKCode"), "KNN");
+  ASSERT_NE(Columns(2, cols), lent);
+  Delete(f, 3);
+  EXPECT_TRUE(ReadRow(3).empty());
+  EXPECT_EQ(Columns(2, cols), lent);
+
+  // A file whose undo left the return's date behind: the register shows no return
+  // for an advance that waits again.
+  Exec("UPDATE VORN02 SET TrnDate2 = '7 ต.ค. 63' WHERE Id_No = 2");
+  auto& r = frmTB_TanMoney();
+  r.Show();
+  h.Advance(1000);
+  ASSERT_EQ(r.RegisterRowCount, 1);
+  EXPECT_EQ(TrimStoredText(r.mfgVornTrans.TextMatrix(0, 4)), "");
+  r.Unload();
 }
 
 TEST_F(DeleteChains, AGuaranteeDepositWhoseGuaranteeWasReturnedLeavesNoReturnOnTheReceipt) {

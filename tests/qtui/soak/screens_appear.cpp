@@ -5,8 +5,9 @@
 // that stays unmapped leaves the one under it waiting for good: the run fails
 // naming the screen and the cycle.
 //
-// SOAK_CYCLES sets the number of cycles (default below); SOAK_LOG=1 prints each
-// show; SOAK_SAVE_DB=<file> keeps a copy of the year's books, to walk the
+// SOAK_CYCLES sets the number of cycles (default below); SOAK_DISPLAY=:N puts
+// the virtual display on N instead of the first free one; SOAK_LOG=1 prints
+// each show; SOAK_SAVE_DB=<file> keeps a copy of the year's books, to walk the
 // program through by hand.
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -70,8 +71,14 @@ class XSession {
     if (xvfb_ == 0) {
       close(fds[0]);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+      // A display of its own choice, or the one SOAK_DISPLAY names.
+      const char* chosen = std::getenv("SOAK_DISPLAY");
+      if (chosen && *chosen)
+        execlp("Xvfb", "Xvfb", chosen, "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      else
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -450,8 +457,13 @@ class Robot : public QObject {
     Step& s = steps_.front();
     if (!s.ready()) {
       if (MsSince(stepSince_) > s.limitMs) {
-        const std::string name = s.what.rfind("screen ", 0) == 0 ? s.what.substr(7) : "";
-        Fail(s.what + (name.empty() ? ": not reached in time" : ": " + Explain(name)));
+        std::string why = ": not reached in time";
+        forms::Form* top = forms::Runtime::Get().TopModal();
+        if (s.what.rfind("screen ", 0) == 0)
+          why = ": " + Explain(s.what.substr(7));
+        else if (s.what.rfind("a screen over ", 0) == 0 && top && s.what != "a screen over " + top->Name())
+          why = ": " + top->Name() + ": " + Explain(top->Name());
+        Fail(s.what + why);
         return;
       }
       Schedule();
@@ -615,19 +627,30 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
     robot.ExpectBox(noticed);
     robot.Click("frmMain_RubJai", "imgBtnExit");
     robot.ExpectScreen("frmMAIN");
-    // The registers and reports.
-    for (int i = 0; i < 9; ++i) {
-      robot.Click("frmMAIN", "lblStepOneMenu", 6);
-      robot.Click("frmMAIN", "lblTabean", i);
-      robot.ExpectScreen(kRegisters[i]);
-      if (i % 3 == 0) {
-        auto noticed = robot.MarkBoxes();
-        robot.Do("timer", [&ask] { ask.Enabled = true; });
-        robot.ExpectBox(noticed);
+    // The registers and reports, and the main menu's other steps: quick roads,
+    // taken three times a cycle.
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 9; ++i) {
+        robot.Click("frmMAIN", "lblStepOneMenu", 6);
+        robot.Click("frmMAIN", "lblTabean", i);
+        robot.ExpectScreen(kRegisters[i]);
+        if (i % 3 == 0) {
+          auto noticed = robot.MarkBoxes();
+          robot.Do("timer", [&ask] { ask.Enabled = true; });
+          robot.ExpectBox(noticed);
+        }
+        robot.Close(kRegisters[i]);
+        robot.Click("frmMAIN", "imgCloseSubMenu");
+        robot.ExpectScreen("frmMAIN");
       }
-      robot.Close(kRegisters[i]);
-      robot.Click("frmMAIN", "imgCloseSubMenu");
-      robot.ExpectScreen("frmMAIN");
+      const std::pair<int, const char*> steps[] = {{0, "frmAudit_Select"}, {1, "frmSchoolData"}, {2, "frmBookBank"},
+                                                   {3, "frmYokMa"},        {4, "frmRaiKanRubBerk"}};
+      for (const auto& [i, screen] : steps) {
+        robot.Click("frmMAIN", "lblStepOneMenu", i);
+        robot.ExpectScreen(screen);
+        robot.Close(screen);
+        robot.ExpectScreen("frmMAIN");
+      }
     }
     // Shown plainly, then modally; hidden at the end of its modal loop and shown
     // modally again at once; its frame changed while it is up.
@@ -646,15 +669,6 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
     robot.ExpectScreen("soakAgain");
     robot.Close("soakAgain");
     robot.ExpectScreen("frmMAIN");
-    // The main menu's other steps.
-    const std::pair<int, const char*> steps[] = {{0, "frmAudit_Select"}, {1, "frmSchoolData"}, {2, "frmBookBank"},
-                                                 {3, "frmYokMa"},        {4, "frmRaiKanRubBerk"}};
-    for (const auto& [i, screen] : steps) {
-      robot.Click("frmMAIN", "lblStepOneMenu", i);
-      robot.ExpectScreen(screen);
-      robot.Close(screen);
-      robot.ExpectScreen("frmMAIN");
-    }
   }
   // The end of the day.
   robot.Click("frmMAIN", "lblEndJob");

@@ -212,29 +212,33 @@ frmCashForPay::frmCashForPay() : forms::Form("frmCashForPay") {
   Width = 14440;
   Height = 3350;
   Picture = bank::Pic("frmCashForPay.bg", "เลือกเงินสดที่จะจ่าย", {"คลิกเลือกประเภทเงินที่มีเงินสดในมือ"},
-                      {{2140, 680, "ประเภทเงิน", 0}, {6560, 680, "เงินสด", 0}});
-  mfgCashDetail.Move(2080, 980, 5520, 1845);
+                      {{2140, 900, "ประเภทเงิน", 0}, {6560, 900, "เงินสด", 0}});
+  // Headings under the prompt line and the close button under the title band: higher, they
+  // were drawn over each other.
+  mfgCashDetail.Move(2080, 1180, 5520, 1650);
   mfgCashDetail.FontName = "Tahoma";
   mfgCashDetail.FontSize = 9.75;
-  bank::MakeButton(lblCloseCashDetail, "ปิด", 7200, 0, 495, 495);
+  bank::MakeButton(lblCloseCashDetail, "ปิด", 7000, 520, 600, 330);
   picSelectItem.Move(0, 0, 7695, 3315);
   picSelectItem.Visible = false;
   picSelectItem.Picture = bank::Pic("frmCashForPay.rows", "เลือกรายการรับเงินสดที่จะจ่าย", {},
-                                    {{180, 680, "วันที่", 0}, {1180, 680, "รายการ", 0}, {6600, 680, "เงินสด", 0}},
+                                    {{180, 900, "วันที่", 0}, {1180, 900, "รายการ", 0}, {6600, 900, "เงินสด", 0}},
                                     "panel");
   mfgShowRecordID.SetContainer(picSelectItem);
-  mfgShowRecordID.Move(120, 960, 7470, 1815);
+  mfgShowRecordID.Move(120, 1180, 7470, 1650);
   mfgShowRecordID.FontName = "Tahoma";
   mfgShowRecordID.FontSize = 9.75;
   lblCloseCashDetail02.SetContainer(picSelectItem);
-  bank::MakeButton(lblCloseCashDetail02, "ปิด", 7200, 0, 495, 495);
+  bank::MakeButton(lblCloseCashDetail02, "ปิด", 7000, 520, 600, 330);
   for (int i : {0, 1, 11}) {
     lblCheckBox[i].Move(120, 980 + (i == 11 ? 2 : i) * 400, 255, 255);
     lblCheckBox[i].BorderStyle = 1;
   }
-  for (int i = 2; i < 11; ++i) lblCheckBox[i].Visible = false;
+  // The squares and their mark choose nothing here: shown, they were ticks without labels.
+  for (int i = 0; i < 12; ++i) lblCheckBox[i].Visible = false;
   imgChkMarkOperationRub.Move(140, 1400, 225, 210);
   imgChkMarkOperationRub.Picture = bank::Pic("frmCashForPay.check", "", {}, {}, "marker");
+  imgChkMarkOperationRub.Visible = false;
   lblSumCashInHand.Move(5000, 2900, 2500, 300);
   lblSumCashInHand.BackStyle = 0;
   imgBtnWDW.Visible = false;

@@ -1,5 +1,7 @@
 #include "bank/frmBank_SubMenu.h"
 
+#include <algorithm>
+
 #include "bank/bank_shared.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -44,8 +46,10 @@ frmBank_SubMenu::frmBank_SubMenu() : forms::Form("frmBank_SubMenu") {
     lblTrans[i].FontName = "CordiaUPC";
     lblTrans[i].FontSize = 14.25;
     lblTrans[i].Alignment = forms::vbCenter;
-    bank::MakeButton(lblSelectTrans[i], c.face, c.left, c.top, c.width, 255);
+    // The line starts right of its square: laid over it, the square hid its first letters.
+    bank::MakeButton(lblSelectTrans[i], c.face, std::max(c.left, 525 + 270 + 105), c.top, c.width, 255);
     lblSelectTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };
+    lblTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };  // the square answers as its line
   }
   // The tick boxes stand in front of the lines' click areas.
   for (int i = 0; i < 5; ++i) lblTrans[i].ZOrder(0);

@@ -157,6 +157,17 @@ TEST_F(CashDepositTest, TheSubMenuOpensTheChosenScreen) {
     EXPECT_EQ(mdMain::BankActionChoice, c.choice);
     EXPECT_EQ(h.ModalsShown().back(), c.screen);
   }
+  // The squares answer as their lines, and no square lies over its line's text.
+  ShowModalWith(frmBank_SubMenu(), [&](forms::Form&) {
+    auto& m = frmBank_SubMenu();
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_GE(m.lblSelectTrans[i].Left.get(), m.lblTrans[i].Left.get() + m.lblTrans[i].Width.get()) << i;
+      m.lblTrans[i].Click();
+      EXPECT_EQ(m.imgChk.Left.get(), m.lblTrans[i].Left.get() + 20) << i;
+      EXPECT_TRUE(m.imgBtnConfirm.Visible.get()) << i;
+    }
+    m.imgBtnCancel.Click();
+  });
   NoticeLog().clear();
   ShowModalWith(frmBank_SubMenu(), [](forms::Form&) { frmBank_SubMenu().imgBtnCancel.Click(); });
   h.Advance(200);

@@ -123,6 +123,21 @@ class CashPickerTest : public ViewTest {
   }
 };
 
+// No square without a label beside the rows, and the headings lie under the
+// prompt line, above their list.
+TEST_F(CashPickerTest, ShowsNoUnlabelledSquaresAndHeadingsSitAboveTheirList) {
+  Cash(1, "990101", Money::FromBaht(500));
+  Pick([&](class frmCashForPay& p) {
+    for (int i = 0; i < 12; ++i) EXPECT_FALSE(p.lblCheckBox[i].Visible.get()) << i;
+    EXPECT_FALSE(p.imgChkMarkOperationRub.Visible.get());
+    for (const auto& c : p.Picture->captions) {
+      EXPECT_GE(c.top, 800) << c.text;
+      EXPECT_LE(c.top + 250, p.mfgCashDetail.Top.get()) << c.text;
+    }
+    EXPECT_GE(p.lblCloseCashDetail.Top.get(), 450);
+  });
+}
+
 TEST_F(CashPickerTest, AFundWithSeveralRowsListsThoseWithCashLeft) {
   Cash(1, "990101", Money::FromBaht(500));
   Cash(2, "990101", Money::FromBaht(300));

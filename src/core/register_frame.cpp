@@ -82,6 +82,32 @@ void RegisterScreen::SetupRegisterGrid() {
   for (size_t c = 0; c < widths_.size(); ++c) mfgVornTrans.ColWidth(static_cast<int>(c)) = widths_[c];
 }
 
+namespace {
+
+constexpr double kRuleGap = 0.06;  // between a text and the rule beside it
+
+// The rules either side of x on a band from y to y + h: the column a text at x
+// stands in (the page's edges where the frame draws none).
+std::pair<double, double> ColumnAround(const std::vector<PrintRule>& frame, double x, double y, double h) {
+  double left = 0.5, right = 28.8;
+  auto consider = [&](double rx, double y1, double y2) {
+    if (std::max(y1, y2) <= y + 1e-6 || std::min(y1, y2) >= y + h - 1e-6) return;
+    if (rx <= x + 1e-6) left = std::max(left, rx);
+    else right = std::min(right, rx);
+  };
+  for (const PrintRule& r : frame) {
+    if (r.box) {
+      consider(r.x1, r.y1, r.y2);
+      consider(r.x2, r.y1, r.y2);
+    } else if (r.x1 == r.x2) {
+      consider(r.x1, r.y1, r.y2);
+    }
+  }
+  return {left, right};
+}
+
+}  // namespace
+
 void RegisterScreen::PrintRegisterHeader() {
   print::Printer& P = print::DefaultPrinter();
   P.FontName = "MS Sans Serif";
@@ -96,10 +122,17 @@ void RegisterScreen::PrintRegisterHeader() {
   P.FontName = "CordiaUPC";
   P.FontBold = false;
   P.FontSize = 14;
+  // A heading stands where the layout puts it; one too wide from there is
+  // centred in its column and fitted to it.
   for (const PrintHeading& h : layout_.headings) {
-    P.CurrentX = h.x;
-    P.CurrentY = h.y;
-    P.Print(h.text);
+    const auto [left, right] = ColumnAround(layout_.frame, h.x, h.y, P.TextHeight());
+    if (P.TextWidth(h.text) <= right - kRuleGap - h.x) {
+      P.CurrentX = h.x;
+      P.CurrentY = h.y;
+      P.Print(h.text);
+    } else {
+      PrintTextCell(left + kRuleGap, right - kRuleGap, h.y, h.text, print::Align::Centre);
+    }
   }
 }
 
@@ -121,14 +154,10 @@ void RegisterScreen::PrintRegisterRows() {
     for (const PrintColumn& c : layout_.columns) {
       const std::string text = mfgVornTrans.TextMatrix(r, c.col);
       P.FontSize = c.fontSize > 0 ? c.fontSize : 14;
-      if (c.right) {
-        const std::string printed = Trim(text);
-        if (!printed.empty()) PrintRightAligned(c.x, y, printed, text);
-      } else if (!text.empty()) {
-        P.CurrentX = c.x;
-        P.CurrentY = y;
-        P.Print(text);
-      }
+      // Every cell keeps within the rules of its column.
+      const auto [left, right] = ColumnAround(layout_.frame, c.right ? c.x - 1e-3 : c.x, y, kRegisterRowStep);
+      if (c.right) PrintAmountCell(left + kRuleGap, c.x, y, text);
+      else PrintTextCell(c.x, right - kRuleGap, y, text, print::Align::Left, kRegisterRowStep);
     }
   }
 }

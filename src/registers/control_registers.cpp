@@ -113,16 +113,64 @@ void frmTB_Fahk::Form_Load() {
   ShowYearIn(lblFYear, 10200, 560);
 }
 
+namespace {
+
+std::string Text(const db::Recordset& rs, const char* col) { return rs[col].IsNull() ? "" : rs[col].Text(); }
+
+// One guarantee: its first row (the receipt, or the balance brought forward)
+// and what its deposit and return rows say.
+struct GuaranteeChain {
+  int64_t key = 0;
+  std::vector<std::string> line = std::vector<std::string>(12);
+  bool hasHead = false;
+  std::string depositDate, depositRef, depositDue, returnDate, stepItem, stepKind;
+  db::Value depositAmt;
+};
+
+bool IsStep(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
 void frmTB_Fahk::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
   // Ordered, so that a line keeps its number from one opening to the next.
   rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
-  int n = 0;
+  // A guarantee's deposit and return are rows of their own in its money group;
+  // the register has one line for it, from its receipt, with the dates of both.
+  std::vector<GuaranteeChain> chains;
   for (; !rs.Eof(); rs.MoveNext()) {
-    std::vector<std::string> row(12);
-    row[0] = std::to_string(++n);
+    const int64_t wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
+    const int64_t key = wg > 0 ? wg : rs["Id_No"].Int();
+    GuaranteeChain* c = nullptr;
+    for (GuaranteeChain& k : chains)
+      if (k.key == key) c = &k;
+    if (!c) {
+      chains.push_back({});
+      c = &chains.back();
+      c->key = key;
+    }
+    const std::string code = TrimStoredText(Text(rs, "WRKCode"));
+    if (c->stepItem.empty()) {
+      c->stepItem = Text(rs, "Item");
+      c->stepKind = Text(rs, "SBCATR");
+    }
+    if (IsStep(code, "FK")) {
+      c->depositDate = Text(rs, "TrnDate");
+      c->depositRef = Text(rs, "Ref");
+      c->depositAmt = rs["Amt"];
+      c->depositDue = Text(rs, "DUE");
+      continue;
+    }
+    if (IsStep(code, "KN")) {
+      for (const char* col : {"TrnDate3", "KNNDate", "TrnDate"})
+        if (c->returnDate.empty()) c->returnDate = TrimStoredText(Text(rs, col));
+      continue;
+    }
+    if (c->hasHead) continue;
+    c->hasHead = true;
+    std::vector<std::string>& row = c->line;
     if (!rs["Item"].IsNull()) row[1] = rs["Item"].Text();
     const std::string kind = rs["SBCATR"].Text();
     if (kind == "PKN1") row[2] = "เงินประกันสัญญา";
@@ -138,8 +186,25 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
     row[8] = AmountText(rs["Amt2"]);
     if (!rs["DUE"].IsNull()) row[9] = " " + rs["DUE"].Text();
     if (!rs["TrnDate3"].IsNull()) row[10] = " " + rs["TrnDate3"].Text();
-    RegisterRows.push_back(std::move(row));
   }
   rs.Close();
   cn.Close();
+  int n = 0;
+  for (GuaranteeChain& c : chains) {
+    std::vector<std::string>& row = c.line;
+    // Received in an earlier year: its steps of this year name it.
+    if (!c.hasHead) {
+      row[1] = c.stepItem;
+      if (c.stepKind == "PKN1") row[2] = "เงินประกันสัญญา";
+      if (c.stepKind == "PKN2") row[2] = "เงินประกันซอง";
+    }
+    // What the receipt row lacks, its own deposit and return rows tell.
+    if (Trim(row[6]).empty() && !c.depositDate.empty()) row[6] = " " + c.depositDate;
+    if (Trim(row[7]).empty()) row[7] = c.depositRef;
+    if (row[8].empty()) row[8] = AmountText(c.depositAmt);
+    if (Trim(row[9]).empty() && !c.depositDue.empty()) row[9] = " " + c.depositDue;
+    if (Trim(row[10]).empty() && !c.returnDate.empty()) row[10] = " " + c.returnDate;
+    row[0] = std::to_string(++n);
+    RegisterRows.push_back(std::move(row));
+  }
 }

@@ -3,6 +3,9 @@
 // of the guarantee lines, the page chooser, and their printed cells.
 #include "registers/control_registers.h"
 #include "registers_fixture.h"
+#include "core/mdMyFunction.h"
+#include "guarantee/guarantee_fixture.h"
+#include "support/print_checks.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -141,6 +144,51 @@ TEST_F(ControlRegisters, MenusOpenBothRegisters) {
   h.Advance(1000);
   EXPECT_EQ(opened, (std::vector<std::string>{"frmTB_KooJai", "frmTB_Fahk"}));
   EXPECT_TRUE(j.imgBtnAddNewRub.Visible);
+}
+
+// One line per guarantee, whichever screen recorded its steps: received once,
+// deposited with the office, returned with its date.
+class GuaranteeRegister : public guaranteetest::GuaranteeTest {};
+
+TEST_F(GuaranteeRegister, OneLinePerGuaranteeReceivedDepositedAndReturned) {
+  struct Case {
+    const char* what;
+    guarantee::Recorder who;
+    bool bid, deposit, ret;
+    std::vector<std::string> cells;  // kind, received, deposited, due, returned
+  } cases[] = {
+      {"a contract guarantee on the transaction screen", guarantee::Recorder::Transaction, false, true, true,
+       {"เงินประกันสัญญา", "1,000", "1,000", "30 ก.ย. 64", "30 ก.ย. 64"}},
+      {"from the journal's markers", guarantee::Recorder::FollowUp, false, true, true,
+       {"เงินประกันสัญญา", "1,000", "1,000", "30 ก.ย. 64", "30 ก.ย. 64"}},
+      {"a bid guarantee deposited, not yet back", guarantee::Recorder::FollowUp, true, true, false,
+       {"เงินประกันซอง", "1,000", "1,000", "30 ก.ย. 64", ""}},
+      {"returned without a deposit", guarantee::Recorder::Transaction, false, false, true,
+       {"เงินประกันสัญญา", "1,000", "", "", "30 ก.ย. 64"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exec("DELETE FROM VORN02");
+    RecordChain("CSH", c.who, c.bid, c.deposit, c.ret);
+    RecordChain("CSH", c.who, c.bid, c.deposit, c.ret);
+    auto& f = frmTB_Fahk();
+    f.Show();
+    h.Advance(1000);
+    ASSERT_EQ(f.RegisterRowCount, 2);
+    for (int r = 0; r < 2; ++r) {
+      const auto& g = f.mfgVornTrans;
+      EXPECT_EQ(g.TextMatrix(r, 0), std::to_string(r + 1));
+      std::vector<std::string> cells;
+      for (int col : {2, 5, 8, 9, 10}) cells.push_back(Trim(g.TextMatrix(r, col)));
+      EXPECT_EQ(cells, c.cells);
+      EXPECT_EQ(g.TextMatrix(r, 3), " 10 ม.ค. 64");
+      EXPECT_EQ(g.TextMatrix(r, 7), c.deposit ? "บฝ.9" : "");
+    }
+    f.imgBtnPrint.Click();
+    EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+    printer->Clear();
+    f.Unload();
+  }
 }
 
 }  // namespace

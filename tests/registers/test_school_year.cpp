@@ -5,6 +5,7 @@
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
+#include "registers/control_registers.h"
 #include "registers/frmTB_CashBook.h"
 #include "registers/off_budget_screens.h"
 #include "support/print_checks.h"
@@ -147,6 +148,47 @@ TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(printer->TextsEqual("เดือน  ธันวาคม").size(), 1u);
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+}
+
+// The guarantee: one line, received, deposited with the office and returned;
+// the voucher register lists the payments' and the return's vouchers, each
+// in its book's column. Both print within their columns.
+TEST_F(SchoolYearRegisters, TheGuaranteeAndVoucherRegisters) {
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::string> guarantee;
+  h.OnModal("frmTB_Fahk", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_Fahk&>(form);
+    h.Advance(1000);
+    ASSERT_EQ(r.RegisterRowCount, 1);
+    for (int c = 0; c <= 10; ++c) guarantee.push_back(Trim(r.mfgVornTrans.TextMatrix(0, c)));
+    r.imgBtnPrint.Click();
+    h.Advance(8000);
+  });
+  Journal().lblTabean[4].Click();
+  const std::string amount = Amount(SchoolYear().guarantee);
+  EXPECT_EQ(guarantee, (std::vector<std::string>{"1", "รับเงินประกันสัญญา", "เงินประกันสัญญา", "5 ม.ค. 64", "บร.1/6", amount,
+                                                 "6 ม.ค. 64", "บฝ.3", amount, "30 ก.ย. 64", "25 มี.ค. 64"}));
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+  printer->Clear();
+
+  std::vector<std::vector<std::string>> vouchers;
+  h.OnModal("frmTB_KooJai", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_KooJai&>(form);
+    h.Advance(1000);
+    for (int row = 0; row < r.mfgVornTrans.Rows; ++row)
+      if (!Trim(r.mfgVornTrans.TextMatrix(row, 3)).empty())
+        vouchers.push_back({Trim(r.mfgVornTrans.TextMatrix(row, 1)), Trim(r.mfgVornTrans.TextMatrix(row, 2)),
+                            Trim(r.mfgVornTrans.TextMatrix(row, 4))});
+    r.imgBtnPrint.Click();
+    h.Advance(8000);
+  });
+  Journal().lblTabean[0].Click();
+  auto listed = [&](const std::vector<std::string>& v) { return std::find(vouchers.begin(), vouchers.end(), v) != vouchers.end(); };
+  EXPECT_TRUE(listed({"", "บจ.1", "10,000"}));
+  EXPECT_TRUE(listed({"", "บจ.2", "6,000"}));
+  EXPECT_TRUE(listed({"บค.1", "", amount}));
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+  EXPECT_EQ(printer->TextsEqual("ทะเบียนคุมใบสำคัญคู่จ่าย").size(), 1u);
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ class BudgetRegisters : public BudgetTest {
     h.Advance(800);
     return f;
   }
-  // Text calls of the recording printer at height y (to 0.001 cm).
+  // Text calls of the recording printer on the row from height y (a text made
+  // smaller to fit its column stands a little lower, at the row's middle).
   std::vector<print::RecordingBackend::Call> TextsAt(double y) {
     std::vector<print::RecordingBackend::Call> out;
     for (const auto& c : printer->Texts())
-      if (std::abs(c.y1 - y) < 0.001) out.push_back(c);
+      if (c.y1 > y - 0.001 && c.y1 < y + 0.3) out.push_back(c);
     return out;
   }
   double RightEdge(const print::RecordingBackend::Call& c, const std::string& measured) {
@@ -99,7 +100,12 @@ TEST_F(BudgetRegisters, PrintsThePageShownOnceAndClosesEightSecondsLater) {
   EXPECT_NEAR(title[0].x1 + printer->TextWidthCm(title[0].text, title[0].font) / 2, 15.4, 0.001);
   EXPECT_EQ(title[0].font, (print::Font{"CordiaUPC", 16, true, true}));
   EXPECT_EQ(printer->TextsEqual("ปีงบประมาณ  2563").size(), 1u);
-  EXPECT_EQ(printer->TextsEqual("ผู้รับหลักฐาน")[0].x1, 19.3);
+  // A heading stands at its place, or, too wide from there, within its column.
+  const auto receiver = printer->TextsEqual("ผู้รับหลักฐาน")[0];
+  const double receiverWidth = printer->TextWidthCm(receiver.text, receiver.font);
+  if (19.3 + printer->TextWidthCm(receiver.text, {"CordiaUPC", 14}) <= 21.2 - 0.06) EXPECT_EQ(receiver.x1, 19.3);
+  EXPECT_GE(receiver.x1, 19.2);
+  EXPECT_LE(receiver.x1 + receiverWidth, 21.2);
 
   // Rows at 4.8 + 0.6 r; the amount ends at 19.0, the send date one space short of 23.2.
   for (int r : {0, 1, 21}) {
@@ -114,7 +120,10 @@ TEST_F(BudgetRegisters, PrintsThePageShownOnceAndClosesEightSecondsLater) {
       }
       if (c.text == "9 พ.ย. 62") {
         sawSent = true;
-        EXPECT_NEAR(RightEdge(c, " 9 พ.ย. 62"), 23.2, 1e-9);
+        // One space short of the edge where the text with its space fits the
+        // column; else at the edge, made smaller.
+        const bool fits = printer->TextWidthCm(" 9 พ.ย. 62", c.font) <= 23.2 - 21.26;
+        EXPECT_NEAR(RightEdge(c, fits ? " 9 พ.ย. 62" : c.text), 23.2, 1e-9);
       }
       EXPECT_NE(c.text, "");
     }

@@ -68,9 +68,11 @@ TEST_F(DocumentRegisters, ThePassbookKeepsTheBalanceWithTheAreaOffice) {
   EXPECT_NEAR(balance[0].y1, 5.4, 1e-9);
   const auto dashes = printer->TextsEqual("-");
   ASSERT_FALSE(dashes.empty());
-  // The first dash is row 2's withdrawal: nine blank widths left of its edge.
+  // The first dash is row 2's withdrawal: nine blank widths left of its edge
+  // where its zero text fits the column, else at the edge.
+  const bool zeroFits = printer->TextWidthCm("         -", dashes[0].font) <= 9.3 - (7.5 + 0.06);  // the column from 7.5
   EXPECT_NEAR(dashes[0].x1 + printer->TextWidthCm("-", dashes[0].font),
-              9.3 - printer->TextWidthCm("         ", dashes[0].font), 1e-9);
+              9.3 - (zeroFits ? printer->TextWidthCm("         ", dashes[0].font) : 0), 1e-9);
   EXPECT_NEAR(dashes[0].y1, 5.4, 1e-9);
   h.Advance(8000);
   EXPECT_FALSE(f.Loaded());

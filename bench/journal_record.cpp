@@ -3,6 +3,7 @@
 // summaries that follows it) on a 30,000-row fiscal year, against the raw writes
 // they amount to: the same rows written with plain SQLite in one transaction,
 // synchronous FULL as the program runs, the fsync included.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -106,7 +107,9 @@ std::string VornColumns(bool withoutId) {
 }
 
 // The rows `ids` written again as new rows (and, for a payment, the source row's
-// cash taken) in one transaction with plain SQLite.
+// cash taken) in one transaction with plain SQLite, synchronous FULL as the
+// program writes: the cheapest honest way to write what the click wrote. The
+// rows' values are read and the statements prepared before the clock starts.
 class RawWriter {
  public:
   RawWriter() {
@@ -118,35 +121,69 @@ class RawWriter {
   RawWriter& operator=(const RawWriter&) = delete;
 
   double Ms(const std::vector<int64_t>& ids, int64_t sourceId) {
-    const std::string cols = VornColumns(true);
-    const std::string insert = "INSERT INTO VORN02 (Id_No, " + cols + ") SELECT ?, " + cols +
-                               " FROM VORN02 WHERE FYear = ? AND Id_No = ?";
+    const std::string cols = VornColumns(false);
+    std::string marks;
+    for (size_t i = 0, n = static_cast<size_t>(std::count(cols.begin(), cols.end(), ',')) + 1; i < n; ++i)
+      marks += i ? ",?" : "?";
+    sqlite3_stmt* ins = Prepare("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")");
+    sqlite3_stmt* upd = Prepare("UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?");
+    sqlite3_stmt* get = Prepare("SELECT " + cols + " FROM VORN02 WHERE FYear = ? AND Id_No = ?");
+    // Each row's values, its Id_No moved past the year's last.
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<int>> types;
     int64_t next = MaxId() + 1000;
-    return bench::Ms([&] {
+    const int n = sqlite3_column_count(get);
+    int idCol = -1;
+    for (int c = 0; c < n; ++c)
+      if (std::string(sqlite3_column_name(get, c)) == "Id_No") idCol = c;
+    for (int64_t id : ids) {
+      sqlite3_bind_text(get, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int64(get, 2, id);
+      if (sqlite3_step(get) != SQLITE_ROW) Fail("row to copy not found");
+      std::vector<std::string> row;
+      std::vector<int> type;
+      for (int c = 0; c < n; ++c) {
+        type.push_back(sqlite3_column_type(get, c));
+        const unsigned char* t = sqlite3_column_text(get, c);
+        row.emplace_back(c == idCol ? std::to_string(next++) : t ? reinterpret_cast<const char*>(t) : "");
+      }
+      rows.push_back(std::move(row));
+      types.push_back(std::move(type));
+      sqlite3_reset(get);
+    }
+    const double ms = bench::Ms([&] {
       sqlite3_exec(dbh_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-      for (int64_t id : ids) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(dbh_, insert.c_str(), -1, &st, nullptr);
-        sqlite3_bind_int64(st, 1, next++);
-        sqlite3_bind_text(st, 2, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st, 3, id);
-        if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
-        sqlite3_finalize(st);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < n; ++c) {
+          const std::string& v = rows[r][static_cast<size_t>(c)];
+          switch (types[r][static_cast<size_t>(c)]) {
+            case SQLITE_NULL: sqlite3_bind_null(ins, c + 1); break;
+            case SQLITE_INTEGER: sqlite3_bind_int64(ins, c + 1, std::stoll(v)); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(ins, c + 1, std::stod(v)); break;
+            default: sqlite3_bind_text(ins, c + 1, v.c_str(), -1, SQLITE_STATIC);
+          }
+        }
+        if (sqlite3_step(ins) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
+        sqlite3_reset(ins);
       }
       if (sourceId > 0) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(dbh_, "UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?", -1,
-                           &st, nullptr);
-        sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(st, 2, sourceId);
-        sqlite3_step(st);
-        sqlite3_finalize(st);
+        sqlite3_bind_text(upd, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_int64(upd, 2, sourceId);
+        sqlite3_step(upd);
+        sqlite3_reset(upd);
       }
       sqlite3_exec(dbh_, "COMMIT", nullptr, nullptr, nullptr);
     });
+    for (sqlite3_stmt* st : {ins, upd, get}) sqlite3_finalize(st);
+    return ms;
   }
 
  private:
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(dbh_));
+    return st;
+  }
   sqlite3* dbh_ = nullptr;
 };
 

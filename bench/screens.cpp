@@ -1,0 +1,365 @@
+// Times every heavy screen on a school's file, one busy fiscal year (30,000
+// journal rows of every kind of work) and then the same file grown to ten such
+// years, each against its real limit: plain SQLite reading exactly the rows and
+// sums the screen shows, through the file's best index. The screen and its limit
+// are taken in turns, so that a busy machine slows both alike; the table gives
+// min / median / max of each and the ratio of the medians.
+//
+//   screens [runs]     runs per screen (default 7)
+//   screens --only X   the screens whose name holds X
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "advance/frmYuum.h"
+#include "audit/frmAudit03.h"
+#include "bank/balance_views.h"
+#include "bank/frmBookBank.h"
+#include "bench_file.h"
+#include "budget/budget_registers.h"
+#include "core/upgrade.h"
+#include "openbal/frmYokMa.h"
+#include "platform/forms/headless.h"
+#include "registers/control_registers.h"
+#include "registers/document_registers.h"
+#include "registers/off_budget_screens.h"
+#include "remit/frmPUBJai.h"
+#include "remit/frmTAXJai.h"
+#include "reports/frmRP_Daily.h"
+#include "reports/frmRP_Daily_2515.h"
+#include "reports/frmReportEndTerm.h"
+#include "reports/subsidy_use.h"
+
+namespace {
+
+constexpr int64_t kLastDay = 20210930;  // the year's last day: every row counts
+constexpr int64_t kTermDay = 20210430;  // the subsidy report's end of term
+
+// The program's Thai collation, for the copy's handles: the limits sort no Thai
+// text, but the file's indexes name the collation.
+int Bytes(void*, int a, const void* pa, int b, const void* pb) {
+  const int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
+  return c ? c : a - b;
+}
+
+// A statement run with plain SQLite, every column of every row read as text.
+class PlainRead {
+ public:
+  explicit PlainRead(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_create_collation(dbh_, "THAI", SQLITE_UTF8, nullptr, Bytes);
+  }
+  ~PlainRead() { sqlite3_close(dbh_); }
+  PlainRead(const PlainRead&) = delete;
+  PlainRead& operator=(const PlainRead&) = delete;
+
+  // Binds `text` values to "?" in order, then any numbers after them.
+  size_t Run(const std::string& sql, const std::vector<std::string>& text, const std::vector<int64_t>& nums = {}) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "%s\n  %s\n", sqlite3_errmsg(dbh_), sql.c_str());
+      std::exit(1);
+    }
+    int k = 0;
+    for (const std::string& t : text) sqlite3_bind_text(st, ++k, t.c_str(), -1, SQLITE_TRANSIENT);
+    for (int64_t n : nums) sqlite3_bind_int64(st, ++k, n);
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
+        if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + 1;
+    sqlite3_finalize(st);
+    return bytes;
+  }
+
+ private:
+  sqlite3* dbh_ = nullptr;
+};
+
+struct Screen {
+  const char* name;
+  const char* action;
+  std::function<void()> setUp;  // once before the runs
+  std::function<void()> run;    // what is timed
+  std::function<void(PlainRead&)> limit;
+  std::function<void()> tearDown;
+};
+
+struct Spread {
+  double min, median, max;
+};
+Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// A day screen of the reports and audits: the calendar of the day's month shown,
+// then the day's cell.
+template <class F>
+int DayCell(F& f, int monthLabel, int day) {
+  f.cal.MonthLabelClick(monthLabel);
+  for (int c = 0; c < 35; ++c)
+    if (f.cal.Grid().Day(c).Tag.get() == std::to_string(day) || f.cal.Grid().Day(c).Caption.get() == std::to_string(day))
+      return c;
+  std::fprintf(stderr, "day %d not laid out\n", day);
+  std::exit(1);
+}
+
+const std::string kYearSums =
+    "SELECT FID, Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02 WHERE FYear = ? AND D8601 <= ?"
+    " GROUP BY FID";
+
+// Opening a list screen: shown, its start timers run, closed again.
+template <class F>
+std::function<void()> OpenList(forms::HeadlessDriver& h, F& (*screen)()) {
+  return [&h, screen] {
+    F& f = screen();
+    f.Show();
+    h.Advance(1000);
+    f.Unload();
+  };
+}
+
+std::vector<Screen> Screens(forms::HeadlessDriver& h) {
+  const std::string& fy = mdMain::CurVornYear;
+  std::vector<Screen> out;
+  static int cell = 0;
+
+  out.push_back({"frmAudit03 (primary self-audit)", "a day",
+                 [] {
+                   mdMain::SchoolLevel = "P";
+                   frmAudit03().Show();
+                   cell = DayCell(frmAudit03(), 11, 30);
+                 },
+                 [] {
+                   auto& f = frmAudit03();
+                   f.imgBtnSelectDay.Visible = true;
+                   f.imgBtnSelectDay.Click();
+                   f.cal.Grid().Day(cell).Click();
+                 },
+                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmAudit03().Unload(); }});
+
+  out.push_back({"frmRP_Daily_2515", "a day",
+                 [] {
+                   frmRP_Daily_2515().Show();
+                   frmRP_Daily_2515().lblOfMnth[11].Click();
+                   cell = DayCell(frmRP_Daily_2515(), 11, 30);
+                 },
+                 [] {
+                   auto& f = frmRP_Daily_2515();
+                   f.cal.Grid().Day(cell).Click();
+                   f.imgBtnSelectDay.Click();
+                 },
+                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily_2515().Unload(); }});
+
+  out.push_back({"frmCashOnHand", "open", nullptr, OpenList(h, &frmCashOnHand),
+                 [fy](PlainRead& p) {
+                   // The rows in hand with what their money groups still hold, and the fund names.
+                   p.Run("SELECT v.Id_No, v.FID, v.WG, v.LinkID, v.CBQID, FDB.Name, g.L FROM VORN02 v"
+                         " JOIN (SELECT WG, Sum(HNDBal) AS L FROM VORN02 WHERE FYear = ?1 GROUP BY WG) g"
+                         " ON g.WG = v.WG LEFT JOIN FDB ON FDB.Id_No = v.FID"
+                         " WHERE v.FYear = ?1 AND v.SPAP IN ('CSH', 'DAC') AND v.SIT = 'HND' AND g.L > 0"
+                         " ORDER BY v.FID, v.Id_No",
+                         {fy});
+                 },
+                 nullptr});
+
+  out.push_back({"frmBookBank (account register)", "open", nullptr,
+                 [] {
+                   frmBookBank().Show();
+                   frmBookBank().Unload();
+                 },
+                 [](PlainRead& p) {
+                   p.Run("SELECT BB_No, Bank, AType, Acc, BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", {});
+                   // The funds of each account, one index step per fund.
+                   for (const char* acc : bench::kAccounts)
+                     p.Run("WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL"
+                           " SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.fid) FROM f"
+                           " WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.sName FROM f JOIN FDB ON FDB.Id_No = f.fid",
+                           {acc});
+                 },
+                 nullptr});
+
+  out.push_back({"frmBookBank_Trans", "open", [] { mdMain::SelBB_Id = bench::kAccounts[0]; },
+                 OpenList(h, &frmBookBank_Trans),
+                 [fy](PlainRead& p) {
+                   p.Run("SELECT v.TrnDate, v.FTran, v.YM, v.BNK, FDB.Name FROM VORN02 v LEFT JOIN FDB ON"
+                         " FDB.Id_No = v.FID WHERE v.FYear = ? AND v.BB_Id = ? AND v.BNK <> 0"
+                         " ORDER BY v.D8601, v.Id_No",
+                         {fy, bench::kAccounts[0]});
+                 },
+                 nullptr});
+
+  out.push_back({"frmReportEndTerm (subsidy use)", "a day",
+                 [] { frmReportEndTerm().Show(); },
+                 // What a click on the day runs.
+                 [] { frmReportEndTerm().cal.Compute(kTermDay); },
+                 [fy](PlainRead& p) {
+                   std::string in;
+                   for (const char* code : reports::kSubsidyItemCodes)
+                     in += std::string(in.empty() ? "'" : ", '") + reports::kSubsidyGroupPrefix + code + "'";
+                   p.Run("SELECT FID, Sum(CASE WHEN YM = 'Y' THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                         " THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2 THEN AMTJ END) FROM VORN02"
+                         " WHERE FYear = ?1 AND FID IN (" + in + ") GROUP BY FID",
+                         {fy}, {kTermDay});
+                   p.Run("SELECT Id_No, Name FROM FDB WHERE Id_No IN (" + in + ")", {});
+                 },
+                 [] { frmReportEndTerm().Unload(); }});
+
+  out.push_back({"frmTB_NBG_List", "open", nullptr, OpenList(h, &frmTB_NBG_List),
+                 [fy](PlainRead& p) {
+                   p.Run("WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02'"
+                         " UNION ALL SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02' AND"
+                         " FID > f.fid) FROM f WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.Name FROM f"
+                         " LEFT JOIN FDB ON FDB.Id_No = f.fid WHERE f.fid IS NOT NULL",
+                         {fy});
+                 },
+                 nullptr});
+
+  out.push_back({"frmRP_Daily (2544)", "a day",
+                 [] {
+                   frmRP_Daily().Show();
+                   frmRP_Daily().lblOfMnth[11].Click();
+                   cell = DayCell(frmRP_Daily(), 11, 30);
+                 },
+                 [] {
+                   auto& f = frmRP_Daily();
+                   f.cal.Grid().Day(cell).Click();
+                   f.imgBtnSelectDay.Click();
+                 },
+                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily().Unload(); }});
+
+  // The small lists: the columns each shows of the rows it lists.
+  struct List {
+    const char* name;
+    std::function<void()> open;
+    std::string sql;
+  };
+  const List lists[] = {
+      {"frmYuum", OpenList(h, &frmYuum),
+       "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, Borwr, Status, TrnDate2, Amt2 FROM VORN02"
+       " WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType"},
+      {"frmTB_TanMoney", OpenList(h, &frmTB_TanMoney),
+       "SELECT D8601, TrnDate, WRKCode, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02"
+       " WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No"},
+      {"frmTB_KooJai", OpenList(h, &frmTB_KooJai),
+       "SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02"
+       " WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No"},
+      {"frmPUBJai", OpenList(h, &frmPUBJai),
+       "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, FID, CSH, SPAP, SIT FROM VORN02"
+       " WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No"},
+      {"frmTB_KoomBudget", OpenList(h, &frmTB_KoomBudget),
+       "SELECT Id_No, D8601, TrnDate, TrnType, Ref, Item, Amt, Mnth FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No"},
+      {"frmTAXJai", OpenList(h, &frmTAXJai),
+       "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, FID, CSH, SPAP, SIT FROM VORN02"
+       " WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No"},
+      {"frmYokMa", OpenList(h, &frmYokMa),
+       "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, FID, SPAP, SIT, Status FROM VORN02"
+       " WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No"},
+      {"frmTB_Fahk", OpenList(h, &frmTB_Fahk),
+       "SELECT Item, SBCATR, YM, SIT, TrnDate, Ref, Amt, TrnDate2, Ref2, Amt2, DUE, TrnDate3 FROM VORN02"
+       " WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No"},
+  };
+  for (const List& l : lists) {
+    const std::string sql = l.sql;
+    out.push_back({l.name, "open", nullptr, l.open, [fy, sql](PlainRead& p) { p.Run(sql, {fy}); }, nullptr});
+  }
+  return out;
+}
+
+// The limits read a copy of the file that holds, besides the program's own
+// indexes, the index that fits each limit's read best, with the planner's
+// statistics: what plain SQLite can do at best with the same rows.
+std::string& LimitCopy() {
+  static std::string path;
+  return path;
+}
+void MakeLimitCopy() {
+  db::Connection::ReleaseIdle();
+  LimitCopy() = mdMain::DbPath + ".limit";
+  std::filesystem::remove(LimitCopy());
+  std::filesystem::copy_file(mdMain::DbPath, LimitCopy());
+  sqlite3* dbh = nullptr;
+  sqlite3_open_v2(LimitCopy().c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_create_collation(dbh, "THAI", SQLITE_UTF8, nullptr, Bytes);
+  const char* const best[] = {
+      "CREATE INDEX L_Account_Fund ON VORN02 (BB_Id, FID)",
+      "CREATE INDEX L_Year_Account ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)",
+      "CREATE INDEX L_Year_Group ON VORN02 (FYear, WG, HNDBal)",
+      "CREATE INDEX L_Year_InHand ON VORN02 (FYear, SIT, SPAP, FID, Id_No)",
+      "CREATE INDEX L_Year_Fund_Day ON VORN02 (FYear, FID, D8601, CSH, CHQ, BNK, FZN, DBT)",
+      "CREATE INDEX L_Year_Fund_Flows ON VORN02 (FYear, FID, YM, D8601, AMTR, AMTJ)",
+      "CREATE INDEX L_Year_Work ON VORN02 (FYear, WRKCode, Status, D8601)",
+      "CREATE INDEX L_Year_Cat ON VORN02 (FYear, CATR, Status, D8601)",
+      "CREATE INDEX L_Year_Book ON VORN02 (FYear, CodeJ, D8601)",
+      "CREATE INDEX L_Year_Guarantee ON VORN02 (FYear, PKT, D8601)",
+      "CREATE INDEX L_Year_Opening ON VORN02 (FYear, YM, Id_No)",
+      "CREATE INDEX L_Year_MainGrp ON VORN02 (FYear, MainGrp, FID)",
+      "CREATE INDEX L_Revenue ON VORN01 (FYear, D8601, Id_No)",
+      "ANALYZE",
+  };
+  for (const char* sql : best)
+    if (sqlite3_exec(dbh, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::fprintf(stderr, "%s\n", sqlite3_errmsg(dbh));
+  sqlite3_close(dbh);
+}
+
+void Measure(const char* title, int runs, const std::string& only) {
+  forms::HeadlessDriver h;
+  h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
+  std::printf("\n%s\n", title);
+  std::printf("%-34s %-6s %26s %26s %8s %8s\n", "screen", "action", "screen ms (min/med/max)",
+              "limit ms (min/med/max)", "x med", "x min");
+  for (Screen& s : Screens(h)) {
+    if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
+    if (s.setUp) s.setUp();
+    PlainRead plain(LimitCopy());
+    std::vector<double> screen, limit;
+    s.run();  // once, so that neither side pays the cold cache
+    s.limit(plain);
+    for (int i = 0; i < runs; ++i) {
+      screen.push_back(bench::Ms(s.run));
+      limit.push_back(bench::Ms([&] { s.limit(plain); }));
+    }
+    if (s.tearDown) s.tearDown();
+    const Spread a = SpreadOf(screen), b = SpreadOf(limit);
+    std::printf("%-34s %-6s %8.2f %8.2f %8.2f %8.3f %8.3f %8.3f %8.2f %8.2f\n", s.name, s.action, a.min, a.median,
+                a.max, b.min, b.median, b.max, a.median / b.median, a.min / b.min);
+    std::fflush(stdout);
+  }
+  forms::Runtime::Get().Reset();
+  db::Connection::ReleaseIdle();
+}
+
+// What start-up does to a file before any screen opens.
+void StartUpSteps() {
+  db::Connection::ReleaseIdle();
+  RunChartUpgradeSteps();
+  db::Connection::ReleaseIdle();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  int runs = 7;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--only" && i + 1 < argc) only = argv[++i];
+    else runs = std::max(3, std::atoi(a.c_str()));
+  }
+  const fs::path dir = fs::temp_directory_path() / ("mt_bench_screens_" + std::to_string(::getpid()));
+  bench::NewFile(dir, "2564");
+  bench::FillYear(2564);
+  StartUpSteps();
+  MakeLimitCopy();
+  Measure("one year (30,000 journal rows)", runs, only);
+
+  for (int y = 2555; y < 2564; ++y) bench::FillYear(y);
+  StartUpSteps();
+  MakeLimitCopy();
+  Measure("ten years (300,000 journal rows)", runs, only);
+  db::Connection::ReleaseIdle();
+  fs::remove_all(dir);
+  return 0;
+}

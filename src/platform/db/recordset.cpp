@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <optional>
-#include <regex>
 #include <unordered_map>
 
 #include "platform/db/session.h"
@@ -142,9 +141,13 @@ Shape ShapeOf(const std::string& sql) {
   sh.listBegin = toks[0].end;
   sh.fromBegin = toks[from].begin;
   sh.selectList = sql.substr(sh.listBegin, toks[from].begin - sh.listBegin);
-  static const std::regex aggregate(R"((^|[^A-Za-z0-9_])(count|sum|max|min|avg|total|group_concat)\s*\()",
-                                    std::regex::icase);
-  if (std::regex_search(sh.selectList, aggregate)) return sh;
+  // An aggregate folds rows together: no row of the result is a row of the table.
+  static const char* const kAggregates[] = {"count", "sum", "max", "min", "avg", "total", "group_concat"};
+  for (size_t i = 1; i + 1 < from; ++i) {
+    if (!toks[i].word || toks[i + 1].text != "(" || toks[i + 1].quoted) continue;
+    for (const char* w : kAggregates)
+      if (IsWord(toks[i], w)) return sh;
+  }
   sh.fromPart = sql.substr(toks[from].begin, fromEnd - toks[from].begin);
   sh.table = table;
   sh.updatable = true;

@@ -293,6 +293,8 @@ TEST_F(RecordsetTest, RefusesWhatItCannotWrite) {
   const Case notUpdatable[] = {
       {"SELECT Id_No, Count(*) AS N FROM Book GROUP BY Id_No"},
       {"SELECT Max(Id_No) AS MaxOfId_No FROM Book"},
+      {"SELECT IFNULL(sum (Id_No), 0) AS S FROM Book"},
+      {"SELECT TOTAL(Id_No) AS T FROM Book WHERE Id_No = 1"},
       {"SELECT DISTINCT Id_No FROM Book"},
       {"SELECT a.Id_No FROM Book a, Book b"},
       {"SELECT a.Id_No FROM Book a JOIN Book b ON a.Id_No = b.Id_No"},

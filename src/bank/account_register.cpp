@@ -80,34 +80,45 @@ std::string FundLabel(const std::string& shortName) {
   return name;
 }
 
-std::string AccountFundLabels(const std::string& bbId) {
-  std::string out;
+namespace {
+
+// The funds whose journal rows (of any year) carry the account number, in fund
+// order, each with its chart column: one step through the account's index per
+// fund, so that the years the file keeps cost nothing.
+std::vector<std::pair<std::string, db::Value>> AccountFunds(const std::string& bbId, const char* column, bool inChart) {
+  std::vector<std::pair<std::string, db::Value>> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT VORN02.FID, FDB.sName FROM VORN02 LEFT JOIN FDB ON VORN02.FID = FDB.Id_No "
-          "WHERE VORN02.BB_Id = ? GROUP BY VORN02.FID, FDB.sName",
-          cn, {bbId});
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const std::string label = FundLabel(rs["sName"].IsNull() ? std::string() : rs["sName"].Text());
-    if (!label.empty()) out += label + " ";
-  }
+  rs.Open(AccountFundsQuery(column, inChart), cn, {bbId});
+  for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs["FID"].Text(), rs[column]);
   rs.Close();
   cn.Close();
   return out;
 }
 
+}  // namespace
+
+std::string AccountFundsQuery(const std::string& column, bool inChart) {
+  return "WITH RECURSIVE f(FID) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL "
+         "SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.FID) FROM f WHERE f.FID IS NOT NULL) "
+         "SELECT DISTINCT f.FID, FDB." + column + " FROM f " + (inChart ? "INNER" : "LEFT") +
+         " JOIN FDB ON f.FID = FDB.Id_No WHERE f.FID IS NOT NULL ORDER BY f.FID, FDB." + column;
+}
+
+std::string AccountFundLabels(const std::string& bbId) {
+  std::string out;
+  for (const auto& [fid, shortName] : AccountFunds(bbId, "sName", false)) {
+    const std::string label = FundLabel(shortName.IsNull() ? std::string() : shortName.Text());
+    if (!label.empty()) out += label + " ";
+  }
+  return out;
+}
+
 std::vector<std::string> AccountFundNames(const std::string& bbId) {
   std::vector<std::string> out;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT VORN02.FID, FDB.Name FROM VORN02 INNER JOIN FDB ON VORN02.FID = FDB.Id_No "
-          "WHERE VORN02.BB_Id = ? GROUP BY VORN02.FID, FDB.Name",
-          cn, {bbId});
-  for (; !rs.Eof(); rs.MoveNext()) out.push_back(Text(rs, "Name"));
-  rs.Close();
-  cn.Close();
+  for (const auto& [fid, name] : AccountFunds(bbId, "Name", true))
+    out.push_back(name.IsNull() ? std::string() : TrimStoredText(name.Text()));
   return out;
 }
 

@@ -19,6 +19,11 @@ std::vector<BookBankRow> ReadAccountsByBank();
 // label, "รายได้สถานศึกษา" for donations and endowments, otherwise the short name
 // itself; "" for no short name.
 std::string FundLabel(const std::string& shortName);
+// The statement behind the two below: each fund whose journal rows carry the
+// account number (bound once as ?1) with the chart's `column`; inChart leaves out
+// a fund the chart lacks.
+std::string AccountFundsQuery(const std::string& column, bool inChart);
+
 // The labels of the funds whose journal rows (of any year) carry the account
 // number, each followed by one blank.
 std::string AccountFundLabels(const std::string& bbId);

@@ -1,5 +1,7 @@
 #include "bank/balance_views.h"
 
+#include <unordered_map>
+
 #include "bank/bank_shared.h"
 #include "bank/cash_funds.h"
 #include "core/database.h"
@@ -128,6 +130,19 @@ void frmBookBank_Trans::FillBankStatement() {
   mfgBankTrans.MergeCol(1) = true;
 }
 
+namespace bank {
+
+std::string CashInHandRowsQuery() {
+  return "SELECT MainGrp, SubGrp, ItemCode, FID, CATR, Id_No, LinkID, WG, CBQID FROM VORN02 "
+         "WHERE FYear = ? AND (SPAP = 'CSH' OR SPAP = 'DAC') AND SIT = 'HND' ORDER BY FID, Id_No";
+}
+
+std::string GroupCashQuery() {
+  return "SELECT WG, Sum(HNDBal) AS Cash FROM VORN02 WHERE FYear = ? GROUP BY WG";
+}
+
+}  // namespace bank
+
 // --- Cash on hand ------------------------------------------------------------------
 
 frmCashOnHand::frmCashOnHand() : forms::Form("frmCashOnHand") {
@@ -164,13 +179,13 @@ void frmCashOnHand::FillCashOnHand() {
     int64_t wg = 0;
   };
   std::vector<Line> rows;
+  std::unordered_map<int64_t, Money> groupCash;  // money group -> cash it still holds
+  std::unordered_map<std::string, std::string> names;
   {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (SPAP = 'CSH' OR SPAP = 'DAC') AND SIT = 'HND' "
-            "ORDER BY FID, Id_No",
-            cn, {mdMain::CurVornYear});
+    rs.Open(bank::CashInHandRowsQuery(), cn, {mdMain::CurVornYear});
     const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
     for (; !rs.Eof(); rs.MoveNext()) {
       Line l;
@@ -180,6 +195,18 @@ void frmCashOnHand::FillCashOnHand() {
       rows.push_back(std::move(l));
     }
     rs.Close();
+    // Every group's cash in one pass over the group index, not a sum per row.
+    db::Recordset sums;
+    sums.Open(bank::GroupCashQuery(), cn, {mdMain::CurVornYear});
+    for (; !sums.Eof(); sums.MoveNext())
+      if (!sums["WG"].IsNull()) groupCash[sums["WG"].Int()] = sums["Cash"].IsNull() ? Money() : sums["Cash"].Cur();
+    sums.Close();
+    db::Recordset fdb;
+    fdb.Open("SELECT Id_No, Name FROM FDB ORDER BY rowid", cn);
+    for (; !fdb.Eof(); fdb.MoveNext())
+      names.emplace(fdb["Id_No"].IsNull() ? std::string() : fdb["Id_No"].Text(),
+                    fdb["Name"].IsNull() ? std::string() : TrimStoredText(fdb["Name"].Text()));
+    fdb.Close();
     cn.Close();
   }
   // A row counts with what its money group still holds: a receipt partly paid
@@ -187,9 +214,11 @@ void frmCashOnHand::FillCashOnHand() {
   std::vector<Line> shown;
   Money total;
   for (Line& l : rows) {
-    const Money left = journal::SumFundCashByWG(l.wg);
+    const auto cash = groupCash.find(l.wg);
+    const Money left = cash == groupCash.end() ? Money() : cash->second;
     if (left <= Money()) continue;
-    l.cells[0] = LookupFundName(l.cells[5], "Name");
+    const auto name = names.find(l.cells[5]);
+    l.cells[0] = name == names.end() ? std::string() : name->second;
     l.cells[1] = Amount(left);
     total += left;
     shown.push_back(std::move(l));

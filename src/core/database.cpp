@@ -1,5 +1,6 @@
 #include "core/database.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/chart_items.h"
@@ -158,18 +159,52 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Id ON VORN02 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Date ON VORN02 (FYear, D8601)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Month_Date ON VORN02 (FYear, Mnth, D8601, Id_No)");
-  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group ON VORN02 (FYear, WG)");
+  // A money group's cash left is summed from the index alone.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group_Cash ON VORN02 (FYear, WG, HNDBal)");
   // The year's figures per fund and category come out of this index alone, in
   // its order, without reading the rows.
   cn.Execute(
       "CREATE INDEX IF NOT EXISTS VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT,"
       " FZN, AMTR, AMTJ)");
-  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
+  // An account's statement in its order, and its balance from the index alone.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account_Day ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)");
+  // The funds that ever used an account, one step each whatever the years held.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Account_Fund ON VORN02 (BB_Id, FID)");
+  // The year's lists of one kind of work, and the few rows of guarantee money and
+  // of opening balances.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Book ON VORN02 (FYear, CodeJ, D8601)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");
-  // The month index above serves everything this one did.
-  cn.Execute("DROP INDEX IF EXISTS VORN02_Year_Month");
+  // Indexes that those above serve.
+  for (const char* gone : {"VORN02_Year_Month", "VORN02_Year_Group", "VORN02_Year_Account"})
+    cn.Execute(std::string("DROP INDEX IF EXISTS ") + gone);
+}
+
+bool RefreshPlannerStatistics(db::Connection& cn) {
+  auto number = [&](const std::string& sql, const std::vector<db::Value>& params = {}) -> int64_t {
+    db::Recordset rs;
+    rs.Open(sql, cn, params);
+    const int64_t n = rs.Eof() || rs[0].IsNull() ? -1 : std::atoll(rs[0].Text().c_str());
+    rs.Close();
+    return n;
+  };
+  const int64_t rows = number("SELECT count(*) FROM VORN02");
+  if (rows <= 0) return false;
+  int64_t taken = -1;
+  if (number("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'") > 0) {
+    // Every index of the journal needs its own figures (an upgrade may add one).
+    const int64_t indexes = number("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'VORN02'");
+    const int64_t measured = number("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx IS NOT NULL");
+    // The first figure of an index's statistics is the number of rows then.
+    if (measured >= indexes) taken = number("SELECT stat FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx = 'VORN02_Year_Id'");
+  }
+  if (taken > 0 && rows <= 2 * taken && 2 * rows >= taken) return false;
+  cn.Execute("ANALYZE");
+  return true;
 }
 
 bool EnsureDatabase(const std::string& path) {

@@ -42,5 +42,12 @@ void OpenWriteConnection(db::Connection& cn);
 // file lacks (an older file may have none); drops one the program no longer uses.
 void AddMissingIndexes(db::Connection& cn);
 
+// The query planner chooses among the journal's indexes by the statistics the
+// file keeps of them; without any it takes the date index for every date range.
+// Takes them anew (ANALYZE) on an open write connection when the file has none,
+// an index lacks its own, or the journal has grown or shrunk by half since they
+// were taken. True when it took them.
+bool RefreshPlannerStatistics(db::Connection& cn);
+
 // Adds the chart rows of a new file to FDB and FDBMIX on an open write connection.
 void SeedChart(db::Connection& cn);

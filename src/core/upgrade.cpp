@@ -154,6 +154,13 @@ void AddJournalIndexes() {
   cn.Close();
 }
 
+void KeepPlannerStatistics() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  RefreshPlannerStatistics(cn);
+  cn.Close();
+}
+
 void BringStateCashForwardInHand() {
   db::Connection cn;
   OpenWriteConnection(cn);
@@ -196,6 +203,7 @@ void MoveWithheldTaxToReceiptSide() {
 
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
+  KeepPlannerStatistics();
   BringStateCashForwardInHand();
   EnterGuaranteeReturnsInTheirBook();
   MoveWithheldTaxToReceiptSide();

@@ -28,6 +28,11 @@ void SetFreeEduShortNames();
 // Gives a file the indexes its journal reads need (an older file lacks them).
 void AddJournalIndexes();
 
+// Brings the planner's statistics of the file up to date where the journal has
+// outgrown them (see RefreshPlannerStatistics); start-up runs it after the
+// indexes.
+void KeepPlannerStatistics();
+
 // State revenue brought forward in cash by an older program waits as "CSH" cash,
 // which no remittance pays out: it is put in hand, as every year's rows are now
 // written (the stage-2 copy of an already remitted row too, for its undo).
@@ -51,7 +56,8 @@ void MoveWithheldTaxToReceiptSide();
 
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
-// The indexes come first; the journal steps above run with them.
+// The indexes come first; the journal steps above and the planner's statistics
+// run with them.
 void RunChartUpgradeSteps();
 
 // Journal fix-up when the journal screen loads: "Y" when the current year has

@@ -92,11 +92,20 @@ std::string PreviousMonthCode(const std::string& monthCode) {
   return p <= 0 ? std::string("10") : std::string(kFiscalOrder[p - 1]);
 }
 
+std::string OffBudgetItemsQuery() {
+  // From one fund to the next through the fund index: a step per fund, not a
+  // read of the year's rows.
+  return "WITH RECURSIVE f(FID) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 UNION ALL "
+         "SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND FID > f.FID) FROM f WHERE f.FID IS NOT NULL) "
+         "SELECT f.FID FROM f WHERE f.FID IS NOT NULL AND EXISTS (SELECT 1 FROM VORN02 "
+         "WHERE FYear = ?1 AND FID = f.FID AND MainGrp = '02') ORDER BY f.FID";
+}
+
 std::vector<std::string> OffBudgetItems(const std::string& fiscalYear) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = '02' GROUP BY FID ORDER BY FID", cn, {fiscalYear});
+  rs.Open(OffBudgetItemsQuery(), cn, {fiscalYear});
   std::vector<std::string> items;
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string fid = TrimStoredText(rs["FID"].Text());

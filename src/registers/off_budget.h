@@ -31,6 +31,8 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
                                   const std::string& itemCode);
 // The year's off-budget item codes with journal rows, in code order, blanks left out.
 std::vector<std::string> OffBudgetItems(const std::string& fiscalYear);
+// Its statement (bound once as ?1: the year).
+std::string OffBudgetItemsQuery();
 // An amount text (FormatMoneyText of the pattern), or the zero text for zero.
 std::string OffBudgetAmount(Money amount);
 

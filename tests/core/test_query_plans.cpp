@@ -1,0 +1,219 @@
+// The heavy reads of the screens go through the index that fits them on a file
+// whose journal holds several busy years, once start-up has brought its indexes
+// and the planner's statistics up to date: a change that sends one of them
+// through the year's rows, or all years' rows, fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bank/account_register.h"
+#include "bank/balance_views.h"
+#include "core/database.h"
+#include "core/mdMain.h"
+#include "core/upgrade.h"
+#include "journal/journal_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "registers/off_budget.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QueryPlans : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    mdMain::ResetSharedState();
+    dir_ = new fs::path(testsupport::MakeTempFolder("morvantide-plans-"));
+    mdMain::ConnPrefix = mdMain::kConnPrefixText;
+    mdMain::DbPath = (*dir_ / "myVorn.mdb").string();
+    ASSERT_TRUE(EnsureDatabase());
+    FillYears();
+    RunChartUpgradeSteps();
+    db::Connection::ReleaseIdle();
+  }
+  static void TearDownTestSuite() {
+    db::Connection::ReleaseIdle();
+    fs::remove_all(*dir_);
+    delete dir_;
+    mdMain::ResetSharedState();
+  }
+  void SetUp() override {
+    mdMain::ConnPrefix = mdMain::kConnPrefixText;
+    mdMain::DbPath = (*dir_ / "myVorn.mdb").string();
+  }
+
+  // Three years of a school's work in turns: subsidy receipts and payments over
+  // twenty funds, remittances and tax held, cheques, bank income on four
+  // accounts, advances, guarantee money, withdrawals, a few opening balances.
+  static void FillYears() {
+    struct Kind {
+      const char *WRKCode, *SPAP, *SIT, *CATR, *CodeJ;
+      bool account;
+    };
+    const Kind kinds[] = {{"SSDR", "CSH", "HND", "SSDY", "BR", false}, {"SSDJ", "CSH", "", "SSDY", "BJ", false},
+                          {"PUBR", "CSH", "HND", "PUB", "BR", false},  {"TAXR", "CSH", "HND", "TAX", "BR", false},
+                          {"RCHQ", "CHQ", "CHQ", "SSDY", "BR", false}, {"SVCHQ", "CHQ", "BNK", "SSDY", "", true},
+                          {"INCMR", "BNK", "BNK", "INCM", "BK", true}, {"YMM", "CSH", "DBT", "SSDY", "", false},
+                          {"FK1", "CSH", "FZN", "PKN", "", false},     {"WDW", "CSH", "HND", "SSDY", "", true}};
+    db::WriteScope scope;
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    for (int year = 2562; year <= 2564; ++year)
+      for (int i = 0; i < 3000; ++i) {
+        const Kind& k = kinds[i % 10];
+        const int month = i * 12 / 3000;
+        const int code = (month + 9) % 12 + 1;
+        const int64_t d8601 = (year - 543 - (month < 3 ? 1 : 0)) * 10000 + code * 100 + i % 28 + 1;
+        const std::string fid = "0201" + std::string(i / 10 % 20 < 9 ? "0" : "") + std::to_string(i / 10 % 20 + 1);
+        cn.Execute(
+            "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
+            " CSH, BNK, BB_Id, PKT, YM, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, 'ROR')",
+            {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code),
+             k.WRKCode, k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
+             Money::FromBaht(k.account ? 100 : 0), std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
+             std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N")});
+      }
+    cn.Close();
+  }
+
+  // The plan's lines, one a line.
+  static std::string Plan(const std::string& sql, const std::vector<db::Value>& params) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("EXPLAIN QUERY PLAN " + sql, cn, params);
+    std::string plan;
+    for (; !rs.Eof(); rs.MoveNext()) plan += rs["detail"].Text() + "\n";
+    rs.Close();
+    cn.Close();
+    return plan;
+  }
+
+  static fs::path* dir_;
+};
+
+fs::path* QueryPlans::dir_ = nullptr;
+
+TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
+  const db::Value year = std::string("2563"), account = std::string("020-1-11111");
+  struct Case {
+    const char* what;
+    std::string sql;
+    std::vector<db::Value> params;
+    const char* index;       // the index the plan must name
+    bool ordered = false;    // the index gives the order: no sorting step
+  };
+  const Case cases[] = {
+      {"a fund's money up to a day", "SELECT Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02 "
+                                     "WHERE FYear = ? AND FID = ? AND D8601 <= ?",
+       {year, std::string("020105"), 20200930}, "COVERING INDEX VORN02_Year_Fund"},
+      {"the funds' money up to a day", "SELECT FID, Sum(CSH), Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? "
+                                       "GROUP BY FID",
+       {year, 20200930}, "COVERING INDEX VORN02_Year_Fund", true},
+      {"the money groups' cash", bank::GroupCashQuery(), {year}, "COVERING INDEX VORN02_Year_Group_Cash", true},
+      {"a money group's cash", "SELECT Sum(HNDBal) FROM VORN02 WHERE FYear = ? AND WG = ?", {year, 41},
+       "COVERING INDEX VORN02_Year_Group_Cash"},
+      {"the funds of an account, all years", bank::AccountFundsQuery("sName", false), {account},
+       "VORN02_Account_Fund"},
+      {"an account's balance", "SELECT Sum(BNK) FROM VORN02 WHERE FYear = ? AND BB_Id = ?", {year, account},
+       "COVERING INDEX VORN02_Year_Account_Day"},
+      {"an account's statement",
+       "SELECT TrnDate, BNK FROM VORN02 WHERE FYear = ? AND BB_Id = ? AND BNK <> 0 ORDER BY D8601, Id_No",
+       {year, account}, "VORN02_Year_Account_Day", true},
+      {"the off-budget funds of the year", registers::OffBudgetItemsQuery(), {year}, "VORN02_Year_Fund"},
+      {"a month of the journal", journal::JournalMonthQuery(), {year, std::string("10")},
+       "VORN02_Year_Month_Date", true},
+      {"the year's advances", "SELECT Item FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601",
+       {year}, "VORN02_Year_Work", true},
+      {"the year's vouchers", "SELECT Item FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ')",
+       {year}, "VORN02_Year_Book"},
+      {"the year's guarantee money",
+       "SELECT Item FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", {year},
+       "VORN02_Year_Guarantee", true},
+      {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
+       {year}, "VORN02_Year_Opening", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string plan = Plan(c.sql, c.params);
+    EXPECT_NE(plan.find(c.index), std::string::npos) << plan;
+    // Never the whole journal read row by row.
+    for (size_t at = plan.find("SCAN VORN02"); at != std::string::npos; at = plan.find("SCAN VORN02", at + 1))
+      EXPECT_NE(plan.substr(at, plan.find('\n', at) - at).find("INDEX"), std::string::npos) << plan;
+    if (c.ordered) EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+  }
+}
+
+TEST_F(QueryPlans, StatisticsAreTakenAgainOnlyWhenTheJournalOutgrowsThem) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  // Start-up took them: the journal has not changed since.
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));
+  // Half as many rows again still plans alike.
+  cn.Execute("INSERT INTO VORN02 (FYear, Id_No, FID) SELECT '2565', Id_No, FID FROM VORN02 WHERE FYear = '2564'");
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));
+  // Twice as many is another file.
+  cn.Execute("INSERT INTO VORN02 (FYear, Id_No, FID) SELECT '2566', Id_No, FID FROM VORN02 WHERE FYear <> '2566'");
+  EXPECT_TRUE(RefreshPlannerStatistics(cn));
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));
+  // An index the statistics do not know yet (an upgrade's) has them taken.
+  cn.Execute("DELETE FROM sqlite_stat1 WHERE idx = 'VORN02_Year_Work'");
+  EXPECT_TRUE(RefreshPlannerStatistics(cn));
+  cn.Execute("DELETE FROM VORN02 WHERE FYear >= '2565'");
+  EXPECT_TRUE(RefreshPlannerStatistics(cn));
+  cn.Close();
+  db::Connection::ReleaseIdle();
+}
+
+TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
+  auto names = [] {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'VORN02' ORDER BY name", cn);
+    std::string out;
+    for (; !rs.Eof(); rs.MoveNext()) out += rs["name"].Text() + " ";
+    rs.Close();
+    cn.Close();
+    return out;
+  };
+  const std::string current = names();
+  {
+    // As an older file stands: its own indexes, none of the new ones, no statistics.
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund",
+                             "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening"})
+      cn.Execute(std::string("DROP INDEX ") + gone);
+    cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
+    cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
+    cn.Execute("DELETE FROM sqlite_stat1");
+    cn.Close();
+  }
+  RunChartUpgradeSteps();
+  EXPECT_EQ(names(), current);
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));  // taken by the start-up
+  cn.Close();
+}
+
+TEST_F(QueryPlans, AnEmptyJournalTakesNoStatistics) {
+  const fs::path dir = testsupport::MakeTempFolder("morvantide-plans-empty-");
+  const std::string saved = mdMain::DbPath;
+  mdMain::DbPath = (dir / "myVorn.mdb").string();
+  ASSERT_TRUE(EnsureDatabase());
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));
+  cn.Close();
+  db::Connection::ReleaseIdle();
+  mdMain::DbPath = saved;
+  fs::remove_all(dir);
+}
+
+}  // namespace

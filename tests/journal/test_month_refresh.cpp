@@ -299,8 +299,8 @@ TEST_F(MonthRefreshTest, CashRowsCarryTheCashLeftOfTheirMoneyGroup) {
 // program made without it; a change to the query or the indexes that brings back
 // a walk over the whole year fails here.
 TEST_F(MonthRefreshTest, TheMonthIsReadThroughItsOwnIndex) {
-  for (const char* index : {"VORN02_Year_Id", "VORN02_Year_Date", "VORN02_Year_Month_Date", "VORN02_Year_Group",
-                            "VORN02_Year_Account", "VORN02_Year_Fund"})
+  for (const char* index : {"VORN02_Year_Id", "VORN02_Year_Date", "VORN02_Year_Month_Date", "VORN02_Year_Group_Cash",
+                            "VORN02_Year_Account_Day", "VORN02_Year_Fund"})
     Exec(std::string("DROP INDEX ") + index);
   Exec("CREATE INDEX VORN02_Year_Month ON VORN02 (FYear, Mnth)");
   Exec("CREATE INDEX VORN02_Year_Date ON VORN02 (FYear, D8601)");

@@ -358,14 +358,16 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   lstPoohBerk.FontSize = 11.25;
   lstPoohBerk.Visible = false;
   picRaiKanKohBerk.SetContainer(picDataEntryJai);
-  picRaiKanKohBerk.Move(180, 4200, 4200, 4060);
+  picRaiKanKohBerk.Move(180, 4200, 4200, 4150);
   picRaiKanKohBerk.BorderStyle = 1;
   picRaiKanKohBerk.Picture = Pic("frmRaiKanRubBerk.kinds", "panel", "รายการที่ขอเบิก");
+  constexpr int kKindsTop = 620;
   picRaiKanKohBerk.Visible = false;
   for (int i = 0; i < 14; ++i) {
     lblRaiKanBerk[i].SetContainer(picRaiKanKohBerk);
     const std::string& kind = budget::kExpenseKinds[static_cast<size_t>(i)];
-    AsLabelButton(lblRaiKanBerk[i], kind.empty() ? "อื่น ๆ (พิมพ์เอง)" : kind, 120, 300 + i * 265, 3900, 255);
+    // Under the list's title band: from the top, the first kind covered the title.
+    AsLabelButton(lblRaiKanBerk[i], kind.empty() ? "อื่น ๆ (พิมพ์เอง)" : kind, 120, kKindsTop + i * 250, 3900, 240);
     lblRaiKanBerk[i].FontBold = i >= 9 && i <= 12;
     lblRaiKanBerk[i].onClick = [this, i] { lblRaiKanBerk_Click(i); };
   }

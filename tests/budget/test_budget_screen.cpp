@@ -216,6 +216,11 @@ TEST_F(BudgetScreen, RequestWithListedAndTypedClaimants) {
   f.lstPoohBerk.Choose("นาย ก");
   EXPECT_EQ(f.txtDataEntryJai[1].Text, "นาย ก");
   ASSERT_TRUE(f.picRaiKanKohBerk.Visible);
+  // The kinds start under the list's title band and end inside the list.
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_GE(f.lblRaiKanBerk[i].Top.get(), f.picRaiKanKohBerk.Height.get() * 14 / 100) << i;
+    EXPECT_LE(f.lblRaiKanBerk[i].Top.get() + f.lblRaiKanBerk[i].Height.get(), f.picRaiKanKohBerk.Height.get()) << i;
+  }
   f.lblRaiKanBerk[12].Click();
   EXPECT_EQ(f.txtDataEntryJai[2].Text, "ค่าเช่าบ้าน");
   f.txtDataEntryJai[3].Type("1234.50");

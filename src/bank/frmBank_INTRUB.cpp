@@ -56,8 +56,16 @@ frmBank_INTRUB::frmBank_INTRUB() : bank::BankScreen("frmBank_INTRUB", 4) {
   };
   tmrStart.onTimer = [this] { StartTimer(); };
   mfgBankAndBookBank.onClick = [this] {
-    if (bank::BankGridClick(*this, mfgBankAndBookBank, picBankList)) AccountChosen = true;
+    if (!bank::BankGridClick(*this, mfgBankAndBookBank, picBankList)) return;
+    AccountChosen = true;
+    lblChosenAcc.Caption = "บัญชี  " + mdMain::SelBank + "  เลขที่ " + mdMain::SelBB_Id + "  " + mdMain::SelBB_Nm;
   };
+  lblChosenAcc.Move(9840, 2300, 8460, 360);
+  lblChosenAcc.BackStyle = 0;
+  lblChosenAcc.FontName = "Tahoma";
+  lblChosenAcc.FontSize = 9.75;
+  lblChosenAcc.FontBold = true;
+  lblChosenAcc.ForeColor = 0x800000;
   txtDataEntry.ForEach([this](forms::TextBox& t, int i) { t.onChange = [this, i] { BankAmountChange(i, true); }; });
   imgBtnRecd.onClick = [this] { InterestRecordCheck(); };
 }
@@ -65,6 +73,7 @@ frmBank_INTRUB::frmBank_INTRUB() : bank::BankScreen("frmBank_INTRUB", 4) {
 void frmBank_INTRUB::Form_Load() {
   KindKey.clear();
   AccountChosen = false;
+  lblChosenAcc.Caption = "";
   BankEditFormLoad();
   bank::SetupAccountGrid(mfgBankAndBookBank, bank::kNoBalanceColumns);
   picBankList.Move(9840, 2160);

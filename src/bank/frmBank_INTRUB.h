@@ -14,6 +14,8 @@ class frmBank_INTRUB : public bank::BankScreen {
   forms::Image imgChk{this, "imgChk"};
   forms::PictureBox picBankList{this, "picBankList"};
   forms::FlexGrid mfgBankAndBookBank{this, "mfgBankAndBookBank"};
+  // The account chosen from the list, which closes on the click.
+  forms::Label lblChosenAcc{this, "lblChosenAcc"};
 
   std::string KindKey;
   bool AccountChosen = false;

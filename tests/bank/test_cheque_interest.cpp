@@ -196,8 +196,15 @@ TEST_F(InterestScreenTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
       s.lblAccType[c.area].Click();
       EXPECT_FALSE(s.lblAccType[0].Enabled.get());
       EXPECT_EQ(s.BackgroundIndex(), 1);
+      EXPECT_EQ(s.lblChosenAcc.Caption.get(), "");
       s.mfgBankAndBookBank.ClickCell(0, 1);
       EXPECT_TRUE(s.cal.Box().Visible.get());
+      // The list closes on the click; the chosen account stays in view.
+      EXPECT_FALSE(s.picBankList.Visible.get());
+      EXPECT_TRUE(s.lblChosenAcc.Visible.get());
+      EXPECT_NE(s.lblChosenAcc.Caption->find(mdMain::SelBB_Id), std::string::npos);
+      EXPECT_NE(s.lblChosenAcc.Caption->find(mdMain::SelBB_Nm), std::string::npos);
+      EXPECT_FALSE(mdMain::SelBB_Id.empty());
       PickDay(s, 5);
       s.txtDataEntry[2].Type("1234.5");
       EXPECT_TRUE(s.imgBtnRecd.Visible.get());

@@ -73,7 +73,8 @@ void frmTB_KooJai::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No", cn,
+  rs.Open("SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02 "
+          "WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No", cn,
           {mdMain::CurVornYear});
   std::string previous;
   bool first = true;

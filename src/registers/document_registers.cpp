@@ -127,7 +127,8 @@ void frmTB_TanMoney::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No", cn,
+  rs.Open("SELECT D8601, TrnDate, WRKCode, Status, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02 "
+          "WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No", cn,
           {mdMain::CurVornYear});
   std::string previous;
   for (; !rs.Eof(); rs.MoveNext()) {

@@ -121,7 +121,8 @@ void frmTAXJai::LoadTaxAwaitingList() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
+  rs.Open("SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode, MainGrp, "
+          "FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
           cn, {mdMain::CurVornYear});
   SetBackground(rs.Eof() ? 7 : 1);
   SetupRemitGrid();

@@ -45,7 +45,8 @@ RegisterPrintLayout AllocationRegisterLayout() {
   l.headings = {{1.2, 3.6, "ว/ด/ป"},  {3.3, 3.6, "ที่เอกสาร"}, {12.0, 3.6, "รายการ"},
                 {22.0, 3.2, "จำนวนเงิน"}, {20.4, 4.1, "รับ"},     {22.3, 4.1, "ส่งเบิก"},
                 {24.1, 4.1, "คงเหลือ"},  {26.5, 3.5, "หมายเหตุ"}};
-  l.columns = {{0, 0.8, false}, {1, 2.8, false}, {2, 6.0, false}, {3, 21.3, true}, {4, 23.3, true}};
+  l.columns = {{0, 0.8, false}, {1, 2.8, false}, {2, 6.0, false},
+               {3, 21.3, true}, {4, 23.3, true}, {5, 25.3, true}};
   // The frame holds 25 rows between the heading band and its foot.
   l.sheetRows = 25;
   l.gridHeadings = {"ว.ด.ป.", "ที่เอกสาร", "รายการ", "รับ", "ส่งเบิก", "คงเหลือ", "หมายเหตุ"};
@@ -117,6 +118,7 @@ void frmTB_KoomBudget::FillRegisterGrid() {
   rs.Open("SELECT * FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
   std::vector<std::vector<std::string>> rows;
   std::string lastDate;
+  Money balance;
   for (; !rs.Eof(); rs.MoveNext()) {
     std::vector<std::string> row(7);
     const std::string d = rs["D8601"].IsNull() ? std::string() : TrimStoredText(rs["D8601"].Text());
@@ -132,6 +134,12 @@ void frmTB_KoomBudget::FillRegisterGrid() {
     const std::string kind = rs["TrnType"].Text();
     if (kind == "1") row[3] = AmountCell(rs["Amt"]);
     if (kind == "2") row[4] = AmountCell(rs["Amt"]);
+    // A request names no allocation: the balance is the year's, what has been
+    // allocated less what has been sent for disbursement, after the row.
+    const Money amount = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
+    if (kind == "1") balance += amount;
+    if (kind == "2") balance -= amount;
+    if (kind == "1" || kind == "2") row[5] = balance.IsZero() ? std::string("-") : budget::ListAmountText(balance);
     rows.push_back(std::move(row));
   }
   rs.Close();

@@ -562,10 +562,6 @@ void frmRaiKanRubBerk::LoadBudgetMonth() {
   FillAllocationList();
   FillRequestList(BudgetMonth);
   ApplyIdleButtons();
-  if (mfgVornTransRub.Rows > 0 || mfgVornTransJai.Rows > 0) {
-    lblTabean[0].Enabled = true;
-    lblTabean[1].Enabled = true;
-  }
   SetBackground(1);
 }
 
@@ -616,6 +612,12 @@ void frmRaiKanRubBerk::ApplyIdleButtons() {
   imgBtnEditJai.Visible = jai;
   imgBtnDelJai.Visible = jai;
   imgBtnRecdJai.Visible = jai;
+  // The registers open as soon as there is something to list: a row added
+  // after the month was confirmed, or a row of another month of the year.
+  if (rub || jai || RowExists("SELECT Id_No FROM VORN01 WHERE FYear = ?", {mdMain::CurVornYear})) {
+    lblTabean[0].Enabled = true;
+    lblTabean[1].Enabled = true;
+  }
 }
 
 void frmRaiKanRubBerk::PaintRows(forms::FlexGrid& g, int lastCol, int highlightRow) {

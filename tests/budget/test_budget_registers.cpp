@@ -4,7 +4,9 @@
 // printed on as many sheets as it needs.
 #include "budget/budget_registers.h"
 #include "budget/budget_rows.h"
+#include "budget/frmRaiKanRubBerk.h"
 #include "budget_fixture.h"
+#include "support/print_checks.h"
 #include "core/print_text.h"
 #include "platform/forms/runtime.h"
 
@@ -234,6 +236,51 @@ TEST_F(BudgetRegisters, EmptyYearRegisterOffersNoPrint) {
   f.Show();
   EXPECT_EQ(f.mfgVornTrans.Rows, 0);
   EXPECT_FALSE(f.imgBtnPrint.Visible);
+}
+
+// A request names no allocation, so the year register's balance is the year's:
+// allocated less sent, after each row. Printed under "คงเหลือ".
+TEST_F(BudgetRegisters, TheYearRegisterKeepsTheBalanceLeftToRequest) {
+  AddAllocation(1, 20191005, "5 ต.ค. 62", "ศธ 1", "งวดที่ 1", Money::FromBaht(150000));
+  AddRequest(2, 20191012, "12 ต.ค. 62", "บริษัท ก", "ค่าวัสดุ", Money::FromBaht(148500));
+  AddAllocation(3, 20191101, "1 พ.ย. 62", "ศธ 2", "งวดที่ 2", Money::FromBaht(1000));
+  AddRequest(4, 20191102, "2 พ.ย. 62", "นาย ข", "ค่าเช่าบ้าน", Money::FromBaht(2500));
+  auto& f = frmTB_KoomBudget();
+  f.Show();
+  ASSERT_EQ(f.mfgVornTrans.Rows, 4);
+  const char* const sent[] = {"", "148,500", "", "2,500"};
+  const char* const left[] = {"150,000", "1,500", "2,500", "-"};
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(f.mfgVornTrans.TextMatrix(r, 4), sent[r]) << r;
+    EXPECT_EQ(f.mfgVornTrans.TextMatrix(r, 5), left[r]) << r;
+  }
+  f.imgBtnPrint.Click();
+  const auto balance = printer->TextsEqual("1,500");
+  ASSERT_EQ(balance.size(), 1u);
+  EXPECT_NEAR(RightEdge(balance[0], "1,500"), 25.3, 1e-9);
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+}
+
+// The budget screen's two register buttons open their registers whenever the
+// year has a budget row: in a month without one, and after the month's first.
+TEST_F(BudgetRegisters, TheBudgetScreensButtonsOpenTheirRegisters) {
+  AddAllocation(1, 20191005, "5 ต.ค. 62", "ศธ 1", "งวดที่ 1", Money::FromBaht(150000));
+  std::vector<std::string> opened;
+  for (const char* name : {"frmTB_KoomBudget", "frmTB_KohBerk"})
+    h.OnModal(name, [&, name](forms::Form& reg) {
+      opened.push_back(name);
+      reg.RequestClose();
+    });
+  auto& f = frmRaiKanRubBerk();
+  f.Show();
+  f.lblSelectMnth[4].Click();  // February: nothing of its own
+  f.imgBtnConfirm.Click();
+  for (int i : {0, 1}) {
+    ASSERT_TRUE(f.lblTabean[i].Enabled) << i;  // a disabled label takes no click on screen
+    f.lblTabean[i].Click();
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmTB_KoomBudget", "frmTB_KohBerk"}));
+  f.Unload();
 }
 
 }  // namespace

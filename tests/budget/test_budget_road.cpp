@@ -99,8 +99,8 @@ TEST_F(BudgetRoad, FromTheMainMenuToBothPrintedRegisters) {
     h.Answer(forms::vbNo);
     f.mfgVornTransJai.ClickCell(0, 2);
 
-    // The registers menu waits for a month confirmed with rows.
-    EXPECT_FALSE(f.lblTabean[1].Enabled);
+    // The registers open once there are rows, added in this month too.
+    EXPECT_TRUE(f.lblTabean[1].Enabled);
     f.imgBtnExit.Click();
   });
   frmMAIN().lblStepOneMenu[4].Click();

@@ -97,12 +97,17 @@ TEST_F(JournalScreenTest, HintPictureShowsForAWithdrawalWithoutMarkerPicture) {
   auto& f = OpenOn(0);
   EXPECT_EQ(f.MarkerOfRow(0), M::None);
   EXPECT_TRUE(f.imgHightWay.Visible.get());
-  // A month without waiting rows neither shows nor hides it.
   f.lblOfMnth[1].Click();
   EXPECT_FALSE(f.imgHightWay.Visible.get());  // the strip hides it
+  // A fill that leaves no marker takes it away: it stood over a month with nothing waiting.
   f.imgHightWay.Visible = true;
   f.LoadJournalMonth("11");
+  EXPECT_FALSE(f.imgHightWay.Visible.get());
+  f.LoadJournalMonth("10");
   EXPECT_TRUE(f.imgHightWay.Visible.get());
+  Exec("UPDATE VORN02 SET Status = '-'");
+  f.LoadJournalMonth("10");
+  EXPECT_FALSE(f.imgHightWay.Visible.get());
 }
 
 TEST_F(JournalScreenTest, FieldColumnsAmountsAndNulls) {

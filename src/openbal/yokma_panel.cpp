@@ -195,6 +195,9 @@ void YokMaPanelForm::LayOutPanel() {
 
   picVornYear.Move(9000, 150, 1900, 450);
   mfgVornTrans.Move(120, 1000, 12420, 6700);
+  // As the other lists read: left to the grid's own default it was far smaller.
+  mfgVornTrans.FontName = "Tahoma";
+  mfgVornTrans.FontSize = 9.75;
   mfgVornTrans.Rows = 0;
   mfgVornTrans.FixedRows = 0;
   mfgVornTrans.FixedCols = 0;

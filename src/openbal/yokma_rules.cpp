@@ -65,7 +65,12 @@ bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear) {
 std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field& rem) {
   if (!spap1) return "";
   if (*spap1 == "CSH") return sit1 && *sit1 == "HND" ? "งส.ในมือ" : "";
-  if (*spap1 == "BNK") return "งส.ในมือ";
+  // A bank balance is no cash in hand: its own remark, or where it is. Shown as
+  // cash, it merged with the cash row above it.
+  if (*spap1 == "BNK") {
+    const std::string r = Trimmed(rem);
+    return r.empty() ? "เงินฝากธนาคาร" : r;
+  }
   return Trimmed(rem);
 }
 

@@ -92,7 +92,7 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
     Enter(f, 26, 0, "120");
     const forms::FlexGrid& g = f.mfgVornTrans;
     EXPECT_EQ(g.Rows.get(), 5);
-    const char* where[] = {"งส.ในมือ", "งส.ในมือ", "สัญญายืมเงิน", "ฝาก สพท.", "งส.ในมือ"};
+    const char* where[] = {"งส.ในมือ", "เงินฝากธนาคาร", "สัญญายืมเงิน", "ฝาก สพท.", "งส.ในมือ"};
     for (int r = 0; r < 5; ++r) EXPECT_EQ(g.TextMatrix(r, 5), where[r]) << r;
     f.imgBtnExit.Click();
   });

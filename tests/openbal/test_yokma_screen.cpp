@@ -91,7 +91,10 @@ TEST_F(YokMaScreenTest, TheListShowsTheDateOnceAndMergesWhereTheMoneyRemains) {
   for (int c = 0; c <= 6; ++c) EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
   EXPECT_TRUE(g.MergeCol(5));
   EXPECT_EQ(g.MergeCells.get(), 1);
-  const char* where[] = {"งส.ในมือ", "งส.ในมือ", "สัญญายืมเงิน", "งส.ในมือ"};
+  // The bank row reads as bank money: as "งส.ในมือ" it merged with the cash row above.
+  const char* where[] = {"งส.ในมือ", "เงินฝากธนาคาร", "สัญญายืมเงิน", "งส.ในมือ"};
+  EXPECT_EQ(g.FontName.get(), "Tahoma");  // as the other lists, not the grid's small default
+  EXPECT_EQ(g.FontSize.get(), 9.75);
   const char* amount[] = {"300", "1,500.50", "2,000", "40"};
   for (int r = 0; r < 4; ++r) {
     SCOPED_TRACE(r);
@@ -184,7 +187,7 @@ TEST_F(YokMaScreenTest, EditModeLoadsEachFormBackAsItWasWritten) {
   } cases[] = {
       {"020101", "CSH", "", 0, "CSH", "งส.ในมือ", "1,234.56"},
       {"030101", "CSH", "", 0, "CSH", "งส.ในมือ", "1,234.56"},
-      {"020301", "BNK", "", 1, "BNK", "งส.ในมือ", "1,234.56"},
+      {"020301", "BNK", "", 1, "BNK", "เงินฝากธนาคาร", "1,234.56"},
       {"020101", "DBT", "", 2, "DBT", "นายสมชาย ยืมเงิน", "1,234.56"},
       {"020801", "FZN", "GRT", 3, "FZN", "ฝาก สพท.", "1,234.56"},
   };

@@ -70,7 +70,11 @@ frmTB_PUB::frmTB_PUB() : forms::Form("frmTB_PUB") {
     lblCheckBox[i].Move(kStrip[i][2], 1820, 270, 255);
     lblCheckBox[i].BorderStyle = 1;
     lblCheckBox[i].BackStyle = 0;
-    lblOfMnth[i].Move(kStrip[i][0] + 300, 1680, kStrip[i][1] - 20, 420);
+    // Each month's button stands right of its own box and ends short of the
+    // next month's box, so that no box lies under a button.
+    const int left = kStrip[i][2] + 300;
+    const int right = i < 11 ? kStrip[i + 1][2] - 40 : kStrip[i][0] + kStrip[i][1] + 280;
+    lblOfMnth[i].Move(left, 1680, right - left, 420);
     lblOfMnth[i].BackStyle = 0;
     lblOfMnth[i].ButtonFace = MonthAbbrOfCode(kMonthCodes[i]);
     lblOfMnth[i].MousePointer = 99;

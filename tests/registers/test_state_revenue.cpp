@@ -170,4 +170,20 @@ TEST_F(StateRevenue, FailedPrintIsToldAndTheButtonComesBack) {
   EXPECT_TRUE(f.Loaded());
 }
 
+// The month strip: each month's tick box stands clear of every month button,
+// just left of its own.
+TEST_F(StateRevenue, TheMonthTickBoxesStandClearOfTheMonthButtons) {
+  auto& f = frmTB_PUB();
+  auto overlaps = [](const forms::Control& a, const forms::Control& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+  };
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    for (int k = 0; k < 12; ++k) EXPECT_FALSE(overlaps(f.lblCheckBox[i], f.lblOfMnth[k])) << k;
+    EXPECT_LT(f.lblCheckBox[i].Left + f.lblCheckBox[i].Width, f.lblOfMnth[i].Left);
+    EXPECT_GT(f.lblOfMnth[i].Width, 400);
+  }
+}
+
 }  // namespace

@@ -168,14 +168,19 @@ void frmTB_PUB::FillYearToDateTotals() {
 
 namespace {
 
+// A heading at its place, between the rules of its column.
 struct Heading {
   double x, y;
   const char* text;
+  double left, right;
 };
-const Heading kHeadings[] = {{1.2, 3.6, "ว/ด/ป"},  {3.3, 3.6, "ที่เอกสาร"}, {12.4, 3.6, "รายการ"},
-                             {20.4, 3.6, "รับ"},   {22.3, 3.6, "นำส่ง"},     {24.1, 3.6, "คงเหลือ"},
-                             {26.5, 3.5, "หมายเหตุ"}};
+const Heading kHeadings[] = {{1.2, 3.6, "ว/ด/ป", 0.7, 2.4},    {3.3, 3.6, "ที่เอกสาร", 2.4, 5.7},
+                             {12.4, 3.6, "รายการ", 5.7, 19.6},  {20.4, 3.6, "รับ", 19.6, 21.6},
+                             {22.3, 3.6, "นำส่ง", 21.6, 23.6},   {24.1, 3.6, "คงเหลือ", 23.6, 25.6},
+                             {26.5, 3.5, "หมายเหตุ", 25.6, 28.8}};
 const double kRightEdges[3] = {21.3, 23.3, 25.3};
+const double kLeftRules[3] = {19.6, 21.6, 23.6};
+constexpr double kGap = 0.06;  // between a text and the rule beside it
 
 }  // namespace
 
@@ -196,7 +201,11 @@ void frmTB_PUB::PrintRegisterHeader(bool lastSheet) {
   P.FontName = "CordiaUPC";
   P.FontBold = false;
   P.FontSize = 14;
-  for (const Heading& h : kHeadings) PrintAt(h.x, h.y, h.text);
+  for (const Heading& h : kHeadings) {
+    // Too wide from its place, a heading is centred in its column and fitted to it.
+    if (P.TextWidth(h.text) <= h.right - kGap - h.x) PrintAt(h.x, h.y, h.text);
+    else core::PrintTextCell(h.left + kGap, h.right - kGap, h.y, h.text, print::Align::Centre);
+  }
   if (lastSheet) {
     PrintAt(8.0, 18.2, "รวมเดือนนี้");
     PrintAt(8.0, 19.1, "รวมตั้งแต่ต้นปี");
@@ -229,23 +238,20 @@ void frmTB_PUB::PrintRegisterPage() {
     P.FontBold = false;
     P.FontSize = 14;
     const double y = 4.8 + 0.6 * onSheet;
-    for (auto [col, x] : {std::pair{0, 0.8}, std::pair{1, 2.5}, std::pair{2, 5.8}}) {
-      const std::string text = mfgVornTrans.TextMatrix(r, col);
-      if (!text.empty()) PrintAt(x, y, text);
-    }
-    for (int k = 0; k < 3; ++k) {
-      const std::string text = mfgVornTrans.TextMatrix(r, 3 + k);
-      if (!Trim(text).empty()) core::PrintRightAligned(kRightEdges[k], y, Trim(text), text);
-    }
-    const std::string remark = mfgVornTrans.TextMatrix(r, 9);
-    if (!remark.empty()) PrintAt(25.7, y, remark);
+    // Every text within the rules of its column.
+    const double rightRules[3] = {2.4, 5.7, 19.6};
+    for (auto [col, x] : {std::pair{0, 0.8}, std::pair{1, 2.5}, std::pair{2, 5.8}})
+      core::PrintTextCell(x, rightRules[col] - kGap, y, mfgVornTrans.TextMatrix(r, col), print::Align::Left, 0.6);
+    for (int k = 0; k < 3; ++k)
+      core::PrintAmountCell(kLeftRules[k] + kGap, kRightEdges[k], y, mfgVornTrans.TextMatrix(r, 3 + k));
+    core::PrintTextCell(25.7, 28.8 - kGap, y, mfgVornTrans.TextMatrix(r, 9), print::Align::Left, 0.6);
   }
   if (rows == 0) PrintRegisterHeader(true);
   P.FontSize = 14;
   for (auto [grid, y] : {std::pair{&mfgVornTransMonth, 18.2}, std::pair{&mfgVornTransYear, 19.1}})
     for (int k = 0; k < 3; ++k) {
       const std::string text = grid->Rows > 0 ? grid->TextMatrix(0, 3 + k) : std::string();
-      if (!text.empty()) core::PrintRightAligned(kRightEdges[k], y, text);
+      core::PrintAmountCell(kLeftRules[k] + kGap, kRightEdges[k], y, text);
     }
   if (!core::EndPrintJob()) {
     tmr0.Enabled = false;

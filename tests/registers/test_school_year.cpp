@@ -7,6 +7,7 @@
 #include "journal/payment_cash.h"
 #include "registers/control_registers.h"
 #include "registers/frmTB_CashBook.h"
+#include "registers/frmTB_PUB.h"
 #include "registers/off_budget_screens.h"
 #include "support/print_checks.h"
 #include "support/school_year_fixture.h"
@@ -189,6 +190,29 @@ TEST_F(SchoolYearRegisters, TheGuaranteeAndVoucherRegisters) {
   EXPECT_TRUE(listed({"บค.1", "", amount}));
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
   EXPECT_EQ(printer->TextsEqual("ทะเบียนคุมใบสำคัญคู่จ่าย").size(), 1u);
+}
+
+// The State revenue received in December and remitted two days later: held
+// 500 between, nothing after; printed within its columns.
+TEST_F(SchoolYearRegisters, TheStateRevenueRegister) {
+  ASSERT_FALSE(HasFatalFailure());
+  std::vector<std::vector<std::string>> lines;
+  h.OnModal("frmTB_PUB", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_PUB&>(form);
+    h.Advance(1000);
+    r.lblOfMnth[2].Click();  // December
+    for (int row = 0; row < r.mfgVornTrans.Rows; ++row)
+      if (!Trim(r.mfgVornTrans.TextMatrix(row, 1)).empty())
+        lines.push_back({Trim(r.mfgVornTrans.TextMatrix(row, 1)), Trim(r.mfgVornTrans.TextMatrix(row, 3)),
+                         Trim(r.mfgVornTrans.TextMatrix(row, 4)), Trim(r.mfgVornTrans.TextMatrix(row, 5))});
+    r.imgBtnPrint.Click();
+    r.RequestClose();
+  });
+  Journal().lblTabean[2].Click();
+  const std::string amount = FormatNumberPattern(SchoolYear().stateRevenue, "#,###,###.00");
+  EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"บร.1/4", amount, "-", amount}, {"บส.2", "-", amount, "-"}}));
+  EXPECT_EQ(printer->Docs(), 1);
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "registers/cash_book.h"
 #include "registers/frmTB_PUB.h"
 #include "registers_fixture.h"
+#include "support/print_checks.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -135,20 +136,19 @@ TEST_F(StateRevenue, PrintsEveryRowWithTotalsOnTheLastSheetAndStaysOpen) {
   EXPECT_EQ(b23[0].page, 2);
   EXPECT_NEAR(b23[0].y1, 4.8, 1e-9);
   EXPECT_NEAR(b23[0].x1 + printer->TextWidthCm("230.00", b23[0].font), 25.3, 1e-9);
-  // A zero text in the body is placed by its whole width: the dash ends short of the edge.
-  for (const auto& c : printer->TextsEqual("-")) {
-    if (c.y1 > 18.0) continue;
-    const double stored = printer->TextWidthCm(kZeroMark, c.font);
-    const double right = c.x1 + stored;
-    EXPECT_TRUE(std::abs(right - 21.3) < 1e-9 || std::abs(right - 23.3) < 1e-9) << right;
+  // A zero text is placed by its whole width where that fits its column; a
+  // zero text wider than the column prints its dash at the edge.
+  const auto zeroFits = [&](const print::Font& font) { return printer->TextWidthCm(kZeroMark, font) <= 2.0 - 0.06; };
+  int dashes = 0;
+  for (const auto& c : printer->Texts()) {
+    if (c.text != "-" && c.text != kZeroMark) continue;
+    ++dashes;
+    const double right = c.x1 + printer->TextWidthCm(zeroFits(c.font) ? std::string(kZeroMark) : c.text, c.font);
+    EXPECT_TRUE(std::abs(right - 21.3) < 1e-9 || std::abs(right - 23.3) < 1e-9 || std::abs(right - 25.3) < 1e-9)
+        << right;
   }
-  // In the total lines the zero text is printed whole, its dash at the edge.
-  const auto zeros = printer->TextsEqual(kZeroMark);
-  ASSERT_FALSE(zeros.empty());
-  for (const auto& c : zeros) {
-    EXPECT_GE(c.y1, 18.2);
-    EXPECT_NEAR(c.x1 + printer->TextWidthCm(kZeroMark, c.font), 23.3, 1e-9);
-  }
+  EXPECT_GT(dashes, 0);
+  EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
   EXPECT_FALSE(f.imgBtnPrint.Visible);
   h.Advance(9000);
   EXPECT_TRUE(f.Loaded());

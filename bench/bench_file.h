@@ -174,7 +174,8 @@ inline void FillYear(int fyear) {
     text(k.CHQ_No);
     num(kind == 1 ? i : i + 1);  // a payment draws on the receipt before it
     num(i + 1);
-    num(999);
+    if (kind == 1) num(i);  // the receipt it carries on
+    else sqlite3_bind_null(st, ++c);
     for (int sign : {k.csh, k.chq, k.bnk, k.dbt, k.fzn}) cur(sign);
     if (inHand) num(amt);
     else if (kind == 1) num(-paid);

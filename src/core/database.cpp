@@ -168,6 +168,9 @@ void AddMissingIndexes(db::Connection& cn) {
       " FZN, AMTR, AMTJ)");
   // An account's statement in its order, and its balance from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account_Day ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)");
+  // The row that carries a held row on (its remittance, its return), looked up
+  // from the held row: the audit asks it of every row it counts.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Chain ON VORN02 (FYear, CBQID)");
   // The funds that ever used an account, one step each whatever the years held.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Account_Fund ON VORN02 (BB_Id, FID)");
   // The year's lists of one kind of work, and the few rows of guarantee money and

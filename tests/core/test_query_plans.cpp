@@ -71,11 +71,13 @@ class QueryPlans : public ::testing::Test {
         const std::string fid = "0201" + std::string(i / 10 % 20 < 9 ? "0" : "") + std::to_string(i / 10 % 20 + 1);
         cn.Execute(
             "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
-            " CSH, BNK, BB_Id, PKT, YM, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, 'ROR')",
+            " CSH, BNK, BB_Id, PKT, YM, CBQID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, 'ROR')",
             {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code),
              k.WRKCode, k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
              Money::FromBaht(k.account ? 100 : 0), std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
-             std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N")});
+             std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
+             // A payment carries on the receipt before it.
+             i % 10 == 1 ? db::Value(i) : db::Value()});
       }
     cn.Close();
   }
@@ -124,6 +126,10 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
       {"an account's statement",
        "SELECT TrnDate, BNK FROM VORN02 WHERE FYear = ? AND BB_Id = ? AND BNK <> 0 ORDER BY D8601, Id_No",
        {year, account}, "VORN02_Year_Account_Day", true},
+      {"the row that carries a held row on",
+       "SELECT Sum(DBT) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND (Status = 'ROR' OR EXISTS (SELECT 1 FROM "
+       "VORN02 AS J WHERE J.FYear = VORN02.FYear AND J.CBQID = VORN02.Id_No AND J.D8601 > ?))",
+       {year, 20200315, 20200315}, "J USING INDEX VORN02_Year_Chain"},
       {"the off-budget funds of the year", registers::OffBudgetItemsQuery(), {year}, "VORN02_Year_Fund"},
       {"a month of the journal", journal::JournalMonthQuery(), {year, std::string("10")},
        "VORN02_Year_Month_Date", true},
@@ -186,7 +192,7 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     // As an older file stands: its own indexes, none of the new ones, no statistics.
     db::Connection cn;
     OpenWriteConnection(cn);
-    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund",
+    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
                              "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");

@@ -332,8 +332,9 @@ void frmMain_RubJai::imgBtnRecdRub_Click() {
   const bool saving = JournalMode == "AddNew" || JournalMode == "Edit";
   if (saving && !ReceiptEntryAcceptable()) return;
   if (saving) {
-    const std::vector<int64_t> self = JournalMode == "Edit" ? std::vector<int64_t>{EntryIdNo} : std::vector<int64_t>{};
-    if (const auto used = journal::VoucherRefusal(Trimmed(txtDataEntryRub[1].Text), self)) {
+    const std::string ref = Trimmed(txtDataEntryRub[1].Text);
+    if (const auto used = JournalMode == "Edit" ? journal::ChangedVoucherRefusal(EntryIdNo, ref)
+                                                : journal::VoucherRefusal(ref)) {
       forms::MsgBox(*used, forms::vbOKOnly, kAlertTitle);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "core/database.h"
 #include "core/mdMain.h"
@@ -16,8 +17,13 @@ std::string VoucherKey(const std::string& voucher) {
   std::string s;
   for (char c : voucher)
     if (c != ' ' && c != '\t') s += c;
-  // "บ", a Thai letter, a point, then a number.
-  if (Utf8Left(s, 1) != "บ" || Utf8Mid(s, 3, 1) != ".") return "";
+  // Only the numbered books: a form's name ("บก.28") or an account's reference
+  // ("บช." + account) is written on many rows of the year.
+  static const char* const kBooks[] = {"บร", "บจ", "บค", "บย", "บส"};
+  const std::string book = Utf8Left(s, 2);
+  if (std::none_of(std::begin(kBooks), std::end(kBooks), [&](const char* b) { return book == b; }) ||
+      Utf8Mid(s, 3, 1) != ".")
+    return "";
   const std::string rest = Utf8Mid(s, 4);
   if (std::none_of(rest.begin(), rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
     return "";

@@ -11,8 +11,8 @@
 namespace journal {
 
 // The number as compared: blanks dropped. Empty for a text that is no voucher
-// number of a book ("บร.", "บค.", "บจ.", "บส.", "บย." ... followed by digits): an
-// account ("บ/ช"), a prefix alone, "-" or "ยกมา".
+// number of a book ("บร.", "บค.", "บจ.", "บส.", "บย." followed by digits): a form's
+// name ("บก.28"), an account ("บ/ช", "บช."), a prefix alone, "-" or "ยกมา".
 std::string VoucherKey(const std::string& voucher);
 
 // Whether a row of the year other than those in `except` carries the number.

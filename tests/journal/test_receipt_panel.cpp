@@ -215,6 +215,67 @@ TEST_F(ReceiptPanelTest, AReceiptNumberAlreadyUsedIsRefused) {
   EXPECT_EQ(JournalRows(), 2);
 }
 
+// Only a number of a numbered book is one document's: a form's name or an
+// account's reference is on many rows, and a receipt kept unchanged keeps its
+// own number even where an older row carries the same text.
+TEST_F(ReceiptPanelTest, WhichReferencesTheYearHasUsedAlready) {
+  struct C {
+    const char* name;
+    std::vector<Row> rows;
+    int64_t edited;  // the row rewritten in edit mode; 0 adds a receipt
+    std::function<void(class frmMain_RubJai&)> reference;
+    bool recorded;
+  };
+  auto typed = [](const char* text) {
+    return [text](class frmMain_RubJai& f) {
+      f.txtDataEntryRub[1].Text = "";
+      f.txtDataEntryRub[1].Type(text);
+    };
+  };
+  const Row tax = {{"D8601", 20201020}, {"WRKCode", "TAXR"}, {"FID", "020701"}, {"Ref", "บก.28"}};
+  const Row receipt5 = {{"D8601", 20201020}, {"WRKCode", "SSDR"}, {"Ref", "บร.1/5"}, {"CodeJ", "BR"}};
+  Row receipt6 = receipt5;
+  receipt6["Ref"] = "บร.1/6";
+  const C cases[] = {
+      {"the withheld-tax form chosen", {tax}, 0, [](auto& f) { f.lblSelectRefRub[1].Click(); }, true},
+      {"the withheld-tax form typed", {tax}, 0, typed("บก. 28"), true},
+      {"an account's reference", {{{"D8601", 20201020}, {"Ref", "บช.987-6"}}}, 0, typed("บช.987-6"), true},
+      {"a receipt number used", {receipt5}, 0, typed("บร.1/ 5"), false},
+      {"an unchanged receipt another row shares", {receipt5, receipt5}, 1, typed("บร.1/5"), true},
+      {"a receipt changed to another's number", {receipt5, receipt6}, 1, typed("บร.1/6"), false},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    for (const Row& r : c.rows) AddRow(r);
+    forms::Runtime::Get().Reset();
+    h.ClearBoxes();
+    auto& f = StartReceipt();
+    if (c.edited) {
+      f.JournalMode = "Edit";
+      f.EntryIdNo = c.edited;
+    }
+    PickDay(f, 20210115);
+    c.reference(f);
+    f.txtDataEntryRub[4].Focus();
+    f.txtDataEntryRub[4].Type("1500");
+    f.lblMoneyFlowRub[0].Click();
+    f.imgBtnRecdRub.Visible = true;
+    f.imgBtnRecdRub.Click();
+    if (c.recorded) {
+      EXPECT_TRUE(h.Boxes().empty()) << h.Boxes().front().prompt;
+    } else {
+      ASSERT_EQ(h.Boxes().size(), 1u);
+      EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้ว"), std::string::npos);
+    }
+    const int64_t written = c.edited ? c.edited : static_cast<int64_t>(c.rows.size()) + 1;
+    const auto row = ReadJournalRow("2564", written, {"Amt"});
+    EXPECT_EQ(row && (*row).at("Amt").Cur() == Money::FromBaht(1500), c.recorded);
+    EXPECT_EQ(JournalRows(), static_cast<long>(c.rows.size()) + (c.recorded && !c.edited ? 1 : 0));
+  }
+}
+
 TEST_F(ReceiptPanelTest, AFlowChosenInAnEarlierEntryDoesNotCount) {
   auto& f = StartReceipt();
   FillCash(f);

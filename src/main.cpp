@@ -84,5 +84,6 @@ int main(int argc, char** argv) {
     return (std::filesystem::path(mdMain::DbPath).parent_path() / "reports").string();
   };
   opt.explainError = [](const std::exception& e) { return FaultExplanation(e); };
+  TellDataProblems();
   return qtui::RunApplication(argc, argv, opt);
 }

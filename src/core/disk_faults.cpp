@@ -66,9 +66,7 @@ std::string FaultExplanation(const std::exception& ex) {
       break;
   }
   const std::string& m = e->message();
-  if (m == "integer overflow")
-    return "ยอดรวมของจำนวนเงินเกินกว่าที่โปรแกรมคำนวณได้\r\n"
-           "โปรดตรวจสอบรายการที่บันทึกจำนวนเงินสูงผิดปกติ";
+  if (m == "integer overflow") return kSumTooLargeMessage;
   // A file without a table or column the program needs is no file of this program.
   if (StartsWith(m, "no such table") || StartsWith(m, "no such column") || StartsWith(m, "table ") ||
       StartsWith(m, "database file not found"))
@@ -76,3 +74,11 @@ std::string FaultExplanation(const std::exception& ex) {
                                                      : Damaged();
   return {};
 }
+
+forms::MsgBoxRequest DataProblem(const std::exception& ex) {
+  const auto* e = dynamic_cast<const db::Error*>(&ex);
+  if (!e || e->message() != "integer overflow") return {};
+  return {kSumTooLargeMessage, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน"};
+}
+
+void TellDataProblems() { forms::Runtime::Get().SetErrorTeller(DataProblem); }

@@ -4,6 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "platform/forms/runtime.h"
+
+// Told when figures stored in the file add up past what a sum can hold (an
+// amount stored before the amount limits, or by another program).
+inline constexpr const char* kSumTooLargeMessage =
+    "ยอดรวมของจำนวนเงินเกินกว่าที่โปรแกรมคำนวณได้ จึงทำรายการนี้ไม่ได้\r\n"
+    "โปรดตรวจสอบรายการที่บันทึกจำนวนเงินสูงผิดปกติ แล้วแก้ไขหรือลบรายการนั้น";
+
 // The copy of the data file that a restore keeps: "<...>/myVorn-before-restore.mdb".
 std::string BeforeRestorePath(const std::string& dbPath);
 
@@ -13,3 +21,12 @@ std::string BeforeRestorePath(const std::string& dbPath);
 // folder (mdMain::DbPath) and, for a damaged file, the copy a restore kept.
 // "" for any other failure.
 std::string FaultExplanation(const std::exception& e);
+
+// A failure of the data the user can put right from the screens (a sum too
+// large to hold) is no fault: the message box that tells it, in Thai. An
+// empty prompt for any other failure.
+forms::MsgBoxRequest DataProblem(const std::exception& e);
+
+// From here on, a data problem escaping a screen's code abandons only what
+// the user was doing: it is told and the program goes on.
+void TellDataProblems();

@@ -161,7 +161,7 @@ void QtDriver::Fail(const std::string& detail, const std::string& explanation) {
 void QtDriver::Guard(const std::function<void()>& f) {
   if (ending_) return;
   try {
-    f();
+    forms::Runtime::Get().RunEvent(f);  // a data problem is told there and goes no further
   } catch (const forms::ProgramEnded&) {
     EndProgram();  // already under way; unwinding stops here
   } catch (const forms::Unreachable&) {

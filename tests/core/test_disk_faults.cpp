@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "core/database.h"
 #include "core/disk_faults.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
+#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "support/database_test.h"
 
@@ -170,6 +172,26 @@ TEST_F(DiskFaults, AGoneFolderAHeldFileADamagedFileAndOverflowingTotalsAreExplai
   fs::rename(dir + "-gone", dir);
   EXPECT_NE(said.find("อาจถูกลบ ย้าย"), std::string::npos) << said;
   EXPECT_NE(said.find(dir), std::string::npos) << said;
+}
+
+// An overflowing sum is the data's, not the disk's: told, and the program goes on.
+TEST_F(DiskFaults, AnOverflowingSumIsADataProblemAndADiskFaultIsNot) {
+  Exec("INSERT INTO VORN02 (FYear, Id_No, Amt) VALUES ('2563', 1, ?), ('2563', 2, ?)",
+       {Money::FromRaw(LLONG_MAX / 2 + 1), Money::FromRaw(LLONG_MAX / 2 + 1)});
+  try {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Sum(Amt) AS s FROM VORN02", cn);
+    ADD_FAILURE() << "the sum did not overflow";
+  } catch (const std::exception& e) {
+    const forms::MsgBoxRequest told = DataProblem(e);
+    EXPECT_EQ(told.prompt, kSumTooLargeMessage);
+    EXPECT_EQ(told.title, "การแจ้งเตือน");
+    EXPECT_EQ(told.buttons, forms::vbOKOnly + forms::vbExclamation);
+  }
+  EXPECT_EQ(DataProblem(db::Error("", "database or disk is full", db::kErrFull)).prompt, "");
+  EXPECT_EQ(DataProblem(std::runtime_error("integer overflow")).prompt, "");
 }
 
 }  // namespace

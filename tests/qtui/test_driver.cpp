@@ -355,6 +355,26 @@ TEST_F(DriverTest, ErrorEscapingAHandlerIsShownInThaiAndEndsTheProgram) {
   EXPECT_EQ(driver->ExitCode(), 1);
 }
 
+TEST_F(DriverTest, ADataProblemEscapingAHandlerIsToldAndTheProgramGoesOn) {
+  forms::Runtime::Get().SetErrorTeller([](const std::exception& e) {
+    return std::string(e.what()) == "integer overflow"
+               ? forms::MsgBoxRequest{"ยอดรวมเกิน", forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน"}
+               : forms::MsgBoxRequest{};
+  });
+  TestForm& f = Make("frmSums");
+  f.Show();
+  f.tmrA.Interval = 10;
+  f.tmrA.onTimer = [] { throw std::runtime_error("integer overflow"); };
+  f.tmrA.Enabled = true;
+  ASSERT_TRUE(qtest_env::SpinUntil([&] { return !boxes.empty(); }));
+  EXPECT_EQ(boxes[0].prompt, "ยอดรวมเกิน");
+  EXPECT_FALSE(driver->Ending());
+  // The screen still answers.
+  driver->Guard([&] { f.lblGo.Click(); });
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
 TEST_F(DriverTest, TheProgramsExplanationOfAnErrorStandsAboveItsDetail) {
   driver->SetErrorExplainer([](const std::exception& e) {
     return std::string(e.what()) == "database or disk is full" ? "พื้นที่ว่างบนดิสก์ไม่พอ" : "";

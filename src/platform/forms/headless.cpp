@@ -27,7 +27,7 @@ void HeadlessDriver::Advance(int64_t ms) {
     int64_t due = rt.NextDue();
     if (due < 0 || due > target) break;
     now_ = std::max(now_, due);
-    rt.FireDue(now_);
+    rt.RunEvent([&] { rt.FireDue(now_); });  // a timer's tick is an event of its own
   }
   now_ = std::max(now_, target);
 }
@@ -41,7 +41,7 @@ void HeadlessDriver::RunUntilIdle(int64_t limitMs) {
     if (due > limit)
       Fail("timers still running after " + std::to_string(limitMs) + " ms of virtual time");
     now_ = std::max(now_, due);
-    rt.FireDue(now_);
+    rt.RunEvent([&] { rt.FireDue(now_); });  // a timer's tick is an event of its own
   }
 }
 

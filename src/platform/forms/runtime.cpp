@@ -133,6 +133,33 @@ void Runtime::LoadKeyboardLayout(const std::string& layout) {
   if (driver_) driver_->KeyboardLayoutAsked(layout);
 }
 
+void Runtime::RunEvent(const std::function<void()>& event) {
+  const std::vector<Form*> before = loaded_;
+  MsgBoxRequest told;
+  try {
+    event();
+    return;
+  } catch (const std::exception& e) {
+    if (!teller_) throw;
+    told = teller_(e);
+    if (told.prompt.empty()) throw;
+  }
+  // Newest first: a screen opened from another goes before its opener.
+  const std::vector<Form*> now = loaded_;
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {
+    Form* f = *it;
+    if (std::find(before.begin(), before.end(), f) != before.end()) continue;
+    if (std::find(loaded_.begin(), loaded_.end(), f) == loaded_.end()) continue;
+    try {
+      f->Unload();
+    } catch (const std::exception&) {
+      // Its own unload met the same problem: at least out of the user's way.
+      if (f->Loaded() && f->Visible.get()) f->Hide();
+    }
+  }
+  MsgBox(told);
+}
+
 void Runtime::Reset() {
   for (Timer* t : std::vector<Timer*>(armed_)) t->armed_ = false;
   armed_.clear();
@@ -146,6 +173,7 @@ void Runtime::Reset() {
   modal_.clear();
   armed_.clear();
   overrides_.clear();
+  teller_ = nullptr;
   ended_ = false;
   layout_.clear();
   layoutCalls_.clear();

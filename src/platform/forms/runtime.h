@@ -5,6 +5,7 @@
 // drives real time (Qt timers, a nested QEventLoop for a modal show); the
 // headless driver (headless.h) drives virtual time for tests.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -117,8 +118,21 @@ class Runtime {
   Form* ActiveForm() const;
 
   // Forgets every form instance, timer, modal and record of the run; for
-  // tests between cases. Registered factories stay, overrides go.
+  // tests between cases. Registered factories stay; overrides and the error
+  // teller go.
   void Reset();
+
+  // An error that escapes a screen's code is a fault (the front end ends the
+  // program), unless the teller names it as a problem of the data the user
+  // can put right: then it is told in the message box the teller gives
+  // (prompt "" for any other error) and the program goes on.
+  using ErrorTeller = std::function<MsgBoxRequest(const std::exception&)>;
+  void SetErrorTeller(ErrorTeller teller) { teller_ = std::move(teller); }
+  // Runs one event (a click, a key, a timer's tick) as the front end
+  // dispatches it. A told error abandons the event: the screens it loaded,
+  // half built, are unloaded, the message is shown and this returns. Every
+  // other error goes on to the caller.
+  void RunEvent(const std::function<void()>& event);
 
  private:
   friend class Form;
@@ -144,6 +158,7 @@ class Runtime {
   std::vector<std::pair<std::string, std::unique_ptr<Form>>> instances_;
   std::vector<std::pair<std::string, FormFactory>> overrides_;
   bool ended_ = false;
+  ErrorTeller teller_;
   std::string layout_;
   std::vector<KeyboardLayoutCall> layoutCalls_;
 };

@@ -1,6 +1,7 @@
 // The event loop: one-shot timers, their order, modal loops, hand-back.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,58 @@ TEST_F(EventLoopTest, AnErrorInAHandlerReachesTheDriverAndLeavesTheTimerUsable) 
   r.tmrB.Enabled = true;
   EXPECT_THROW(h.Advance(200), std::runtime_error);
   EXPECT_EQ(fired, 2);
+}
+
+// The teller names std::range_error as a problem of the data the user can put right.
+class ToldErrorTest : public EventLoopTest {
+ protected:
+  void SetUp() override {
+    EventLoopTest::SetUp();
+    forms::Runtime::Get().SetErrorTeller([](const std::exception& e) {
+      if (!dynamic_cast<const std::range_error*>(&e)) return forms::MsgBoxRequest{};
+      return forms::MsgBoxRequest{"ยอดรวมเกิน", forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน"};
+    });
+  }
+};
+
+TEST_F(ToldErrorTest, ADataProblemAbandonsTheEventClosesWhatItOpenedAndTheProgramGoesOn) {
+  auto& p = frmPicker();
+  p.Show();
+  auto& r = frmReceiver();
+  bool after = false;
+  p.lblChoose.onClick = [&] {
+    r.Show();
+    throw std::range_error("integer overflow");
+    after = true;
+  };
+  EXPECT_NO_THROW(forms::Runtime::Get().RunEvent([&] { p.lblChoose.Click(); }));
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(r.Loaded());  // half built: closed back to its opener
+  EXPECT_TRUE(p.Loaded() && p.Visible.get());
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes()[0].prompt, "ยอดรวมเกิน");
+  EXPECT_EQ(h.Boxes()[0].title, "การแจ้งเตือน");
+  EXPECT_FALSE(h.EndCalled());
+  // Opened again, the screen loads anew.
+  p.lblChoose.onClick = [&] { r.Show(); };
+  forms::Runtime::Get().RunEvent([&] { p.lblChoose.Click(); });
+  EXPECT_EQ(r.loads, 2);
+  EXPECT_TRUE(r.Visible.get());
+}
+
+TEST_F(ToldErrorTest, ATimersTickIsAnEventOfItsOwnAndAnyOtherErrorGoesOn) {
+  auto& r = frmReceiver();
+  r.Show();
+  r.tmrB.onTimer = [&] { throw std::range_error("integer overflow"); };
+  r.tmrB.Enabled = true;
+  r.tmrC.Enabled = true;
+  EXPECT_NO_THROW(h.Advance(200));
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_TRUE(r.Visible.get());
+  // A fault is no data problem: it reaches the front end, which ends the program.
+  EXPECT_THROW(forms::Runtime::Get().RunEvent([] { throw std::runtime_error("disk I/O error"); }),
+               std::runtime_error);
+  EXPECT_EQ(h.Boxes().size(), 1u);
 }
 
 TEST_F(EventLoopTest, DoEventsRunsOnlyWhatIsDue) {

@@ -103,6 +103,18 @@ void OwnLinks(db::Recordset& rs) {
   rs.Set("WG", wg);
 }
 
+// The step code of a row in the bank at its own stage, which a withdrawal or a
+// transfer overwrote: its deposit's, a transfer's receipt, interest the bank
+// screen recorded, or a receipt into the bank.
+std::string OwnBankStepCode(const db::Recordset& rs) {
+  const std::string spap = TrimStoredText(rs["SPAP"].Text());
+  if (TrimStoredText(rs["FTran"].Text()) == "S") return spap == "CHQ" ? "SVCHQ" : "SVCSH";
+  if (TrimStoredText(rs["RKN"].Text()) == "RTNF") return "ACCTF";
+  if (TrimStoredText(rs["TrnIN"].Text()) == "INT" || (TrimStoredText(rs["SPAP1"].Text()) == "INT" && spap == "BNK"))
+    return "INT";
+  return "SAV";
+}
+
 // Slot k held the state from before stage k: with the stage undone it holds nothing.
 void EmptySlot(db::Recordset& rs, int k) {
   for (const char* c : {"SPAP", "SIT", "Status", "Rem"}) rs.Set(Slot(c, k), "");
@@ -125,6 +137,8 @@ bool RollbackLastStep(int64_t idNo) {
       rs.Set("STEPNOW", std::to_string(k - 1));
       StateFromSlot(rs, k);
       EmptySlot(rs, k);
+      // Bank money no longer withdrawn: the withdrawal's step code goes too.
+      if (k == 2 && TrimStoredText(rs["STEPCODE"].Text()) == "WDW") rs.Set("STEPCODE", OwnBankStepCode(rs));
     }
   });
 }
@@ -185,10 +199,7 @@ bool UndoTransferOutStep(int64_t idNo) {
     EmptySlot(rs, 4);
     const std::string own = TrimStoredText(rs["STEP"].Text());
     rs.Set("STEPNOW", own.empty() ? std::string("1") : own);
-    // Interest the bank screen recorded keeps its own step code; receipts into the bank "SAV".
-    const bool bankInterest =
-        TrimStoredText(rs["SPAP1"].Text()) == "INT" && TrimStoredText(rs["SPAP"].Text()) == "BNK";
-    rs.Set("STEPCODE", bankInterest ? "INT" : "SAV");
+    rs.Set("STEPCODE", OwnBankStepCode(rs));
   });
 }
 

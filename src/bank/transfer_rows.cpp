@@ -174,13 +174,24 @@ std::string TransferFundShortName(const std::string& fundName) {
   return it == ShortNames().end() ? "" : it->second;
 }
 
+namespace {
+
+// A money group's bank money may lie in more than one account (a withdrawal's cash
+// deposited elsewhere): the row's own account gives no more than it holds.
+Money WithinAccount(Money left, const db::Value& bbId) {
+  const std::string id = bbId.IsNull() ? "" : TrimStoredText(bbId.Text());
+  return id.empty() ? left : std::min(left, GetBookBankBalance(id));
+}
+
+}  // namespace
+
 std::vector<TransferSource> ReadTransferSources() {
   std::vector<TransferSource> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(
-      "SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, " + kGroupBank + ", "
+      "SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, v.BB_Id, " + kGroupBank + ", "
       "(SELECT f.Name FROM FDB f WHERE f.Id_No = v.FID LIMIT 1) AS FundName "
       "FROM VORN02 v WHERE v.FYear = ? AND v.BT = 'Y' AND v.BNK > 0 ORDER BY v.Id_No",
       cn, {mdMain::CurVornYear});
@@ -191,7 +202,7 @@ std::vector<TransferSource> ReadTransferSources() {
     s.CBQID = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
     s.FID = rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text());
     s.Name = rs["FundName"].IsNull() ? "" : TrimStoredText(rs["FundName"].Text());
-    s.Bank = std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur());
+    s.Bank = WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]);
     if (s.Bank > Money()) out.push_back(std::move(s));
   }
   rs.Close();
@@ -204,9 +215,10 @@ Money TransferableBank(int64_t sourceIdNo) {
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(
-      "SELECT v.BNK, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?",
+      "SELECT v.BNK, v.BB_Id, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?",
       cn, {mdMain::CurVornYear, sourceIdNo});
-  const Money left = rs.Eof() ? Money() : std::max(Money(), std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()));
+  const Money left =
+      rs.Eof() ? Money() : std::max(Money(), WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]));
   rs.Close();
   cn.Close();
   return left;

@@ -93,6 +93,25 @@ class MoneyRoad : public remittest::RoadTest {
                      {fid});
   }
 
+  // The account the user takes a fund's or a row's bank money from: where it is.
+  std::string AccountHolding(const std::string& fid) {
+    return FirstAccount("SELECT BB_Id FROM VORN02 WHERE FYear = '2564' AND FID = ? AND BNK > 0 ORDER BY Id_No", fid);
+  }
+  std::string AccountOfRow(const std::string& idNo) {
+    return FirstAccount("SELECT BB_Id FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", idNo);
+  }
+  std::string FirstAccount(const std::string& sql, const std::string& key) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(sql, cn, {key});
+    const std::string v =
+        rs.Eof() || rs["BB_Id"].IsNull() ? std::string(kAccountA) : TrimStoredText(rs["BB_Id"].Text());
+    rs.Close();
+    cn.Close();
+    return v;
+  }
+
   // The per-head subsidy received on day, in cash or into account A.
   void Receive(class frmMain_RubJai& f, int day, const std::string& amount, bool bank) {
     PickPerHeadSubsidy(h, f);
@@ -202,7 +221,7 @@ class MoneyRoad : public remittest::RoadTest {
     FromBankMenu(f, 0);
   }
 
-  // Bank money of the `pick`-th listed fund withdrawn from account A.
+  // Bank money of the `pick`-th listed fund withdrawn from the account holding it.
   void Withdraw(class frmMain_RubJai& f, int day, int pick, const std::string& amount) {
     h.OnModal("frmBank_WDW", [&](forms::Form&) {
       auto& s = frmBank_WDW();
@@ -211,19 +230,23 @@ class MoneyRoad : public remittest::RoadTest {
       for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
         if (HeldByABankRow(TrimStoredText(s.mfgCashDetail.TextMatrix(r, 3)))) funds.push_back(r);
       if (funds.empty()) return s.Unload();
-      s.mfgCashDetail.ClickCell(funds[static_cast<size_t>(pick) % funds.size()], 0);
-      const int acc = RowWith(s.mfgBankWDW, 3, kAccountA);
+      const int fund = funds[static_cast<size_t>(pick) % funds.size()];
+      const std::string listed = s.mfgCashDetail.TextMatrix(fund, 1);
+      const std::string account = AccountHolding(TrimStoredText(s.mfgCashDetail.TextMatrix(fund, 3)));
+      s.mfgCashDetail.ClickCell(fund, 0);
+      const int acc = RowWith(s.mfgBankWDW, 3, account);
       if (acc < 0 || !s.mfgBankWDW.Reachable()) return s.Unload();
       s.mfgBankWDW.ClickCell(acc, 1);
       remittest::PickDay(s.cal, Oct(day));
-      s.txtDataEntry[2].Type(amount);
+      s.txtDataEntry[2].Text = "";
+      s.txtDataEntry[2].Type(AtMost(amount, listed));
       if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
       if (s.Loaded()) s.Unload();
     });
     FromBankMenu(f, 2);
   }
 
-  // Bank money of the `pick`-th listed row moved from account A to account B.
+  // Bank money of the `pick`-th listed row moved from its account to the other one.
   void Transfer(class frmMain_RubJai& f, int day, int pick, const std::string& amount) {
     h.OnModal("frmBank_Transfer", [&](forms::Form&) {
       auto& s = frmBank_Transfer();
@@ -232,7 +255,9 @@ class MoneyRoad : public remittest::RoadTest {
       const int src = pick % s.mfgCash_InBank.Rows.get();
       const std::string listed = s.mfgCash_InBank.TextMatrix(src, 1);
       s.mfgCash_InBank.ClickCell(src, 0);
-      const int from = RowWith(s.mfgBankTrans01, 3, kAccountA), to = RowWith(s.mfgBankTrans02, 3, kAccountB);
+      const std::string account = AccountOfRow(TrimStoredText(s.mfgCash_InBank.TextMatrix(src, 2)));
+      const int from = RowWith(s.mfgBankTrans01, 3, account),
+                to = RowWith(s.mfgBankTrans02, 3, account == kAccountA ? kAccountB : kAccountA);
       if (from < 0 || to < 0) return s.Unload();
       s.mfgBankTrans01.ClickCell(from, 1);
       s.mfgBankTrans02.ClickCell(to, 1);

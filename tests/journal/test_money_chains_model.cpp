@@ -12,7 +12,9 @@
 #include <set>
 #include <sstream>
 
+#include "advance/frmEDIT_Yuum.h"
 #include "journal/frmEDIT_Jai.h"
+#include "journal/frmEDIT_RUB.h"
 #include "journal/row_editor_frame.h"
 #include "money_road.h"
 
@@ -22,13 +24,14 @@ namespace {
 enum class Kind {
   ReceiveCash, ReceiveBank, Pay, PayWithTax, Deposit, Withdraw, Transfer, Interest, RemitTax, ReceivePub,
   RemitPub, ReceiveGuarantee, DepositGuarantee, ReturnGuarantee, Lend, ReturnAdvance, EditPayment, DeleteRow,
+  EditReceipt, EditAdvance,
 };
 const char* NameOf(Kind k) {
   static const char* const names[] = {"receive cash", "receive into the bank", "pay", "pay with tax", "deposit",
                                       "withdraw", "transfer", "interest", "remit tax", "receive state revenue",
                                       "remit state revenue", "receive a guarantee", "deposit a guarantee",
                                       "return a guarantee", "lend", "take an advance back", "edit a payment",
-                                      "delete a row"};
+                                      "delete a row", "edit a receipt", "edit an advance"};
   return names[static_cast<int>(k)];
 }
 
@@ -57,7 +60,7 @@ std::vector<Action> Generate(uint32_t seed, int steps) {
       {Kind::Deposit, 5},      {Kind::Withdraw, 5},     {Kind::Transfer, 3},     {Kind::Interest, 2},
       {Kind::RemitTax, 3},     {Kind::ReceivePub, 3},   {Kind::RemitPub, 2},     {Kind::ReceiveGuarantee, 2},
       {Kind::DepositGuarantee, 2}, {Kind::ReturnGuarantee, 2}, {Kind::Lend, 5}, {Kind::ReturnAdvance, 6},
-      {Kind::EditPayment, 3},  {Kind::DeleteRow, 6}};
+      {Kind::EditPayment, 3},  {Kind::DeleteRow, 6},     {Kind::EditReceipt, 3},  {Kind::EditAdvance, 2}};
   int total = 0;
   for (const auto& w : weights) total += w.second;
   std::vector<Action> out;
@@ -75,7 +78,8 @@ std::vector<Action> Generate(uint32_t seed, int steps) {
     a.satang = std::uniform_int_distribution<int64_t>(1, 60)(rng) * 5000;  // 50 to 3,000 baht
     if (std::uniform_int_distribution<int>(0, 4)(rng) == 0) a.satang += 25;
     a.pick = std::uniform_int_distribution<int>(0, 99)(rng);
-    a.undo = a.kind != Kind::DeleteRow && a.kind != Kind::EditPayment &&
+    a.undo = a.kind != Kind::DeleteRow && a.kind != Kind::EditPayment && a.kind != Kind::EditReceipt &&
+             a.kind != Kind::EditAdvance &&
              std::uniform_int_distribution<int>(0, 6)(rng) == 0;
     out.push_back(a);
   }
@@ -299,7 +303,13 @@ class MoneyModel : public MoneyRoad {
         if (const int64_t id = RowOf({"YMM"}, a.pick, true)) ReturnAdvance(f, a.day, id);
         break;
       case Kind::EditPayment:
-        if (const int64_t id = RowOf({"SSDJ", "INCMJ"}, a.pick)) EditPaymentAmount(f, id, amount);
+        if (const int64_t id = RowOf({"SSDJ", "INCMJ"}, a.pick)) EditAmount(f, "frmEDIT_Jai", id, amount);
+        break;
+      case Kind::EditReceipt:
+        if (const int64_t id = RowOf({"SSDR", "INCMR"}, a.pick)) EditAmount(f, "frmEDIT_RUB", id, amount);
+        break;
+      case Kind::EditAdvance:
+        if (const int64_t id = RowOf({"YMM"}, a.pick)) EditAmount(f, "frmEDIT_Yuum", id, amount);
         break;
       case Kind::DeleteRow: {
         const auto rows = Rows();
@@ -320,24 +330,33 @@ class MoneyModel : public MoneyRoad {
     }
   }
 
-  void EditPaymentAmount(class frmMain_RubJai& f, int64_t id, const std::string& amount) {
+  // Edit mode on row id; the editor's amount box retyped, then record.
+  void EditAmount(class frmMain_RubJai& f, const std::string& editor, int64_t id, const std::string& amount) {
     const int row = GridRowOf(f, id);
     if (row < 0) return;
     f.imgBtnEditRub.Click();
-    h.OnModal("frmEDIT_Jai", [&](forms::Form& e) {
-      h.Advance(300);
-      auto& ed = dynamic_cast<journal::RowEditorFrame&>(e);
-      if (ed.txtDataEntry[4].Enabled.get() && ed.txtDataEntry[4].Visible.get()) {
-        ed.txtDataEntry[4].Focus();
-        ed.txtDataEntry[4].Text = "";
-        ed.txtDataEntry[4].Type(amount);
+    h.OnModal(editor, [&](forms::Form& e) {
+      h.Advance(500);
+      forms::TextBox* box = nullptr;
+      forms::Control* recd = nullptr;
+      if (editor == "frmEDIT_Yuum") {
+        box = &frmEDIT_Yuum().txtDataEntry[4];
+        recd = &frmEDIT_Yuum().imgBtnRecd;
+      } else {
+        auto& ed = dynamic_cast<journal::RowEditorFrame&>(e);
+        box = &ed.txtDataEntry[4];
+        recd = &ed.imgBtnRecd;
       }
-      if (ed.imgBtnRecd.Visible.get()) ed.imgBtnRecd.Click();
+      if (box->Reachable()) {
+        box->Focus();
+        box->Text = "";
+        box->Type(amount);
+      }
+      if (recd->Reachable()) recd->Click();
       if (e.Loaded()) e.Unload();
     });
-    h.OnModal("frmErrorNoMoney", [](forms::Form& s) { s.Unload(); });
     f.mfgVornTrans.ClickCell(row, 3);
-    h.ClearModal("frmEDIT_Jai");
+    h.ClearModal(editor);
     h.Advance(1000);
     if (f.JournalMode == "Edit") f.ResetJournalIdle();
   }
@@ -438,7 +457,7 @@ class MoneyChainsModel : public MoneyModel, public ::testing::WithParamInterface
 
 TEST_P(MoneyChainsModel, TheBooksHoldTogetherThroughEveryStep) { Check(GetParam(), 300); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MoneyChainsModel, ::testing::Values(11u, 2026u, 40404u, 777u, 101u, 205u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MoneyChainsModel, ::testing::Values(11u, 2026u, 40404u, 101u, 205u, 401u));
 
 }  // namespace
 }  // namespace journaltest

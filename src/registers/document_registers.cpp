@@ -70,6 +70,50 @@ frmTB_SamudFak::frmTB_SamudFak()
 void frmTB_SamudFak::Form_Load() {
   PagedRegister::Form_Load();
   ShowYearIn(lblFYear, 7080, 680);
+  // A school's own passbooks are looked for under this name first: each
+  // account's statement opens from here, beside the area office's book.
+  std::vector<std::pair<std::string, std::string>> accounts;
+  {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", cn);
+    for (; !rs.Eof(); rs.MoveNext())
+      accounts.emplace_back(TrimStoredText(rs["BB_Id"].Text()), TrimStoredText(rs["BB_Nm"].Text()));
+    rs.Close();
+    cn.Close();
+  }
+  const int left = mfgVornTrans.Left, top = mfgVornTrans.Top + mfgVornTrans.Height + 240;
+  forms::Picture bg = Picture;
+  if (!accounts.empty()) bg.captions.push_back({left, top - 10, "สมุดบัญชีเงินฝากธนาคาร", 9});
+  Picture = bg;
+  for (int i = 0; i < kPassbooks; ++i) {
+    forms::Label& l = lblPassbook[i];
+    const bool shown = i < static_cast<int>(accounts.size());
+    l.Visible = shown;
+    if (!shown) continue;
+    l.Move(left + 2200 + (i % 3) * 2800, top - 60 + (i / 3) * 460, 2700, 420);
+    l.ButtonFace = accounts[static_cast<size_t>(i)].second.empty() ? accounts[static_cast<size_t>(i)].first
+                                                                   : accounts[static_cast<size_t>(i)].second;
+    l.ToolTipText = "สมุดบัญชีเงินฝาก เลขที่ " + accounts[static_cast<size_t>(i)].first;
+    l.Tag = accounts[static_cast<size_t>(i)].first;
+    l.MousePointer = 99;
+    l.onClick = [this, i] { lblPassbook_Click(i); };
+  }
+}
+
+void frmTB_SamudFak::lblPassbook_Click(int index) {
+  const std::string id = lblPassbook[index].Tag;
+  if (id.empty()) return;
+  mdMain::SelBB_Id = id;
+  mdMain::SelBB_Nm = lblPassbook[index].ButtonFace;
+  // The statement tells the daily report, its usual opener, when it closes;
+  // opened from here there is no report, and none is left behind.
+  const forms::Form* report = forms::ExistingForm("frmRP_Daily_2515");
+  const bool reportOpen = report && report->Loaded();
+  forms::FormByName("frmBookBank_Trans").Show(forms::vbModal);
+  forms::Form* after = forms::ExistingForm("frmRP_Daily_2515");
+  if (!reportOpen && after && after->Loaded()) after->Unload();
 }
 
 void frmTB_SamudFak::ReadRegisterRows(const std::string&) {

@@ -11,7 +11,11 @@ class frmTB_SamudFak : public core::PagedRegister {
  public:
   frmTB_SamudFak();
   forms::Label lblFYear{this, "lblFYear"};
+  // The school's bank passbooks: one button per account opens its statement.
+  static constexpr int kPassbooks = 6;
+  forms::ControlArray<forms::Label> lblPassbook{this, "lblPassbook", kPassbooks};
   void Form_Load() override;
+  void lblPassbook_Click(int index);
 
  protected:
   void ReadRegisterRows(const std::string& month) override;

@@ -5,7 +5,9 @@
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
+#include "bank/balance_views.h"
 #include "registers/control_registers.h"
+#include "registers/document_registers.h"
 #include "registers/frmTB_CashBook.h"
 #include "registers/frmTB_PUB.h"
 #include "registers/off_budget_screens.h"
@@ -213,6 +215,35 @@ TEST_F(SchoolYearRegisters, TheStateRevenueRegister) {
   EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"บร.1/4", amount, "-", amount}, {"บส.2", "-", amount, "-"}}));
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+}
+
+// Looking for the school account's passbook, the user opens "สมุดคู่ฝาก": beside
+// the area office's book stands a button for each account, which opens that
+// account's statement, closing at the bank money held.
+TEST_F(SchoolYearRegisters, ThePassbookEntryLeadsToTheAccountsStatement) {
+  ASSERT_FALSE(HasFatalFailure());
+  std::string balance, account;
+  h.OnModal("frmBookBank_Trans", [&](forms::Form& form) {
+    auto& s = static_cast<class frmBookBank_Trans&>(form);
+    h.Advance(200);
+    account = mdMain::SelBB_Id;
+    balance = s.mfgBankTrans.TextMatrix(s.mfgBankTrans.Rows - 1, 3);
+    s.Unload();
+  });
+  h.OnModal("frmTB_SamudFak", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_SamudFak&>(form);
+    h.Advance(1000);
+    ASSERT_TRUE(r.lblPassbook[0].Visible.get());
+    EXPECT_FALSE(r.lblPassbook[1].Visible.get());
+    EXPECT_EQ(r.lblPassbook[0].ButtonFace.get(), "เงินโรงเรียน");
+    r.lblPassbook[0].Click();
+    r.RequestClose();
+  });
+  Journal().lblTabean[5].Click();
+  EXPECT_EQ(account, testsupport::kYearAccountId);
+  EXPECT_EQ(balance, Amount(SchoolYear().bankHeld));
+  forms::Form* report = forms::ExistingForm("frmRP_Daily_2515");
+  EXPECT_FALSE(report && report->Loaded());
 }
 
 }  // namespace

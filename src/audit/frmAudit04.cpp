@@ -123,6 +123,16 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
     firstCash_ = vsbCashDetail.Value;
     ShowCashLines();
   };
+  vsbSubsidyDetail.Move(16520, kSubsidyTop, 240, kLine * 10 + 255);
+  vsbSubsidyDetail.Min = 0;
+  vsbSubsidyDetail.Max = 0;
+  vsbSubsidyDetail.SmallChange = 1;
+  vsbSubsidyDetail.LargeChange = kSubsidyRows;
+  vsbSubsidyDetail.Visible = false;
+  vsbSubsidyDetail.onChange = [this] {
+    firstSubsidy_ = vsbSubsidyDetail.Value;
+    ShowSubsidyLines();
+  };
 
   // Bank accounts.
   for (int i = 0; i < kBankRows; ++i) {
@@ -403,12 +413,11 @@ void frmAudit04::ShowReportBankAccounts() {
 }
 
 bool frmAudit04::ShowReportSubsidyDeposits() {
-  subsidyLines_ = 0;
+  subsidyLines_.clear();
   // No general-subsidy account: no detail to read.
   const std::vector<audit::FundSum> funds =
       SubsidyAccountNo.empty() ? std::vector<audit::FundSum>{} : audit::AccountByFund(SubsidyAccountNo, ChosenD8601);
   const int n = static_cast<int>(funds.size());
-  if (n + 1 > kSubsidyRows) return false;
   pic_Up_Down1.Visible = n > 9;
   for (const audit::FundSum& f : funds) SubsidyDetailTotal += f.sum;
   mdMain::AudSsdyBnkDetail = SubsidyDetailTotal;
@@ -421,36 +430,46 @@ bool frmAudit04::ShowReportSubsidyDeposits() {
     lblSSDYNmTitle.Caption = "";
     lblSSDYNmTitle.Visible = false;
   }
-  for (int i = 0; i < n; ++i) {
-    const audit::FundSum& f = funds[static_cast<size_t>(i)];
-    imgOdrOfSSDY[i].Visible = true;
-    lblSSDYNm[i].Caption = LookupFundField(f.fid, "Name");
-    lblSSDYNm[i].Alignment = forms::vbLeftJustify;
-    lblSSDYNm[i].Visible = true;
-    Opaque(lblSSDYAmt[i], audit::kSubsidyShade);
-    lblSSDYAmt[i].SetAttr("FontUnderline", "0");
-    const bool negative = f.sum < Money();
-    lblSSDYAmt[i].FontBold = negative;
-    lblSSDYAmt[i].ForeColor = negative ? audit::kRed : audit::kBlack;
-    lblSSDYAmt[i].Caption = AmountText(f.sum);
-    lblSSDYAmt[i].Visible = true;
-  }
-  if (n >= 1) {
-    lblSSDYNm[n].Alignment = forms::vbRightJustify;
-    lblSSDYNm[n].BackStyle = 0;
-    lblSSDYNm[n].Caption = kTotalLine;
-    lblSSDYNm[n].Visible = true;
-    Opaque(lblSSDYAmt[n], audit::kSubsidyAccountShade);
-    lblSSDYAmt[n].SetAttr("FontUnderline", "1");
-    lblSSDYAmt[n].FontBold = false;
-    lblSSDYAmt[n].ForeColor = audit::kBlack;
-    lblSSDYAmt[n].Caption = AmountText(SubsidyDetailTotal);
-    lblSSDYAmt[n].Visible = true;
-    subsidyLines_ = n + 1;
-  }
+  for (const audit::FundSum& f : funds) subsidyLines_.push_back({LookupFundField(f.fid, "Name"), f.sum, false, false});
+  if (n >= 1) subsidyLines_.push_back({kTotalLine, SubsidyDetailTotal, true, false});
+  const int more = std::max(0, static_cast<int>(subsidyLines_.size()) - kSubsidyRows);
+  vsbSubsidyDetail.Max = more;
+  vsbSubsidyDetail.Visible = more > 0;
+  firstSubsidy_ = 0;
+  vsbSubsidyDetail.Value = 0;
+  ShowSubsidyLines();
   picExpandBnkDetail.Visible = n > 10;
   if (n > 10) picExpandBnkDetail.ZOrder(0);
   return true;
+}
+
+void frmAudit04::ShowSubsidyLines() {
+  for (int r = 0; r < kSubsidyRows; ++r) {
+    const size_t n = static_cast<size_t>(firstSubsidy_ + r);
+    imgOdrOfSSDY[r].Visible = false;
+    imgSSDYinBNKMark[r].Visible = false;
+    if (n >= subsidyLines_.size()) {
+      lblSSDYNm[r].Caption = "";
+      lblSSDYAmt[r].Caption = "";
+      lblSSDYAmt[r].BackStyle = 0;
+      continue;
+    }
+    const CashLine& l = subsidyLines_[n];
+    lblSSDYNm[r].Caption = l.name;
+    lblSSDYNm[r].Alignment = l.total ? forms::vbRightJustify : forms::vbLeftJustify;
+    lblSSDYNm[r].BackStyle = 0;
+    lblSSDYNm[r].Visible = true;
+    Opaque(lblSSDYAmt[r], l.total ? audit::kSubsidyAccountShade : audit::kSubsidyShade);
+    lblSSDYAmt[r].SetAttr("FontUnderline", l.total ? "1" : "0");
+    const bool negative = !l.total && l.sum < Money();
+    lblSSDYAmt[r].FontBold = negative;
+    lblSSDYAmt[r].ForeColor = negative ? audit::kRed : audit::kBlack;
+    lblSSDYAmt[r].Caption = AmountText(l.sum);
+    lblSSDYAmt[r].Visible = true;
+    imgOdrOfSSDY[r].Picture = MarkerPicture("SSDY", static_cast<int>(n) + 1);
+    imgOdrOfSSDY[r].Visible = !l.total;
+    imgSSDYinBNKMark[r].Visible = l.tick;
+  }
 }
 
 // --- The run ------------------------------------------------------------------------
@@ -540,17 +559,19 @@ void frmAudit04::MatchBankAccounts(const PanelAmounts& p) {
     lblBankBAL.Top = *top;
   }
   // 3. General-subsidy detail lines.
-  for (int d = 0; d < kSubsidyRows; ++d) {
-    if (Empty(lblSSDYNm[d].Caption) || Empty(lblSSDYAmt[d].Caption)) continue;
-    const Money amount = ReadAmount(lblSSDYAmt[d].Caption);
+  for (size_t d = 0; d < subsidyLines_.size(); ++d) {
+    CashLine& l = subsidyLines_[d];
+    if (Empty(l.name) || Empty(AmountText(l.sum))) continue;
+    const Money amount = ReadAmount(AmountText(l.sum));
     for (int m = 0; m < kPanels; ++m) {
       if (Empty(lblBNKAmt[m].Caption) || p.bank[static_cast<size_t>(m)] != amount) continue;
       Opaque(lblBNKAmt[m], audit::kSubsidyShade);
-      imgDepositBNK[m].Picture = imgOdrOfSSDY[d].Picture.get();
+      imgDepositBNK[m].Picture = MarkerPicture("SSDY", static_cast<int>(d) + 1);
       imgDepositBNK[m].Visible = true;
-      imgSSDYinBNKMark[d].Visible = true;
+      l.tick = true;
     }
   }
+  ShowSubsidyLines();
   // 4. Rows left unmatched.
   for (int k = 0; k < kBankRows; ++k)
     if (!Empty(lblEachYod_BankAccReport[k].Caption) && lblBookBNK_Correct[k].Caption->empty() &&
@@ -601,9 +622,9 @@ void frmAudit04::FillBankMarkerRow(const PanelAmounts& p) {
       if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
         PlaceMarker(imgMatchItem_BNK, "BNK", imgYodBNKinTBL[m].Picture.get());
   }
-  for (int d = 0; d < kSubsidyRows; ++d) {
-    if (Empty(lblSSDYAmt[d].Caption)) continue;
-    const Money amount = ReadAmount(lblSSDYAmt[d].Caption);
+  for (const CashLine& l : subsidyLines_) {
+    if (Empty(AmountText(l.sum))) continue;
+    const Money amount = ReadAmount(AmountText(l.sum));
     for (int m = 0; m < kPanels; ++m)
       if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
         PlaceMarker(imgMatchItem_BNK, "BNK", imgDepositBNK[m].Picture.get());
@@ -704,6 +725,9 @@ void frmAudit04::ClearReport() {
     lblBookBNK_Correct[k].Caption = "";
     lblBookBNK_TblNo[k].Caption = "";
   }
+  subsidyLines_.clear();
+  firstSubsidy_ = 0;
+  vsbSubsidyDetail.Visible = false;
   for (int d = 0; d < kSubsidyRows; ++d) {
     lblSSDYNm[d].BackStyle = 0;
     lblSSDYNm[d].Caption = "";
@@ -715,6 +739,9 @@ void frmAudit04::ClearResults() {
   cashLines_.clear();
   firstCash_ = 0;
   vsbCashDetail.Visible = false;
+  subsidyLines_.clear();
+  firstSubsidy_ = 0;
+  vsbSubsidyDetail.Visible = false;
   lblData[0].BackStyle = 0;
   for (int k = 0; k < kBankRows; ++k) {
     imgOdr[k].Visible = false;

@@ -57,6 +57,9 @@ class frmAudit04 : public audit::AuditScreen {
   // A day with more funds holding cash than the detail's rows: the detail scrolls.
   forms::ScrollBar vsbCashDetail{this, "vsbCashDetail"};
   int CashDetailLineCount() const { return static_cast<int>(cashLines_.size()); }
+  // Likewise the general-subsidy detail, past its twenty rows.
+  forms::ScrollBar vsbSubsidyDetail{this, "vsbSubsidyDetail"};
+  int SubsidyDetailLineCount() const { return static_cast<int>(subsidyLines_.size()); }
   std::string SubsidyAccountNo;
   Money SubsidyAccountBalance, SubsidyDetailTotal;
   std::string SubsidyAccountRow;
@@ -89,6 +92,11 @@ class frmAudit04 : public audit::AuditScreen {
   std::vector<CashLine> cashLines_;
   int firstCash_ = 0;
   void ShowCashLines();
+  // The general-subsidy detail's lines (a line per fund, then the total), the
+  // first of them shown on its top row.
+  std::vector<CashLine> subsidyLines_;
+  int firstSubsidy_ = 0;
+  void ShowSubsidyLines();
   void ClearReport();
   void MatchCash(const PanelAmounts& p);
   void MatchAdvances();
@@ -96,6 +104,5 @@ class frmAudit04 : public audit::AuditScreen {
   void MatchBankAccounts(const PanelAmounts& p);
   void FillBankMarkerRow(const PanelAmounts& p);
   void PlaceMarker(forms::ControlArray<forms::Image>& row, const std::string& kind, const forms::Picture& pic);
-  int subsidyLines_ = 0;
 };
 MT_SCREEN(frmAudit04)

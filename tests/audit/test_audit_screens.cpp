@@ -235,6 +235,41 @@ TEST_F(SecondaryAuditTest, MoreFundsHoldingCashThanDetailRowsScroll) {
   EXPECT_TRUE(f.imgYodCSH_inRept_Right[audit::kCashDetailRows - 2].Visible.get());
 }
 
+TEST_F(SecondaryAuditTest, MoreGeneralSubsidyFundsThanDetailRowsScroll) {
+  AddAccount(1, "999", "เงินอุดหนุนทั่วไป โรงเรียน");
+  constexpr int kFunds = audit::kSubsidyRows + 4;
+  for (int i = 0; i < kFunds; ++i) {
+    AddFund("0296" + std::to_string(10 + i), "เงินอุดหนุนที่ " + std::to_string(i + 1));
+    AddRow("0296" + std::to_string(10 + i), 20201005, {{"BNK", B(1000 + i)}, {"BB_Id", "999"}});
+  }
+  auto& f = RunDay(frmAudit04(), 5);
+  EXPECT_TRUE(h.Boxes().empty());
+  EXPECT_EQ(f.SubsidyDetailLineCount(), kFunds + 1);  // every fund and the total line
+  EXPECT_TRUE(f.vsbSubsidyDetail.Visible.get());
+  const Money total = B(1000 * kFunds + kFunds * (kFunds - 1) / 2);
+  EXPECT_EQ(mdMain::AudSsdyBnkDetail, total);
+  EXPECT_EQ(mdMain::AudSsdyBnk, total);
+  EXPECT_FALSE(f.imgNotice01.Visible.get());
+  // Each line agrees with its fund's panel, the ones past the rows too.
+  f.vsbSubsidyDetail.ScrollTo(f.vsbSubsidyDetail.Max.get());
+  const int last = audit::kSubsidyRows - 1;
+  EXPECT_EQ(f.lblSSDYNm[last].Caption.get(), "รวม   ");
+  EXPECT_EQ(f.lblSSDYAmt[last].Caption.get(), audit::AmountText(total));
+  EXPECT_EQ(f.lblSSDYAmt[last - 1].Caption.get(), audit::AmountText(B(1000 + kFunds - 1)));
+  EXPECT_TRUE(f.imgSSDYinBNKMark[last - 1].Visible.get());
+  EXPECT_EQ(f.imgOdrOfSSDY[last - 1].Picture->id, "audit.marker.SSDY." + std::to_string(kFunds));
+  int marked = 0;
+  for (int m = 0; m < audit::kPanels; ++m)
+    if (f.imgDepositBNK[m].Visible.get() && f.imgDepositBNK[m].Picture->id == "audit.marker.SSDY." + std::to_string(kFunds))
+      ++marked;
+  EXPECT_EQ(marked, 1);
+  // Back at the top, the first fund's line.
+  f.vsbSubsidyDetail.ScrollTo(0);
+  EXPECT_EQ(f.lblSSDYNm[0].Caption.get(), "เงินอุดหนุนที่ 1");
+  EXPECT_EQ(f.lblSSDYAmt[0].Caption.get(), "1,000");
+  EXPECT_TRUE(f.imgSSDYinBNKMark[0].Visible.get());
+}
+
 TEST_F(SecondaryAuditTest, DepositTotalAgainstPanelsOncePerFund) {
   AddRow("020300", 20201005, {{"FZN", B(3000)}, {"PKT", "Y"}});
   AddRow("020400", 20201005, {{"FZN", B(2000)}, {"PKT", "Y"}});

@@ -59,7 +59,7 @@ forms::Picture AuditScreen::Background(const std::string& screen, std::vector<fo
   back.id = screen + ".background";
   back.style = "background";
   back.title = "การตรวจสอบการเงินและบัญชี";
-  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {200, 360, "ทะเบียนคุม ณ วันที่", 10}};
+  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {200, 760, "ทะเบียนคุม ณ วันที่", 10}};
   back.captions.insert(back.captions.end(), report.begin(), report.end());
   back.captions.insert(back.captions.end(), {{5600, 7950, "เงินสด", 9},
                                              {5600, 8520, "เงินฝากธนาคาร", 9},
@@ -200,7 +200,8 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
 
   // The result table: three marker rows and the totals.
   const int rowLeft = variant == Variant::Primary ? 7155 : 7200;
-  const int rowRight = variant == Variant::Primary ? 15360 : 15405;
+  // The last mark stops short of the totals column: at its left edge it lay over the figures.
+  const int rowRight = (variant == Variant::Primary ? 15360 : 15405) - 360;
   const int step = (rowRight - rowLeft) / (kMarkerPlaces - 1);
   const int rowTops[3] = {7950, 8520, 9105};
   for (int i = 0; i < kMarkerPlaces; ++i) {
@@ -230,7 +231,8 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   for (int i = 0; i < 2; ++i) Transparent(lblRaiDai[i]);
 
   lblDateReport[0].Move(7120, 960, 2520, 375);
-  lblDateReport[1].Move(1120, 360, 2520, 375);
+  // Under the title band and after its caption: at 1120 it lay over "ทะเบียนคุม ณ วันที่".
+  lblDateReport[1].Move(2300, 700, 2520, 375);
   for (int i = 0; i < 2; ++i) {
     lblDateReport[i].FontName = "Tahoma";
     lblDateReport[i].FontSize = 11.25;

@@ -174,10 +174,21 @@ std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Pictur
   const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   const double top = (style == PictureStyle::Panel ? 11.0 : 12.0) * scale;
   const QFont largest = FitFont(text, body, top, 6.0, false, flags);
+  // The picture's own captions are kept clear as the controls are: a hint in
+  // the bottom corner lay over a report's signature lines.
+  std::vector<QRectF> clear = avoid;
+  for (const auto& c : pic.captions) {
+    const QString ct = Q(c.text);
+    if (ct.isEmpty()) continue;
+    const QFont cf = MakeFont("Tahoma", std::max(5.0, (c.fontSize > 0 ? c.fontSize : 11.0) * zoom * 15.0), true);
+    const QFontMetricsF m(cf);
+    clear.emplace_back(target.left() + c.left * zoom, target.top() + c.top * zoom, m.horizontalAdvance(ct) + 2,
+                       m.height() + 2);
+  }
   // The corners of the free area first; then the strips just below a control,
   // at the same size and then smaller, so the text never lies under a button.
   std::vector<double> rows;
-  for (const QRectF& a : avoid)
+  for (const QRectF& a : clear)
     if (a.intersects(body) && a.bottom() + 2 < body.bottom()) rows.push_back(a.bottom() + 2);
   std::sort(rows.begin(), rows.end());
   std::optional<TextPlace> least;
@@ -196,7 +207,7 @@ std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Pictur
         spots.emplace_back(body.right() - w, y, w, h);
       }
     for (const QRectF& s : spots) {
-      const double area = Covered(s, avoid);
+      const double area = Covered(s, clear);
       if (area == 0) return TextPlace{s, f};
       // Only the largest size competes for the least covered place.
       if (pt == largest.pointSizeF() && (leastArea < 0 || area < leastArea)) {

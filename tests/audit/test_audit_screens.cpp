@@ -93,6 +93,27 @@ TEST_F(PrimaryAuditTest, ReportRowsPanelsAndMarkers) {
   EXPECT_TRUE(f.imgBtnSummary.Visible.get());
 }
 
+// The agreement marks stop short of the totals column and the register's date
+// lies under the title band, right of its caption.
+TEST_F(PrimaryAuditTest, MarksAndTheDateKeepClearOfTheFigures) {
+  using audit::AuditScreen;
+  for (AuditScreen* f : {static_cast<AuditScreen*>(&frmAudit03()), static_cast<AuditScreen*>(&frmAudit04())}) {
+    SCOPED_TRACE(f->Name());
+    for (int i = 0; i < audit::kMarkerPlaces; ++i)
+      for (auto* marks : {&f->imgMatchItem_CSH, &f->imgMatchItem_BNK, &f->imgMatchItem_FZN})
+        for (auto* totals : {&f->lblYodRuam_NaiTabean, &f->lblYodRuam_NaiTRept})
+          EXPECT_LE((*marks)[i].Left.get() + (*marks)[i].Width.get(), (*totals)[0].Left.get()) << i;
+    EXPECT_GE(f->lblDateReport[1].Top.get(), 700);
+    int seen = 0;
+    for (const auto& c : f->Picture->captions)
+        if (c.text == "ทะเบียนคุม ณ วันที่") {
+          ++seen;
+          EXPECT_GE(f->lblDateReport[1].Left.get(), c.left + 2000);
+        }
+    EXPECT_GT(seen, 0);
+  }
+}
+
 TEST_F(PrimaryAuditTest, SummarySheetTicksWhatAgrees) {
   auto& f = RunDay(frmAudit03(), 5);
   h.OnModal("frmAudit_Resault_P", [&](forms::Form&) {

@@ -129,6 +129,17 @@ TEST(GuidanceText, KeepsClearOfTheControlsOverThePicture) {
     EXPECT_TRUE(target.contains(place->rect));
     EXPECT_EQ(place->font.pointSizeF() == free->font.pointSizeF(), c.fullSize);
   }
+  // The picture's own captions are kept clear too: a report's signature lines
+  // in the lower corners and its headings at the top leave the text elsewhere.
+  forms::Picture signed_ = pic;
+  signed_.captions = {{60, 60, "ประเภท", 0}, {60, 9000, "กรรมการ", 0}, {8000, 9000, "กรรมการ", 0},
+                      {8000, 60, "หมายเหตุ", 0}};
+  const auto clear = qtui::GuidancePlace(target, signed_, zoom);
+  ASSERT_TRUE(clear.has_value());
+  for (const auto& c : signed_.captions) {
+    const QRectF at(target.left() + c.left * zoom, target.top() + c.top * zoom, 60, 16);
+    EXPECT_FALSE(clear->rect.intersects(at)) << c.text;
+  }
   // Covered everywhere: the text still shows, at its full size.
   const auto covered = qtui::GuidancePlace(target, pic, zoom, {target});
   ASSERT_TRUE(covered.has_value());

@@ -199,11 +199,13 @@ bool RefreshPlannerStatistics(db::Connection& cn) {
   if (rows <= 0) return false;
   int64_t taken = -1;
   if (number("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'") > 0) {
-    // Every index of the journal needs its own figures (an upgrade may add one).
-    const int64_t indexes = number("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'VORN02'");
-    const int64_t measured = number("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx IS NOT NULL");
+    // Every index of the journal needs its own figures (an upgrade may add one);
+    // a partial index that holds no row gets none, however often it is measured.
+    const int64_t unmeasured = number(
+        "SELECT count(*) FROM pragma_index_list('VORN02') AS l WHERE l.partial = 0 AND NOT EXISTS"
+        " (SELECT 1 FROM sqlite_stat1 AS s WHERE s.tbl = 'VORN02' AND s.idx = l.name)");
     // The first figure of an index's statistics is the number of rows then.
-    if (measured >= indexes) taken = number("SELECT stat FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx = 'VORN02_Year_Id'");
+    if (unmeasured == 0) taken = number("SELECT stat FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx = 'VORN02_Year_Id'");
   }
   if (taken > 0 && rows <= 2 * taken && 2 * rows >= taken) return false;
   cn.Execute("ANALYZE");

@@ -222,4 +222,25 @@ TEST_F(QueryPlans, AnEmptyJournalTakesNoStatistics) {
   fs::remove_all(dir);
 }
 
+// A file without guarantee money or opening balances leaves their indexes
+// empty, and so without figures: that alone is no reason to measure again.
+TEST_F(QueryPlans, StatisticsOfAJournalWithoutGuaranteeOrOpeningRowsAreTakenOnce) {
+  const fs::path dir = testsupport::MakeTempFolder("morvantide-plans-plain-");
+  const std::string saved = mdMain::DbPath;
+  mdMain::DbPath = (dir / "myVorn.mdb").string();
+  ASSERT_TRUE(EnsureDatabase());
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  for (int id = 1; id <= 20; ++id)
+    cn.Execute("INSERT INTO VORN02 (FYear, Id_No, D8601, FID, WRKCode, PKT, YM)"
+               " VALUES ('2564', ?, 20201020, '020103', 'SSDR', 'N', 'N')",
+               {id});
+  EXPECT_TRUE(RefreshPlannerStatistics(cn));
+  EXPECT_FALSE(RefreshPlannerStatistics(cn));
+  cn.Close();
+  db::Connection::ReleaseIdle();
+  mdMain::DbPath = saved;
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -204,7 +204,6 @@ struct YearRow {
   int64_t WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
   std::string YM, BB_Id;
   Money HNDBal, BNK, DBT;
-  std::string all;  // every column, to tell a row the deletion changed
 };
 using YearRows = std::map<int64_t, YearRow>;
 
@@ -213,8 +212,9 @@ YearRows ReadYearRows() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn, {mdMain::CurVornYear});
-  const int columns = rs.ColumnCount();
+  rs.Open("SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, WG, CBQID, CSHMJ, WDJ, YM, BB_Id, HNDBal, BNK, DBT"
+          " FROM VORN02 WHERE FYear = ? ORDER BY Id_No",
+          cn, {mdMain::CurVornYear});
   for (; !rs.Eof(); rs.MoveNext()) {
     YearRow r;
     r.shown.Id_No = IntOf(rs["Id_No"]);
@@ -232,7 +232,6 @@ YearRows ReadYearRows() {
     r.HNDBal = rs["HNDBal"].Cur();
     r.BNK = rs["BNK"].Cur();
     r.DBT = rs["DBT"].Cur();
-    for (int i = 0; i < columns; ++i) r.all += (rs[i].IsNull() ? std::string("\x01") : rs[i].Text()) + '\x02';
     out.emplace(r.shown.Id_No, std::move(r));
   }
   rs.Close();
@@ -246,14 +245,34 @@ std::set<int64_t> YearIds() {
   return ids;
 }
 
+// A row of the year as a chain is followed: the rows it points at.
+struct RowLinks {
+  int64_t Id_No = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
+  bool broughtForward = false;
+};
+
+std::vector<RowLinks> ReadYearLinks() {
+  std::vector<RowLinks> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn,
+          {mdMain::CurVornYear});
+  for (; !rs.Eof(); rs.MoveNext())
+    out.push_back({IntOf(rs["Id_No"]), IntOf(rs["CBQID"]), IntOf(rs["CSHMJ"]), IntOf(rs["WDJ"]),
+                   TextOf(rs["YM"]) == "Y"});
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
 // Whether row r of this year names one of `gone` as the row it continues, used
 // the cash of, or drew its bank money from. Rows brought forward keep last
 // year's numbers.
-bool PointsAtAny(const YearRow& r, const std::set<int64_t>& gone) {
-  if (r.YM == "Y") return false;
-  const int64_t self = r.shown.Id_No;
+bool PointsAtAny(const RowLinks& r, const std::set<int64_t>& gone) {
+  if (r.broughtForward) return false;
   for (int64_t to : {r.CBQID, r.CSHMJ, r.WDJ})
-    if (to != 0 && to != self && to != kNoSourceRow && gone.count(to)) return true;
+    if (to != 0 && to != r.Id_No && to != kNoSourceRow && gone.count(to)) return true;
   return false;
 }
 
@@ -273,12 +292,12 @@ void RunBranch(const StoredRow& row, CascadeResult& total) {
 void FollowChains(const std::set<int64_t>& before, CascadeResult& total) {
   std::set<int64_t> handled;
   for (;;) {
-    const std::set<int64_t> now = YearIds();
-    std::set<int64_t> gone;
-    std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::inserter(gone, gone.end()));
+    const std::vector<RowLinks> rows = ReadYearLinks();
+    std::set<int64_t> gone = before;
+    for (const RowLinks& r : rows) gone.erase(r.Id_No);
     std::vector<int64_t> next;
-    for (const auto& [id, r] : ReadYearRows())
-      if (!handled.count(id) && PointsAtAny(r, gone)) next.push_back(id);
+    for (const RowLinks& r : rows)
+      if (!handled.count(r.Id_No) && PointsAtAny(r, gone)) next.push_back(r.Id_No);
     if (next.empty()) return;
     for (int64_t id : next) {
       handled.insert(id);
@@ -286,6 +305,19 @@ void FollowChains(const std::set<int64_t>& before, CascadeResult& total) {
       if (ReadStoredRow(id, row)) RunBranch(row, total);
     }
   }
+}
+
+// The deletion of a row read already; `before` the year's row numbers, read here
+// when not given.
+CascadeResult DeleteStoredRow(const StoredRow& row, std::optional<std::set<int64_t>> before) {
+  const CascadeBranch* b = BranchFor(row);
+  if (!b) return {};
+  if (!before) before = YearIds();
+  Runner run(row);
+  for (CascadeStep s : b->steps) run.Run(s);
+  CascadeResult total = run.result;
+  FollowChains(*before, total);
+  return total;
 }
 
 }  // namespace
@@ -421,14 +453,7 @@ CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& sh
       return r;
     }
   }
-  const CascadeBranch* b = BranchFor(row);
-  if (!b) return {};
-  const std::set<int64_t> before = YearIds();
-  Runner run(row);
-  for (CascadeStep s : b->steps) run.Run(s);
-  CascadeResult total = run.result;
-  FollowChains(before, total);
-  return total;
+  return DeleteStoredRow(row, std::nullopt);
 }
 
 namespace {
@@ -472,7 +497,9 @@ DeletionPlan PlanRowDeletion(int64_t idNo) {
     if (!ReadStoredRow(idNo, row) || !BranchFor(row)) throw DryRun{};
     plan.found = true;
     const YearRows before = ReadYearRows();
-    DeleteRowCascade(idNo);
+    std::set<int64_t> ids;
+    for (const auto& [id, r] : before) ids.insert(id);
+    DeleteStoredRow(row, std::move(ids));
     const YearRows after = ReadYearRows();
     for (const auto& [id, r] : before)
       if (id != idNo && !after.count(id)) plan.withIt.push_back(r.shown);

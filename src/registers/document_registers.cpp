@@ -85,18 +85,20 @@ void frmTB_SamudFak::Form_Load() {
   }
   const int left = mfgVornTrans.Left, top = mfgVornTrans.Top + mfgVornTrans.Height + 240;
   forms::Picture bg = Picture;
-  if (!accounts.empty()) bg.captions.push_back({left, top - 10, "สมุดบัญชีเงินฝากธนาคาร", 9});
+  bg.id += ":passbooks";
+  if (!accounts.empty()) bg.captions.push_back({left + 2000, top + 40, "สมุดบัญชีเงินฝากธนาคาร", 9});
   Picture = bg;
   for (int i = 0; i < kPassbooks; ++i) {
     forms::Label& l = lblPassbook[i];
     const bool shown = i < static_cast<int>(accounts.size());
     l.Visible = shown;
     if (!shown) continue;
-    l.Move(left + 2200 + (i % 3) * 2800, top - 60 + (i / 3) * 460, 2700, 420);
+    l.Move(left + 4300 + (i % 2) * 2750, top - 60 + (i / 2) * 460, 2650, 420);
     l.ButtonFace = accounts[static_cast<size_t>(i)].second.empty() ? accounts[static_cast<size_t>(i)].first
                                                                    : accounts[static_cast<size_t>(i)].second;
     l.ToolTipText = "สมุดบัญชีเงินฝาก เลขที่ " + accounts[static_cast<size_t>(i)].first;
     l.Tag = accounts[static_cast<size_t>(i)].first;
+    l.BackStyle = 0;
     l.MousePointer = 99;
     l.onClick = [this, i] { lblPassbook_Click(i); };
   }

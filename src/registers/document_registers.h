@@ -12,7 +12,7 @@ class frmTB_SamudFak : public core::PagedRegister {
   frmTB_SamudFak();
   forms::Label lblFYear{this, "lblFYear"};
   // The school's bank passbooks: one button per account opens its statement.
-  static constexpr int kPassbooks = 6;
+  static constexpr int kPassbooks = 4;
   forms::ControlArray<forms::Label> lblPassbook{this, "lblPassbook", kPassbooks};
   void Form_Load() override;
   void lblPassbook_Click(int index);

@@ -97,7 +97,7 @@ frmTB_CashBook::frmTB_CashBook() : forms::Form("frmTB_CashBook") {
   imgCheck.Visible = false;
   MakePictureButton(imgBtnDailyRept, "frmTB_CashBook.daily", "รายงานเงินคงเหลือประจำวัน", 13200, 9580, 3600,
                     555);
-  MakePictureButton(imgBtnPrintPage, "frmTB_CashBook.printpage", "พิมพ์เฉพาะหน้านี้", 7000, 9580, 2800, 555);
+  MakePictureButton(imgBtnPrintPage, "frmTB_CashBook.printpage", "พิมพ์เฉพาะหน้านี้", 6700, 9580, 3600, 555);
   MakePictureButton(imgBtnPrint, "frmTB_CashBook.print", "พิมพ์ทั้งเล่ม", 17300, 9580, 2400, 555);
   imgBtnDailyRept.Visible = false;
   imgBtnPrint.Visible = false;

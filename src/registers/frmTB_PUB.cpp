@@ -21,9 +21,7 @@ namespace {
 
 const char* const kMonthCodes[12] = {"10", "11", "12", "01", "02", "03", "04", "05", "06", "07", "08", "09"};
 // Month strip: label left and width, tick box left.
-const int kStrip[12][3] = {{1080, 660, 1050}, {1920, 720, 1935}, {2760, 705, 2805}, {3600, 705, 3600},
-                           {4440, 780, 4515}, {5400, 780, 5430}, {6240, 780, 6260}, {7160, 705, 7155},
-                           {8040, 675, 8060}, {8880, 660, 8900}, {9720, 720, 9720}, {10560, 705, 10540}};
+constexpr int kFirstBox = 1050;  // the month strip's first tick box
 const int kMainWidths[10] = {1325, 1590, 5955, 1085, 1085, 1085, 0, 0, 0, 4730};
 const int kTotalWidths[10] = {0, 0, 0, 1085, 1085, 1085, 0, 0, 0, 0};
 constexpr int kSheetRows = core::kRegisterPageRows;
@@ -67,14 +65,13 @@ frmTB_PUB::frmTB_PUB() : forms::Form("frmTB_PUB") {
   lblFYear.BackStyle = 0;
   lblFYear.FontSize = 14.25;
   for (int i = 0; i < 12; ++i) {
-    lblCheckBox[i].Move(kStrip[i][2], 1820, 270, 255);
+    // Each month a box and then its button, a month every 1000 twips, so that
+    // no box lies under a button and every abbreviation shows whole.
+    const int box = kFirstBox + 1000 * i;
+    lblCheckBox[i].Move(box, 1820, 270, 255);
     lblCheckBox[i].BorderStyle = 1;
     lblCheckBox[i].BackStyle = 0;
-    // Each month's button stands right of its own box and ends short of the
-    // next month's box, so that no box lies under a button.
-    const int left = kStrip[i][2] + 300;
-    const int right = i < 11 ? kStrip[i + 1][2] - 40 : kStrip[i][0] + kStrip[i][1] + 280;
-    lblOfMnth[i].Move(left, 1680, right - left, 420);
+    lblOfMnth[i].Move(box + 300, 1680, 660, 420);
     lblOfMnth[i].BackStyle = 0;
     lblOfMnth[i].ButtonFace = MonthAbbrOfCode(kMonthCodes[i]);
     lblOfMnth[i].MousePointer = 99;

@@ -122,21 +122,42 @@ int StageOf(FollowUp kind) {
   }
 }
 
-namespace {
-
-// Sum(HNDBal) of the row's money group as it stands; the row's own HNDBal when it
-// has no group.
-Money GroupCashLeft(const db::Recordset& row) {
-  if (row["WG"].IsNull()) return row["HNDBal"].IsNull() ? Money() : row["HNDBal"].Cur();
+Money GroupCashLeft(int64_t wg) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Sum(HNDBal) AS S FROM VORN02 WHERE FYear = ? AND WG = ?", cn,
-          {mdMain::CurVornYear, row["WG"].Int()});
+  rs.Open("SELECT Sum(HNDBal) AS S FROM VORN02 WHERE FYear = ? AND WG = ?", cn, {mdMain::CurVornYear, wg});
   const Money left = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
   rs.Close();
   cn.Close();
   return left;
+}
+
+bool GroupLeftWithoutCash(int64_t wg, Money goingOut) { return GroupCashLeft(wg) - goingOut <= Money(); }
+
+bool SettleCashRowWithoutGroupCash(int64_t idNo) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND SPAP = 'CSH' AND SIT = 'HND'", cn,
+          db::adOpenDynamic, db::adLockOptimistic, {mdMain::CurVornYear, idNo});
+  const bool settles = !rs.Eof() && GroupLeftWithoutCash(rs["WG"].IsNull() ? 0 : rs["WG"].Int());
+  if (settles) {
+    Settle(rs);
+    rs.Update();
+  }
+  rs.Close();
+  cn.Close();
+  return settles;
+}
+
+namespace {
+
+// Whether the row's money group is left without cash once `goingOut` leaves it; a
+// row without a group stands alone.
+bool RowGroupLeftWithoutCash(const db::Recordset& row, Money goingOut) {
+  if (row["WG"].IsNull()) return (row["HNDBal"].IsNull() ? Money() : row["HNDBal"].Cur()) - goingOut <= Money();
+  return GroupLeftWithoutCash(row["WG"].Int(), goingOut);
 }
 
 }  // namespace
@@ -180,7 +201,7 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
         // Part of a cash batch may be deposited; the rest stays in hand. A row whose
         // group is left without cash (the rest was paid out) leaves the hand too.
         if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount ||
-            GroupCashLeft(rs) - a.Amount <= Money())
+            RowGroupLeftWithoutCash(rs, a.Amount))
           Settle(rs);
         break;
       case FollowUp::Withdrawal:

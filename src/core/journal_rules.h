@@ -83,6 +83,16 @@ struct StepAction {
 
 // Sum(BNK) of a money group: the bank money its rows still hold; 0 when none.
 Money GroupBankMoney(int64_t wg);
+// Sum(HNDBal) of a money group: the cash its rows still hold; 0 when none.
+Money GroupCashLeft(int64_t wg);
+
+// A cash row leaves the hand once its money group holds no more cash, `goingOut`
+// being cash about to leave the group, whatever share of the row's own amount
+// went: the rest may have been paid out or deposited.
+bool GroupLeftWithoutCash(int64_t wg, Money goingOut = Money());
+// Settles (SIT and Status "-") the year's row idNo when it is cash in hand ("CSH",
+// "HND") and its group holds no more cash. Answers whether it settled the row.
+bool SettleCashRowWithoutGroupCash(int64_t idNo);
 
 // Moves the source row's step history to the action's stage (STEPNOW, the stage's
 // slot with the state before the action), settles it and copies the action's date,

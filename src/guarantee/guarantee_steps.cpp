@@ -251,7 +251,7 @@ std::optional<std::string> StepRefusal(const StepEntry& e, bool dayPicked) {
            "จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0 โปรดตรวจสอบอีกครั้ง";
   // Cash deposited takes no more than its money group still holds.
   if (KindOf(e.stepCode) == StepKind::Deposit && e.moneyForm == "CSH" && e.wg != 0) {
-    const Money held = journal::SumFundCashByWG(e.wg);
+    const Money held = GroupCashLeft(e.wg);
     if (e.amount > held)
       return "เกิดความผิดพลาด... เงินประกันรายการนี้เหลือเป็นเงินสดเพียง " +
              journal::MoneyText(held, "##,###,###.00") + " บาท" + std::string(forms::vbCrLf) +

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
@@ -59,45 +60,7 @@ int CountFundCashRows(const std::string& fid) {
   return n;
 }
 
-Money SumFundCashByWG(int64_t wg) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Sum(HNDBal) AS SumOfHNDBal FROM VORN02 WHERE FYear = ? AND WG = ?", cn,
-          {mdMain::CurVornYear, wg});
-  const Money sum = rs.Eof() ? Money() : rs["SumOfHNDBal"].Cur();
-  rs.Close();
-  cn.Close();
-  return sum;
-}
-
-bool SettleCashRowWithoutGroupCash(int64_t idNo) {
-  const char* const sql = "SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND SPAP = 'CSH' AND SIT = 'HND'";
-  std::optional<int64_t> wg;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open(sql, cn, {mdMain::CurVornYear, idNo});
-    if (!rs.Eof()) wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-    rs.Close();
-    cn.Close();
-  }
-  if (!wg || SumFundCashByWG(*wg) > Money()) return false;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open(sql, cn, db::adOpenDynamic, db::adLockOptimistic, {mdMain::CurVornYear, idNo});
-  const bool found = !rs.Eof();
-  if (found) {
-    rs.Set("SIT", "-");
-    rs.Set("Status", "-");
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-  return found;
-}
+Money SumFundCashByWG(int64_t wg) { return GroupCashLeft(wg); }
 
 std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   std::vector<CashRow> out;

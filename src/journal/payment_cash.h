@@ -28,10 +28,6 @@ Money FundCashInHandOf(const std::string& fid, int64_t asOf);
 int CountFundCashRows(const std::string& fid);
 // Sum(HNDBal) over the rows of the money group; 0 when none.
 Money SumFundCashByWG(int64_t wg);
-// A cash row in hand ("CSH", "HND") is settled once its money group holds no more
-// cash, whatever share of its own amount was paid: the rest may have been
-// deposited. Answers whether it settled the row.
-bool SettleCashRowWithoutGroupCash(int64_t idNo);
 
 struct CashRow {
   int64_t IdNo = 0, LinkID = 0, WG = 0;

@@ -183,6 +183,14 @@ void EnterGuaranteeReturnsInTheirBook() {
 }
 
 void CorrectItemName020101() {
+  // The journal took its texts from the chart, and both are corrected together:
+  // a chart without the old name leaves no journal row to read through.
+  bool misspelt = false;
+  for (const char* table : {"FDB", "FDBMIX"})
+    misspelt = misspelt || RowExists(std::string("SELECT Id_No FROM ") + table +
+                                         " WHERE Name = ? OR sName = ? OR FName = ?",
+                                     {kItem020101OldName, kItem020101OldName, kItem020101OldName});
+  if (!misspelt) return;
   db::WriteScope scope;
   db::Connection cn;
   OpenWriteConnection(cn);

@@ -277,6 +277,20 @@ TEST_F(Upgrade, GuaranteeReturnsOfTheReturnBookAreEnteredInIt) {
   }
 }
 
+// The journal's texts are read through only while the chart still holds the old
+// name: a file corrected once is not read again at every start.
+TEST_F(Upgrade, ItemNameCorrectionRunsOnlyWhileTheChartHoldsTheOldName) {
+  Exec("INSERT INTO VORN02 (FYear, Id_No, Item) VALUES ('2564', 1, ?)", {std::string(kItem020101OldName)});
+  RunChartUpgradeSteps();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Item FROM VORN02 WHERE Id_No = 1", cn);
+  EXPECT_EQ(rs["Item"].Text(), kItem020101OldName);
+  rs.Close();
+  cn.Close();
+}
+
 // Only the exact misspelt text changes: a name the school gave the item itself stays.
 TEST_F(Upgrade, ItemNameWithRaiTwiceIsCorrectedWhereItIsThatExactText) {
   const std::string bad = kItem020101OldName;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/db/error.h"
+
 class Money {
  public:
   static constexpr int64_t kScale = 10000;
@@ -35,14 +37,29 @@ class Money {
   std::string Text2() const;
 
   constexpr bool IsZero() const { return raw_ == 0; }
-  constexpr Money operator-() const { return FromRaw(-raw_); }
-  constexpr Money operator+(Money o) const { return FromRaw(raw_ + o.raw_); }
-  constexpr Money operator-(Money o) const { return FromRaw(raw_ - o.raw_); }
-  constexpr Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
-  constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
-  constexpr Money operator*(int64_t k) const { return FromRaw(raw_ * k); }
+  // Arithmetic past what the currency type holds fails as SQLite's own sums do
+  // ("integer overflow"), so a stored amount too large is told, never wrapped.
+  constexpr Money operator-() const { return *this * -1; }
+  constexpr Money operator+(Money o) const {
+    int64_t r = 0;
+    if (__builtin_add_overflow(raw_, o.raw_, &r)) Overflows();
+    return FromRaw(r);
+  }
+  constexpr Money operator-(Money o) const {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(raw_, o.raw_, &r)) Overflows();
+    return FromRaw(r);
+  }
+  constexpr Money& operator+=(Money o) { return *this = *this + o; }
+  constexpr Money& operator-=(Money o) { return *this = *this - o; }
+  constexpr Money operator*(int64_t k) const {
+    int64_t r = 0;
+    if (__builtin_mul_overflow(raw_, k, &r)) Overflows();
+    return FromRaw(r);
+  }
   constexpr auto operator<=>(const Money&) const = default;
 
  private:
+  [[noreturn]] static void Overflows() { throw db::Error("", "integer overflow"); }
   int64_t raw_ = 0;
 };

@@ -105,4 +105,27 @@ TEST(MoneyArithmetic, ExactWhereBinaryFractionsDrift) {
   EXPECT_TRUE((Money::FromBaht(2) - Money::FromSatang(200)).IsZero());
 }
 
+// A stored amount too large must be told, as SQLite's sums tell it, never wrap
+// into a wrong balance.
+TEST(MoneyArithmetic, PastWhatItHoldsFailsAsAnOverflow) {
+  const Money top = Money::FromRaw(INT64_MAX);
+  const Money bottom = Money::FromRaw(INT64_MIN);
+  const auto overflows = [](auto f) {
+    try {
+      f();
+    } catch (const db::Error& e) {
+      return e.message() == "integer overflow";
+    }
+    return false;
+  };
+  EXPECT_TRUE(overflows([&] { return top + Money::FromRaw(1); }));
+  EXPECT_TRUE(overflows([&] { return bottom - Money::FromRaw(1); }));
+  EXPECT_TRUE(overflows([&] { Money m = top; m += top; return m; }));
+  EXPECT_TRUE(overflows([&] { Money m = bottom; m -= top; return m; }));
+  EXPECT_TRUE(overflows([&] { return top * 2; }));
+  EXPECT_TRUE(overflows([&] { return -bottom; }));
+  EXPECT_EQ(top - top, Money());
+  EXPECT_EQ(-top + top, Money());
+}
+
 }  // namespace

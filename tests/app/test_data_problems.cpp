@@ -95,6 +95,11 @@ TEST_F(DataProblemTest, EveryScreenThatSumsTellsTheProblemAndTheProgramGoesOn) {
       {"the bank accounts with their balances",
        [this] { Modal(frmBookBankList(), [&] { h.Advance(800); }); }},
       {"the cash on hand", [this] { Modal(frmCashOnHand(), [&] { h.Advance(800); }); }},
+      {"an account's statement, its balance added line by line",
+       [this] {
+         mdMain::SelBB_Id = "111-2";
+         Modal(frmBookBank_Trans(), [&] { h.Advance(800); });
+       }},
       {"the cash a payment can be made from",
        [this] { Modal(frmCashForPay(), [&] { h.Advance(800); }); }},
   };

@@ -121,6 +121,10 @@ Control::~Control() {
   if (form_) form_->RemoveControl(this);
 }
 
+Container::~Container() {
+  for (Control* c : children_) c->container_ = nullptr;
+}
+
 void Control::SetContainer(Container& c) {
   if (container_ == &c) return;
   if (container_) {

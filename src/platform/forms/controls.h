@@ -114,6 +114,7 @@ class Control : public Object {
   void RequireReachable(const char* action) const;
 
  private:
+  friend class Container;
   Form* form_;
   Kind kind_;
   int index_;
@@ -126,6 +127,9 @@ class Control : public Object {
 class Container : public Control {
  public:
   using Control::Control;
+  // A screen's members go in reverse order of their declaration, so a control
+  // may outlive the container it stands in.
+  ~Container() override;
   const std::vector<Control*>& Children() const { return children_; }
 
  private:

@@ -116,7 +116,7 @@ void frmBank_INTRUB::InterestRecordCheck() {
   if (!DayWithinYear()) return;
   const std::optional<Money> amount = EntryAmount();
   if (!amount) return;
-  bank::InterestEntry e;
+  bank::AccountInterestEntry e;
   e.Key = KindKey;
   e.MainGrp = mdMain::SelMainGrp;
   e.SubGrp = mdMain::SelSubGrp;

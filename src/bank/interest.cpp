@@ -30,7 +30,7 @@ const InterestKind* InterestKindOf(const std::string& key) {
   return nullptr;
 }
 
-std::vector<std::pair<std::string, db::Value>> InterestColumns(const InterestEntry& e, int64_t idNo, Money amount) {
+std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo, Money amount) {
   std::vector<std::pair<std::string, db::Value>> c = {
       {"FYear", mdMain::CurVornYear},
       {"Id_No", idNo},
@@ -79,7 +79,7 @@ std::vector<std::pair<std::string, db::Value>> InterestColumns(const InterestEnt
   return c;
 }
 
-int64_t RecordInterest(const InterestEntry& e, Money amount) {
+int64_t RecordInterest(const AccountInterestEntry& e, Money amount) {
   db::WriteScope scope;
   const int64_t id = NextJournalId();
   AddJournalRow(InterestColumns(e, id, amount));

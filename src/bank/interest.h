@@ -26,7 +26,9 @@ const InterestKind& InterestKindOfArea(int area);
 // The kind of a key; nullptr for none.
 const InterestKind* InterestKindOf(const std::string& key);
 
-struct InterestEntry {
+// Not InterestEntry: that name is the savings-account row's (interest_row.h), and
+// two classes of one name in one program share their inline members.
+struct AccountInterestEntry {
   std::string Key;
   std::string MainGrp, SubGrp, ItemCode;
   std::string BB_Id, Bank;
@@ -34,8 +36,8 @@ struct InterestEntry {
   std::string Mnth, DateText, ItemText;
 };
 
-std::vector<std::pair<std::string, db::Value>> InterestColumns(const InterestEntry& e, int64_t idNo, Money amount);
+std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo, Money amount);
 // Numbers and adds the row in one write scope; the new row's number.
-int64_t RecordInterest(const InterestEntry& e, Money amount);
+int64_t RecordInterest(const AccountInterestEntry& e, Money amount);
 
 }  // namespace bank

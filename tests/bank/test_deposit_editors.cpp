@@ -143,7 +143,7 @@ TEST_F(EditorTest, AnInterestEditKeepsTheRowsAccountAndAWithdrawnRowsStage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Exec("DELETE FROM VORN02");
-    bank::InterestEntry e;
+    bank::AccountInterestEntry e;
     e.Key = "LNCHX";
     e.MainGrp = "02";
     e.SubGrp = "01";

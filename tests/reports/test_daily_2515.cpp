@@ -159,7 +159,7 @@ TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
   EXPECT_NEAR(last[0].x1 + printer->TextWidthCm("120", last[0].font), 19.6, 1e-9);
   EXPECT_EQ(printer->TextsEqual("ผู้อำนวยการโรงเรียนบ้านหนองบัว").size(), 1u);
   // The names of the school's record stand under the signature lines.
-  for (const std::string name : {mdMain::CurAdmNm, mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3})
+  for (const std::string& name : {mdMain::CurAdmNm, mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3})
     EXPECT_EQ(printer->TextsEqual("(" + name + ")").size(), 1u) << name;
   EXPECT_EQ(printer->TextsEqual("โรงเรียนบ้านหนองบัว").size(), 1u);
   EXPECT_EQ(printer->Calls().front().text, "รายงานเงินคงเหลือประจำวัน 2563-10-10");

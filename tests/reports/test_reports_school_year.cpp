@@ -55,9 +55,11 @@ TEST_F(ReportsSchoolYear, TheSubsidyScreenShowsTheYearAsWorkedByHand) {
   EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 2), reports::SubsidyAmountText(y.perHeadReceived));
   EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 3), reports::kSubsidyDash);
   const reports::DailyReport2544 oct = reports::ComputeDailyReport2544(20201015);
-  for (const reports::ReportLine& l : oct.lines)
-    if (l.cells[0] == "  " + LookupFundName("020101", "Name"))
+  for (const reports::ReportLine& l : oct.lines) {
+    if (l.cells[0] == "  " + LookupFundName("020101", "Name")) {
       EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 4), reports::SubsidyAmountText(l.amounts[3]));
+    }
+  }
   // 30 April: paid, the advance back, and what is left as the daily report holds it.
   f.lblOfMnth[6].Click();
   for (int j = 0; j < 35; ++j)

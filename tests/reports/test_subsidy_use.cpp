@@ -287,8 +287,12 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
     // An item's name ends inside its column; a name too long for it is cut.
     EXPECT_LE(RightEdge(line[0]), 8.5) << line[0].text;
     const std::string shown = f.mfgVornTrans.TextMatrix(r, 0);
-    if (r == 0) EXPECT_EQ(line[0].text, shown);
-    if (r == 1) EXPECT_NE(line[0].text, shown);
+    if (r == 0) {
+      EXPECT_EQ(line[0].text, shown);
+    }
+    if (r == 1) {
+      EXPECT_NE(line[0].text, shown);
+    }
     for (int c = 1; c <= 4; ++c) {
       EXPECT_EQ(line[static_cast<size_t>(c)].text, f.mfgVornTrans.TextMatrix(r, c));
       EXPECT_NEAR(RightEdge(line[static_cast<size_t>(c)]), edges[c - 1], 1e-9);

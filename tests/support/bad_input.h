@@ -88,7 +88,7 @@ struct AmountField {
   // nothing): both store 0.
   bool zeroStored = false;
   // What the user does after the amount, before the record (may be empty).
-  std::function<void()> afterTyping;
+  std::function<void()> afterTyping = {};
 };
 
 inline bool HasThai(const std::string& s) { return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos; }

@@ -58,7 +58,7 @@ struct SchoolYearFigures {
   // The cash book's balance of a day is all four: the money the school answers for.
   struct Day {
     int64_t d8601;
-    Money cash, bank, lent, withDistrict;
+    Money cash, bank, lent{}, withDistrict{};  // the last two often left out
     Money Held() const { return cash + bank + lent + withDistrict; }
   };
   std::vector<Day> days;

@@ -10,7 +10,7 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
 
 # Debug, so that a warning stops the build too; line tables are enough for the
 # sanitizers' stacks and build faster. The timing programs are left out, and
-# so is the layer check, which runs no program code.
+# so are the layer check and its cases, which run no program code.
 asan="$here/build-asan"
 cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DMORVANTIDE_SANITIZE=ON -DMORVANTIDE_BENCH=OFF >/dev/null
@@ -19,4 +19,4 @@ cd "$asan"
 ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
   LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300 -E '^LayerIncludes$'
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300 -E '^Layer(Includes|CheckCases)$'

@@ -3,6 +3,7 @@
 #include "bank/cheque_deposit.h"
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -15,22 +16,16 @@ namespace bank {
 std::vector<std::pair<std::string, db::Value>> CashDepositColumns(const CashDepositEntry& e, int64_t idNo,
                                                                   Money amount, const std::string& dateText,
                                                                   const std::string& accountText) {
-  JournalColumns c = {
-      {"FYear", mdMain::CurVornYear},
-      {"Id_No", idNo},
-      {"LinkID", e.SourceLinkID},
-      {"WG", e.SourceWG},
-      {"CBQID", e.SourceIdNo},
+  JournalColumns c = KeyColumns({idNo, {e.SourceLinkID, e.SourceWG, e.SourceIdNo}, 0});
+  AppendColumns(c, {
       {"CSHMJ", e.SourceIdNo},
-      {"Odr", int64_t{0}},
-      {"YM", "N"},
       {"CSHT", "Y"},
       {"TrnType", "1"},
       {"FTran", "S"},
       {"TFNo", "1"},
       {"TrnIN", "CSH"},
       {"TrnOUT", ""},
-  };
+  });
   AppendDepositItem(c, e, dateText, "SVCSH");
   c.insert(c.end(), {
                         {"Item", "นำ " + e.ItemName + " ฝาก บ/ช " + TrimStoredText(accountText)},

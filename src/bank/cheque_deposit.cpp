@@ -1,6 +1,7 @@
 #include "bank/cheque_deposit.h"
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -27,21 +28,15 @@ ChequeDepositEntry ChequeDepositFromSharedState() {
 
 std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const ChequeDepositEntry& e, int64_t idNo,
                                                                     Money amount) {
-  JournalColumns c = {
-      {"FYear", mdMain::CurVornYear},
-      {"Id_No", idNo},
-      {"LinkID", e.LinkID},
-      {"WG", e.WG},
+  JournalColumns c = KeyColumns({idNo, {e.LinkID, e.WG, e.ChequeIdNo}, 0});
+  AppendColumns(c, {
       {"QT", "Y"},
-      {"CBQID", e.ChequeIdNo},
-      {"Odr", int64_t{0}},
-      {"YM", "N"},
       {"TrnType", "1"},
       {"FTran", "S"},
       {"TFNo", "2"},
       {"TrnIN", "CHQ"},
       {"TrnOUT", ""},
-  };
+  });
   AppendDepositItem(c, e, e.DateText, "SVCHQ");
   c.insert(c.end(), {
                         {"Item", TrimStoredText(e.ItemText)},
@@ -58,11 +53,8 @@ std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const Cheque
 void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::string& dateText,
                        const std::string& stepCode) {
   const bool pub = p.MainGrp == "03";
+  AppendColumns(c, DayColumns({p.D8601, p.Mnth, TrimStoredText(dateText)}));
   c.insert(c.end(), {
-                        {"D8601", p.D8601},
-                        {"Mnth", p.Mnth},
-                        {"iMnth", static_cast<int64_t>(FiscalMonthIndex(p.Mnth))},
-                        {"TrnDate", TrimStoredText(dateText)},
                         {"CATR", p.CATR},
                         {"SBCATR", "BNKSV"},
                         {"MainGrp", p.MainGrp},
@@ -83,36 +75,15 @@ void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::
                         {"Ref", "บ/ช " + p.BB_Id},
                         {"BB_Nm", p.Bank},
                         {"BB_Id", p.BB_Id},
-                        {"STEP", "2"},
-                        {"STEPNOW", "2"},
-                        {"STEPCODE", stepCode},
-                        {"SPAP", from},
-                        {"SIT", "BNK"},
-                        {"Status", pub ? "ROR" : "-"},
-                        {"Rem", pub ? "รอถอน ส่งรายได้แผ่นดิน" : ""},
-                        {"SPAP2", from},
-                        {"SIT2", from},
-                        {"Status2", pub ? "ROR" : "-"},
-                        {"Rem2", pub ? "รอนำส่งรายได้แผ่นดิน" : ""},
                     });
+  AppendColumns(c, StageColumns(2, stepCode));
+  AppendColumns(c, StateColumns({from, "BNK", pub ? "ROR" : "-", pub ? "รอถอน ส่งรายได้แผ่นดิน" : ""}));
+  AppendColumns(c, SlotColumns(2, {from, from, pub ? "ROR" : "-", pub ? "รอนำส่งรายได้แผ่นดิน" : ""}));
   if (pub) c.emplace_back("PUB", "Y");
 }
 
 void MarkDepositedStep(int64_t chequeIdNo) {
   MarkSourceRow(chequeIdNo, FollowUp::ChequeDeposit, StepAction{});
-}
-
-void AddJournalRow(const std::vector<std::pair<std::string, db::Value>>& columns) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  // Selects nothing: the recordset only adds the row.
-  rs.Open("SELECT * FROM VORN02 WHERE 1 = 0", cn, db::adOpenKeyset, db::adLockOptimistic);
-  rs.AddNew();
-  for (const auto& [col, v] : columns) rs.Set(col, v);
-  rs.Update();
-  rs.Close();
-  cn.Close();
 }
 
 void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount) {

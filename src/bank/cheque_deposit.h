@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/journal_row.h"
 #include "platform/db/money.h"
 #include "platform/db/value.h"
 
@@ -35,7 +36,6 @@ void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount);
 // Mark, number and row in one write scope; the new row's number.
 int64_t RecordChequeDeposit(const ChequeDepositEntry& e, Money amount);
 
-using JournalColumns = std::vector<std::pair<std::string, db::Value>>;
 // The deposit row's date and item columns; stepCode names the deposit ("SVCSH", "SVCHQ").
 void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::string& dateText,
                        const std::string& stepCode);
@@ -43,8 +43,5 @@ void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::stri
 // State revenue (MainGrp "03") is held until it is withdrawn and remitted.
 void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::string& stepCode,
                            const std::string& from);
-
-// Adds a journal row from its columns (on a write connection of its own).
-void AddJournalRow(const std::vector<std::pair<std::string, db::Value>>& columns);
 
 }  // namespace bank

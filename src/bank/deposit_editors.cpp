@@ -7,6 +7,7 @@
 #include "core/amount_typing.h"
 #include "core/calendar_picker.h"
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -25,24 +26,7 @@ namespace bank {
 
 namespace {
 
-using Columns = std::vector<std::pair<std::string, db::Value>>;
-
-// Rewrites the columns of the year's row found by the condition; false when none.
-bool RewriteRow(int64_t idNo, const std::string& condition, const Columns& cols) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND " + condition, cn, db::adOpenKeyset,
-          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
-  const bool found = !rs.Eof();
-  if (found) {
-    for (const auto& [c, v] : cols) rs.Set(c, v);
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-  return found;
-}
+using Columns = JournalColumns;
 
 std::string MonthOf(int64_t d8601) {
   const int64_t m = (d8601 / 100) % 100;
@@ -115,89 +99,73 @@ void RewriteCashDepositRow(int64_t idNo, const CashDepositEdit& e) {
     cn.Close();
   }
   const Money a = e.Amount;
-  if (!RewriteRow(idNo, "FTran = 'S'",
-                  {{"D8601", e.D8601},
-                   {"Mnth", e.Mnth},
-                   {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-                   {"TrnDate", TrimStoredText(e.DateText)},
-                   {"Item", e.Item},
-                   {"Amt", a},
-                   {"CSH", -a},
-                   {"BNK", a},
-                   {"FLWCSH", -a},
-                   {"FLWBNK", a},
-                   {"HNDBal", -a},
-                   {"Ref", "บ/ช " + e.BB_Id},
-                   {"BB_Nm", e.Bank},
-                   {"BB_Id", e.BB_Id}}))
-    return;
+  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
+  AppendColumns(c, {{"Item", e.Item},
+                    {"Amt", a},
+                    {"CSH", -a},
+                    {"BNK", a},
+                    {"FLWCSH", -a},
+                    {"FLWBNK", a},
+                    {"HNDBal", -a},
+                    {"Ref", "บ/ช " + e.BB_Id},
+                    {"BB_Nm", e.Bank},
+                    {"BB_Id", e.BB_Id}});
+  if (!RewriteJournalRow(idNo, c, "FTran = 'S'")) return;
   if (source == 0) return;
   // The source leaves the hand when its group has no cash left, and comes back to
   // it when the new amount leaves some.
-  if (journal::SumFundCashByWG(wg) <= Money()) RewriteRow(source, "1 = 1", {{"SIT", "-"}, {"Status", "-"}});
+  if (journal::SumFundCashByWG(wg) <= Money()) RewriteJournalRow(source, {{"SIT", "-"}, {"Status", "-"}});
   else journal::ReopenCashRow(source);
 }
 
 void RewriteChequeDepositRow(int64_t idNo, const ChequeDepositEdit& e) {
   db::WriteScope scope;
   const Money a = e.Amount;
-  RewriteRow(idNo, "SPAP = 'CHQ'",
-             {{"CBQID", e.CBQID},
-              {"D8601", e.D8601},
-              {"Mnth", e.Mnth},
-              {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-              {"TrnDate", TrimStoredText(e.DateText)},
-              {"Item", TrimStoredText(e.Item)},
-              {"Amt", a},
-              {"CHQ", -a},
-              {"BNK", a},
-              {"FLWCSH", Money()},
-              {"FLWBNK", a},
-              {"Ref", "บ/ช " + e.BB_Id},
-              {"BB_Nm", e.Bank},
-              {"BB_Id", e.BB_Id}});
+  Columns c = {{"CBQID", e.CBQID}};
+  AppendColumns(c, DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)}));
+  AppendColumns(c, {{"Item", TrimStoredText(e.Item)},
+                    {"Amt", a},
+                    {"CHQ", -a},
+                    {"BNK", a},
+                    {"FLWCSH", Money()},
+                    {"FLWBNK", a},
+                    {"Ref", "บ/ช " + e.BB_Id},
+                    {"BB_Nm", e.Bank},
+                    {"BB_Id", e.BB_Id}});
+  RewriteJournalRow(idNo, c, "SPAP = 'CHQ'");
 }
 
 void SaveInterestEdit(int64_t idNo, const InterestEdit& e) {
   db::WriteScope scope;
-  Columns c = {{"D8601", e.D8601},
-               {"Mnth", e.Mnth},
-               {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-               {"TrnDate", TrimStoredText(e.DateText)},
-               {"Item", TrimStoredText(e.Item)}};
+  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
+  c.emplace_back("Item", TrimStoredText(e.Item));
   // Money already withdrawn keeps its amount and its stage.
   if (!e.AmountLocked) {
     const bool lunch = e.Key == "LNCHX";
     const InterestKind* k = InterestKindOf(lunch ? "LNCHX" : "OTHER");
     const Money a = e.Amount;
-    for (auto& kv : Columns{{"MainGrp", k->mainGrp},
-                            {"SubGrp", k->subGrp},
-                            {"ItemCode", k->itemCode},
-                            {"FID", std::string(k->mainGrp) + k->subGrp + k->itemCode},
-                            {"TrnIN", "INT"},
-                            {"Amt", a},
-                            {"BNK", a},
-                            {"FLWBNK", a},
-                            {"AMTR", a},
-                            {"JBLev", "R"},
-                            {"SBRKN", "INT"},
-                            {"SPAP", "INT"},
-                            {"SIT", "BNK"},
-                            {"STEP", "1"},
-                            {"STEPNOW", "1"},
-                            {"STEPCODE", "INT"},
-                            {"SPAP1", "INT"},
-                            {"SIT1", "BNK"},
-                            {"CATR", lunch ? "SSDY" : "INCM"},
-                            {"SBCATR", lunch ? "LUNCH" : "BNKX"},
-                            {"WRKGrp", lunch ? "LUNCH" : "INCM"},
-                            {"WRKCode", "INTR"},
-                            {"RKN", lunch ? "LNCHX" : "INCMX"},
-                            {"Status", lunch ? "-" : ""},
-                            {"Status1", lunch ? "-" : ""}})
-      c.push_back(kv);
+    AppendColumns(c, {{"MainGrp", k->mainGrp},
+                      {"SubGrp", k->subGrp},
+                      {"ItemCode", k->itemCode},
+                      {"FID", std::string(k->mainGrp) + k->subGrp + k->itemCode},
+                      {"TrnIN", "INT"},
+                      {"Amt", a},
+                      {"BNK", a},
+                      {"FLWBNK", a},
+                      {"AMTR", a},
+                      {"JBLev", "R"},
+                      {"SBRKN", "INT"},
+                      {"CATR", lunch ? "SSDY" : "INCM"},
+                      {"SBCATR", lunch ? "LUNCH" : "BNKX"},
+                      {"WRKGrp", lunch ? "LUNCH" : "INCM"},
+                      {"WRKCode", "INTR"},
+                      {"RKN", lunch ? "LNCHX" : "INCMX"}});
+    const RowState inBank{"INT", "BNK", lunch ? "-" : "", std::nullopt};
+    AppendColumns(c, StageColumns(1, "INT"));
+    AppendColumns(c, StateColumns(inBank));
+    AppendColumns(c, SlotColumns(1, inBank));
   }
-  RewriteRow(idNo, "FTran = 'D'", c);
+  RewriteJournalRow(idNo, c, "FTran = 'D'");
 }
 
 }  // namespace bank

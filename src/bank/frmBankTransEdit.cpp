@@ -5,6 +5,7 @@
 #include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/entry_grid.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -329,10 +330,7 @@ void frmBankTransEdit::RewriteBankTransRow(const std::string& fiscalYear, int64_
   rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
           {fiscalYear, idNo});
   if (!rs.Eof()) {
-    rs.Set("D8601", EditD8601);
-    rs.Set("Mnth", EditMnth);
-    rs.Set("iMnth", static_cast<int64_t>(FiscalMonthIndex(EditMnth)));
-    rs.Set("TrnDate", Trim(txtDataEntry[0].Text));
+    SetColumns(rs, DayColumns({EditD8601, EditMnth, Trim(txtDataEntry[0].Text)}));
     if (auto m = Money::Parse(Trim(txtDataEntry[2].Text))) NewAmount = *m;
     const Money n = NewAmount;
     const std::string item = Trim(txtDataEntry[1].Text);

@@ -1,6 +1,7 @@
 #include "bank/interest.h"
 
 #include "bank/cheque_deposit.h"
+#include "core/journal_row.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -31,18 +32,9 @@ const InterestKind* InterestKindOf(const std::string& key) {
 }
 
 std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo, Money amount) {
-  std::vector<std::pair<std::string, db::Value>> c = {
-      {"FYear", mdMain::CurVornYear},
-      {"Id_No", idNo},
-      {"LinkID", idNo},
-      {"WG", idNo},
-      {"CBQID", kNoSourceRow},
-      {"D8601", e.D8601},
-      {"Mnth", e.Mnth},
-      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-      {"TrnDate", TrimStoredText(e.DateText)},
-      {"Odr", int64_t{0}},
-      {"YM", "N"},
+  JournalColumns c = KeyColumns({idNo, ChainStartLinks(idNo), 0});
+  AppendColumns(c, DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)}));
+  AppendColumns(c, {
       {"FTran", "D"},
       {"TrnType", "1"},
       {"TFNo", "4"},
@@ -62,20 +54,22 @@ std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInte
       {"BT", "Y"},
       {"CSHB", "Y"},
       {"CSHB_SD", "L"},
-  };
+  });
   const InterestKind* k = InterestKindOf(e.Key);
   if (!k) return c;
-  for (auto& kv : std::vector<std::pair<std::string, db::Value>>{
-           {"JBLev", "R"}, {"SBRKN", "INT"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"STEP", "1"}, {"STEPNOW", "1"},
-           {"STEPCODE", "INT"}, {"SPAP1", "INT"}, {"SIT1", "BNK"}, {"CATR", k->catr}, {"SBCATR", k->sbcatr},
-           {"WRKGrp", k->wrkGrp}, {"WRKCode", k->wrkCode}, {"RKN", k->key}, {"Status", k->status},
-           {"Status1", k->status1}})
-    c.push_back(kv);
+  AppendColumns(c, {{"JBLev", "R"},
+                    {"SBRKN", "INT"},
+                    {"CATR", k->catr},
+                    {"SBCATR", k->sbcatr},
+                    {"WRKGrp", k->wrkGrp},
+                    {"WRKCode", k->wrkCode},
+                    {"RKN", k->key}});
+  // An empty remark leaves Rem unwritten.
+  const std::optional<std::string> rem = *k->rem ? std::optional<std::string>(k->rem) : std::nullopt;
+  AppendColumns(c, StageColumns(1, "INT"));
+  AppendColumns(c, StateColumns({"BNK", "BNK", k->status, rem}));
+  AppendColumns(c, SlotColumns(1, {"INT", "BNK", k->status1, rem}));
   if (k->pub) c.emplace_back("PUB", "Y");
-  if (*k->rem) {
-    c.emplace_back("Rem", k->rem);
-    c.emplace_back("Rem1", k->rem);
-  }
   return c;
 }
 

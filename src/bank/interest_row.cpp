@@ -1,6 +1,7 @@
 #include "bank/interest_row.h"
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -17,76 +18,46 @@ constexpr const char* kWaiting = "รอถอน นำส่งรายได
 
 std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const InterestEntry& e, int64_t idNo,
                                                                   int64_t odr, const std::string& workGroup) {
-  return {
-      {"FYear", mdMain::CurVornYear},
-      {"Id_No", idNo},
-      {"LinkID", idNo},
-      {"WG", idNo},
-      {"CBQID", kNoSourceRow},
-      {"Odr", odr},
-      {"YM", "N"},
-      {"D8601", e.D8601},
-      {"Mnth", e.Month},
-      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Month))},
-      {"TrnDate", Trim(e.DateText)},
-      {"MainGrp", e.MainGrp},
-      {"SubGrp", e.SubGrp},
-      {"ItemCode", e.ItemCode},
-      {"FID", e.MainGrp + e.SubGrp + e.ItemCode},
-      {"CATR", "PUB"},
-      {"SBCATR", "BNKX"},
-      {"RKN", "SSDYX"},
-      {"SBRKN", "INT"},
-      {"WRKGrp", workGroup},
-      {"WRKCode", "PUBR"},
-      {"FTran", "D"},
-      {"TrnType", "1"},
-      {"JBLev", "R"},
-      {"TFNo", "4"},
-      {"TrnIN", "INT"},
-      {"Ref", e.BB_Id},
-      {"BB_Id", e.BB_Id},
-      {"BB_Nm", e.Bank},
-      {"Item", Trim(e.ItemText)},
-      {"Amt", e.Amount},
-      {"BNK", e.Amount},
-      {"FLWBNK", e.Amount},
-      {"AMTR", e.Amount},
-      {"SPAP", "INT"},
-      {"SIT", "BNK"},
-      {"Status", "ROR"},
-      {"Rem", kWaiting},
-      {"STEP", "1"},
-      {"STEPNOW", "1"},
-      {"STEPCODE", "INT"},
-      {"SPAP1", "INT"},
-      {"SIT1", "BNK"},
-      {"Status1", "ROR"},
-      {"Rem1", kWaiting},
-      {"SPAP2", ""},
-      {"CSHB", "Y"},
-      {"CSHB_SD", "L"},
-      {"CSHT", ""},
-      {"PUB", "Y"},
-  };
+  JournalColumns c = KeyColumns({idNo, ChainStartLinks(idNo), odr});
+  AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  AppendColumns(c, {
+                       {"MainGrp", e.MainGrp},
+                       {"SubGrp", e.SubGrp},
+                       {"ItemCode", e.ItemCode},
+                       {"FID", e.MainGrp + e.SubGrp + e.ItemCode},
+                       {"CATR", "PUB"},
+                       {"SBCATR", "BNKX"},
+                       {"RKN", "SSDYX"},
+                       {"SBRKN", "INT"},
+                       {"WRKGrp", workGroup},
+                       {"WRKCode", "PUBR"},
+                       {"FTran", "D"},
+                       {"TrnType", "1"},
+                       {"JBLev", "R"},
+                       {"TFNo", "4"},
+                       {"TrnIN", "INT"},
+                       {"Ref", e.BB_Id},
+                       {"BB_Id", e.BB_Id},
+                       {"BB_Nm", e.Bank},
+                       {"Item", Trim(e.ItemText)},
+                       {"Amt", e.Amount},
+                       {"BNK", e.Amount},
+                       {"FLWBNK", e.Amount},
+                       {"AMTR", e.Amount},
+                   });
+  const RowState waiting{"INT", "BNK", "ROR", kWaiting};
+  AppendColumns(c, StateColumns(waiting));
+  AppendColumns(c, StageColumns(1, "INT"));
+  AppendColumns(c, SlotColumns(1, waiting));
+  AppendColumns(c, {{"SPAP2", ""}, {"CSHB", "Y"}, {"CSHB_SD", "L"}, {"CSHT", ""}, {"PUB", "Y"}});
+  return c;
 }
 
 void SaveInterestRow(int64_t idNo, const InterestEntry& e) {
   const std::string fid = e.MainGrp + e.SubGrp + e.ItemCode;
   db::WriteScope scope;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FTran = 'R' AND FYear = ? AND Id_No = ?", cn, db::adOpenKeyset,
-          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
-  if (rs.Eof()) {
-    const int64_t odr = NextDayOrder(mdMain::CurVornYear, e.D8601);
-    rs.AddNew();
-    for (auto& [col, v] : InterestRowColumns(e, idNo, odr, LookupFundName(fid, "SBCATR"))) rs.Set(col, v);
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
+  const int64_t odr = NextDayOrder(mdMain::CurVornYear, e.D8601);
+  AddJournalRowIfAbsent(idNo, InterestRowColumns(e, idNo, odr, LookupFundName(fid, "SBCATR")), "FTran = 'R'");
 }
 
 }  // namespace bank

@@ -5,6 +5,7 @@
 
 #include "bank/cheque_deposit.h"
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -107,13 +108,9 @@ std::string FidOf(const TransferEntry& e) { return e.MainGrp + e.SubGrp + e.Item
 
 // The columns both kinds of transfer row share, in the order they are written.
 Columns DatedColumns(const TransferEntry& e) {
-  return {{"D8601", e.D8601},
-          {"Mnth", e.Mnth},
-          {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-          {"TrnDate", TrimStoredText(e.DateText)},
-          {"FTran", "R"},
-          {"TrnType", "1"},
-          {"WRKGrp", LookupFundName(FidOf(e), "SBCATR")}};
+  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
+  AppendColumns(c, {{"FTran", "R"}, {"TrnType", "1"}, {"WRKGrp", LookupFundName(FidOf(e), "SBCATR")}});
+  return c;
 }
 
 void AddItem(Columns& c, const TransferEntry& e) {
@@ -142,20 +139,11 @@ void AddAccountAndMoney(Columns& c, const TransferEntry& e, Money amount) {
     c.push_back(std::move(kv));
 }
 
-void AddSettledInBank(Columns& c, const char* step, const char* stepCode) {
-  const std::string k = step;
-  for (auto& kv : Columns{{"STEP", k},
-                          {"STEPCODE", stepCode},
-                          {"STEPNOW", k},
-                          {"SPAP", "BNK"},
-                          {"SIT", "BNK"},
-                          {"Status", "-"},
-                          {"Rem", ""},
-                          {"SPAP" + k, "BNK"},
-                          {"SIT" + k, "BNK"},
-                          {"Status" + k, "-"},
-                          {"Rem" + k, ""}})
-    c.push_back(std::move(kv));
+void AddSettledInBank(Columns& c, int stage, const char* stepCode) {
+  const RowState inBank{"BNK", "BNK", "-", ""};
+  AppendColumns(c, StageColumns(stage, stepCode));
+  AppendColumns(c, StateColumns(inBank));
+  AppendColumns(c, SlotColumns(stage, inBank));
 }
 
 // What the source can still move, read inside the caller's write scope.
@@ -234,20 +222,13 @@ void TakeTargetItem(TransferEntry& e) {
 }
 
 Columns TransferColumns(const TransferEntry& e, int64_t idNo, Money amount, bool whole) {
-  Columns c = {{"FYear", mdMain::CurVornYear},
-               {"Id_No", idNo},
-               {"LinkID", idNo},
-               {"WG", idNo},
-               {"CBQID", e.SourceIdNo != 0 ? e.SourceIdNo : kNoSourceRow},
-               {"YM", "N"},
-               {"BT", "Y"},
-               {"CSHB", "Y"},
-               {"CSHB_SD", "L"}};
-  for (auto& kv : DatedColumns(e)) c.push_back(std::move(kv));
+  Columns c = KeyColumns({idNo, {idNo, idNo, e.SourceIdNo != 0 ? e.SourceIdNo : kNoSourceRow}, std::nullopt});
+  AppendColumns(c, {{"BT", "Y"}, {"CSHB", "Y"}, {"CSHB_SD", "L"}});
+  AppendColumns(c, DatedColumns(e));
   c.emplace_back("WRKCode", e.WRKCode);
   c.emplace_back("JBLev", "R");
   AddItem(c, e);
-  AddSettledInBank(c, whole ? "1" : "2", "ACCTF");
+  AddSettledInBank(c, whole ? 1 : 2, "ACCTF");
   AddAccountAndMoney(c, e, amount);
   return c;
 }
@@ -299,18 +280,14 @@ void MarkTransferOutStep(int64_t sourceIdNo, Money amount) {
 
 Columns WithdrawTransferColumns(const TransferEntry& e, int64_t idNo, int64_t sourceWG, int64_t sourceCBQID,
                                 Money amount) {
-  Columns c = {{"FYear", mdMain::CurVornYear},
-               {"Id_No", idNo},
-               {"LinkID", e.SourceIdNo},
-               {"WG", sourceWG},
-               {"CBQID", sourceCBQID != 0 ? sourceCBQID : e.SourceIdNo},
-               {"BT", "Y"},
-               {"YM", "N"}};
-  for (auto& kv : DatedColumns(e)) c.push_back(std::move(kv));
+  const RowLinks links{e.SourceIdNo, sourceWG, sourceCBQID != 0 ? sourceCBQID : e.SourceIdNo};
+  Columns c = KeyColumns({idNo, links, std::nullopt});
+  c.emplace_back("BT", "Y");
+  AppendColumns(c, DatedColumns(e));
   c.emplace_back("WRKCode", "WDWTF");
   c.emplace_back("JBLev", "W");
   AddItem(c, e);
-  AddSettledInBank(c, "2", "WTFR");
+  AddSettledInBank(c, 2, "WTFR");
   AddAccountAndMoney(c, e, amount);
   return c;
 }

@@ -2,6 +2,7 @@
 
 #include "bank/cheque_deposit.h"
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -54,11 +55,8 @@ using Columns = std::vector<std::pair<std::string, db::Value>>;
 // screens and by the editor.
 Columns RowDataColumns(const WithdrawalRowData& e) {
   const Money a = e.Amount;
-  return {
-      {"D8601", e.D8601},
-      {"Mnth", e.Mnth},
-      {"iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Mnth))},
-      {"TrnDate", TrimStoredText(e.DateText)},
+  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
+  AppendColumns(c, {
       {"CATR", e.CATR},
       {"MainGrp", e.MainGrp},
       {"SubGrp", e.SubGrp},
@@ -83,7 +81,8 @@ Columns RowDataColumns(const WithdrawalRowData& e) {
       {"HNDBal", a},
       {"BNK", -a},
       {"FLWBNK", -a},
-  };
+  });
+  return c;
 }
 
 }  // namespace
@@ -97,28 +96,16 @@ Columns WithdrawalColumns(int64_t idNo, const WithdrawalEntry& e) {
   const int64_t linkID = e.HasSource() ? e.SourceLinkID : idNo;
   const int64_t wg = !e.HasSource() ? idNo : menu ? e.SourceWG : e.SourceIdNo;
   Columns c = RowDataColumns(e);
-  for (auto& kv : Columns{
-           {"FYear", mdMain::CurVornYear},
-           {"Id_No", idNo},
-           {"LinkID", linkID},
-           {"WG", wg},
-           {"CBQID", kNoSourceRow},
-           {"CSHT", "Y"},
-           {"Odr", int64_t{0}},
-           {"YM", "N"},
-           // The bank screen's row keeps the fund's sub-category; the follow-up's leaves it empty.
-           {"SBCATR", menu ? LookupFundName(e.FID, "SBCATR") : std::string()},
-           {"SPAP", "CSH"},
-           {"SIT", "HND"},
-           {"Status", pub || tax ? "ROR" : ""},
-           {"STEPNOW", "2"},
-           {"STEPCODE", "WDW"},
-           {"SPAP2", "CSH"},
-           {"SIT2", "HND"},
-           {"Status2", pub ? "ROR" : ""},
-           {"Rem2", pub ? kWaitPub : ""},
-       })
-    c.push_back(std::move(kv));
+  AppendColumns(c, KeyColumns({idNo, {linkID, wg, kNoSourceRow}, 0}));
+  AppendColumns(c, {
+                       {"CSHT", "Y"},
+                       // The bank screen's row keeps the fund's sub-category; the follow-up's leaves it empty.
+                       {"SBCATR", menu ? LookupFundName(e.FID, "SBCATR") : std::string()},
+                       {"STEPNOW", "2"},
+                       {"STEPCODE", "WDW"},
+                   });
+  AppendColumns(c, StateColumns({"CSH", "HND", pub || tax ? "ROR" : "", std::nullopt}));
+  AppendColumns(c, SlotColumns(2, {"CSH", "HND", pub ? "ROR" : "", pub ? kWaitPub : ""}));
   if (menu) {
     c.emplace_back("BT", "Y");
     if (e.HasSource()) {

@@ -1,6 +1,7 @@
 #include "journal/payment_record.h"
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "journal/payment_cash.h"
 #include "core/lookups.h"
@@ -25,19 +26,6 @@ PaymentLinks LinksOf(const PaymentEntry& e, int64_t idNo) {
   if (e.PayBy == "CSH" && e.Source)
     return {e.Source->LinkID, e.Source->WG, e.Source->CBQID, e.Source->IdNo};
   return {idNo, idNo, kNoSourceRow, 0};
-}
-
-void AddNewRow(db::Connection& cn, db::Recordset& rs) {
-  OpenWriteConnection(cn);
-  rs.Open("SELECT * FROM VORN02 WHERE 1 = 0", cn, db::adOpenDynamic, db::adLockOptimistic);
-  rs.AddNew();
-}
-
-void SetDate(db::Recordset& rs, const PaymentEntry& e) {
-  rs.Set("D8601", e.D8601);
-  rs.Set("Mnth", e.Month);
-  rs.Set("iMnth", static_cast<int64_t>(FiscalMonthIndex(e.Month)));
-  rs.Set("TrnDate", Trim(e.DateText));
 }
 
 }  // namespace
@@ -104,179 +92,142 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
   const PaymentLinks links = LinksOf(e, idNo);
   const int64_t odr = NextDayOrder(mdMain::CurVornYear, e.D8601);
 
-  db::Connection cn;
-  db::Recordset rs;
-  AddNewRow(cn, rs);
-  rs.Set("FYear", mdMain::CurVornYear);
-  rs.Set("Id_No", idNo);
-  rs.Set("Odr", odr);
-  rs.Set("YM", "N");
-  SetDate(rs, e);
-  rs.Set("MainGrp", e.MainGrp);
-  rs.Set("SubGrp", e.SubGrp);
-  rs.Set("ItemCode", e.ItemCode);
-  rs.Set("FID", item);
-  rs.Set("CATR", e.CATR);
-  rs.Set("SBCATR", sbcatr);
-  rs.Set("RKN", e.PayBy == "CSH" ? std::string("CSHJ") : LookupFdbRkn(item));
-  rs.Set("FTran", "J");
-  rs.Set("TrnType", "2");
-  rs.Set("JBLev", "J");
-  rs.Set("Ref", Trim(e.Voucher));
-  if (const std::string codeJ = CodeJOfVoucher(e.Voucher); !codeJ.empty()) rs.Set("CodeJ", codeJ);
-  rs.Set("Item", Trim(e.Text));
-  rs.Set("LinkID", links.LinkID);
-  rs.Set("WG", links.WG);
-  rs.Set("CBQID", links.CBQID);
-  rs.Set("CSHMJ", links.CSHMJ);
-  rs.Set("STEP", "4");
-  rs.Set("STEPNOW", "4");
+  JournalColumns c = KeyColumns({idNo, {links.LinkID, links.WG, links.CBQID}, odr});
+  AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  c.emplace_back("MainGrp", e.MainGrp);
+  c.emplace_back("SubGrp", e.SubGrp);
+  c.emplace_back("ItemCode", e.ItemCode);
+  c.emplace_back("FID", item);
+  c.emplace_back("CATR", e.CATR);
+  c.emplace_back("SBCATR", sbcatr);
+  c.emplace_back("RKN", e.PayBy == "CSH" ? std::string("CSHJ") : LookupFdbRkn(item));
+  c.emplace_back("FTran", "J");
+  c.emplace_back("TrnType", "2");
+  c.emplace_back("JBLev", "J");
+  c.emplace_back("Ref", Trim(e.Voucher));
+  if (const std::string codeJ = CodeJOfVoucher(e.Voucher); !codeJ.empty()) c.emplace_back("CodeJ", codeJ);
+  c.emplace_back("Item", Trim(e.Text));
+  c.emplace_back("CSHMJ", links.CSHMJ);
   const std::string spap4 = e.PayBy;
   if (e.PayBy == "CSH") {
-    rs.Set("STEPCODE", "CSHJ");
-    rs.Set("SPAP", "CSH");
     const bool usesAllLeft = e.Source && amount == e.Source->CashLeft;
-    rs.Set("SIT", usesAllLeft ? "-" : "JAI");
+    AppendColumns(c, StageColumns(4, "CSHJ"));
+    AppendColumns(c, StateColumns({"CSH", usesAllLeft ? "-" : "JAI", "-", std::nullopt}));
   } else if (e.PayBy == "CHQ") {
-    rs.Set("STEPCODE", "CHQJ");
-    rs.Set("SPAP", "CHQ");
-    rs.Set("SIT", "-");
+    AppendColumns(c, StageColumns(4, "CHQJ"));
+    AppendColumns(c, StateColumns({"CHQ", "-", "-", std::nullopt}));
   } else {
-    rs.Set("STEPCODE", "TNFJ");
-    rs.Set("SPAP", "BTNF");
-    rs.Set("SIT", "-");
+    AppendColumns(c, StageColumns(4, "TNFJ"));
+    AppendColumns(c, StateColumns({"BTNF", "-", "-", std::nullopt}));
   }
-  rs.Set("Status", "-");
-  rs.Set("SPAP4", spap4);
-  rs.Set("SIT4", "-");
-  rs.Set("Status4", "-");
-  rs.Set("TrnIN", "");
-  rs.Set("TrnOUT", spap4);
-  rs.Set("TFNo", e.TFNo);
-  rs.Set("Amt", amount);
+  AppendColumns(c, SlotColumns(4, {spap4, "-", "-", std::nullopt}));
+  c.emplace_back("TrnIN", "");
+  c.emplace_back("TrnOUT", spap4);
+  c.emplace_back("TFNo", e.TFNo);
+  c.emplace_back("Amt", amount);
   if (e.MainGrp == "02") {
-    rs.Set("AMTR", Money());
-    rs.Set("AMTJ", amount);
+    c.emplace_back("AMTR", Money());
+    c.emplace_back("AMTJ", amount);
   }
-  rs.Set("PLN", PlanNameOf(e.PlanText));
-  rs.Set("PRJ", PlanNameOf(e.ProjText));
-  rs.Set("ACT", PlanNameOf(e.ActText));
-  rs.Set("PLNCode", Trim(e.PlanCode));
-  rs.Set("PRJCode", Trim(e.ProjCode));
-  rs.Set("ACTCode", Trim(e.ActCode));
+  c.emplace_back("PLN", PlanNameOf(e.PlanText));
+  c.emplace_back("PRJ", PlanNameOf(e.ProjText));
+  c.emplace_back("ACT", PlanNameOf(e.ActText));
+  c.emplace_back("PLNCode", Trim(e.PlanCode));
+  c.emplace_back("PRJCode", Trim(e.ProjCode));
+  c.emplace_back("ACTCode", Trim(e.ActCode));
 
   static const std::pair<const char*, const char*> kWorkCodes[] = {
       {"SSDY", "SSDJ"}, {"INCM", "INCMJ"}, {"BOY", "BUMJ"}, {"TAX", "TAXJ"}, {"PUB", "PUBJ"}};
   for (const auto& [catr, code] : kWorkCodes) {
     if (e.CATR != catr) continue;
-    rs.Set("WRKCode", code);
-    rs.Set("WRKGrp", sbcatr);
+    c.emplace_back("WRKCode", code);
+    c.emplace_back("WRKGrp", sbcatr);
     if (e.CATR == "PUB") {
-      rs.Set("PUB", "Y");
-      rs.Set("DUEW", "PUBJ");
+      c.emplace_back("PUB", "Y");
+      c.emplace_back("DUEW", "PUBJ");
     }
   }
 
-  for (const char* zero : {"FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) rs.Set(zero, Money());
-  rs.Set("CSHB", "Y");
-  rs.Set("CSHB_SD", "R");
+  for (const char* zero : {"FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) c.emplace_back(zero, Money());
+  c.emplace_back("CSHB", "Y");
+  c.emplace_back("CSHB_SD", "R");
   if (e.PayBy == "CSH") {
-    rs.Set("CSH", -amount);
-    rs.Set("CHQ", Money());
-    rs.Set("BNK", Money());
-    rs.Set("FLWCSH", -amount);
-    rs.Set("HNDBal", -amount);
+    c.emplace_back("CSH", -amount);
+    c.emplace_back("CHQ", Money());
+    c.emplace_back("BNK", Money());
+    c.emplace_back("FLWCSH", -amount);
+    c.emplace_back("HNDBal", -amount);
     for (const char* zero : {"RCsh", "RcshBG", "RCshPUB", "RCshNB", "JcshBG", "JCshPUB"})
-      rs.Set(zero, Money());
-    rs.Set("JCshDet", Trim(e.Text));
-    rs.Set("JCshNB", amount);
-    rs.Set("CSHT", "Y");
+      c.emplace_back(zero, Money());
+    c.emplace_back("JCshDet", Trim(e.Text));
+    c.emplace_back("JCshNB", amount);
+    c.emplace_back("CSHT", "Y");
     if (HasWithheldTax(e)) {
-      rs.Set("HUGX", "Y");
-      rs.Set("SUBTRN", "HUGX");
+      c.emplace_back("HUGX", "Y");
+      c.emplace_back("SUBTRN", "HUGX");
     }
   } else if (e.PayBy == "CHQ") {
-    rs.Set("CSH", Money());
-    rs.Set("BNK", Money());
-    rs.Set("CSHT", "");
-    rs.Set("WRKGrp", sbcatr);
+    c.emplace_back("CSH", Money());
+    c.emplace_back("BNK", Money());
+    c.emplace_back("CSHT", "");
+    c.emplace_back("WRKGrp", sbcatr);
     const std::string no = Trim(e.ChequeNo);
-    rs.Set("CHQ_No", no);
-    rs.Set("Rem", no.empty() ? std::string("เช็ค") : "เช็คเลขที่  " + no);
+    c.emplace_back("CHQ_No", no);
+    c.emplace_back("Rem", no.empty() ? std::string("เช็ค") : "เช็คเลขที่  " + no);
   } else {
-    rs.Set("CSH", Money());
-    rs.Set("CHQ", Money());
-    rs.Set("BNK", -amount);
-    rs.Set("FLWBNK", -amount);
-    rs.Set("BT", "Y");
-    rs.Set("WRKGrp", sbcatr);
-    rs.Set("BNK_Trnf2", Trim(e.TransferText));
+    c.emplace_back("CSH", Money());
+    c.emplace_back("CHQ", Money());
+    c.emplace_back("BNK", -amount);
+    c.emplace_back("FLWBNK", -amount);
+    c.emplace_back("BT", "Y");
+    c.emplace_back("WRKGrp", sbcatr);
+    c.emplace_back("BNK_Trnf2", Trim(e.TransferText));
     // The account paid from, so that its balance falls.
-    rs.Set("BB_Id", Trim(e.BB_Id));
-    rs.Set("BB_Nm", Trim(e.BB_Nm));
+    c.emplace_back("BB_Id", Trim(e.BB_Id));
+    c.emplace_back("BB_Nm", Trim(e.BB_Nm));
   }
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  AddJournalRow(c);
 }
 
 void WriteWithheldTaxRow(int64_t idNo, int64_t paymentIdNo, const PaymentEntry& e) {
   const Money tax = AmountOfText(e.TaxText).value_or(Money());
   const PaymentLinks links = LinksOf(e, paymentIdNo);
 
-  db::Connection cn;
-  db::Recordset rs;
-  AddNewRow(cn, rs);
-  rs.Set("FYear", mdMain::CurVornYear);
-  rs.Set("Id_No", idNo);
-  rs.Set("Odr", int64_t{0});
-  SetDate(rs, e);
-  rs.Set("LinkID", links.LinkID);
-  rs.Set("WG", links.WG);
-  rs.Set("CBQID", paymentIdNo);
-  rs.Set("CSHMJ", paymentIdNo);
-  rs.Set("YM", "N");
-  rs.Set("TXT", "Y");
-  rs.Set("HUGX", "Y");
-  rs.Set("SUBTRN", "HUGX");
-  rs.Set("CSHT", "");
-  rs.Set("CSHB", "Y");
-  rs.Set("CSHB_SD", "L");  // money received: the receipt side of the cash book
-  rs.Set("FTran", "R");
-  rs.Set("TrnType", "1");
-  rs.Set("CATR", "TAX");
-  rs.Set("SBCATR", "");
-  rs.Set("WRKGrp", "TAX");
-  rs.Set("WRKCode", "TAXR");
-  rs.Set("JBLev", "R");
-  rs.Set("RKN", "TAX");
-  rs.Set("SBRKN", "-");
-  rs.Set("STEP", "1");
-  rs.Set("STEPNOW", "1");
-  rs.Set("STEPCODE", "TAXR");
-  rs.Set("SPAP", "CSH");
-  rs.Set("SPAP1", "CSH");
-  rs.Set("SIT", "HND");
-  rs.Set("SIT1", "HND");
-  rs.Set("Status", "ROR");
-  rs.Set("Status1", "ROR");
-  rs.Set("Rem", "รอนำส่งสรรพากร");
-  rs.Set("Rem1", "รอนำส่งสรรพากร");
-  rs.Set("MainGrp", "02");
-  rs.Set("SubGrp", "07");
-  rs.Set("ItemCode", "01");
-  rs.Set("FID", "020701");
-  rs.Set("Ref", "บก.28");
-  rs.Set("Ref2", "");
-  rs.Set("Item", "ภาษีหัก ณ ที่จ่าย ");
-  rs.Set("TrnIN", "CSH");
-  rs.Set("Amt", tax);
-  for (const char* col : {"CSH", "FLWCSH", "HNDBal", "RCsh", "RCshNB"}) rs.Set(col, tax);
-  for (const char* zero : {"RcshBG", "RCshPUB", "JcshBG", "JCshPUB", "JCshNB"}) rs.Set(zero, Money());
-  rs.Set("JCshDet", "");
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  JournalColumns c = KeyColumns({idNo, {links.LinkID, links.WG, paymentIdNo}, 0});
+  AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  c.emplace_back("CSHMJ", paymentIdNo);
+  c.emplace_back("TXT", "Y");
+  c.emplace_back("HUGX", "Y");
+  c.emplace_back("SUBTRN", "HUGX");
+  c.emplace_back("CSHT", "");
+  c.emplace_back("CSHB", "Y");
+  c.emplace_back("CSHB_SD", "L");  // money received: the receipt side of the cash book
+  c.emplace_back("FTran", "R");
+  c.emplace_back("TrnType", "1");
+  c.emplace_back("CATR", "TAX");
+  c.emplace_back("SBCATR", "");
+  c.emplace_back("WRKGrp", "TAX");
+  c.emplace_back("WRKCode", "TAXR");
+  c.emplace_back("JBLev", "R");
+  c.emplace_back("RKN", "TAX");
+  c.emplace_back("SBRKN", "-");
+  const RowState waiting{"CSH", "HND", "ROR", "รอนำส่งสรรพากร"};
+  AppendColumns(c, StageColumns(1, "TAXR"));
+  AppendColumns(c, StateColumns(waiting));
+  AppendColumns(c, SlotColumns(1, waiting));
+  c.emplace_back("MainGrp", "02");
+  c.emplace_back("SubGrp", "07");
+  c.emplace_back("ItemCode", "01");
+  c.emplace_back("FID", "020701");
+  c.emplace_back("Ref", "บก.28");
+  c.emplace_back("Ref2", "");
+  c.emplace_back("Item", "ภาษีหัก ณ ที่จ่าย ");
+  c.emplace_back("TrnIN", "CSH");
+  c.emplace_back("Amt", tax);
+  for (const char* col : {"CSH", "FLWCSH", "HNDBal", "RCsh", "RCshNB"}) c.emplace_back(col, tax);
+  for (const char* zero : {"RcshBG", "RCshPUB", "JcshBG", "JCshPUB", "JCshNB"}) c.emplace_back(zero, Money());
+  c.emplace_back("JCshDet", "");
+  AddJournalRow(c);
 }
 
 int64_t RecordPayment(const PaymentEntry& e) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
@@ -208,34 +209,20 @@ ReceiptColumns MoneyFormColumns(const ReceiptEntry& e, bool rewrite, const std::
 
 ReceiptColumns DateAndTextColumns(int64_t d8601, const std::string& month, const std::string& dateText,
                                   const std::string& ref, const std::string& itemText, const std::string& codeJ) {
-  ReceiptColumns c = {
-      {"D8601", d8601},
-      {"Mnth", month},
-      {"iMnth", int64_t{FiscalMonthIndex(month)}},
-      {"TrnDate", dateText},
-      {"Ref", ref},
-      {"Item", itemText},
-  };
+  ReceiptColumns c = DayColumns({d8601, month, dateText});
+  AppendColumns(c, {{"Ref", ref}, {"Item", itemText}});
   if (!codeJ.empty()) c.emplace_back("CodeJ", codeJ);
   return c;
 }
 
 ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const std::string& workGroup) {
-  ReceiptColumns c = {
-      {"FYear", e.fiscalYear},
-      {"YM", "N"},
-      {"Odr", dayOrder},
-      {"Id_No", e.idNo},
-      {"LinkID", e.linkId != 0 ? e.linkId : e.idNo},
-      {"WG", e.idNo},
-      {"CBQID", kNoSourceRow},
+  const RowLinks links{e.linkId != 0 ? e.linkId : e.idNo, e.idNo, kNoSourceRow};
+  ReceiptColumns c = KeyColumns({e.idNo, links, dayOrder, e.fiscalYear});
+  AppendColumns(c, DayColumns({e.d8601, e.month, e.dateText}));
+  AppendColumns(c, {
       {"CATR", e.catr},
       {"SBCATR", e.sbcatr},
       {"RKN", e.rkn},
-      {"D8601", e.d8601},
-      {"Mnth", e.month},
-      {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText},
       {"MainGrp", e.mainGrp},
       {"SubGrp", e.subGrp},
       {"ItemCode", e.itemCode},
@@ -251,7 +238,7 @@ ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const 
       {"TrnOUT", ""},
       {"TFNo", e.tfNo},
       {"Amt", e.amount},
-  };
+  });
   const std::string book = VoucherBookOf(e.ref);
   if (!book.empty()) c.emplace_back("CodeJ", book);
   if (e.mainGrp == "02") {
@@ -300,7 +287,7 @@ ReceiptSaveResult WriteReceiptRow(const ReceiptEntry& e) {
     cols = RewriteReceiptColumns(e, workGroup);
     result = ReceiptSaveResult::Rewritten;
   }
-  for (auto& [col, v] : cols) rs.Set(col, v);
+  SetColumns(rs, cols);
   rs.Update();
   rs.Close();
   cn.Close();

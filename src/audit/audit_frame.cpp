@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/print/printer.h"
+
 #include "audit/audit_windows.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "core/print_text.h"
+#include "reports/report_frame.h"
 
 namespace audit {
 
 namespace {
 
 constexpr int kWidth = 20300, kHeight = 11500;
-constexpr int kExtensionPageTop = 520;  // a page of the extension panel starts below its heading
 
 // Where panel k lies: its name label and its amount line (cash, bank, deposit).
 struct PanelPlace {
@@ -34,10 +37,35 @@ PanelPlace PlaceOf(int k, Variant v) {
     return {bottomNames[j], 10155, 10920, bottomCash[j], bottomBank[j], bottomDeposit[j]};
   }
   if (k <= 21) return {16800, rightTops[k - 13], rightAmounts[k - 13], 16770, 17850, 19120};
-  // A page of the extension panel, below its heading and page choice.
-  const int j = (k - kPanelsOnScreen) % kPanelsPerPage;
+  // The extension panel, below its heading and page choice.
+  const int j = k - kPanelsOnScreen;
   const int amountTop = j == 8 ? (v == Variant::Primary ? 11030 : 10920) : 1430 + 1200 * j;
-  return {120, 660 + 1200 * j - kExtensionPageTop, amountTop - kExtensionPageTop, 40, 1140, 2400};
+  return {120, 660 + 1200 * j, amountTop, 40, 1140, 2400};
+}
+
+forms::Picture IconPicture(const char* id, const char* title) {
+  forms::Picture p;
+  p.id = std::string("audit.icon.") + id;
+  p.style = "icon";
+  p.title = title;
+  return p;
+}
+const forms::Picture& ChequeIcon() {
+  static const forms::Picture p = IconPicture("cheque", "เช็ค");
+  return p;
+}
+const forms::Picture& DepositIcon() {
+  static const forms::Picture p = IconPicture("deposit", "ฝาก");
+  return p;
+}
+const forms::Picture& AdvanceIcon() {
+  static const forms::Picture p = IconPicture("advance", "ยืม");
+  return p;
+}
+
+void ShowMark(forms::Image& image, const std::optional<forms::Picture>& mark) {
+  if (mark) image.Picture = *mark;
+  image.Visible = mark.has_value();
 }
 
 forms::Picture ButtonPicture(const std::string& id, const std::string& text) {
@@ -131,15 +159,6 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   lblCloseTabeanExtend.BackStyle = 0;
   lblCloseTabeanExtend.ButtonFace = "×";
   // A school with more funds than one page of it holds turns the pages.
-  for (int page = 0; page < kExtensionPages; ++page) {
-    auto box = std::make_unique<forms::PictureBox>(this, "picTabeanPage", page);
-    box->SetContainer(picTabean23_31);
-    box->Move(0, kExtensionPageTop, 3570, 11520 - kExtensionPageTop);
-    box->BorderStyle = 0;
-    box->BackColor = 0xFFFFFF;
-    box->Visible = page == 0;
-    extensionPages_.push_back(std::move(box));
-  }
   hsbTabeanPage.SetContainer(picTabean23_31);
   hsbTabeanPage.Move(2160, 130, 900, 255);  // beside the close mark, clear of the heading
   hsbTabeanPage.Horizontal = true;
@@ -152,11 +171,10 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   for (int k = 0; k < kPanels; ++k) {
     const PanelPlace p = PlaceOf(k, variant);
     if (k >= kPanelsOnScreen) {
-      forms::PictureBox& page = *extensionPages_[static_cast<size_t>((k - kPanelsOnScreen) / kPanelsPerPage)];
       for (forms::Control* c : std::initializer_list<forms::Control*>{
                &lblVornNmTopic[k], &lblCHQAmt[k], &lblCSHAmt[k], &lblBNKAmt[k], &lblFZNAmt[k], &imgCHQ[k],
                &imgYuumFrm[k], &imgYodCSHTBL[k], &imgDepositBNK[k], &imgYodBNKinTBL[k], &imgFak[k]})
-        c->SetContainer(page);
+        c->SetContainer(picTabean23_31);
     }
     lblVornNmTopic[k].Move(p.nameLeft, p.nameTop, 3330, 255);
     Transparent(lblVornNmTopic[k]);
@@ -181,19 +199,9 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
     imgDepositBNK[k].Move(p.bankLeft + 1050 - 255, p.amountTop - 320, 255, 255);
     imgYodBNKinTBL[k].Move(p.bankLeft + 1050 - 255, p.amountTop - 320, 255, 255);
     imgFak[k].Move(p.depositLeft + 1050 - 285, p.amountTop - 320, 285, 270);
-    forms::Picture chq;
-    chq.id = "audit.icon.cheque";
-    chq.style = "icon";
-    chq.title = "เช็ค";
-    imgCHQ[k].Picture = chq;
-    forms::Picture fak = chq;
-    fak.id = "audit.icon.deposit";
-    fak.title = "ฝาก";
-    imgFak[k].Picture = fak;
-    forms::Picture yuum = chq;
-    yuum.id = "audit.icon.advance";
-    yuum.title = "ยืม";
-    imgYuumFrm[k].Picture = yuum;
+    imgCHQ[k].Picture = ChequeIcon();
+    imgFak[k].Picture = DepositIcon();
+    imgYuumFrm[k].Picture = AdvanceIcon();
     for (auto* arr : {&imgCHQ, &imgYuumFrm, &imgYodCSHTBL, &imgDepositBNK, &imgYodBNKinTBL, &imgFak})
       (*arr)[k].Visible = false;
   }
@@ -212,6 +220,18 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
     imgMatchItem_BNK[i].Visible = false;
     imgMatchItem_FZN[i].Visible = false;
   }
+  // Under the deposit row, clear of the state-revenue line.
+  hsbMatchItems.Move(rowLeft, rowTops[2] + 270, rowRight + 255 - rowLeft, 165);
+  hsbMatchItems.Horizontal = true;
+  hsbMatchItems.Min = 0;
+  hsbMatchItems.Max = 0;
+  hsbMatchItems.SmallChange = 1;
+  hsbMatchItems.LargeChange = kMarkerPlaces;
+  hsbMatchItems.Visible = false;
+  hsbMatchItems.onChange = [this] {
+    firstMarker_ = hsbMatchItems.Value;
+    ShowMarkerRows();
+  };
   const int tabeanTops[4] = {7810, 8400, 8970, 9600};
   const int reportTops[4] = {8120, 8670, 9240, 9840};
   for (int i = 0; i < 4; ++i) {
@@ -253,8 +273,12 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   imgBtnHow2Use.Picture = ButtonPicture("how2use", "วิธีใช้");
   imgBtnSummary.Move(4560, 7460, 885, 345);
   imgBtnSummary.Picture = ButtonPicture("summary", "สรุปผล");
-  for (forms::Image* b : {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnHow2Use, &imgBtnSummary}) b->Visible = false;
-  for (forms::Image* b : {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnExit, &imgBtnHow2Use, &imgBtnSummary})
+  imgBtnPrint.Move(5505, 7460, 885, 345);
+  imgBtnPrint.Picture = ButtonPicture("print", "พิมพ์");
+  for (forms::Image* b : {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnHow2Use, &imgBtnSummary, &imgBtnPrint})
+    b->Visible = false;
+  for (forms::Image* b :
+       {&imgBtnSelectDay, &imgBtnTabeanOther, &imgBtnExit, &imgBtnHow2Use, &imgBtnSummary, &imgBtnPrint})
     b->MousePointer = 99;
 
   Frame1.Move(-4320, 0, 4000, 3000);
@@ -265,6 +289,7 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   imgBtnCancel.onClick = [this] { imgBtnCancel_Click(); };
   imgBtnHow2Use.onClick = [this] { imgBtnHow2Use_Click(); };
   imgBtnSummary.onClick = [this] { imgBtnSummary_Click(); };
+  imgBtnPrint.onClick = [this] { imgBtnPrint_Click(); };
   imgBtnTabeanOther.onClick = [this] { imgBtnTabeanOther_Click(); };
   lblCloseTabeanExtend.onClick = [this] { lblCloseTabeanExtend_Click(); };
   imgBtnSelectDay.onClick = [this] { imgBtnSelectDay_Click(); };
@@ -312,16 +337,10 @@ void AuditScreen::ShowAfterRun() {
   imgBtnSelectDay.Visible = true;
   imgBtnHow2Use.Visible = true;
   imgBtnSummary.Visible = true;
+  imgBtnPrint.Visible = true;
 }
 
-void AuditScreen::RefuseDay() {
-  ClearResults();
-  imgBtnTabeanOther.Visible = false;
-  ClearPanels();
-  picSelectMonth.Picture = imgListBG.ListImages(2).Picture;
-  picSelectMonth.Visible = true;
-  cal.Grid().Box().Visible = true;
-}
+forms::Picture AuditScreen::DepositIconPicture() { return DepositIcon(); }
 
 DetailTotals& ReportDetailTotals() {
   static DetailTotals d;
@@ -329,7 +348,91 @@ DetailTotals& ReportDetailTotals() {
 }
 
 void AuditScreen::ShowExtensionPage(int page) {
-  for (size_t p = 0; p < extensionPages_.size(); ++p) extensionPages_[p]->Visible = static_cast<int>(p) == page;
+  extensionPage_ = std::max(0, page);
+  for (int k = kPanelsOnScreen; k < kPanels; ++k) ShowPanel(k);
+}
+
+size_t AuditScreen::PanelAt(int place) const {
+  if (place < kPanelsOnScreen) return static_cast<size_t>(place);
+  return static_cast<size_t>(kPanelsOnScreen + kPanelsPerPage * extensionPage_ + (place - kPanelsOnScreen));
+}
+
+void AuditScreen::ShowPanel(int k) {
+  const size_t i = PanelAt(k);
+  const Panel* p = i < sheet_.panels.size() ? &sheet_.panels[i] : nullptr;
+  lblVornNmTopic[k].Caption = p ? p->name : std::string();
+  lblVornNmTopic[k].Tag = p ? p->fid : std::string();
+  struct Item {
+    forms::Label& label;
+    PanelAmount kind;
+    Money value;
+    long shade;
+  };
+  const Item items[4] = {{lblCSHAmt[k], PanelAmount::Cash, p ? p->cash : Money(), p ? p->shade[0] : -1},
+                         {lblBNKAmt[k], PanelAmount::Bank, p ? p->bank : Money(), p ? p->shade[1] : -1},
+                         {lblFZNAmt[k], PanelAmount::Deposit, p ? p->deposit : Money(), p ? p->shade[2] : -1},
+                         {lblCHQAmt[k], PanelAmount::Cheques, p ? p->cheques : Money(), -1}};
+  bool chequeIcon = false, depositIcon = false;
+  for (const Item& it : items) {
+    const AmountLook look = p ? PanelLook(variant_, it.kind, it.value) : AmountLook{};
+    it.label.Caption = look.shown ? AmountText(it.value) : "";
+    it.label.ForeColor = look.foreColor;
+    it.label.FontBold = look.bold;
+    const long back = it.shade >= 0 ? it.shade : look.backColor;
+    it.label.BackStyle = back >= 0 ? 1 : 0;
+    if (back >= 0) it.label.BackColor = back;
+    if (it.kind == PanelAmount::Cheques) {
+      it.label.AutoSize = true;
+      it.label.BorderStyle = 0;
+      chequeIcon = look.icon;
+    }
+    if (it.kind == PanelAmount::Deposit) depositIcon = look.icon;
+  }
+  const bool secondary = variant_ == Variant::Secondary;
+  imgCHQ[k].Visible = secondary && chequeIcon;
+  ShowMark(imgYodCSHTBL[k], p ? p->cashMark : std::nullopt);
+  ShowMark(imgYodBNKinTBL[k], p ? p->bankMark : std::nullopt);
+  ShowMark(imgDepositBNK[k], p ? p->subsidyMark : std::nullopt);
+  if (p && p->depositMark) {
+    ShowMark(imgFak[k], p->depositMark);
+  } else {
+    imgFak[k].Picture = DepositIcon();
+    imgFak[k].Visible = secondary && depositIcon;
+  }
+  imgYuumFrm[k].Visible = p && p->advance;
+}
+
+void AuditScreen::ShowSheet() {
+  const int funds = static_cast<int>(sheet_.panels.size());
+  const int pages = std::max(1, (funds - kPanelsOnScreen + kPanelsPerPage - 1) / kPanelsPerPage);
+  if (extensionPage_ >= pages) extensionPage_ = 0;
+  hsbTabeanPage.Max = pages - 1;
+  hsbTabeanPage.Visible = pages > 1;
+  hsbTabeanPage.Value = extensionPage_;
+  for (int k = 0; k < kPanels; ++k) ShowPanel(k);
+  ShowMarkerRows();
+}
+
+void AuditScreen::ShowMarkerRows() {
+  size_t longest = 0;
+  for (const auto& row : sheet_.markerRows) longest = std::max(longest, row.size());
+  const int more = std::max(0, static_cast<int>(longest) - kMarkerPlaces);
+  if (firstMarker_ > more) firstMarker_ = more;
+  hsbMatchItems.Max = more;
+  hsbMatchItems.Visible = more > 0;
+  hsbMatchItems.Value = firstMarker_;
+  forms::ControlArray<forms::Image>* rows[3] = {&imgMatchItem_CSH, &imgMatchItem_BNK, &imgMatchItem_FZN};
+  for (size_t r = 0; r < 3; ++r)
+    for (int i = 0; i < kMarkerPlaces; ++i) {
+      const size_t n = static_cast<size_t>(firstMarker_ + i);
+      forms::Image& place = (*rows[r])[i];
+      if (n < sheet_.markerRows[r].size()) place.Picture = sheet_.markerRows[r][n];
+      place.Visible = n < sheet_.markerRows[r].size();
+    }
+}
+
+void AuditScreen::PlaceMarker(MarkerRow row, const forms::Picture& pic) {
+  sheet_.markerRows[static_cast<size_t>(row)].push_back(pic);
 }
 
 void AuditScreen::imgBtnExit_Click() { Unload(); }
@@ -383,16 +486,10 @@ void AuditScreen::imgBtnSelectDay_Click() {
 }
 
 void AuditScreen::ClearPanels() {
-  for (int k = 0; k < kPanels; ++k) {
-    lblVornNmTopic[k].Caption = "";
-    lblVornNmTopic[k].Tag = "";
-    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt, &lblCHQAmt}) {
-      (*arr)[k].Caption = "";
-      (*arr)[k].BackStyle = 0;
-    }
-    lblCHQAmt[k].BorderStyle = 0;
-    imgCHQ[k].Visible = false;
-  }
+  sheet_ = Sheet{};
+  extensionPage_ = 0;
+  firstMarker_ = 0;
+  ShowSheet();
   for (auto* arr : {&lblFIDCode_CSH, &lblFIDCode_CHQ, &lblFIDCode_YMM})
     for (int i = 0; i < 10; ++i) (*arr)[i].Caption = "";
 }
@@ -403,12 +500,6 @@ void AuditScreen::ListFundsUpToDate() {
   AuditFundIds.assign(static_cast<size_t>(AuditFundCount) + 1, "");
   for (size_t i = 0; i < static_cast<size_t>(AuditFundCount); ++i) AuditFundIds[i] = balances_[i].fid;
   imgBtnTabeanOther.Visible = AuditFundCount >= kPanelsOnScreen;
-  // The extension panel's pages the day's funds fill.
-  const int pages = std::max(1, (AuditFundCount - kPanelsOnScreen + kPanelsPerPage - 1) / kPanelsPerPage);
-  hsbTabeanPage.Max = pages - 1;
-  hsbTabeanPage.Visible = pages > 1;
-  hsbTabeanPage.Value = 0;
-  ShowExtensionPage(0);
 }
 
 std::string AuditScreen::FundHasRowsUpToDate(const std::string& fid) const {
@@ -418,80 +509,65 @@ std::string AuditScreen::FundHasRowsUpToDate(const std::string& fid) const {
 }
 
 void AuditScreen::FillRegisterPanel(const std::string& fid, int k) {
-  if (k < 0 || k >= kPanels) return;
+  if (k < 0) return;
   const FundBalance* found = nullptr;
   for (const FundBalance& b : balances_)
     if (b.fid == fid) found = &b;
   if (!found) return;
-  lblVornNmTopic[k].Caption = LookupFundField(fid, "Name");
-  lblVornNmTopic[k].Tag = fid;
-  struct Item {
-    forms::Label& label;
-    PanelAmount kind;
-    Money value;
-    forms::Image* icon;
-  };
-  const Item items[4] = {{lblCSHAmt[k], PanelAmount::Cash, found->cash, nullptr},
-                         {lblBNKAmt[k], PanelAmount::Bank, found->bank, nullptr},
-                         {lblFZNAmt[k], PanelAmount::Deposit, found->deposit, &imgFak[k]},
-                         {lblCHQAmt[k], PanelAmount::Cheques, found->cheques, &imgCHQ[k]}};
-  for (const Item& it : items) {
-    const AmountLook look = PanelLook(variant_, it.kind, it.value);
-    it.label.Caption = look.shown ? AmountText(it.value) : "";
-    it.label.ForeColor = look.foreColor;
-    it.label.FontBold = look.bold;
-    it.label.BackStyle = look.backColor >= 0 ? 1 : 0;
-    if (look.backColor >= 0) it.label.BackColor = look.backColor;
-    if (it.kind == PanelAmount::Cheques) it.label.AutoSize = true;
-    if (it.icon && variant_ == Variant::Secondary) it.icon->Visible = look.icon;
-  }
+  if (sheet_.panels.size() <= static_cast<size_t>(k)) sheet_.panels.resize(static_cast<size_t>(k) + 1);
+  Panel& p = sheet_.panels[static_cast<size_t>(k)];
+  p = Panel{};
+  p.fid = fid;
+  p.name = LookupFundField(fid, "Name");
+  p.cash = found->cash;
+  p.bank = found->bank;
+  p.deposit = found->deposit;
+  p.cheques = found->cheques;
 }
 
-bool AuditScreen::FillRegisterPanels() {
+void AuditScreen::FillRegisterPanels() {
   AuditFundCount = 0;
   ListFundsUpToDate();
-  if (AuditFundCount > kPanels) {
-    forms::MsgBox("วันที่เลือกมีทะเบียนคุมเงิน " + std::to_string(AuditFundCount) + " รายการ" + forms::vbCrLf +
-                      "หน้าจอตรวจสอบแสดงได้ไม่เกิน " + std::to_string(kPanels) + " รายการ",
-                  forms::vbOKOnly + forms::vbExclamation, "การตรวจสอบการเงินการบัญชี");
-    return false;
-  }
+  sheet_.panels.clear();
+  extensionPage_ = 0;
   int panel = 0;
-  for (int i = 0; i < AuditFundCount && panel < kPanels; ++i) {
+  for (int i = 0; i < AuditFundCount; ++i) {
     if (FundHasRowsUpToDate(AuditFundIds[static_cast<size_t>(i)]) != "Y") continue;
     FillRegisterPanel(AuditFundIds[static_cast<size_t>(i)], panel);
     ++panel;
   }
-  return true;
+  ShowSheet();
 }
 
-Money AuditScreen::PanelAmounts::Sum(const std::array<Money, kPanels>& a) const {
+Money AuditScreen::PanelAmounts::Sum(const std::vector<Money>& a) const {
   Money s;
   for (const Money& m : a) s += m;
   return s;
 }
 
 AuditScreen::PanelAmounts AuditScreen::ReadPanels() const {
-  PanelAmounts p;
-  for (int k = 0; k < kPanels; ++k) {
-    const auto i = static_cast<size_t>(k);
-    p.cash[i] = ReadAmount(lblCSHAmt[k].Caption);
-    p.bank[i] = ReadAmount(lblBNKAmt[k].Caption);
-    p.deposit[i] = ReadAmount(lblFZNAmt[k].Caption);
-    p.cheques[i] = ReadAmount(lblCHQAmt[k].Caption);
+  PanelAmounts out;
+  // What a panel shows, read as its caption would be.
+  auto shown = [&](PanelAmount kind, Money v) {
+    return PanelLook(variant_, kind, v).shown ? ReadAmount(AmountText(v)) : Money();
+  };
+  for (const Panel& p : sheet_.panels) {
+    out.cash.push_back(shown(PanelAmount::Cash, p.cash));
+    out.bank.push_back(shown(PanelAmount::Bank, p.bank));
+    out.deposit.push_back(shown(PanelAmount::Deposit, p.deposit));
+    out.cheques.push_back(shown(PanelAmount::Cheques, p.cheques));
+    out.cashShown.push_back(PanelLook(variant_, PanelAmount::Cash, p.cash).shown && !AmountText(p.cash).empty());
+    out.bankShown.push_back(PanelLook(variant_, PanelAmount::Bank, p.bank).shown && !AmountText(p.bank).empty());
+    out.depositShown.push_back(PanelLook(variant_, PanelAmount::Deposit, p.deposit).shown &&
+                               !AmountText(p.deposit).empty());
   }
-  return p;
+  return out;
 }
 
-int16_t AuditScreen::NextMatchMarkerSlot(const std::string& kind) {
-  forms::ControlArray<forms::Image>* row = kind == "CSH"   ? &imgMatchItem_CSH
-                                           : kind == "BNK" ? &imgMatchItem_BNK
-                                           : kind == "FZN" ? &imgMatchItem_FZN
-                                                           : nullptr;
-  if (!row) return 0;
-  std::vector<bool> shown;
-  for (int i = 0; i < kMarkerPlaces; ++i) shown.push_back((*row)[i].Visible);
-  return static_cast<int16_t>(NextMarkerPlace(shown));
+int AuditScreen::NextMatchMarkerSlot(const std::string& kind) const {
+  const int row = kind == "CSH" ? kCashRow : kind == "BNK" ? kBankRow : kind == "FZN" ? kDepositRow : -1;
+  if (row < 0) return 0;
+  return static_cast<int>(sheet_.markerRows[static_cast<size_t>(row)].size());
 }
 
 void AuditScreen::CheckUnremittedStateRevenue() {
@@ -505,6 +581,137 @@ void AuditScreen::CheckUnremittedStateRevenue() {
   lblRaiDai[1].FontBold = true;
   lblRaiDai[1].ForeColor = kRed;
   lblRaiDai[1].Caption = prefix + FormatMoneyText(FormatNumberPattern(held, "#,###,###.#0")) + "   บาท";
+}
+
+}  // namespace audit
+
+namespace audit {
+
+namespace {
+
+// A mark on paper: its number (or tick) in brackets.
+std::string MarkText(const std::optional<forms::Picture>& mark) {
+  return mark ? "(" + mark->title + ")" : std::string();
+}
+
+// Lines set down a page and on to the next, each page under the sheet's heading.
+class SheetPages {
+ public:
+  SheetPages(std::string title, std::string date) : title_(std::move(title)), date_(std::move(date)) {}
+  // A line of cells between the edges (left to right, an amount's column right-aligned).
+  void Line(const std::vector<std::string>& cells, const std::vector<double>& edges, bool bold = false) {
+    Room(kLine);
+    reports::SetReportFont(bold);
+    for (size_t c = 0; c < cells.size() && c + 1 < edges.size(); ++c) {
+      if (cells[c].empty()) continue;
+      if (c == 0) {
+        // Leading blanks indent the item, as they do on the screen.
+        const size_t blanks = std::min(cells[c].find_first_not_of(' '), cells[c].size());
+        core::PrintTextCell(edges[c] + 0.2 * static_cast<double>(blanks), edges[c + 1] - 0.1, y_,
+                            cells[c].substr(blanks));
+      } else
+        core::PrintTextCell(edges[c] + 0.1, edges[c + 1] - 0.1, y_, cells[c], print::Align::Right);
+    }
+    y_ += kLine;
+  }
+  // A section's heading, kept on the page with the line under it.
+  void Heading(const std::string& text) {
+    Room(3 * kLine);
+    y_ += kLine / 2;
+    reports::SetReportFont(true);
+    core::PrintTextCell(kLeft, kRight, y_, text);
+    y_ += kLine;
+  }
+  // A long text set on as many lines as it takes.
+  void Flowing(const std::vector<std::string>& words, double left) {
+    reports::SetReportFont(false);
+    print::Printer& P = print::DefaultPrinter();
+    std::string line;
+    auto flush = [&] {
+      Room(kLine);
+      core::PrintTextCell(left, kRight, y_, line);
+      y_ += kLine;
+      line.clear();
+    };
+    for (const std::string& w : words) {
+      const std::string next = line.empty() ? w : line + " " + w;
+      if (!line.empty() && P.TextWidth(next) > kRight - left) flush();
+      line = line.empty() ? w : line + " " + w;
+    }
+    if (!line.empty()) flush();
+  }
+  int Pages() const { return page_; }
+
+ private:
+  static constexpr double kLeft = 1.5, kRight = 19.8, kTop = 1.2, kBottom = 27.6, kLine = 0.55;
+  void Room(double height) {
+    if (page_ > 0 && y_ + height <= kBottom) return;
+    print::Printer& P = print::DefaultPrinter();
+    if (page_ > 0) P.NewPage();
+    ++page_;
+    reports::SetReportFont(true, 16);
+    core::PrintCenteredText(kTop, kLeft, kRight, title_, "CordiaUPC", 16, true);
+    reports::SetReportFont(false);
+    core::PrintTextCell(kLeft, kRight - 3, kTop + 0.8, "ณ วันที่ " + date_);
+    core::PrintTextCell(kRight - 3, kRight, kTop + 0.8, "หน้า " + std::to_string(page_), print::Align::Right);
+    y_ = kTop + 1.6;
+  }
+  std::string title_, date_;
+  int page_ = 0;
+  double y_ = 0;
+};
+
+}  // namespace
+
+void AuditScreen::imgBtnPrint_Click() {
+  const std::string date = lblDateReport[0].Caption;
+  if (!reports::StartPortraitJob(reports::ReportDocName("การตรวจสอบการเงินและบัญชี", ChosenD8601))) return;
+  SheetPages pages("การตรวจสอบการเงินและบัญชี", date);
+
+  // The report side, as the screen has it.
+  pages.Heading("รายงานเงินคงเหลือประจำวัน ณ วันที่ " + date);
+  const std::vector<std::string> columns = PrintColumns();
+  std::vector<double> edges = {1.5};
+  const double first = 9.8, width = (19.8 - first) / static_cast<double>(std::max<size_t>(1, columns.size() - 1));
+  for (size_t c = 1; c <= columns.size(); ++c) edges.push_back(first + width * static_cast<double>(c - 1));
+  edges.back() = 19.8;
+  pages.Line(columns, edges, true);
+  for (const PrintLine& l : PrintReportLines()) {
+    std::vector<std::string> cells = {l.item};
+    cells.insert(cells.end(), l.cells.begin(), l.cells.end());
+    pages.Line(cells, edges, l.heading);
+  }
+
+  // Every register panel, the ones off the screen too.
+  pages.Heading("ทะเบียนคุม ณ วันที่ " + date);
+  const std::vector<double> panelEdges = {1.5, 2.4, 8.6, 11.4, 14.2, 17.0, 19.8};
+  pages.Line({"ที่", "ทะเบียนคุม", "เช็ค", "เงินสด", "เงินฝากธนาคาร", "เงินฝากส่วนราชการ"}, panelEdges, true);
+  const PanelAmounts shown = ReadPanels();
+  for (size_t i = 0; i < sheet_.panels.size(); ++i) {
+    const Panel& p = sheet_.panels[i];
+    auto amount = [](bool show, Money v) { return show ? AmountText(v) : std::string(); };
+    const std::string bankMarks = MarkText(p.bankMark) + MarkText(p.subsidyMark);
+    pages.Line({std::to_string(i + 1) + ".", p.name + (p.advance ? " (ยืม)" : ""),
+                amount(!shown.cheques[i].IsZero(), p.cheques),
+                MarkText(p.cashMark) + " " + amount(shown.cashShown[i], p.cash),
+                bankMarks + " " + amount(shown.bankShown[i], p.bank),
+                MarkText(p.depositMark) + " " + amount(shown.depositShown[i], p.deposit)},
+               panelEdges);
+  }
+
+  // The result: the marks of each row and the totals of both sides.
+  pages.Heading("ผลการตรวจสอบ");
+  const char* const rows[3] = {"เงินสด", "เงินฝากธนาคาร", "เงินฝากส่วนราชการ"};
+  const std::vector<double> totalEdges = {1.5, 9.8, 14.8, 19.8};
+  pages.Line({"", "ทะเบียนคุม", "รายงานเงินคงเหลือประจำวัน"}, totalEdges, true);
+  for (int r = 0; r < 3; ++r) {
+    pages.Line({rows[r], lblYodRuam_NaiTabean[r].Caption, lblYodRuam_NaiTRept[r].Caption}, totalEdges);
+    std::vector<std::string> marks;
+    for (const forms::Picture& m : sheet_.markerRows[static_cast<size_t>(r)]) marks.push_back("(" + m.title + ")");
+    if (!marks.empty()) pages.Flowing(marks, 2.4);
+  }
+  if (lblRaiDai[1].Visible && !lblRaiDai[1].Caption->empty()) pages.Flowing({lblRaiDai[1].Caption}, 1.5);
+  core::EndPrintJob();
 }
 
 }  // namespace audit

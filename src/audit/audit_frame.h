@@ -1,12 +1,16 @@
 #pragma once
 // The frame both self-audit screens share: the window, the month chooser and its
-// calendar, the ring of 31 register panels with the extension panel, the result
-// table with its three agreement marker rows, the state-revenue line, the date
-// labels and the buttons. The primary (frmAudit03) and secondary (frmAudit04)
-// screens add their report side and their audit run.
+// calendar, the register panels (a ring of 22 and the extension panel's nine, turned
+// by pages), the result table with its three agreement marker rows, the
+// state-revenue line, the date labels and the buttons. The primary (frmAudit03)
+// and secondary (frmAudit04) screens add their report side and their audit run.
+//
+// What the run finds is kept as data, the sheet: every fund's panel with its
+// amounts and marks, and the marker rows. The controls show the part of it in
+// view, so a day may hold any number of funds and of marks.
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,26 @@ struct DetailTotals {
 };
 DetailTotals& ReportDetailTotals();
 
+// One fund's register panel: its amounts and the marks the matching gave it.
+struct Panel {
+  std::string fid, name;
+  Money cash, bank, deposit, cheques;
+  std::optional<forms::Picture> cashMark;     // above the cash
+  std::optional<forms::Picture> bankMark;     // above the bank money: an account's or a pair's
+  std::optional<forms::Picture> subsidyMark;  // above the bank money: a general-subsidy detail line's
+  std::optional<forms::Picture> depositMark;  // above the deposit with the area office
+  bool advance = false;                        // an advance of the fund is out
+  std::array<long, 3> shade{-1, -1, -1};       // cash, bank, deposit: back colour of a match, -1 none
+};
+
+// Agreement marker rows: cash, bank, deposit with the area office.
+enum MarkerRow { kCashRow = 0, kBankRow = 1, kDepositRow = 2 };
+
+struct Sheet {
+  std::vector<Panel> panels;  // in fund order
+  std::array<std::vector<forms::Picture>, 3> markerRows;
+};
+
 class AuditScreen : public forms::Form {
  public:
   AuditScreen(const char* name, Variant variant);
@@ -38,12 +62,6 @@ class AuditScreen : public forms::Form {
   forms::Label lblCloseTabeanExtend{this, "lblCloseTabeanExtend"};
   // The extension panel's page of nine panels in view, when the day's funds fill more than one.
   forms::ScrollBar hsbTabeanPage{this, "hsbTabeanPage"};
-
- private:
-  // The extension panel's pages, made before the panels they hold and so gone after them.
-  std::vector<std::unique_ptr<forms::PictureBox>> extensionPages_;
-
- public:
   forms::ControlArray<forms::Label> lblVornNmTopic{this, "lblVornNmTopic", kPanels};
   forms::ControlArray<forms::Label> lblCHQAmt{this, "lblCHQAmt", kPanels};
   forms::ControlArray<forms::Label> lblCSHAmt{this, "lblCSHAmt", kPanels};
@@ -62,12 +80,16 @@ class AuditScreen : public forms::Form {
   forms::ControlArray<forms::Label> lblYodRuam_NaiTabean{this, "lblYodRuam_NaiTabean", 4};
   forms::ControlArray<forms::Label> lblYodRuam_NaiTRept{this, "lblYodRuam_NaiTRept", 4};
   forms::ControlArray<forms::Label> lblRaiDai{this, "lblRaiDai", 2};
+  // The marker rows' places in view, when a row holds more marks than its places.
+  forms::ScrollBar hsbMatchItems{this, "hsbMatchItems"};
 
   forms::Image imgBtnSelectDay{this, "imgBtnSelectDay"};
   forms::Image imgBtnTabeanOther{this, "imgBtnTabeanOther"};
   forms::Image imgBtnExit{this, "imgBtnExit"};
   forms::Image imgBtnHow2Use{this, "imgBtnHow2Use"};
   forms::Image imgBtnSummary{this, "imgBtnSummary"};
+  // The sheet on paper: every panel, every line of the report side and every mark.
+  forms::Image imgBtnPrint{this, "imgBtnPrint"};
 
   // Working stores, never shown.
   forms::Frame Frame1{this, "Frame1"};
@@ -103,22 +125,33 @@ class AuditScreen : public forms::Form {
   // the secondary one.
   void FillRegisterPanel(const std::string& fid, int panel);
   void CheckUnremittedStateRevenue();
-  // The day's funds in panels 0.., false (with a message) when they do not fit.
-  bool FillRegisterPanels();
-  // The panels' captions read back as amounts.
+  // The day's funds in panels 0.. of the sheet, every one of them.
+  void FillRegisterPanels();
+  // The panels' amounts as they show them (0 where a panel shows none).
   struct PanelAmounts {
-    std::array<Money, kPanels> cash{}, bank{}, deposit{}, cheques{};
-    Money Sum(const std::array<Money, kPanels>& a) const;
+    std::vector<Money> cash, bank, deposit, cheques;
+    std::vector<bool> cashShown, bankShown, depositShown;
+    Money Sum(const std::vector<Money>& a) const;
   };
   PanelAmounts ReadPanels() const;
   void ClearPanels();
   // Index of the next free place of a marker row ("CSH", "BNK", "FZN").
-  int16_t NextMatchMarkerSlot(const std::string& kind);
+  int NextMatchMarkerSlot(const std::string& kind) const;
+  // A mark at the next place of a row.
+  void PlaceMarker(MarkerRow row, const forms::Picture& pic);
 
   Variant variant() const { return variant_; }
+  const Sheet& sheet() const { return sheet_; }
+  // The extension panel's page in view (from 0) and the fund its place j (0..8) shows.
   void ShowExtensionPage(int page);
-  // The box of one page of the extension panel (from 0).
-  forms::PictureBox& ExtensionPage(int page) { return *extensionPages_.at(static_cast<size_t>(page)); }
+  int ExtensionPage() const { return extensionPage_; }
+  // The sheet's panel a place of the screen shows (it may hold no fund).
+  size_t PanelAt(int place) const;
+  // The controls of the panels and marker rows drawn anew from the sheet.
+  void ShowSheet();
+  void ShowMarkerRows();
+  // Prints the sheet: the report side (the screen's own), the panels and the marker rows.
+  void imgBtnPrint_Click();
 
  protected:
   virtual void RunAudit() = 0;
@@ -126,17 +159,28 @@ class AuditScreen : public forms::Form {
   virtual const char* GuidanceScreen() const = 0;
   virtual const char* SummaryScreen() const = 0;
   virtual void CompleteSummaryBlock() {}
+  // The report side's lines on paper: item, amount columns and marks, as text.
+  struct PrintLine {
+    std::string item;
+    std::vector<std::string> cells;
+    bool heading = false;
+  };
+  virtual std::vector<std::string> PrintColumns() const = 0;
+  virtual std::vector<PrintLine> PrintReportLines() const = 0;
+  Sheet sheet_;
   void ShowAfterRun();
-  // A day the screen has no room for: nothing of it stays, the month chooser returns.
-  void RefuseDay();
   // The screen's background: the frame's own texts around the report side's `report` captions.
   static forms::Picture Background(const std::string& screen, std::vector<forms::PictureCaption> report);
   static forms::Picture MarkerPicture(const std::string& kind, int number);
   static forms::Picture TickPicture();
+  static forms::Picture DepositIconPicture();
 
  private:
   void OnDay(int64_t day);
+  void ShowPanel(int place);
   Variant variant_;
+  int extensionPage_ = 0;
+  int firstMarker_ = 0;
   // The sums read with the day's fund list, for the presence test and the fill.
   std::vector<FundBalance> balances_;
 };

@@ -1,5 +1,7 @@
 #include "audit/audit_rules.h"
 
+#include <algorithm>
+
 #include "core/mdMyFunction.h"
 
 namespace audit {
@@ -44,7 +46,7 @@ AmountLook PanelLook(Variant v, PanelAmount kind, Money value) {
 }
 
 PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& cells,
-                             const std::array<Money, kPanels>& panels) {
+                             const std::vector<Money>& panels) {
   PrimaryMatching out;
   out.rowMarker.assign(cells.size(), 0);
   int marker = 0, place = 0;
@@ -52,10 +54,9 @@ PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& cells,
     if (!cells[i]) continue;
     out.rowMarker[i] = ++marker;
     const Money amount = cells[i]->RoundedToSatang();
-    for (int k = 0; k < kPanels; ++k) {
-      if (panels[static_cast<size_t>(k)].IsZero() || panels[static_cast<size_t>(k)].RoundedToSatang() != amount)
-        continue;
-      out.matches.push_back({static_cast<int>(i), k, marker, place < kMarkerPlaces ? place : -1});
+    for (size_t k = 0; k < panels.size(); ++k) {
+      if (panels[k].IsZero() || panels[k].RoundedToSatang() != amount) continue;
+      out.matches.push_back({static_cast<int>(i), static_cast<int>(k), marker, place});
       ++place;
     }
   }
@@ -71,13 +72,13 @@ int NextMarkerPlace(const std::vector<bool>& shown) {
 int PairNumber(const std::vector<int>& rows) {
   if (rows.size() != 2) return 0;
   const int a = std::min(rows[0], rows[1]), b = std::max(rows[0], rows[1]);
-  return b == a + 1 && a >= 1 && a <= 10 ? a : 0;
+  return b == a + 1 && a >= 1 ? a : 0;
 }
 
 std::optional<int> BraceTop(int rows) {
   static const int tops[11] = {3825, 3840, 4080, 4200, 4320, 4440, 4560, 4680, 4800, 4980, 5120};
-  if (rows < 1 || rows > 11) return std::nullopt;
-  return tops[rows - 1];
+  if (rows < 1) return std::nullopt;
+  return tops[std::min(rows, 11) - 1];
 }
 
 std::string ReportItemText(const std::string& fid, const std::string& name) {

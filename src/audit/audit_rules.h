@@ -14,12 +14,11 @@
 namespace audit {
 
 inline constexpr int kPanelsOnScreen = 22;  // the rest lie in the extension panel,
-inline constexpr int kPanelsPerPage = 9;    // nine to a page of it
-inline constexpr int kExtensionPages = 8;
-inline constexpr int kPanels = kPanelsOnScreen + kPanelsPerPage * kExtensionPages;  // register panels per screen
+inline constexpr int kPanelsPerPage = 9;    // nine to a page of it, turned for more
+inline constexpr int kPanels = kPanelsOnScreen + kPanelsPerPage;  // places of register panels on a screen
 inline constexpr int kReportRows = 18;      // primary report table
-inline constexpr int kMarkerPlaces = 31;    // places of one agreement marker row
-inline constexpr int kBankRows = 11;
+inline constexpr int kMarkerPlaces = 31;    // places of one agreement marker row in view
+inline constexpr int kBankRows = 11;        // account rows in view
 inline constexpr int kCashDetailRows = 6;
 inline constexpr int kSubsidyRows = 20;
 
@@ -53,8 +52,7 @@ enum class PanelAmount { Cash, Bank, Deposit, Cheques };
 AmountLook PanelLook(Variant v, PanelAmount kind, Money value);
 
 // One match of a report amount with a panel: the panel takes the marker picture
-// numbered `marker` (1-based), and the match takes a place of the marker row
-// (-1 when the row is full).
+// numbered `marker` (1-based), and the match takes the next place of the marker row.
 struct Match {
   int reportRow = 0;
   int panel = 0;
@@ -69,15 +67,16 @@ struct PrimaryMatching {
   std::vector<Match> matches;
 };
 PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& reportCells,
-                             const std::array<Money, kPanels>& panels);
+                             const std::vector<Money>& panels);
 
-// The place after the rightmost shown marker of a row; kMarkerPlaces when full.
+// The place after the rightmost shown marker of a row.
 int NextMarkerPlace(const std::vector<bool>& shown);
 
-// Pair number p (1..10) of two neighbouring unmatched account rows (row numbers
-// counted from 1), or 0 when the rows are not exactly two neighbours.
+// Pair number p of two neighbouring unmatched account rows p and p + 1 (row
+// numbers counted from 1), or 0 when the rows are not exactly two neighbours.
 int PairNumber(const std::vector<int>& rowNumbers);
-// Top of the bank total beside the brace for n account rows (1..11); nullopt for 0.
+// Top of the bank total beside the brace for n account rows in view (1..11, more
+// as 11); nullopt for 0.
 std::optional<int> BraceTop(int rows);
 
 // The item text of a fund's line in the primary report table: withholding tax and

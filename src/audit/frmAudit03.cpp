@@ -7,7 +7,6 @@
 MT_SCREEN_INSTANCE(frmAudit03)
 
 using audit::AmountText;
-using audit::kPanels;
 using audit::kReportRows;
 
 namespace {
@@ -149,33 +148,27 @@ void frmAudit03::ShowLines() {
   }
 }
 
-void frmAudit03::MatchKind(int kind, const std::array<Money, kPanels>& panels) {
-  forms::ControlArray<forms::Label>& amounts = kind == 0 ? lblCSHAmt : kind == 1 ? lblBNKAmt : lblFZNAmt;
-  forms::ControlArray<forms::Image>& panelMarkers = kind == 0 ? imgYodCSHTBL : kind == 1 ? imgYodBNKinTBL : imgFak;
-  forms::ControlArray<forms::Image>& strip = kind == 0 ? imgMatchItem_CSH : kind == 1 ? imgMatchItem_BNK : imgMatchItem_FZN;
+void frmAudit03::MatchKind(int kind, const std::vector<Money>& panels) {
   forms::ImageList& pictures = kind == 0 ? imgCSHOdr : kind == 1 ? imgBNKOdr : imgFZNOdr;
   const long shade = kind == 0 ? audit::kCashShade : kind == 1 ? audit::kBankShade : audit::kDepositShade;
+  const size_t k = static_cast<size_t>(kind);
 
   // Every line's amount of the kind, as the report shows it, whatever part of the table is in view.
   std::vector<std::optional<Money>> report(lines_.size());
   for (size_t i = 0; i < lines_.size(); ++i) {
     const reports::ReportLine& r = *lines_[i].line;
-    if (r.shown[static_cast<size_t>(kind)]) report[i] = r.amounts[static_cast<size_t>(kind)];
+    if (r.shown[k]) report[i] = r.amounts[k];
   }
   const audit::PrimaryMatching m = audit::MatchPrimary(report, panels);
-  for (size_t i = 0; i < lines_.size(); ++i) lines_[i].marker[static_cast<size_t>(kind)] = m.rowMarker[i];
+  for (size_t i = 0; i < lines_.size(); ++i) lines_[i].marker[k] = m.rowMarker[i];
   for (const audit::Match& x : m.matches) {
     while (x.marker > pictures.Count()) pictures.Add(MarkerPicture(kKinds[kind], pictures.Count() + 1));
     const forms::Picture pic = pictures.ListImages(x.marker).Picture;
-    panelMarkers[x.panel].Picture = pic;
-    panelMarkers[x.panel].Visible = true;
-    amounts[x.panel].BackStyle = 1;
-    amounts[x.panel].BackColor = shade;
-    lines_[static_cast<size_t>(x.reportRow)].tick[static_cast<size_t>(kind)] = true;
-    if (x.place >= 0) {
-      strip[x.place].Picture = pic;
-      strip[x.place].Visible = true;
-    }
+    audit::Panel& panel = sheet_.panels[static_cast<size_t>(x.panel)];
+    (kind == 0 ? panel.cashMark : kind == 1 ? panel.bankMark : panel.depositMark) = pic;
+    panel.shade[k] = shade;
+    lines_[static_cast<size_t>(x.reportRow)].tick[k] = true;
+    PlaceMarker(static_cast<audit::MarkerRow>(kind), pic);
   }
   ShowLines();
 }
@@ -190,10 +183,7 @@ void frmAudit03::RunAudit() {
   lines_.clear();
   LoadAuditFundBalances("03", ChosenD8601);
   LoadAuditFundBalances("02", ChosenD8601);
-  if (!FillRegisterPanels()) {
-    RefuseDay();
-    return;
-  }
+  FillRegisterPanels();
   ShowAuditReportTable();
 
   const PanelAmounts p = ReadPanels();
@@ -223,13 +213,13 @@ void frmAudit03::RunAudit() {
   mdMain::AudYmmTabean = audit::OpenLoanContracts(ChosenD8601).value_or(Money());
 
   // The report's cash cell holds cash and cheques: matched with the panel's own.
-  std::array<Money, kPanels> cashAndCheques{};
-  for (size_t k = 0; k < static_cast<size_t>(kPanels); ++k) cashAndCheques[k] = p.cash[k] + p.cheques[k];
+  std::vector<Money> cashAndCheques(p.cash.size());
+  for (size_t k = 0; k < p.cash.size(); ++k) cashAndCheques[k] = p.cash[k] + p.cheques[k];
   MatchKind(0, cashAndCheques);
   MatchKind(1, p.bank);
   MatchKind(2, p.deposit);
+  ShowSheet();
 
-  ListFundsUpToDate();
   CheckUnremittedStateRevenue();
   ShowAfterRun();
 }
@@ -251,16 +241,12 @@ void frmAudit03::ClearReport() {
                             &imgBNK_inRept_Right[i], &imgFZN_inRept_Right[i]})
       m->Visible = false;
   }
-  for (int i = 0; i < audit::kMarkerPlaces; ++i) {
-    imgMatchItem_CSH[i].Visible = false;
-    imgMatchItem_BNK[i].Visible = false;
-    imgMatchItem_FZN[i].Visible = false;
+  sheet_.markerRows = {};
+  for (audit::Panel& p : sheet_.panels) {
+    p.cashMark = p.bankMark = p.depositMark = std::nullopt;
+    p.shade = {-1, -1, -1};
   }
-  for (int k = 0; k < kPanels; ++k) {
-    imgYodCSHTBL[k].Visible = false;
-    imgYodBNKinTBL[k].Visible = false;
-    imgFak[k].Visible = false;
-  }
+  ShowSheet();
   for (int i = 0; i < 4; ++i) {
     for (forms::Label* l : {&lblYodRuam_NaiTabean[i], &lblYodRuam_NaiTRept[i]}) {
       l->Caption = "";
@@ -277,11 +263,32 @@ void frmAudit03::ClearReport() {
 void frmAudit03::ClearResults() {
   ClearReport();
   ClearPanels();
-  for (int k = 0; k < kPanels; ++k) {
-    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt, &lblCHQAmt}) (*arr)[k].BackStyle = 0;
-  }
   // As on the secondary screen: no summary of a day not shown.
   imgBtnSelectDay.Visible = false;
   imgBtnHow2Use.Visible = false;
   imgBtnSummary.Visible = false;
+  imgBtnPrint.Visible = false;
+}
+
+std::vector<std::string> frmAudit03::PrintColumns() const {
+  return {"ประเภท", "เงินสด", "เงินฝากธนาคาร", "ฝากส่วนราชการ", "รวม"};
+}
+
+std::vector<audit::AuditScreen::PrintLine> frmAudit03::PrintReportLines() const {
+  std::vector<PrintLine> out;
+  for (const Line& l : lines_) {
+    const reports::ReportLine& r = *l.line;
+    PrintLine p{r.cells[0], {}, r.heading};
+    for (size_t c = 0; c < 4; ++c) {
+      std::string cell;
+      if (c < 3 && l.marker[c] > 0) cell = "(" + std::to_string(l.marker[c]) + ") ";
+      if (r.shown[c]) cell += AmountText(r.amounts[c]);
+      if (c < 3 && l.tick[c]) cell += " ✓";
+      p.cells.push_back(cell);
+    }
+    out.push_back(p);
+  }
+  PrintLine totals{"รวม", {RuamCSH.Caption, RuamBNK.Caption, RuamFZN.Caption, RuamALL.Caption}, true};
+  out.push_back(totals);
+  return out;
 }

@@ -51,6 +51,8 @@ class frmAudit03 : public audit::AuditScreen {
   const char* GuidanceScreen() const override { return "frmAuditGuidPratom"; }
   const char* SummaryScreen() const override { return "frmAudit_Resault_P"; }
   void CompleteSummaryBlock() override;
+  std::vector<std::string> PrintColumns() const override;
+  std::vector<PrintLine> PrintReportLines() const override;
 
  private:
   // The day's report as the 2544 report computes it: the audit reads the same lines.
@@ -66,6 +68,6 @@ class frmAudit03 : public audit::AuditScreen {
   int firstLine_ = 0;
   void ShowLines();
   void ClearReport();
-  void MatchKind(int kind, const std::array<Money, audit::kPanels>& panels);
+  void MatchKind(int kind, const std::vector<Money>& panels);
 };
 MT_SCREEN(frmAudit03)

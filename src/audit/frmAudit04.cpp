@@ -10,7 +10,6 @@ MT_SCREEN_INSTANCE(frmAudit04)
 using audit::AmountText;
 using audit::kBankRows;
 using audit::kCashDetailRows;
-using audit::kPanels;
 using audit::kSubsidyRows;
 using audit::ReadAmount;
 
@@ -144,6 +143,16 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
     imgRight[i].Move(9950, top, 180, 255);
     imgRight[i].Picture = TickPicture();
   }
+  vsbBankRows.Move(3880, kAccountTop, 240, kLine * kBankRows);
+  vsbBankRows.Min = 0;
+  vsbBankRows.Max = 0;
+  vsbBankRows.SmallChange = 1;
+  vsbBankRows.LargeChange = kBankRows;
+  vsbBankRows.Visible = false;
+  vsbBankRows.onChange = [this] {
+    firstBank_ = vsbBankRows.Value;
+    ShowBankLines();
+  };
   for (int p = 1; p <= 10; ++p) {
     imgYodTeeRuam[p].Move(7800, kAccountTop + kLine * (p - 1) + kLine / 2, 255, 255);
     imgYodTeeRuam[p].Tag = (p < 10 ? "0" : "") + std::to_string(p) + "A" + (p + 1 < 10 ? "0" : "") + std::to_string(p + 1);
@@ -227,7 +236,7 @@ void frmAudit04::pic_Up_Down2_Click() {
 
 // --- Report items -----------------------------------------------------------------
 
-bool frmAudit04::ShowReportCash() {
+void frmAudit04::ShowReportCash() {
   // The audit only reads: the cash on hand that payments are checked against stays.
   const std::vector<audit::FundSum> funds = audit::CashInHandByFund(ChosenD8601);
   std::vector<audit::FundSum> shown;
@@ -267,7 +276,6 @@ bool frmAudit04::ShowReportCash() {
   firstCash_ = 0;
   vsbCashDetail.Value = 0;
   ShowCashLines();
-  return true;
 }
 
 void frmAudit04::ShowCashLines() {
@@ -372,39 +380,43 @@ void frmAudit04::ShowReportBankAccounts() {
   for (const audit::Account& a : accounts) ids.push_back(a.id);
   Money total = reports::MoneyOfNoAccount(balances, ids);
   mdMain::AudBnkReport = total;
+  bankLines_.clear();
   for (int i = 0; i < c; ++i) {
     const audit::Account& a = accounts[static_cast<size_t>(i)];
     const auto found = balances.find(a.id);
     const Money balance = found == balances.end() ? Money() : found->second;
     total += balance;
     mdMain::AudBnkReport = total;
-    if (i >= kBankRows) continue;
-    lblBankAccNm[i].Caption = forms::CharLeft(a.name, 53);
+    BankLine line;
+    line.name = forms::CharLeft(a.name, 53);
     const forms::Picture own = MarkerPicture("BNK", i + 1);
     const forms::Picture grey = i < imgListOdrGray.Count() ? imgListOdrGray.ListImages(i + 1).Picture : own;
     // Without a general-subsidy account no row stands for it.
     if (!SubsidyAccountNo.empty() && a.id == SubsidyAccountNo) {
       SubsidyAccountBalance = balance;
       mdMain::AudSsdyBnk = balance;
-      imgOdr[i].Picture = grey;
-      imgOdr[i].Visible = true;
-      imgRight[i].Visible = false;
+      line.order = grey;
       imgNoRem.Picture = grey;
-      lblEachYod_BankAccReport[i].Tag = "G";
-      Opaque(lblEachYod_BankAccReport[i], audit::kSubsidyAccountShade);
-      lblEachYod_BankAccReport[i].Caption = AmountText(balance);
+      line.subsidy = true;
+      line.shade = audit::kSubsidyAccountShade;
+      line.amount = AmountText(balance);
       imgOrderOf_GSSDYAcc.Picture = grey;
       imgOrderOf_GSSDYAcc.Visible = true;
     } else if (balance > Money()) {
-      imgOdr[i].Picture = own;
-      imgOdr[i].Visible = true;
-      Opaque(lblEachYod_BankAccReport[i], audit::kBankShade);
-      lblEachYod_BankAccReport[i].Caption = AmountText(balance);
+      line.order = own;
+      line.shade = audit::kBankShade;
+      line.amount = AmountText(balance);
     } else {
-      imgOdr[i].Picture = grey;
-      imgOdr[i].Visible = true;
+      line.order = grey;
     }
+    bankLines_.push_back(line);
   }
+  const int more = std::max(0, c - kBankRows);
+  vsbBankRows.Max = more;
+  vsbBankRows.Visible = more > 0;
+  firstBank_ = 0;
+  vsbBankRows.Value = 0;
+  ShowBankLines();
   if (c >= 1 || !total.IsZero()) {
     lblBankBAL.Caption = Pattern(total, "###,###,###.00");
     ReportBankTotal = total;
@@ -412,7 +424,32 @@ void frmAudit04::ShowReportBankAccounts() {
   }
 }
 
-bool frmAudit04::ShowReportSubsidyDeposits() {
+void frmAudit04::ShowBankLines() {
+  for (int r = 0; r < kBankRows; ++r) {
+    const size_t n = static_cast<size_t>(firstBank_ + r);
+    const BankLine* b = n < bankLines_.size() ? &bankLines_[n] : nullptr;
+    lblBankAccNm[r].Caption = b ? b->name : std::string();
+    lblEachYod_BankAccReport[r].Caption = b ? b->amount : std::string();
+    lblEachYod_BankAccReport[r].Tag = b && b->subsidy ? "G" : "";
+    if (b && b->shade >= 0)
+      Opaque(lblEachYod_BankAccReport[r], b->shade);
+    else
+      lblEachYod_BankAccReport[r].BackStyle = 0;
+    if (b) imgOdr[r].Picture = b->order;
+    imgOdr[r].Visible = b != nullptr;
+    imgRight[r].Visible = b && b->tick;
+    lblBookBNK_Correct[r].Caption = b ? b->correct : std::string();
+    lblBookBNK_TblNo[r].Caption = b ? b->panel : std::string();
+  }
+  // The pair's mark stands between its two rows, when both are in view.
+  for (int p = 1; p <= 10; ++p) {
+    const bool shown = pair_ > 0 && pair_ - firstBank_ == p;
+    if (shown) imgYodTeeRuam[p].Picture = MarkerPicture("PAIR", pair_);
+    imgYodTeeRuam[p].Visible = shown;
+  }
+}
+
+void frmAudit04::ShowReportSubsidyDeposits() {
   subsidyLines_.clear();
   // No general-subsidy account: no detail to read.
   const std::vector<audit::FundSum> funds =
@@ -440,7 +477,6 @@ bool frmAudit04::ShowReportSubsidyDeposits() {
   ShowSubsidyLines();
   picExpandBnkDetail.Visible = n > 10;
   if (n > 10) picExpandBnkDetail.ZOrder(0);
-  return true;
 }
 
 void frmAudit04::ShowSubsidyLines() {
@@ -474,23 +510,14 @@ void frmAudit04::ShowSubsidyLines() {
 
 // --- The run ------------------------------------------------------------------------
 
-void frmAudit04::PlaceMarker(forms::ControlArray<forms::Image>& row, const std::string& kind,
-                             const forms::Picture& pic) {
-  const int slot = NextMatchMarkerSlot(kind);
-  if (slot >= audit::kMarkerPlaces) return;
-  row[slot].Picture = pic;
-  row[slot].Visible = true;
-}
-
 void frmAudit04::MatchCash(const PanelAmounts& p) {
   for (size_t k = 0; k < cashLines_.size(); ++k) {
     CashLine& line = cashLines_[k];
     if (line.total) continue;
     const Money amount = line.sum.RoundedToSatang();
-    for (int l = 0; l < kPanels; ++l) {
-      if (Empty(lblCSHAmt[l].Caption) || p.cash[static_cast<size_t>(l)] != amount) continue;
-      imgYodCSHTBL[l].Picture = MarkerPicture("CSH", static_cast<int>(k) + 1);
-      imgYodCSHTBL[l].Visible = true;
+    for (size_t l = 0; l < sheet_.panels.size(); ++l) {
+      if (!p.cashShown[l] || p.cash[l] != amount) continue;
+      sheet_.panels[l].cashMark = MarkerPicture("CSH", static_cast<int>(k) + 1);
       line.tick = true;
     }
   }
@@ -502,9 +529,9 @@ void frmAudit04::MatchAdvances() {
   for (int k = 0; k < 5; ++k) {
     const std::string code = lblFIDCode_YMM[k].Caption;
     if (code.empty()) continue;
-    for (int l = 0; l < kPanels; ++l) {
-      if (code != lblVornNmTopic[l].Tag.get()) continue;
-      imgYuumFrm[l].Visible = true;
+    for (audit::Panel& panel : sheet_.panels) {
+      if (code != panel.fid) continue;
+      panel.advance = true;
       imgYuum[k].Visible = true;
     }
   }
@@ -517,44 +544,44 @@ void frmAudit04::MatchDeposit(const PanelAmounts& p) {
   if (report.empty() || report == "-") return;
   const Money amount = ReadAmount(report);
   for (int k = 0; k < n; ++k)
-    for (int l = 0; l < kPanels; ++l)
-      if (!Empty(lblFZNAmt[l].Caption) && p.deposit[static_cast<size_t>(l)] == amount)
-        PlaceMarker(imgMatchItem_FZN, "FZN", imgFak[std::min(k, kPanels - 1)].Picture.get());
+    for (size_t l = 0; l < sheet_.panels.size(); ++l)
+      if (p.depositShown[l] && p.deposit[l] == amount) PlaceMarker(audit::kDepositRow, DepositIconPicture());
 }
 
 void frmAudit04::MatchBankAccounts(const PanelAmounts& p) {
-  auto rowAmount = [&](int k) { return ReadAmount(lblEachYod_BankAccReport[k].Caption); };
-  auto bankMarked = [&](int l) { return imgYodBNKinTBL[l].Visible.get() || imgDepositBNK[l].Visible.get(); };
-  // 1. Account rows.
-  for (int k = 0; k < kBankRows; ++k) {
-    if (Empty(lblEachYod_BankAccReport[k].Caption)) lblEachYod_BankAccReport[k].BackStyle = 0;
-    const Money amount = rowAmount(k);
-    for (int l = 0; l < kPanels; ++l) {
-      if (Empty(lblBNKAmt[l].Caption)) continue;
-      if (lblEachYod_BankAccReport[k].Tag == "G") {
+  std::vector<audit::Panel>& panels = sheet_.panels;
+  auto bankMarked = [&](size_t l) { return panels[l].bankMark.has_value() || panels[l].subsidyMark.has_value(); };
+  // 1. Account rows, every one of them, in view or not.
+  for (size_t k = 0; k < bankLines_.size(); ++k) {
+    BankLine& b = bankLines_[k];
+    if (Empty(b.amount)) b.shade = -1;
+    const Money amount = ReadAmount(b.amount);
+    for (size_t l = 0; l < panels.size(); ++l) {
+      if (!p.bankShown[l]) continue;
+      if (b.subsidy) {
         SubsidyAccountRow = std::to_string(k);
         if (amount == SubsidyAccountBalance) {
-          imgOrderOf_GSSDYAcc.Picture = imgOdr[k].Picture.get();
+          imgOrderOf_GSSDYAcc.Picture = b.order;
           imgOrderOf_GSSDYAcc.Visible = true;
         }
         continue;
       }
-      if (Empty(lblEachYod_BankAccReport[k].Caption) || amount != p.bank[static_cast<size_t>(l)]) continue;
-      imgYodBNKinTBL[l].Picture = imgOdr[k].Picture.get();
-      imgYodBNKinTBL[l].Visible = true;
-      imgRight[k].Visible = true;
-      Opaque(lblBNKAmt[l], audit::kBankShade);
-      lblBookBNK_Correct[k].Caption = "Y";
-      lblBookBNK_TblNo[k].Caption = std::to_string(l);
+      if (Empty(b.amount) || amount != p.bank[l]) continue;
+      panels[l].bankMark = b.order;
+      panels[l].shade[1] = audit::kBankShade;
+      b.tick = true;
+      b.correct = "Y";
+      b.panel = std::to_string(l);
     }
   }
   // 2. The brace over the rows with a name and an amount.
   int rows = 0;
-  for (int k = 0; k < kBankRows; ++k)
-    if (!Empty(lblBankAccNm[k].Caption) && !Empty(lblEachYod_BankAccReport[k].Caption)) ++rows;
+  for (const BankLine& b : bankLines_)
+    if (!Empty(b.name) && !Empty(b.amount)) ++rows;
   if (const std::optional<int> top = audit::BraceTop(rows)) {
-    imgPeekKa.Picture = imgListPK.ListImages(rows).Picture;
-    imgPeekKa.Height = rows * kLine;
+    const int inView = std::min(rows, kBankRows);
+    imgPeekKa.Picture = imgListPK.ListImages(inView).Picture;
+    imgPeekKa.Height = inView * kLine;
     imgPeekKa.Visible = true;
     lblBankBAL.Top = *top;
   }
@@ -563,51 +590,43 @@ void frmAudit04::MatchBankAccounts(const PanelAmounts& p) {
     CashLine& l = subsidyLines_[d];
     if (Empty(l.name) || Empty(AmountText(l.sum))) continue;
     const Money amount = ReadAmount(AmountText(l.sum));
-    for (int m = 0; m < kPanels; ++m) {
-      if (Empty(lblBNKAmt[m].Caption) || p.bank[static_cast<size_t>(m)] != amount) continue;
-      Opaque(lblBNKAmt[m], audit::kSubsidyShade);
-      imgDepositBNK[m].Picture = MarkerPicture("SSDY", static_cast<int>(d) + 1);
-      imgDepositBNK[m].Visible = true;
+    for (size_t m = 0; m < panels.size(); ++m) {
+      if (!p.bankShown[m] || p.bank[m] != amount) continue;
+      panels[m].shade[1] = audit::kSubsidyShade;
+      panels[m].subsidyMark = MarkerPicture("SSDY", static_cast<int>(d) + 1);
       l.tick = true;
     }
   }
   ShowSubsidyLines();
   // 4. Rows left unmatched.
-  for (int k = 0; k < kBankRows; ++k)
-    if (!Empty(lblEachYod_BankAccReport[k].Caption) && lblBookBNK_Correct[k].Caption->empty() &&
-        lblBookBNK_TblNo[k].Caption->empty()) {
-      lblBookBNK_Correct[k].Caption = "S";
-      lblBookBNK_TblNo[k].Caption = "S";
-    }
+  for (BankLine& b : bankLines_)
+    if (!Empty(b.amount) && b.correct.empty() && b.panel.empty()) b.correct = b.panel = "S";
   // 5. Two neighbouring unmatched accounts whose sum an unmarked panel shows.
   Money unmatched;
   std::vector<int> rowNumbers;
-  for (int k = 0; k < kBankRows; ++k) {
-    if (lblEachYod_BankAccReport[k].Tag == "G" || lblBookBNK_Correct[k].Caption != "S" ||
-        lblBookBNK_TblNo[k].Caption != "S" || Empty(lblEachYod_BankAccReport[k].Caption))
-      continue;
-    unmatched += rowAmount(k);
-    rowNumbers.push_back(k + 1);
+  for (size_t k = 0; k < bankLines_.size(); ++k) {
+    const BankLine& b = bankLines_[k];
+    if (b.subsidy || b.correct != "S" || b.panel != "S" || Empty(b.amount)) continue;
+    unmatched += ReadAmount(b.amount);
+    rowNumbers.push_back(static_cast<int>(k) + 1);
   }
   if (const int pair = audit::PairNumber(rowNumbers)) {
-    for (int l = 0; l < kPanels; ++l) {
-      if (bankMarked(l) || Empty(lblBNKAmt[l].Caption) || p.bank[static_cast<size_t>(l)] != unmatched) continue;
-      imgYodTeeRuam[pair].Visible = true;
-      imgYodBNKinTBL[l].Picture = imgYodTeeRuam[pair].Picture.get();
-      imgYodBNKinTBL[l].Visible = true;
+    for (size_t l = 0; l < panels.size(); ++l) {
+      if (bankMarked(l) || !p.bankShown[l] || p.bank[l] != unmatched) continue;
+      pair_ = pair;
+      panels[l].bankMark = MarkerPicture("PAIR", pair);
     }
   }
   // 6. The general-subsidy account's money not explained by its detail.
   if (!SubsidyAccountRow.empty()) {
     std::vector<std::pair<int, Money>> candidates;
-    for (int l = 0; l < kPanels; ++l)
-      if (!bankMarked(l) && !Empty(lblBNKAmt[l].Caption)) candidates.emplace_back(l, p.bank[static_cast<size_t>(l)]);
-    const int r = std::stoi(SubsidyAccountRow);
-    for (int l : audit::SubsidyShortfallPanels(SubsidyAccountBalance, SubsidyDetailTotal, candidates)) {
-      imgYodBNKinTBL[l].Picture = imgOdr[r].Picture.get();
-      imgYodBNKinTBL[l].Visible = true;
-    }
+    for (size_t l = 0; l < panels.size(); ++l)
+      if (!bankMarked(l) && p.bankShown[l]) candidates.emplace_back(static_cast<int>(l), p.bank[l]);
+    const size_t r = std::stoul(SubsidyAccountRow);
+    for (int l : audit::SubsidyShortfallPanels(SubsidyAccountBalance, SubsidyDetailTotal, candidates))
+      panels[static_cast<size_t>(l)].bankMark = bankLines_[r].order;
   }
+  ShowBankLines();
   // 7. Notice.
   const bool notice = SubsidyAccountBalance > SubsidyDetailTotal;
   imgNotice01.Visible = notice;
@@ -615,22 +634,22 @@ void frmAudit04::MatchBankAccounts(const PanelAmounts& p) {
 }
 
 void frmAudit04::FillBankMarkerRow(const PanelAmounts& p) {
-  for (int k = 0; k < kBankRows; ++k) {
-    if (lblEachYod_BankAccReport[k].Tag == "G" || Empty(lblEachYod_BankAccReport[k].Caption)) continue;
-    const Money amount = ReadAmount(lblEachYod_BankAccReport[k].Caption);
-    for (int m = 0; m < kPanels; ++m)
-      if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
-        PlaceMarker(imgMatchItem_BNK, "BNK", imgYodBNKinTBL[m].Picture.get());
+  const std::vector<audit::Panel>& panels = sheet_.panels;
+  for (const BankLine& b : bankLines_) {
+    if (b.subsidy || Empty(b.amount)) continue;
+    const Money amount = ReadAmount(b.amount);
+    for (size_t m = 0; m < panels.size(); ++m)
+      if (p.bankShown[m] && p.bank[m] == amount)
+        PlaceMarker(audit::kBankRow, panels[m].bankMark.value_or(forms::Picture{}));
   }
   for (const CashLine& l : subsidyLines_) {
     if (Empty(AmountText(l.sum))) continue;
     const Money amount = ReadAmount(AmountText(l.sum));
-    for (int m = 0; m < kPanels; ++m)
-      if (!Empty(lblBNKAmt[m].Caption) && p.bank[static_cast<size_t>(m)] == amount)
-        PlaceMarker(imgMatchItem_BNK, "BNK", imgDepositBNK[m].Picture.get());
+    for (size_t m = 0; m < panels.size(); ++m)
+      if (p.bankShown[m] && p.bank[m] == amount)
+        PlaceMarker(audit::kBankRow, panels[m].subsidyMark.value_or(forms::Picture{}));
   }
-  for (int pair = 1; pair <= 10; ++pair)
-    if (imgYodTeeRuam[pair].Visible) PlaceMarker(imgMatchItem_BNK, "BNK", imgYodTeeRuam[pair].Picture.get());
+  if (pair_ > 0) PlaceMarker(audit::kBankRow, MarkerPicture("PAIR", pair_));
 }
 
 void frmAudit04::RunAudit() {
@@ -645,30 +664,14 @@ void frmAudit04::RunAudit() {
   ClearPanels();
   ClearReport();
   ReportCashTotal = ReportChequeTotal = ReportBankTotal = ReportAdvanceTotal = ReportDepositTotal = Money();
-  AuditFundCount = 0;
-  ListFundsUpToDate();
-  if (AuditFundCount > kPanels) {
-    FillRegisterPanels();  // refuses with its message
-    RefuseDay();
-    return;
-  }
-  bool fits = ShowReportCash();
-  if (fits) {
-    ShowReportCheques();
-    ShowReportAdvances();
-    ShowReportAreaDeposit();
-    SubsidyAccountBalance = Money();
-    ShowReportBankAccounts();
-    SubsidyDetailTotal = Money();
-    fits = ShowReportSubsidyDeposits();
-  }
-  if (!fits) {
-    forms::MsgBox("วันที่เลือกมีรายละเอียดในรายงานเงินคงเหลือประจำวันเกินที่หน้าจอตรวจสอบแสดงได้" + forms::vbCrLf +
-                      "จึงตรวจสอบวันนี้ด้วยหน้าจอนี้ไม่ได้",
-                  forms::vbOKOnly + forms::vbExclamation, "การตรวจสอบการเงินการบัญชี");
-    RefuseDay();
-    return;
-  }
+  ShowReportCash();
+  ShowReportCheques();
+  ShowReportAdvances();
+  ShowReportAreaDeposit();
+  SubsidyAccountBalance = Money();
+  ShowReportBankAccounts();
+  SubsidyDetailTotal = Money();
+  ShowReportSubsidyDeposits();
   lblTotalRuamNumuric.Caption =
       AmountText(ReportCashTotal + ReportChequeTotal + ReportBankTotal + ReportAdvanceTotal + ReportDepositTotal);
 
@@ -692,11 +695,12 @@ void frmAudit04::RunAudit() {
   for (const CashLine& line : cashLines_) {
     if (line.total) continue;
     const Money amount = line.sum.RoundedToSatang();
-    for (int m = 0; m < kPanels; ++m)
-      if (!Empty(lblCSHAmt[m].Caption) && p.cash[static_cast<size_t>(m)] == amount)
-        PlaceMarker(imgMatchItem_CSH, "CSH", imgYodCSHTBL[m].Picture.get());
+    for (size_t m = 0; m < sheet_.panels.size(); ++m)
+      if (p.cashShown[m] && p.cash[m] == amount)
+        PlaceMarker(audit::kCashRow, sheet_.panels[m].cashMark.value_or(forms::Picture{}));
   }
   FillBankMarkerRow(p);
+  ShowSheet();
   const Money sums[3] = {p.Sum(p.cash), p.Sum(p.bank), p.Sum(p.deposit)};
   for (int i = 0; i < 3; ++i)
     if (sums[i] > Money()) {
@@ -708,6 +712,11 @@ void frmAudit04::RunAudit() {
 }
 
 void frmAudit04::ClearReport() {
+  bankLines_.clear();
+  firstBank_ = 0;
+  pair_ = 0;
+  vsbBankRows.Visible = false;
+  ShowBankLines();
   cashLines_.clear();
   firstCash_ = 0;
   vsbCashDetail.Visible = false;
@@ -717,14 +726,7 @@ void frmAudit04::ClearReport() {
     lblAmt_CSHDetail_inRept[i].BackStyle = 0;
     lblAmt_CSHDetail_inRept[i].Caption = "";
   }
-  for (int k = 0; k < kBankRows; ++k) {
-    lblBankAccNm[k].BackStyle = 0;
-    lblBankAccNm[k].Caption = "";
-    lblEachYod_BankAccReport[k].Caption = "";
-    lblEachYod_BankAccReport[k].Tag = "";
-    lblBookBNK_Correct[k].Caption = "";
-    lblBookBNK_TblNo[k].Caption = "";
-  }
+  for (int k = 0; k < kBankRows; ++k) lblBankAccNm[k].BackStyle = 0;
   subsidyLines_.clear();
   firstSubsidy_ = 0;
   vsbSubsidyDetail.Visible = false;
@@ -736,6 +738,11 @@ void frmAudit04::ClearReport() {
 }
 
 void frmAudit04::ClearResults() {
+  bankLines_.clear();
+  firstBank_ = 0;
+  pair_ = 0;
+  vsbBankRows.Visible = false;
+  ShowBankLines();
   cashLines_.clear();
   firstCash_ = 0;
   vsbCashDetail.Visible = false;
@@ -770,29 +777,7 @@ void frmAudit04::ClearResults() {
     lblSSDYAmt[d].Caption = "";
     lblSSDYAmt[d].BackStyle = 0;
   }
-  for (int k = 0; k < kPanels; ++k) {
-    lblVornNmTopic[k].Caption = "";
-    lblVornNmTopic[k].Tag = "";
-    for (forms::Image* m : {&imgYodCSHTBL[k], &imgYodBNKinTBL[k], &imgDepositBNK[k], &imgFak[k], &imgYuumFrm[k],
-                            &imgCHQ[k]})
-      m->Visible = false;
-    for (auto* arr : {&lblCSHAmt, &lblBNKAmt, &lblFZNAmt, &lblCHQAmt}) {
-      (*arr)[k].Caption = "";
-      (*arr)[k].BackStyle = 0;
-    }
-  }
-  for (int k = 0; k < kBankRows; ++k) {
-    lblBookBNK_Correct[k].Caption = "";
-    lblBookBNK_TblNo[k].Caption = "";
-  }
-  for (auto* arr : {&lblFIDCode_CSH, &lblFIDCode_CHQ, &lblFIDCode_YMM})
-    for (int i = 0; i < 10; ++i) (*arr)[i].Caption = "";
-  for (int p = 1; p <= 10; ++p) imgYodTeeRuam[p].Visible = false;
-  for (int i = 0; i < audit::kMarkerPlaces; ++i) {
-    imgMatchItem_CSH[i].Visible = false;
-    imgMatchItem_BNK[i].Visible = false;
-    imgMatchItem_FZN[i].Visible = false;
-  }
+  ClearPanels();
   for (forms::Image* i : {&imgCSHAmt, &imgCHQRubAmt, &imgNotice01, &imgNoRem}) i->Visible = false;
   for (int i = 0; i < 5; ++i) {
     imgYuum[i].Visible = false;
@@ -804,6 +789,40 @@ void frmAudit04::ClearResults() {
       l->BackStyle = 0;
     }
   for (forms::Control* c : std::initializer_list<forms::Control*>{&imgBtnSelectDay, &imgBtnHow2Use, &imgBtnSummary,
-                                                                  &pic_Up_Down1, &pic_Up_Down2})
+                                                                  &imgBtnPrint, &pic_Up_Down1, &pic_Up_Down2})
     c->Visible = false;
+}
+
+std::vector<std::string> frmAudit04::PrintColumns() const { return {"รายการ", "จำนวนเงิน", "หมายเหตุ"}; }
+
+std::vector<audit::AuditScreen::PrintLine> frmAudit04::PrintReportLines() const {
+  std::vector<PrintLine> out;
+  auto count = [](const forms::Label& l) {
+    const std::string n = Trimmed(l.Caption);
+    return n.empty() || n == "-" ? std::string() : "  " + n + " ฉบับ";
+  };
+  const auto mark = [](int n) { return "(" + std::to_string(n) + ")"; };
+  out.push_back({"เงินสดในมือ", {lblData[0].Caption, ""}, false});
+  // A detail line: its name indented, its mark and amount in the remarks.
+  auto detail = [&](const std::vector<CashLine>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const CashLine& l = lines[i];
+      out.push_back({"    " + Trimmed(l.name),
+                     {"", (l.total ? "" : mark(static_cast<int>(i) + 1) + " ") + AmountText(l.sum) + (l.tick ? " ✓" : "")},
+                     false});
+    }
+  };
+  detail(cashLines_);
+  out.push_back({"เช็ค" + count(lblJumNun[0]), {lblCHQ.Caption, ""}, false});
+  out.push_back({"ใบสำคัญรองจ่าย", {lblData[2].Caption, ""}, false});
+  out.push_back({"สัญญารับรองการยืมเงิน" + count(lblJumNun[2]), {lblDebtBAL.Caption, ""}, false});
+  out.push_back({"ใบเบิกเงินเพื่อจ่ายในราชการ", {lblData[4].Caption, ""}, false});
+  out.push_back({"สมุดคู่ฝากส่วนราชการผู้เบิก" + count(lblJumNun[4]), {lblFZNBAL.Caption, ""}, false});
+  out.push_back({"สมุดเงินฝากธนาคาร" + count(lblJumNun[5]), {lblBankBAL.Caption, ""}, false});
+  for (const BankLine& b : bankLines_)
+    out.push_back({"    " + b.name, {"(" + b.order.title + ") " + b.amount + (b.tick ? " ✓" : ""), ""}, false});
+  if (!subsidyLines_.empty()) out.push_back({Trimmed(lblSSDYNmTitle.Caption), {"", ""}, true});
+  detail(subsidyLines_);
+  out.push_back({"รวม", {lblTotalRuamNumuric.Caption, ""}, true});
+  return out;
 }

@@ -51,6 +51,9 @@ class frmAudit04 : public audit::AuditScreen {
   forms::ControlArray<forms::Image> imgOdrOfSSDY{this, "imgOdrOfSSDY", audit::kSubsidyRows};
   forms::ControlArray<forms::Image> imgSSDYinBNKMark{this, "imgSSDYinBNKMark", audit::kSubsidyRows};
   forms::Image imgNotice01{this, "imgNotice01"};
+  // A school with more accounts than the list's eleven rows: the list scrolls.
+  forms::ScrollBar vsbBankRows{this, "vsbBankRows"};
+  int BankLineCount() const { return static_cast<int>(bankLines_.size()); }
   forms::Image imgNoRem{this, "imgNoRem"};
 
   Money ReportCashTotal, ReportChequeTotal, ReportAdvanceTotal, ReportDepositTotal, ReportBankTotal;
@@ -64,14 +67,13 @@ class frmAudit04 : public audit::AuditScreen {
   Money SubsidyAccountBalance, SubsidyDetailTotal;
   std::string SubsidyAccountRow;
 
-  // False when the day's lines do not fit their list.
-  bool ShowReportCash();
+  void ShowReportCash();
   void ShowReportCheques();
   void ShowReportAdvances();
   void SumOpenLoanContracts();
   void ShowReportAreaDeposit();
   void ShowReportBankAccounts();
-  bool ShowReportSubsidyDeposits();
+  void ShowReportSubsidyDeposits();
   void pic_Up_Down1_Click();
   void pic_Up_Down2_Click();
 
@@ -80,6 +82,8 @@ class frmAudit04 : public audit::AuditScreen {
   void ClearResults() override;
   const char* GuidanceScreen() const override { return "frmAuditGuidMAT"; }
   const char* SummaryScreen() const override { return "frmAudit_Resault"; }
+  std::vector<std::string> PrintColumns() const override;
+  std::vector<PrintLine> PrintReportLines() const override;
 
  private:
   // A line of the cash-in-hand detail, and whether a register panel agrees with it.
@@ -97,12 +101,25 @@ class frmAudit04 : public audit::AuditScreen {
   std::vector<CashLine> subsidyLines_;
   int firstSubsidy_ = 0;
   void ShowSubsidyLines();
+  // An account's row of the bank list: its figures and what the matching found.
+  struct BankLine {
+    std::string name;
+    std::string amount;  // the balance as shown, "" for none
+    bool subsidy = false;  // the general-subsidy account
+    long shade = -1;
+    forms::Picture order;
+    bool tick = false;
+    std::string correct, panel;  // "Y" and the panel it agrees with, or "S" and "S" left unmatched
+  };
+  std::vector<BankLine> bankLines_;
+  int firstBank_ = 0;
+  int pair_ = 0;  // the pair of neighbouring accounts an unmarked panel shows, 0 none
+  void ShowBankLines();
   void ClearReport();
   void MatchCash(const PanelAmounts& p);
   void MatchAdvances();
   void MatchDeposit(const PanelAmounts& p);
   void MatchBankAccounts(const PanelAmounts& p);
   void FillBankMarkerRow(const PanelAmounts& p);
-  void PlaceMarker(forms::ControlArray<forms::Image>& row, const std::string& kind, const forms::Picture& pic);
 };
 MT_SCREEN(frmAudit04)

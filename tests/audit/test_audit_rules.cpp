@@ -63,7 +63,7 @@ TEST(AuditPanelLook, EachSignOnEachScreen) {
 }
 
 TEST(AuditPrimaryMatching, EveryEqualPanelIsMarkedAndTakesAPlace) {
-  std::array<Money, audit::kPanels> panels{};
+  std::vector<Money> panels(audit::kPanels);
   panels[0] = B(500);
   panels[1] = B(500);
   panels[2] = B(70);
@@ -81,14 +81,13 @@ TEST(AuditPrimaryMatching, EveryEqualPanelIsMarkedAndTakesAPlace) {
   }
 }
 
-TEST(AuditPrimaryMatching, AFullRowTakesNoFurtherPlace) {
-  std::array<Money, audit::kPanels> panels{};
-  panels.fill(B(1));
+TEST(AuditPrimaryMatching, EveryMatchOfAnyNumberOfPanelsTakesItsPlace) {
+  std::vector<Money> panels(120, B(1));
   const std::vector<std::optional<Money>> cells = {B(1), B(1)};
   const audit::PrimaryMatching m = audit::MatchPrimary(cells, panels);
-  ASSERT_EQ(m.matches.size(), 2u * audit::kPanels);
-  EXPECT_EQ(m.matches[30].place, 30);
-  EXPECT_EQ(m.matches[31].place, -1);
+  ASSERT_EQ(m.matches.size(), 240u);
+  for (size_t i = 0; i < m.matches.size(); ++i) EXPECT_EQ(m.matches[i].place, static_cast<int>(i));
+  EXPECT_EQ(m.matches[239].panel, 119);
   // Shown amounts are compared: a fourth decimal does not make a difference.
   panels[0] = Money::FromRaw(10001);
   EXPECT_EQ(audit::MatchPrimary({B(1)}, panels).matches.front().panel, 0);
@@ -108,13 +107,13 @@ TEST(AuditBankLines, PairsAndBrace) {
     std::vector<int> rows;
     int pair;
   };
-  for (const P& p : {P{{1, 2}, 1}, P{{2, 3}, 2}, P{{10, 11}, 10}, P{{1, 3}, 0}, P{{1, 2, 3}, 0}, P{{4}, 0}, P{{}, 0}})
+  for (const P& p : {P{{1, 2}, 1}, P{{2, 3}, 2}, P{{10, 11}, 10}, P{{14, 15}, 14}, P{{1, 3}, 0}, P{{1, 2, 3}, 0}, P{{4}, 0}, P{{}, 0}})
     EXPECT_EQ(audit::PairNumber(p.rows), p.pair) << p.rows.size();
   EXPECT_EQ(audit::BraceTop(0), std::nullopt);
   EXPECT_EQ(audit::BraceTop(1), 3825);
   EXPECT_EQ(audit::BraceTop(3), 4080);
   EXPECT_EQ(audit::BraceTop(11), 5120);
-  EXPECT_EQ(audit::BraceTop(12), std::nullopt);
+  EXPECT_EQ(audit::BraceTop(15), 5120);  // the eleven rows in view
 }
 
 TEST(AuditStateRevenue, WhichRowsCount) {

@@ -161,19 +161,24 @@ TEST_F(PrimaryAuditTest, MoreFundsThanTheRingHoldsFillThePagesOfTheExtensionPane
   EXPECT_FALSE(f.picSelectMonth.Visible.get());
   EXPECT_TRUE(f.imgBtnSummary.Visible.get());
   EXPECT_EQ(f.AuditFundCount, 33);
-  EXPECT_FALSE(f.lblVornNmTopic[32].Caption.get().empty());
-  EXPECT_TRUE(f.lblVornNmTopic[33].Caption.get().empty());
+  EXPECT_EQ(f.lblVornNmTopic[30].Tag.get(), "029100");
   f.imgBtnTabeanOther.Click();
   EXPECT_TRUE(f.hsbTabeanPage.Visible.get());
   EXPECT_EQ(f.hsbTabeanPage.Max.get(), 1);
-  EXPECT_TRUE(f.ExtensionPage(0).Visible.get());
-  EXPECT_FALSE(f.ExtensionPage(1).Visible.get());
+  EXPECT_EQ(f.ExtensionPage(), 0);
   f.hsbTabeanPage.ScrollTo(1);
-  EXPECT_FALSE(f.ExtensionPage(0).Visible.get());
-  EXPECT_TRUE(f.ExtensionPage(1).Visible.get());
+  EXPECT_EQ(f.ExtensionPage(), 1);
+  EXPECT_EQ(f.lblVornNmTopic[22].Tag.get(), "029200");
+  EXPECT_EQ(f.lblVornNmTopic[23].Tag.get(), "030100");
+  EXPECT_TRUE(f.lblVornNmTopic[24].Caption.get().empty());
+  EXPECT_TRUE(f.lblCSHAmt[24].Caption.get().empty());
   // A fund on the second page is matched like any other.
-  EXPECT_TRUE(f.imgYodCSHTBL[32].Visible.get());
-  EXPECT_EQ(f.lblCSHAmt[32].BackStyle.get(), 1);
+  EXPECT_TRUE(f.imgYodCSHTBL[23].Visible.get());
+  EXPECT_EQ(f.lblCSHAmt[23].BackStyle.get(), 1);
+  EXPECT_FALSE(f.imgYodCSHTBL[24].Visible.get());
+  // Back on the first page, its own funds again.
+  f.hsbTabeanPage.ScrollTo(0);
+  EXPECT_EQ(f.lblVornNmTopic[30].Tag.get(), "029100");
 }
 
 TEST_F(PrimaryAuditTest, MoreLinesThanTheTableScrollAndAreAllMatched) {
@@ -359,16 +364,29 @@ TEST_F(SecondaryAuditTest, AdvancesByFundAndOpenContracts) {
   EXPECT_EQ(mdMain::AudYmmTabean, B(1000));
 }
 
-TEST_F(SecondaryAuditTest, ExtraBankAccountsCountInTheTotalOnly) {
+TEST_F(SecondaryAuditTest, AccountsPastTheListsRowsScrollIntoViewAndAreMatched) {
   for (int i = 1; i <= 12; ++i) {
     AddAccount(i, "A" + std::to_string(i), "บัญชี " + std::to_string(i));
-    AddRow("0201" + std::to_string(10 + i), 20201005, {{"BNK", B(100)}, {"BB_Id", "A" + std::to_string(i)}});
+    AddRow("0201" + std::to_string(10 + i), 20201005, {{"BNK", B(100 + i)}, {"BB_Id", "A" + std::to_string(i)}});
   }
   auto& f = RunDay(frmAudit04(), 5);
   EXPECT_EQ(f.lblJumNun[5].Caption.get(), "12");
-  EXPECT_EQ(f.lblBankBAL.Caption.get(), "1,200");
+  EXPECT_EQ(f.lblBankBAL.Caption.get(), "1,278");
   EXPECT_EQ(f.lblBankAccNm[10].Caption.get(), "บัญชี 11");
-  EXPECT_EQ(mdMain::AudBnkReport, B(1200));
+  EXPECT_EQ(mdMain::AudBnkReport, B(1278));
+  EXPECT_EQ(f.BankLineCount(), 12);
+  ASSERT_TRUE(f.vsbBankRows.Visible.get());
+  EXPECT_EQ(f.vsbBankRows.Max.get(), 1);
+  // The twelfth account, scrolled into view, agrees with its fund's panel.
+  f.vsbBankRows.ScrollTo(1);
+  EXPECT_EQ(f.lblBankAccNm[10].Caption.get(), "บัญชี 12");
+  EXPECT_EQ(f.lblEachYod_BankAccReport[10].Caption.get(), "112");
+  EXPECT_TRUE(f.imgRight[10].Visible.get());
+  EXPECT_EQ(f.imgOdr[10].Picture->id, "audit.marker.BNK.12");
+  EXPECT_EQ(f.lblBookBNK_Correct[10].Caption.get(), "Y");
+  EXPECT_EQ(f.imgYodBNKinTBL[11].Picture->id, "audit.marker.BNK.12");
+  EXPECT_TRUE(f.imgYodBNKinTBL[11].Visible.get());
+  EXPECT_TRUE(f.imgMatchItem_BNK[11].Visible.get());
 }
 
 TEST_F(SecondaryAuditTest, SummarySheetDifferences) {

@@ -598,8 +598,10 @@ std::string MarkText(const std::optional<forms::Picture>& mark) {
 class SheetPages {
  public:
   SheetPages(std::string title, std::string date) : title_(std::move(title)), date_(std::move(date)) {}
-  // A line of cells between the edges (left to right, an amount's column right-aligned).
-  void Line(const std::vector<std::string>& cells, const std::vector<double>& edges, bool bold = false) {
+  // A line of cells between the edges: the first `texts` columns from the left, the
+  // amounts' columns right-aligned.
+  void Line(const std::vector<std::string>& cells, const std::vector<double>& edges, bool bold = false,
+            size_t texts = 1) {
     Room(kLine);
     reports::SetReportFont(bold);
     for (size_t c = 0; c < cells.size() && c + 1 < edges.size(); ++c) {
@@ -609,8 +611,10 @@ class SheetPages {
         const size_t blanks = std::min(cells[c].find_first_not_of(' '), cells[c].size());
         core::PrintTextCell(edges[c] + 0.2 * static_cast<double>(blanks), edges[c + 1] - 0.1, y_,
                             cells[c].substr(blanks));
-      } else
-        core::PrintTextCell(edges[c] + 0.1, edges[c + 1] - 0.1, y_, cells[c], print::Align::Right);
+      } else {
+        core::PrintTextCell(edges[c] + 0.1, edges[c + 1] - 0.1, y_, cells[c],
+                            c < texts ? print::Align::Left : print::Align::Right);
+      }
     }
     y_ += kLine;
   }
@@ -684,8 +688,8 @@ void AuditScreen::imgBtnPrint_Click() {
 
   // Every register panel, the ones off the screen too.
   pages.Heading("ทะเบียนคุม ณ วันที่ " + date);
-  const std::vector<double> panelEdges = {1.5, 2.4, 8.6, 11.4, 14.2, 17.0, 19.8};
-  pages.Line({"ที่", "ทะเบียนคุม", "เช็ค", "เงินสด", "เงินฝากธนาคาร", "เงินฝากส่วนราชการ"}, panelEdges, true);
+  const std::vector<double> panelEdges = {1.5, 2.4, 7.8, 10.6, 13.6, 16.6, 19.8};
+  pages.Line({"ที่", "ทะเบียนคุม", "เช็ค", "เงินสด", "เงินฝากธนาคาร", "เงินฝากส่วนราชการ"}, panelEdges, true, 2);
   const PanelAmounts shown = ReadPanels();
   for (size_t i = 0; i < sheet_.panels.size(); ++i) {
     const Panel& p = sheet_.panels[i];
@@ -696,7 +700,7 @@ void AuditScreen::imgBtnPrint_Click() {
                 MarkText(p.cashMark) + " " + amount(shown.cashShown[i], p.cash),
                 bankMarks + " " + amount(shown.bankShown[i], p.bank),
                 MarkText(p.depositMark) + " " + amount(shown.depositShown[i], p.deposit)},
-               panelEdges);
+               panelEdges, false, 2);
   }
 
   // The result: the marks of each row and the totals of both sides.
@@ -704,8 +708,9 @@ void AuditScreen::imgBtnPrint_Click() {
   const char* const rows[3] = {"เงินสด", "เงินฝากธนาคาร", "เงินฝากส่วนราชการ"};
   const std::vector<double> totalEdges = {1.5, 9.8, 14.8, 19.8};
   pages.Line({"", "ทะเบียนคุม", "รายงานเงินคงเหลือประจำวัน"}, totalEdges, true);
+  const std::vector<Money>* registers[3] = {&shown.cash, &shown.bank, &shown.deposit};
   for (int r = 0; r < 3; ++r) {
-    pages.Line({rows[r], lblYodRuam_NaiTabean[r].Caption, lblYodRuam_NaiTRept[r].Caption}, totalEdges);
+    pages.Line({rows[r], AmountText(shown.Sum(*registers[r])), ReportTotal(r)}, totalEdges);
     std::vector<std::string> marks;
     for (const forms::Picture& m : sheet_.markerRows[static_cast<size_t>(r)]) marks.push_back("(" + m.title + ")");
     if (!marks.empty()) pages.Flowing(marks, 2.4);

@@ -167,6 +167,8 @@ class AuditScreen : public forms::Form {
   };
   virtual std::vector<std::string> PrintColumns() const = 0;
   virtual std::vector<PrintLine> PrintReportLines() const = 0;
+  // The report side's total of cash (0), bank (1) or deposit (2), as shown.
+  virtual std::string ReportTotal(int row) const { return lblYodRuam_NaiTRept[row].Caption; }
   Sheet sheet_;
   void ShowAfterRun();
   // The screen's background: the frame's own texts around the report side's `report` captions.

@@ -53,6 +53,9 @@ class frmAudit03 : public audit::AuditScreen {
   void CompleteSummaryBlock() override;
   std::vector<std::string> PrintColumns() const override;
   std::vector<PrintLine> PrintReportLines() const override;
+  std::string ReportTotal(int row) const override {
+    return (row == 0 ? RuamCSH : row == 1 ? RuamBNK : RuamFZN).Caption;
+  }
 
  private:
   // The day's report as the 2544 report computes it: the audit reads the same lines.

@@ -33,6 +33,25 @@ class AuditTest : public journaltest::FreshDatabaseTest {
   }
   static Money B(int64_t baht) { return Money::FromBaht(baht); }
 
+  // A school with many funds and accounts, on 5 October 2020: fund i (from 0) holds
+  // 1,000 + i baht in cash; the first `accounts` funds also hold 50,000 + i in an
+  // account each.
+  static std::string ManyFid(int i) { return "02" + std::to_string(1000 + i); }
+  static std::string ManyFundName(int i) { return "กองทุนที่ " + std::to_string(i + 1); }
+  static std::string ManyAccountName(int k) { return "บัญชีที่ " + std::to_string(k + 1); }
+  void AddManyFunds(int funds, int accounts) {
+    for (int k = 0; k < accounts; ++k) AddAccount(k + 1, "A" + std::to_string(k), ManyAccountName(k));
+    for (int i = 0; i < funds; ++i) {
+      AddFund(ManyFid(i), ManyFundName(i));
+      Row r = {{"MainGrp", "02"}, {"CSH", B(1000 + i)}};
+      if (i < accounts) {
+        r["BNK"] = B(50000 + i);
+        r["BB_Id"] = "A" + std::to_string(i);
+      }
+      AddRow(ManyFid(i), 20201005, r);
+    }
+  }
+
   // Opens a screen, shows October 2020 and clicks day `day` of it (the 1st is a Thursday).
   template <class F>
   F& RunDay(F& f, int day, int monthIndex = 0) {

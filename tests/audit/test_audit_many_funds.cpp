@@ -13,25 +13,12 @@ namespace {
 constexpr int kFunds = 120;
 constexpr int kAccounts = 15;
 
-std::string Fid(int i) { return "02" + std::to_string(1000 + i); }
-std::string FundName(int i) { return "กองทุนที่ " + std::to_string(i + 1); }
-std::string AccountName(int k) { return "บัญชีที่ " + std::to_string(k + 1); }
-
 class ManyFundsAudit : public AuditTest {
  protected:
-  // Every fund holds its own cash; the first fifteen also hold the money of an account each.
-  void AddSchool() {
-    for (int k = 0; k < kAccounts; ++k) AddAccount(k + 1, "A" + std::to_string(k), AccountName(k));
-    for (int i = 0; i < kFunds; ++i) {
-      AddFund(Fid(i), FundName(i));
-      Row r = {{"MainGrp", "02"}, {"CSH", B(1000 + i)}};
-      if (i < kAccounts) {
-        r["BNK"] = B(50000 + i);
-        r["BB_Id"] = "A" + std::to_string(i);
-      }
-      AddRow(Fid(i), 20201005, r);
-    }
-  }
+  void AddSchool() { AddManyFunds(kFunds, kAccounts); }
+  static std::string Fid(int i) { return ManyFid(i); }
+  static std::string FundName(int i) { return ManyFundName(i); }
+  static std::string AccountName(int k) { return ManyAccountName(k); }
 
   // Every panel, page by page of the extension panel: its fund in order, its
   // cash marked as agreeing; and the pages hold nothing past the last fund.

@@ -1,9 +1,9 @@
 #include "app/frmBackupAfterWork.h"
 
-#include <ctime>
 #include <exception>
 
 #include "app/copy_screens.h"
+#include "core/clock.h"
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
 #include "platform/files/files.h"
@@ -55,10 +55,8 @@ std::string frmBackupAfterWork::BackupFolderName(int day, int month, int gregori
 }
 
 std::string frmBackupAfterWork::TodayFolderName() {
-  std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  return BackupFolderName(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+  const core::ClockReading t = core::Now();
+  return BackupFolderName(t.day, t.month, t.year);
 }
 
 void frmBackupAfterWork::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }

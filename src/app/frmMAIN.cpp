@@ -3,9 +3,9 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <ctime>
 #include <stdexcept>
 
+#include "core/clock.h"
 #include "core/database.h"
 #include "app/frmBackupAfterWork.h"
 #include "app/frmData_Restor.h"
@@ -277,10 +277,7 @@ void frmMAIN::Form_Load() {
   lblVersion.Caption = std::string("รุ่น ") + kVersionText;
   ShowBadge();
 
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const int month = local.tm_mon + 1;
+  const int month = core::Now().month;
   mdMain::WorkingMonth = (month < 10 ? "0" : "") + std::to_string(month);
 
   // Down to the menu's foot and no further: a panel running off the screen hid its

@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "core/clock.h"
 #include "core/database.h"
 #include "core/settings.h"
 #include "app/frmFirstRun.h"
@@ -78,10 +78,8 @@ std::string FiscalYearOfDate(int gregorianYear, int month) {
 }
 
 std::string CurrentFiscalYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return FiscalYearOfDate(local.tm_year + 1900, local.tm_mon + 1);
+  const core::ClockReading now = core::Now();
+  return FiscalYearOfDate(now.year, now.month);
 }
 
 bool IsFourDigitYear(const std::string& text) {

@@ -1,8 +1,8 @@
 #include "core/calendar_picker.h"
 
-#include <ctime>
 #include <stdexcept>
 
+#include "core/clock.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
@@ -133,12 +133,7 @@ bool IsFourDigitYear(const std::string& text) {
   return true;
 }
 
-int CurrentBEYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return tm.tm_year + 1900 + 543;
-}
+int CurrentBEYear() { return Now().year + 543; }
 
 int FiscalYearNumber() {
   return IsFourDigitYear(mdMain::CurVornYear) ? std::stoi(mdMain::CurVornYear) : 0;

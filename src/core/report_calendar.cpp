@@ -1,7 +1,7 @@
 #include "core/report_calendar.h"
 
-#include <ctime>
 
+#include "core/clock.h"
 #include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 
@@ -45,10 +45,7 @@ void PlaceMonthLabel(forms::Label& lbl, forms::Label& box, int i) {
 }  // namespace
 
 std::string CurrentMonthCode() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  const int m = tm.tm_mon + 1;
+  const int m = Now().month;
   return (m < 10 ? "0" : "") + std::to_string(m);
 }
 

@@ -1,7 +1,7 @@
 #include "journal/cash_by_date.h"
 
-#include <ctime>
 
+#include "core/clock.h"
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -81,11 +81,6 @@ void LoadCashOnHandByDate(int64_t asOf, CashOnHandControls c) {
   }
 }
 
-int64_t TodayD8601() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return static_cast<int64_t>(tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-}
+int64_t TodayD8601() { return core::Now().D8601(); }
 
 }  // namespace journal

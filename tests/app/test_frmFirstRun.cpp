@@ -3,6 +3,7 @@
 
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
+#include "core/clock.h"
 #include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
 #include "test_startup_fixture.h"
@@ -143,9 +144,10 @@ TEST_F(ShellTest, FirstRunYearBoxTakesFourDigitsOnly) {
 
 // A newcomer in December typed the calendar year where the fiscal year was meant.
 TEST_F(ShellTest, FirstRunOffersTodaysFiscalYearAndTypingReplacesIt) {
+  core::ScopedClock december{{2026, 12, 18}};
   StartUp();
   auto& f = frmFirstRun();
-  EXPECT_EQ(f.txtFYear.Text.get(), CurrentFiscalYear());
+  EXPECT_EQ(f.txtFYear.Text.get(), "2570");
   f.txtFYear.Type("2566");
   EXPECT_EQ(f.txtFYear.Text.get(), "2566");
   // Once typed in, the box edits as any other.
@@ -163,7 +165,7 @@ TEST_F(ShellTest, FirstRunOffersTodaysFiscalYearAndTypingReplacesIt) {
   g.txtEdZone.Type("ประถมศึกษาน่าน เขต 1");
   g.optLevel[0].Click();
   g.imgBtnSave.Click();
-  EXPECT_EQ(UsrDat("VornYear").Text(), CurrentFiscalYear());
+  EXPECT_EQ(UsrDat("VornYear").Text(), "2570");
 }
 
 TEST_F(ShellTest, FirstRunCanOnlyBeLeftByEndingTheProgram) {

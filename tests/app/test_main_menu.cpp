@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-#include <ctime>
-
 #include "app/frmMAIN.h"
+#include "core/clock.h"
 #include "core/mdMyFunction.h"
 #include "core/settings.h"
 #include "platform/forms/runtime.h"
@@ -67,15 +66,12 @@ TEST(MainMenuText, BadgeFollowsTheFiscalYear) {
 }
 
 TEST_F(MainMenu, LoadingShowsSchoolLineVersionBadgeAndMonth) {
+  core::ScopedClock clock{{2021, 3, 15}};
   auto& m = Open();
   EXPECT_EQ(m.lblSchoolName.Caption.get(), "โรงเรียนบ้านหนองบัว  อ.เมือง  จ.ขอนแก่น");
   EXPECT_EQ(m.lblVersion.Caption.get(), "รุ่น 2.11");
   EXPECT_EQ(m.imgVornYear.Picture.get(), m.imgListVornYear.ListImages(2).Picture);
-  std::time_t now = std::time(nullptr);
-  std::tm t{};
-  localtime_r(&now, &t);
-  EXPECT_EQ(std::stoi(mdMain::WorkingMonth), t.tm_mon + 1);
-  EXPECT_EQ(mdMain::WorkingMonth.size(), 2u);
+  EXPECT_EQ(mdMain::WorkingMonth, "03");
   EXPECT_EQ(m.picMenuTabean.Top.get(), 3600);
   EXPECT_EQ(m.picCheckYouPWD.Top.get(), 3480);
   EXPECT_FALSE(m.picCheckYouPWD.Visible.get());  // no password stored

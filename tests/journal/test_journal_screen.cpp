@@ -1,19 +1,13 @@
 // The journal screen: opening, the month load and the month picker, the states
 // and the menus.
 #include <algorithm>
-#include <ctime>
-
+#include "core/clock.h"
 #include "journal_fixture.h"
 
 namespace journaltest {
 namespace {
 
-int64_t Today() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return int64_t{tm.tm_year + 1900} * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
-}
+int64_t Today() { return core::Now().D8601(); }
 
 TEST_F(JournalScreenTest, OpeningShowsTheCentredMonthChooserAndLaysTheGridsOut) {
   auto& f = Open();
@@ -177,10 +171,7 @@ TEST_F(JournalScreenTest, EnterConfirmsTheChosenMonthAndEscapeClosesTheInnermost
 }
 
 TEST_F(JournalScreenTest, YearListsKeepTheirYearsWhenAMonthIsConfirmedAgain) {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  const int currentBE = tm.tm_year + 1900 + 543;
+  const int currentBE = core::Now().year + 543;
   struct C {
     int vornYear;
     std::vector<int> years;

@@ -23,10 +23,7 @@ remit::SubMenuConfig AdvanceMenu() {
     if (code == "Yuum") {
       forms::FormByName("frmYuum").Show(forms::vbModal);
     } else if (code == "Kuun") {
-      forms::Form& f = forms::FormByName("frmYuum_Kunn");
-      f.Show(forms::vbModal);
-      // A screen not built yet says so and closes; the journal comes back.
-      if (f.IsPlaceholder()) remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+      forms::FormByName("frmYuum_Kunn").Show(forms::vbModal);
     } else if (code == "BerkChodChery") {
       remit::SwitchOnJournalTimer("tmrJaiChodCheuy");
     }

@@ -12,7 +12,6 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "app/screen_titles.h"
 #include "core/textcodec.h"
 #include "core/upgrade.h"
 #include "platform/db/connection.h"
@@ -165,7 +164,6 @@ void WriteInstallSettingDefaults() {
 void StartUp() {
   mdMain::SetConnectionValues();
   InstallDriveListView();
-  InstallScreenTitles();
   if (!TakeProgramLock()) {
     // Two programs on one file would each act on what the other changed behind its screens.
     forms::MsgBox(kAlreadyOpenMessage, forms::vbOKOnly + forms::vbExclamation, "ระบบแจ้งการทำงาน");

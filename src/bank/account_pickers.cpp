@@ -27,7 +27,7 @@ void SwitchOn(const PickerNotice& n) {
 bool JournalLoaded() {
   const auto loaded = forms::LoadedForms();
   return std::any_of(loaded.begin(), loaded.end(),
-                     [](forms::Form* f) { return f->Name() == kJournal && !f->IsPlaceholder(); });
+                     [](forms::Form* f) { return f->Name() == kJournal; });
 }
 
 }  // namespace

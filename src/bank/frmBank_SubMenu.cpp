@@ -83,8 +83,6 @@ void frmBank_SubMenu::imgBtnConfirm_Click() {
   if (screen.empty()) return;
   Unload();
   forms::FormByName(screen).Show(forms::vbModal);
-  // A screen not built yet reports nothing back; the journal comes back all the same.
-  if (forms::FormByName(screen).IsPlaceholder()) bank::UnloadSignalsCaller("frmMain_RubJai", "tmrRefreshRaiKan");
 }
 
 void frmBank_SubMenu::imgBtnCancel_Click() {

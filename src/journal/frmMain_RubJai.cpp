@@ -475,17 +475,7 @@ journal::MarkerKind frmMain_RubJai::MarkerOfRow(int row) const {
   return rowMarkers_[static_cast<size_t>(row)];
 }
 
-// A screen not built yet is a placeholder that closes at once and reports nothing;
-// then `fallback` (when given) brings the journal back, so no state is left without
-// its way out.
-void frmMain_RubJai::OpenScreen(const std::string& name, forms::Timer* fallback) {
-  forms::Form& f = forms::FormByName(name);
-  f.Show(forms::vbModal);
-  if (!fallback || !f.IsPlaceholder()) return;
-  for (forms::Control* c : Controls())
-    if (c->kind() == forms::Kind::Timer && static_cast<forms::Timer*>(c)->Armed()) return;
-  fallback->Enabled = true;
-}
+void frmMain_RubJai::OpenScreen(const std::string& name) { forms::FormByName(name).Show(forms::vbModal); }
 
 // The strip's picture marks the month; the marked label's face says so too, as the
 // label covers the picture.
@@ -882,12 +872,12 @@ void frmMain_RubJai::lblMenu_Click(int index) {
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   switch (index) {
     case 0:
-      OpenScreen("frmListRaiKanRub", &tmrRefreshRaiKan);
+      OpenScreen("frmListRaiKanRub");
       break;
     case 1:
       mdMain::WorkingMonth = JournalMonth;
       mdMain::PraKunMode.clear();
-      OpenScreen("frmBank_SubMenu", &tmrRefreshRaiKan);
+      OpenScreen("frmBank_SubMenu");
       break;
     case 2:
       txtDataEntryJai[5].Visible = false;
@@ -906,17 +896,17 @@ void frmMain_RubJai::lblMenu_Click(int index) {
       break;
     case 3:
       mdMain::SubMenuCode.clear();
-      OpenScreen("frmTAXSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmTAXSelect");
       break;
     case 4:
-      OpenScreen("frmPUBSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmPUBSelect");
       break;
     case 5:
-      OpenScreen("frmPraKun", &tmrRefreshRaiKan);
+      OpenScreen("frmPraKun");
       break;
     case 6:
       mdMain::SubMenuCode.clear();
-      OpenScreen("frmtYKuunSelect", &tmrRefreshRaiKan);
+      OpenScreen("frmtYKuunSelect");
       break;
     default:
       break;
@@ -932,7 +922,7 @@ void frmMain_RubJai::OpenRegisterScreen(const std::string& name) {
   imgBtnExit.Visible = false;
   SetBackground(1);
   mdMain::CallerTag = "RubJai";
-  OpenScreen(name, &tmrBackFromTabean);
+  OpenScreen(name);
 }
 
 void frmMain_RubJai::imgManual_Click() {
@@ -943,13 +933,13 @@ void frmMain_RubJai::imgMicroManualClose_Click() { picMicroMenu.Visible = false;
 
 void frmMain_RubJai::lblMicorMenu_Click(int index) {
   picMicroMenu.Visible = false;
-  OpenScreen(kHelpScreens[index], nullptr);
+  OpenScreen(kHelpScreens[index]);
 }
 
 void frmMain_RubJai::imgBtnAudit_Click() {
   const std::string& lev = mdMain::SchoolLevel;
-  if (lev == "P") OpenScreen("frmAudit03", &tmrBackFromTabean);
-  else if (lev == "E" || lev == "M") OpenScreen("frmAudit04", &tmrBackFromTabean);
+  if (lev == "P") OpenScreen("frmAudit03");
+  else if (lev == "E" || lev == "M") OpenScreen("frmAudit04");
 }
 
 void frmMain_RubJai::imgBtnCashCheck_Click() { OpenRegisterScreen("frmTB_CashCheck"); }

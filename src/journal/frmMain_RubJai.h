@@ -386,7 +386,7 @@ class frmMain_RubJai : public forms::Form {
   void OwnTextFocus();
 
  private:
-  void OpenScreen(const std::string& name, forms::Timer* fallback);
+  void OpenScreen(const std::string& name);
   void OpenRegisterScreen(const std::string& name);
   void SetBackground(int image);
   void SetStripPicture(int position);

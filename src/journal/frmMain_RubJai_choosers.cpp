@@ -193,9 +193,8 @@ void frmMain_RubJai::lblSelectRefRub_Click(int index) {
       picSelectRefRub.Picture = imgListRubRefType.ListImages(7).Picture;
       mdMain::CallerTag = "RubJaiRub";
       mdMain::BillBookCode = "BR";
-      // The list hands its number back through tmrBillRubNo; a list not built yet
-      // hands back none.
-      OpenScreen("frmShwBillRub", &tmrBillRubNo);
+      // The list hands its number back through tmrBillRubNo.
+      OpenScreen("frmShwBillRub");
       break;
     case 1:
       txtDataEntryRub[1].Text = "บก.28";
@@ -270,7 +269,7 @@ void frmMain_RubJai::lblSelectRefJai_Click(int index) {
     picSelectRefJai.Picture = imgListSelectDocRef.ListImages(2).Picture;
     mdMain::CallerTag = "RubJaiJai";
     mdMain::BillBookCode = index == 0 ? "BJ" : "BK";
-    OpenScreen("frmShwBillJai", &tmrNoRefJaiNo);
+    OpenScreen("frmShwBillJai");
     return;
   }
   picSelectRefJai.Visible = false;
@@ -326,7 +325,7 @@ void frmMain_RubJai::lblSelectPayBy_Click(int index) {
   imgChkMarkOperationJai.Visible = true;
   for (int i = 5; i <= 7; ++i) txtDataEntryJai[i].Visible = false;
   txtStandBy.SetFocus();
-  OpenScreen("frmSearchVorn", nullptr);
+  OpenScreen("frmSearchVorn");
 }
 
 // ---------------------------------------------------------------------------

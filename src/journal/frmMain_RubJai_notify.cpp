@@ -58,7 +58,7 @@ void frmMain_RubJai::tmrSubMenuSelect_Timer() {
     SetBackground(1);
     tmrStartRub.Enabled = true;
   } else if (mdMain::SubMenuCode == "PUBR") {
-    OpenScreen("frmListRaiKanRub", &tmrPrepairDataRub);
+    OpenScreen("frmListRaiKanRub");
   }
   tmrSubMenuSelect.Enabled = false;
 }

@@ -402,7 +402,7 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       lblTransferFrom.Caption = "";
       txtStandBy.SetFocus();
       mdMain::CallerTag = "RubJaiBankTranf";
-      OpenScreen("frmBookBankList", nullptr);
+      OpenScreen("frmBookBankList");
       break;
     default:
       break;

@@ -125,7 +125,7 @@ void frmMain_RubJai::OpenFollowUp(journal::MarkerKind marker) {
   mdMain::SelItemText = open->itemText;
   mdMain::CallerTag = "RubJai";
   if (open->subMenuCode) mdMain::SubMenuCode = *open->subMenuCode;
-  OpenScreen(open->screen, &tmrRefreshRaiKan);
+  OpenScreen(open->screen);
 }
 
 void frmMain_RubJai::OpenEditor(int row) {
@@ -173,7 +173,7 @@ void frmMain_RubJai::OpenEditor(int row) {
     case journal::EditExtra::None:
       break;
   }
-  OpenScreen(editor->screen, &tmrRefreshRaiKan);
+  OpenScreen(editor->screen);
 }
 
 void frmMain_RubJai::DeleteClickedRow() {

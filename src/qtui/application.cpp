@@ -38,14 +38,7 @@ int RunApplication(int argc, char** argv, const AppOptions& opt) {
   if (opt.explainError) driver.SetErrorExplainer(opt.explainError);
   print::SetBackend(MakePrintBackend(opt.reportsFolder));
 
-  driver.Guard([&] {
-    if (opt.startUp) {
-      opt.startUp();
-    } else {
-      forms::MsgBox("ส่วนเริ่มต้นโปรแกรมยังไม่พร้อมใช้งาน", forms::vbOKOnly, "Morvantide");
-      forms::End();
-    }
-  });
+  driver.Guard([&] { opt.startUp(); });
   int code = driver.ExitCode();
   // Start-up that showed nothing leaves nothing to wait for.
   if (!driver.Ending() && !forms::LoadedForms().empty()) {

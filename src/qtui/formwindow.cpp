@@ -1346,14 +1346,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-  // A notice with one OK answers Enter and Escape as a message box does.
   const int k = e->key();
-  if (form_.IsPlaceholder() && !detached_ &&
-      (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape || k == Qt::Key_Space)) {
-    driver_.Guard([&] { form_.RequestClose(); });
-    e->accept();
-    return;
-  }
   if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
     FormKey(k == Qt::Key_Escape ? forms::vbKeyEscape : forms::vbKeyReturn);
     e->accept();

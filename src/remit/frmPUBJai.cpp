@@ -306,10 +306,7 @@ void frmPUBJai::OpenWithdrawal(int r) {
   SetGuide(5);
   picHideDataEntry.Visible = true;
   mdMain::CallerTag = "PUBJai";
-  forms::Form& w = forms::FormByName("frmUG_WDW");
-  w.Show(forms::vbModal);
-  // A screen not built yet says so and closes; the list comes back all the same.
-  if (w.IsPlaceholder()) tmrRefresh.Enabled = true;
+  forms::FormByName("frmUG_WDW").Show(forms::vbModal);
 }
 
 void frmPUBJai::mfgRaiDaiGov_Click() {

@@ -145,7 +145,7 @@ TEST_F(MainMenu, StepEntriesOpenTheirScreens) {
   auto& m = Open();
   const char* const expected[8] = {"frmAudit_Select", "frmSchoolData", "frmBookBank", "frmYokMa",
                                    "frmRaiKanRubBerk", "frmMain_RubJai", "", "frmData_Restor"};
-  // Built or not yet, each screen is left at once by its user.
+  // Each screen is left at once by its user.
   for (const char* name : expected)
     if (*name) h.OnModal(name, [](forms::Form& f) { f.Unload(); });
   // The opening-balances screen clears the tag as it closes: read it while open.

@@ -366,26 +366,6 @@ TEST_F(JournalScreenTest, RegistersMenuComesBackIdleWhenItsScreenCloses) {
   }
 }
 
-TEST_F(JournalScreenTest, ScreensNotBuiltYetLeaveTheJournalUsable) {
-  for (const char* name : {"frmTB_CashBook", "frmListRaiKanRub", "frmBank_SubMenu", "frmTAXSelect",
-                           "frmPUBSelect", "frmPraKun", "frmtYKuunSelect"}) {
-    const std::string n = name;
-    forms::OverrideForm(n, [n] { return std::make_unique<forms::PlaceholderForm>(n); });
-  }
-  auto& f = OpenOn(0);
-  f.lblTabean[7].Click();  // nothing scripted: a placeholder that closes at once
-  h.RunUntilIdle();
-  EXPECT_EQ(IdleButtons(f), "OA--X");
-  for (int i : {0, 1, 3, 4, 5, 6}) {
-    SCOPED_TRACE(i);
-    f.imgBtnAddNewRub.Click();
-    f.lblMenu[i].Click();
-    h.RunUntilIdle();
-    EXPECT_EQ(IdleButtons(f), "OA--X");
-    EXPECT_EQ(f.JournalMode, "");
-  }
-}
-
 TEST_F(JournalScreenTest, WorkGroupMenuEntries) {
   AddRow({{"D8601", int64_t{20201010}}, {"FLWCSH", Money::FromBaht(250)}});
   struct C {

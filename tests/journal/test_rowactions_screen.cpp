@@ -99,7 +99,7 @@ TEST_F(RowActionsScreen, EachMarkerOpensItsFollowUpWithItsHandOver) {
     auto& f = OpenOn(0);
     ASSERT_NE(f.MarkerOfRow(0), journal::MarkerKind::None) << c.screen;
     mdMain::SubMenuCode = "-";
-    // A built screen is closed at once, as a placeholder closes itself.
+    // The screen opened is closed at once.
     h.OnModal(c.screen, [](forms::Form& s) { s.Unload(); });
     f.mfgVornTrans.ClickCell(0, kColMarker);
     EXPECT_TRUE(Opened(c.screen)) << c.screen;
@@ -195,7 +195,7 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
     f.imgBtnEditRub.Click();
     mdMain::SubMenuCode = "-";
     const size_t before = h.ModalsShown().size();
-    // A built editor is cancelled at once, as a placeholder closes itself.
+    // The editor opened is cancelled at once.
     if (*c.screen)
       h.OnModal(c.screen, [](forms::Form& s) {
         forms::Control* cancel = s.ControlNamed("imgBtnCancel");

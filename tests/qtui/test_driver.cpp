@@ -417,23 +417,6 @@ TEST_F(DriverTest, TitleBarCloseAndAltF4GoThroughTheModel) {
   }
 }
 
-TEST_F(DriverTest, PlaceholderNoticeClosesWithEnterOrEscapeButNotAnyKey) {
-  const std::pair<int, bool> cases[] = {
-      {Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, true}, {Qt::Key_A, false}};
-  for (const auto& [key, closes] : cases) {
-    SCOPED_TRACE(key);
-    forms::OverrideForm("frmNotYet", [] { return std::make_unique<forms::PlaceholderForm>("frmNotYet"); });
-    forms::Form& f = forms::FormByName("frmNotYet");
-    f.Show();
-    qtui::FormWindow* w = driver->ExistingWindow(f);
-    ASSERT_NE(w, nullptr);
-    Key(w, key);
-    EXPECT_EQ(f.Loaded(), !closes);
-    EXPECT_EQ(w->isVisible(), !closes);
-    if (f.Loaded()) f.Unload();
-  }
-}
-
 // Folders on a pretend drive, so the folder list has something to open.
 class TwoFolders : public forms::FileSystemView {
  public:

@@ -169,7 +169,7 @@ TEST_F(PubList, BankAndChequeRowsCannotBeTickedAndTheMarkerWithdrawsFirst) {
     // The withdrawal: the bank row settles, a cash row of the item waits.
     Exec("UPDATE VORN02 SET Status = '-', SIT = '-' WHERE Id_No = 1");
     AddPub(100, 20201006, "030105", "BNK");
-    if (!w.IsPlaceholder()) forms::FormByName("frmPUBJai").TimerNamed("tmrRefresh").Enabled = true;
+    forms::FormByName("frmPUBJai").TimerNamed("tmrRefresh").Enabled = true;
     w.Unload();
   });
   f.mfgRaiDaiGov.ClickCell(0, 22);

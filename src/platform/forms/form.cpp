@@ -1,7 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
-#include <map>
+#include <stdexcept>
 
 #include "platform/forms/runtime.h"
 
@@ -55,9 +55,7 @@ Control* Form::ControlNamed(const std::string& name, int index) const {
 Timer& Form::TimerNamed(const std::string& name) {
   for (Control* c : controls_)
     if (c->kind() == Kind::Timer && c->Name() == name && c->Index() < 0) return *static_cast<Timer*>(c);
-  if (!placeholder_) throw std::logic_error(Name() + " has no timer " + name);
-  extraTimers_.push_back(std::make_unique<Timer>(this, name.c_str(), -1));
-  return *extraTimers_.back();
+  throw std::logic_error(Name() + " has no timer " + name);
 }
 
 void Form::SetActive(Control* c) {
@@ -201,7 +199,6 @@ void Form::Unload() {
   active_ = nullptr;
   pendingFocus_ = nullptr;
   RestoreDesign();
-  extraTimers_.clear();
   Runtime::Get().FormUnloaded(this);
 }
 
@@ -254,56 +251,5 @@ bool Form::PressKey(int code) {
   RequestClose();
   return true;
 }
-
-// ---- placeholder -------------------------------------------------------
-
-namespace {
-
-std::map<std::string, std::string>& ScreenTitles() {
-  static std::map<std::string, std::string> titles;
-  return titles;
-}
-
-std::string TitleOrName(const std::string& screenName) {
-  auto it = ScreenTitles().find(screenName);
-  return it == ScreenTitles().end() ? screenName : it->second;
-}
-
-}  // namespace
-
-void SetScreenTitle(const std::string& screenName, const std::string& title) {
-  ScreenTitles()[screenName] = title;
-}
-
-std::string PlaceholderNotice(const std::string& screenName) {
-  return "ส่วนนี้ยังไม่พร้อมใช้งาน (" + TitleOrName(screenName) + ")";
-}
-
-PlaceholderForm::PlaceholderForm(const std::string& screenName) : Form(screenName) {
-  MarkPlaceholder();
-  Caption = TitleOrName(screenName);
-  BorderStyle = vbFixedDialog;
-  Width = 6000;
-  Height = 2200;
-  ShowInTaskbar = false;
-  // Room for two lines at a size where the Thai marks stay readable.
-  lblNotice.Move(240, 180, 5400, 840);
-  lblNotice.FontName = "Tahoma";
-  lblNotice.FontSize = 11;
-  lblNotice.Caption = PlaceholderNotice(screenName);
-  lblNotice.Alignment = vbCenter;
-  lblOK.Move(2400, 1080, 1200, 375);
-  lblOK.Caption = "ตกลง";
-  lblOK.ButtonFace = "ตกลง";
-  lblOK.BackStyle = 0;
-  lblOK.onClick = [this] { lblOK_Click(); };
-}
-
-void PlaceholderForm::Form_Load() {
-  const auto& screen = Screen();
-  Move((screen.Width - Width) / 2, (screen.Height - Height) / 2);
-}
-
-void PlaceholderForm::lblOK_Click() { Unload(); }
 
 }  // namespace forms

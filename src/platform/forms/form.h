@@ -19,9 +19,8 @@
 // Other code reaches the one instance of the run by the screen's name:
 //   frmErrorNoMoney().Show(forms::vbModal);
 // (the accessor function shares the class's name, so outside the class the
-// type is written `class frmErrorNoMoney`, or reached with auto&). A screen
-// that may not exist yet is reached by name, and a screen not built yet is a
-// placeholder that says so, never a crash:
+// type is written `class frmErrorNoMoney`, or reached with auto&). A screen of
+// another subsystem is reached by name:
 //   forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
 #include <functional>
 #include <memory>
@@ -105,11 +104,9 @@ class Form : public Object {
   // Controls in declaration order (array elements by index).
   const std::vector<Control*>& Controls() const { return controls_; }
   Control* ControlNamed(const std::string& name, int index = -1) const;
-  // A timer addressed by name from another screen. On a placeholder screen it
-  // is made on demand (with no handler); on a real screen an unknown name
-  // throws std::logic_error.
+  // A timer addressed by name from another screen; an unknown name is a
+  // programming error (std::logic_error).
   Timer& TimerNamed(const std::string& name);
-  bool IsPlaceholder() const { return placeholder_; }
 
   // The user closes the window from its title bar: refused when the Close
   // command was removed; otherwise an Unload.
@@ -136,47 +133,25 @@ class Form : public Object {
   void PropChanged(PropBase& p) override;
   bool DesignSaved() const { return designSaved_; }
 
- protected:
-  // Used by the placeholder.
-  void MarkPlaceholder() { placeholder_ = true; }
-
  private:
   friend class Control;
   friend class Runtime;
   void AddControl(Control* c);
   void RemoveControl(Control* c);
   std::vector<Control*> controls_;
-  std::vector<std::unique_ptr<Timer>> extraTimers_;
   Control* active_ = nullptr;
   Control* pendingFocus_ = nullptr;  // asked for before the form was shown
   bool loaded_ = false, modal_ = false, designSaved_ = false;
-  bool closeRemoved_ = false, placeholder_ = false, unloading_ = false;
+  bool closeRemoved_ = false, unloading_ = false;
 };
-
-// Stands in for a screen that is not built yet: shows its name and a Thai
-// notice, closes with its OK label.
-class PlaceholderForm : public Form {
- public:
-  explicit PlaceholderForm(const std::string& screenName);
-  Label lblNotice{this, "lblNotice"};
-  Label lblOK{this, "lblOK"};
-  void Form_Load() override;
-  void lblOK_Click();
-};
-
-// The Thai notice a placeholder shows for `screenName`: it names the screen by
-// the title given with SetScreenTitle, or by its own name when it has none.
-std::string PlaceholderNotice(const std::string& screenName);
-// The program gives the user's name of a screen, shown by its placeholder.
-void SetScreenTitle(const std::string& screenName, const std::string& title);
 
 // Screens register a factory under their name so they can be reached by name.
 using FormFactory = std::function<std::unique_ptr<Form>()>;
 void RegisterForm(const std::string& name, FormFactory factory);
 // A test puts its own form behind a name (until the run is reset).
 void OverrideForm(const std::string& name, FormFactory factory);
-// The run's instance of a screen, made on first use: a registered screen, or
-// a placeholder when no screen of that name is linked into the program.
+// The run's instance of a screen, made on first use. Every screen is linked
+// into the program: a name with none is a programming error (std::logic_error).
 Form& FormByName(const std::string& name);
 // The instance of a screen if one exists (loaded or not), else nullptr.
 Form* ExistingForm(const std::string& name);

@@ -54,13 +54,7 @@ void HeadlessDriver::ClearModal(const std::string& formName) { scripts_.erase(fo
 void HeadlessDriver::RunModal(Form& form) {
   modalsShown_.push_back(form.Name());
   auto it = scripts_.find(form.Name());
-  if (it == scripts_.end()) {
-    if (form.IsPlaceholder()) {
-      form.Unload();
-      return;
-    }
-    Fail("screen " + form.Name() + " was shown modally with nothing scripted for it");
-  }
+  if (it == scripts_.end()) Fail("screen " + form.Name() + " was shown modally with nothing scripted for it");
   Script script = it->second;  // the script may replace itself
   script(form);
   if (form.ShownModally())

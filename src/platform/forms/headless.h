@@ -43,9 +43,7 @@ class HeadlessDriver : public Driver {
   using Script = std::function<void(Form&)>;
   void OnModal(const std::string& formName, Script script);
   void ClearModal(const std::string& formName);
-  // A placeholder (a screen not built yet) shown modally with no script
-  // closes at once and is only recorded here.
-  // Forms shown modally, in order (placeholders included).
+  // Forms shown modally, in order.
   const std::vector<std::string>& ModalsShown() const { return modalsShown_; }
 
   // Message boxes. An OK-only box is answered vbOK by itself; any other box

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace forms {
 
@@ -217,7 +218,7 @@ Form& FormByName(const std::string& name) {
     auto it = Registry().find(name);
     if (it != Registry().end()) made = it->second();
   }
-  if (!made) made = std::make_unique<PlaceholderForm>(name);
+  if (!made) throw std::logic_error("no screen is named " + name);
   // Whatever the constructor set is the design state.
   made->SaveDesign();
   Form& ref = *made;

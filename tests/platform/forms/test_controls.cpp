@@ -228,6 +228,7 @@ TEST_F(ControlsTest, ClicksOnControlsTheUserCannotReachAreRefused) {
 }
 
 TEST_F(ControlsTest, AControlUnderAModalScreenCannotBeClicked) {
+  forms::OverrideForm("frmSomethingModal", [] { return std::make_unique<forms::Form>("frmSomethingModal"); });
   forms::Form& modal = forms::FormByName("frmSomethingModal");
   h.OnModal("frmSomethingModal", [&](forms::Form& m) {
     EXPECT_THROW(f().lblGo.Click(), forms::Unreachable);

@@ -341,24 +341,9 @@ TEST_F(EventLoopTest, EndUnwindsTheHandlerAndIsRecorded) {
   EXPECT_TRUE(forms::Runtime::Get().Ended());
 }
 
-TEST_F(EventLoopTest, AScreenThatIsNotBuiltIsAPlaceholderThatNeverCrashes) {
-  auto& f = forms::FormByName("frmNotYetWritten");
-  EXPECT_TRUE(f.IsPlaceholder());
-  // Its timers can be switched on; that loads it hidden and fires nothing.
-  f.TimerNamed("tmrRefresh").Interval = 300;
-  f.TimerNamed("tmrRefresh").Enabled = true;
-  EXPECT_TRUE(f.Loaded());
-  EXPECT_FALSE(f.Visible);
-  h.Advance(1000);
-  EXPECT_FALSE(f.TimerNamed("tmrRefresh").Enabled);
-  // Shown modally with nothing scripted, it closes itself and is recorded.
-  f.Show(forms::vbModal);
-  EXPECT_FALSE(f.Loaded());
-  EXPECT_EQ(h.ModalsShown(), std::vector<std::string>{"frmNotYetWritten"});
-  auto* notice = dynamic_cast<forms::PlaceholderForm*>(&f);
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->lblNotice.Caption.get(), forms::PlaceholderNotice("frmNotYetWritten"));
-  EXPECT_NE(notice->lblNotice.Caption->find("frmNotYetWritten"), std::string::npos);
+TEST_F(EventLoopTest, AScreenNameWithNoScreenIsAProgrammingError) {
+  EXPECT_THROW(forms::FormByName("frmNotYetWritten"), std::logic_error);
+  EXPECT_EQ(forms::ExistingForm("frmNotYetWritten"), nullptr);
 }
 
 TEST_F(EventLoopTest, AnUnknownTimerOfABuiltScreenIsAProgrammingError) {

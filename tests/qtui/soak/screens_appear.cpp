@@ -489,6 +489,18 @@ class Robot : public QObject {
   std::string failure_;
 };
 
+// A small window of the program's own kind, with a timer of its own.
+class SoakForm : public forms::Form {
+ public:
+  explicit SoakForm(const std::string& name) : forms::Form(name) {
+    Caption = name;
+    BorderStyle = forms::vbFixedDialog;
+    Width = 6000;
+    Height = 2200;
+  }
+  forms::Timer tmrAsk{this, "tmrAsk"};
+};
+
 class ScreensAppearTest : public testsupport::SchoolYearTest {};
 
 const char* const kRegisters[] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook",
@@ -531,9 +543,9 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
   driver.Install();
   Robot robot(driver, probe);
   // A timer of the program's own kind that raises a notice over whatever is shown.
-  forms::PlaceholderForm clock("soakClock");
+  SoakForm clock("soakClock");
   clock.Load();
-  forms::Timer& ask = clock.TimerNamed("tmrAsk");
+  forms::Timer& ask = clock.tmrAsk;
   ask.Interval = 250;
   ask.onTimer = [&ask] {
     ask.Enabled = false;
@@ -541,7 +553,7 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
   };
 
   // A screen that must be taken off the screen and shown again at once.
-  forms::PlaceholderForm again("soakAgain");
+  SoakForm again("soakAgain");
 
   const char* env = std::getenv("SOAK_CYCLES");
   const int cycles = env ? std::max(1, std::atoi(env)) : 3;

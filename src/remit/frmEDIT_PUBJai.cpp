@@ -4,6 +4,7 @@
 
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
+#include "core/journal_row.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -46,10 +47,7 @@ void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601
   mdMain::SelSubGrp = "01";
   mdMain::SelItemCode = "00";
   if (!rs.Eof()) {
-    rs.Set("D8601", d8601);
-    rs.Set("Mnth", month);
-    rs.Set("iMnth", int64_t{FiscalMonthIndex(month)});
-    rs.Set("TrnDate", Trim(dateText));
+    SetColumns(rs, DayColumns({d8601, month, Trim(dateText)}));
     rs.Set("Ref", Trim(voucher));
     rs.Set("Item", Trim(item));
     if (const std::string book = VoucherBookOf(voucher); !book.empty()) rs.Set("CodeJ", book);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -123,43 +124,30 @@ int FormIndex(const std::string& spap) { return spap == "CSH" ? 0 : spap == "BNK
 
 bool SaveTaxRowEdit(int64_t idNo, const TaxRowEdit& e) {
   db::WriteScope scope;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn, db::adOpenDynamic,
-          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
-  const bool found = !rs.Eof();
-  if (found) {
-    const bool receipt = e.Mode == "Rub";
-    rs.Set("D8601", e.D8601);
-    rs.Set("Mnth", e.Month);
-    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
-    rs.Set("TrnDate", e.DateText);
-    rs.Set("Ref", e.Voucher);
-    rs.Set("Item", e.Item);
-    rs.Set("Amt", e.Amount);
-    rs.Set("TrnIN", receipt ? e.SPAP : std::string());
-    rs.Set("TrnOUT", receipt ? std::string() : e.SPAP);
-    rs.Set("TFNo", e.TFNo);
-    for (const char* c : {"CSHT", "CSHB", "CSHB_SD", "BT", "QT"}) rs.Set(c, "");
-    // The money columns of a form the row leaves are its balances no more.
-    for (const char* c : {"FLWCSH", "HNDBal", "CSH", "BNK", "FLWBNK", "CHQ"}) rs.Set(c, Money());
-    const int form = FormIndex(e.SPAP);
-    if (form >= 0) {
-      if (receipt) {
-        const size_t k = static_cast<size_t>(form * 2 + (e.Remitted ? 1 : 0));
-        for (const ReceiptColumn& col : ReceiptTable())
-          if (col.cells[k]) rs.Set(col.column, ValueOf(col.cells[k], e));
-      } else {
-        for (const RemitColumn& col : RemitTable())
-          if (col.cells[static_cast<size_t>(form)]) rs.Set(col.column, ValueOf(col.cells[static_cast<size_t>(form)], e));
-      }
+  const bool receipt = e.Mode == "Rub";
+  JournalColumns c = DayColumns({e.D8601, e.Month, e.DateText});
+  AppendColumns(c, {{"Ref", e.Voucher},
+                    {"Item", e.Item},
+                    {"Amt", e.Amount},
+                    {"TrnIN", receipt ? e.SPAP : std::string()},
+                    {"TrnOUT", receipt ? std::string() : e.SPAP},
+                    {"TFNo", e.TFNo}});
+  for (const char* col : {"CSHT", "CSHB", "CSHB_SD", "BT", "QT"}) c.emplace_back(col, "");
+  // The money columns of a form the row leaves are its balances no more.
+  for (const char* col : {"FLWCSH", "HNDBal", "CSH", "BNK", "FLWBNK", "CHQ"}) c.emplace_back(col, Money());
+  const int form = FormIndex(e.SPAP);
+  if (form >= 0) {
+    if (receipt) {
+      const size_t k = static_cast<size_t>(form * 2 + (e.Remitted ? 1 : 0));
+      for (const ReceiptColumn& col : ReceiptTable())
+        if (col.cells[k]) c.emplace_back(col.column, ValueOf(col.cells[k], e));
+    } else {
+      const size_t k = static_cast<size_t>(form);
+      for (const RemitColumn& col : RemitTable())
+        if (col.cells[k]) c.emplace_back(col.column, ValueOf(col.cells[k], e));
     }
-    rs.Update();
   }
-  rs.Close();
-  cn.Close();
-  return found;
+  return RewriteJournalRow(idNo, c);
 }
 
 bool TaxAmountLocked(const std::string& mode, int64_t idNo) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -53,19 +54,7 @@ const std::vector<RemitColumn>& RemitColumns() {
     auto held = [](const Ctx& c) { return db::Value(c.held.IdNo); };
     const Cell heldCatr = [](const Ctx& c) { return db::Value(c.held.CATR); };
     std::vector<RemitColumn> t = {
-        {"FYear", same([](const Ctx&) { return db::Value(mdMain::CurVornYear); })},
-        {"Id_No", same([](const Ctx& c) { return db::Value(c.newId); })},
-        {"LinkID", same([](const Ctx& c) { return db::Value(c.link); })},
-        {"WG", same([](const Ctx& c) { return db::Value(c.wg); })},
-        {"CBQID", same(held)},
         {"CSHMJ", same(held)},
-        {"Odr", {[](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); },
-                 [](const Ctx& c) { return db::Value(c.odr); }, [](const Ctx&) { return db::Value(int64_t{0}); }}},
-        {"YM", same(Lit("N"))},
-        {"D8601", same([](const Ctx& c) { return db::Value(c.day.D8601); })},
-        {"Mnth", same([](const Ctx& c) { return db::Value(c.day.Month); })},
-        {"iMnth", same([](const Ctx& c) { return db::Value(int64_t{FiscalMonthIndex(c.day.Month)}); })},
-        {"TrnDate", same([](const Ctx& c) { return db::Value(c.day.DateText); })},
         {"MainGrp", same([](const Ctx& c) { return db::Value(c.held.MainGrp); })},
         {"SubGrp", same([](const Ctx& c) { return db::Value(c.held.SubGrp); })},
         {"ItemCode", same([](const Ctx& c) { return db::Value(c.held.ItemCode); })},
@@ -93,12 +82,6 @@ const std::vector<RemitColumn>& RemitColumns() {
         {"CSHT", same(Lit("Y"))},
         {"CSHB", same(Lit("Y"))},
         {"CSHB_SD", same(Lit("R"))},
-        {"STEP", same(Lit("2"))},
-        {"STEPNOW", same(Lit("2"))},
-        {"STEPCODE", same(Lit("SND"))},
-        {"SPAP", same(Lit("CSH"))},
-        {"SIT", same(Lit("-"))},
-        {"Status", same(Lit("-"))},
         {"Rem", {Lit(""), Lit("นำส่งสรรพากร"), nullptr, Lit("นำส่งรายได้แผ่นดิน")}},
         {"SPAP2", same(Lit("CSH"))},
         {"SIT2", {nullptr, Lit("HND"), Lit(""), Lit("HND")}},
@@ -120,20 +103,18 @@ const std::vector<RemitColumn>& RemitColumns() {
   return table;
 }
 
+// A single remittance takes no place in the day's order (its odr is 0).
 void AddRemittanceRow(const Ctx& c) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE 1 = 0", cn, db::adOpenDynamic, db::adLockOptimistic);
-  rs.AddNew();
+  JournalColumns row = KeyColumns({c.newId, {c.link, c.wg, c.held.IdNo}, c.odr});
+  AppendColumns(row, DayColumns({c.day.D8601, c.day.Month, c.day.DateText}));
+  AppendColumns(row, StageColumns(2, "SND"));
+  AppendColumns(row, StateColumns({"CSH", "-", "-", std::nullopt}));
   for (const RemitColumn& col : RemitColumns()) {
     const Cell& cell = col.cells[static_cast<size_t>(c.mode)];
     if (!cell || (col.when && !col.when(c))) continue;
-    rs.Set(col.column, cell(c));
+    row.emplace_back(col.column, cell(c));
   }
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  AddJournalRow(row);
 }
 
 FollowUp MarkingOf(RemitMode mode) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -178,19 +179,10 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
   std::string item = e.itemText;
   // Only a return pays the guarantee back; field 4 of a deposit is its due date.
   if (followUp && kind == StepKind::Return && !e.secondDate.empty()) item += kPaidBackToCreditor;
-  Columns c = {
-      {"FYear", mdMain::CurVornYear},
-      {"Id_No", idNo},
-      {"PKT", "Y"},
-      {"LinkID", e.linkId},
-      {"WG", e.wg},
-      {"CBQID", e.cbqid},
-      {"Odr", dayOrder},
-      {"YM", "N"},
-      {"D8601", e.d8601},
-      {"Mnth", e.month},
-      {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText},
+  Columns c = KeyColumns({idNo, {e.linkId, e.wg, e.cbqid}, dayOrder});
+  c.emplace_back("PKT", "Y");
+  AppendColumns(c, DayColumns({e.d8601, e.month, e.dateText}));
+  AppendColumns(c, {
       {"MainGrp", e.mainGrp},
       {"SubGrp", e.subGrp},
       {"ItemCode", e.itemCode},
@@ -198,7 +190,7 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
       {"Ref", e.voucher},
       {"Item", item},
       {"TFNo", e.mediumNo},
-  };
+  });
   if (const std::string book = journal::VoucherBookOf(e.voucher); !book.empty()) c.emplace_back("CodeJ", book);
   c.emplace_back("Amt", e.amount);
   c.emplace_back("CATR", "PKN");
@@ -275,22 +267,8 @@ std::string ChainRowExists(const std::string& workCode, int64_t wg, const std::s
 namespace {
 
 bool AddStepRow(const StepEntry& e, int64_t idNo) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
-          {mdMain::CurVornYear, idNo});
-  const bool free = rs.Eof();
-  if (free) {
-    const Columns cols =
-        StepColumns(e, idNo, NextDayOrder(mdMain::CurVornYear, e.d8601), LookupFdbSbcatr(e.ItemCode6()));
-    rs.AddNew();
-    for (const auto& [col, v] : cols) rs.Set(col, v);
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-  return free;
+  return AddJournalRowIfAbsent(
+      idNo, StepColumns(e, idNo, NextDayOrder(mdMain::CurVornYear, e.d8601), LookupFdbSbcatr(e.ItemCode6())));
 }
 
 // The deposit row a return continues lies with the area office.
@@ -339,11 +317,9 @@ int64_t RecordGuaranteeStep(StepEntry e, int64_t receiptIdNo, int64_t depositIdN
 
 Columns EditedRowColumns(const EditedRow& e, bool waiting) {
   const StepKind kind = KindOf(e.stepCode);
-  Columns c = {
-      {"YM", "N"},       {"D8601", e.d8601},  {"Mnth", e.month}, {"iMnth", int64_t{FiscalMonthIndex(e.month)}},
-      {"TrnDate", e.dateText}, {"Ref", e.voucher}, {"Item", e.itemText}, {"TFNo", e.mediumNo},
-      {"Amt", e.amount},
-  };
+  Columns c = {{"YM", "N"}};
+  AppendColumns(c, DayColumns({e.d8601, e.month, e.dateText}));
+  AppendColumns(c, {{"Ref", e.voucher}, {"Item", e.itemText}, {"TFNo", e.mediumNo}, {"Amt", e.amount}});
   const bool known = e.moneyForm == "CSH" || e.moneyForm == "CHQ" || e.moneyForm == "GRT";
   switch (kind) {
     case StepKind::Receipt:
@@ -445,7 +421,7 @@ EditResult SaveEditedGuaranteeRow(const EditedRow& in) {
   }
   if (kind == StepKind::Return) e.deposited = chainDeposited;
   const bool waiting = Text(rs, "Status") == "ROR" && Text(rs, "STEPNOW") == "1";
-  for (const auto& [col, v] : EditedRowColumns(e, waiting)) rs.Set(col, v);
+  SetColumns(rs, EditedRowColumns(e, waiting));
   rs.Update();
   rs.Close();
   cn.Close();

@@ -31,7 +31,7 @@ JournalColumns KeyColumns(const RowKey& key) {
       {"CBQID", key.Links.CBQID},
   };
   if (key.Odr) c.emplace_back("Odr", *key.Odr);
-  c.emplace_back("YM", "N");
+  c.emplace_back("YM", key.BroughtForward ? "Y" : "N");
   return c;
 }
 

@@ -33,9 +33,10 @@ struct RowKey {
   RowLinks Links;
   std::optional<int64_t> Odr;  // none: the row's Odr is left unset
   std::string FYear = mdMain::CurVornYear;
+  bool BroughtForward = false;  // an opening balance of the year
 };
-// FYear, Id_No, LinkID, WG, CBQID, Odr (when given) and YM "N" (a row of the year,
-// no opening balance).
+// FYear, Id_No, LinkID, WG, CBQID, Odr (when given) and YM ("Y" for a balance
+// brought forward, else "N").
 JournalColumns KeyColumns(const RowKey& key);
 
 // STEP, STEPNOW (the stage, as its digit) and STEPCODE of a row standing at a stage.

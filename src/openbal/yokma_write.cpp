@@ -1,6 +1,7 @@
 #include "openbal/yokma_write.h"
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "platform/db/connection.h"
@@ -11,9 +12,8 @@ namespace openbal {
 namespace {
 
 constexpr Val NW{};
-constexpr Val T(const char* s) { return {From::Text, s, 0}; }
-constexpr Val F(From f) { return {f, "", 0}; }
-constexpr Val N(int64_t n) { return {From::Number, "", n}; }
+constexpr Val T(const char* s) { return {From::Text, s}; }
+constexpr Val F(From f) { return {f, ""}; }
 constexpr Val kZero = F(From::Zero);
 constexpr Val kAmount = F(From::Amount);
 
@@ -209,17 +209,12 @@ const PutGroup* FirstMatch(const std::vector<PutGroup>& groups, const std::strin
   return nullptr;
 }
 
-db::Value ValueOf(const Val& v, const YokMaEntry& e, int64_t dayOrder, const std::string& workGroup) {
+db::Value ValueOf(const Val& v, const YokMaEntry& e, const std::string& workGroup) {
   switch (v.from) {
     case From::None: break;
     case From::Text: return std::string(v.text);
-    case From::Number: return v.number;
     case From::Zero: return Money();
     case From::Amount: return e.amount;
-    case From::FiscalYear: return e.fiscalYear;
-    case From::IdNo: return e.idNo;
-    case From::DayOrder: return dayOrder;
-    case From::D8601: return e.d8601;
     case From::DateText: return e.dateText;
     case From::ItemText: return e.itemText;
     case From::Borrower: return e.borrower;
@@ -240,11 +235,10 @@ db::Value ValueOf(const Val& v, const YokMaEntry& e, int64_t dayOrder, const std
   return db::Value();
 }
 
-void Apply(Columns& out, const std::vector<Put>& puts, Writer w, const YokMaEntry& e, int64_t dayOrder,
-           const std::string& workGroup) {
+void Apply(Columns& out, const std::vector<Put>& puts, Writer w, const YokMaEntry& e, const std::string& workGroup) {
   for (const Put& p : puts) {
     const Val& v = p.For(w);
-    if (v.from != From::None) out.emplace_back(p.column, ValueOf(v, e, dayOrder, workGroup));
+    if (v.from != From::None) out.emplace_back(p.column, ValueOf(v, e, workGroup));
   }
 }
 
@@ -253,27 +247,12 @@ void Apply(Columns& out, const std::vector<Put>& puts, Writer w, const YokMaEntr
 const std::vector<Put>& CommonColumns() {
   static const std::vector<Put> puts = [] {
     std::vector<Put> p = {
-        Each("FYear", F(From::FiscalYear), NW, NW),
-        Each("Id_No", F(From::IdNo), NW, NW),
-        Each("LinkID", F(From::IdNo), NW, NW),
-        Each("WG", F(From::IdNo), NW, NW),
-        Each("Odr", F(From::DayOrder), NW, NW),
-        Each("D8601", F(From::D8601), NW, F(From::D8601)),
-        Each("Mnth", T("10"), NW, T("10")),
-        Each("iMnth", N(1), NW, N(1)),
-        Each("TrnDate", F(From::DateText), NW, F(From::DateText)),
-        Each("YM", T("Y"), NW, NW),
-        // A change keeps the row's place in its chain: it starts one.
-        Each("CBQID", N(kNoSourceRow), NW, NW),
         Each("TrnType", T("1"), NW, T("1")),
         Each("FTran", T("R"), NW, T("R")),
         // The form written is the one chosen, so its number goes with it.
         All("TFNo", F(From::TfNo)),
         All("RKN", F(From::Rkn)),
         Each("WRKGrp", F(From::WorkGroup), F(From::WorkGroup), NW),
-        All("STEP", T("1")),
-        All("STEPNOW", T("1")),
-        All("STEPCODE", T("YM")),
         All("CATR", F(From::Catr)),
         All("SBCATR", F(From::Sbcatr)),
         All("MainGrp", F(From::MainGrp)),
@@ -350,10 +329,16 @@ std::string CanonicalSubKind(const std::string& rkn) {
 Columns YokMaColumns(Writer w, const YokMaEntry& e, int64_t dayOrder, const std::string& workGroup) {
   const std::string subKind = CanonicalSubKind(e.rkn);
   Columns out;
-  Apply(out, CommonColumns(), w, e, dayOrder, workGroup);
-  if (const PutGroup* g = FirstMatch(CategoryColumns(), e.catr, subKind)) Apply(out, g->puts, w, e, dayOrder, workGroup);
-  if (w != Writer::Add) Apply(out, ChangeClearing(), w, e, dayOrder, workGroup);
-  Apply(out, FormColumns(e.form, e.catr, subKind), w, e, dayOrder, workGroup);
+  // A new row starts a chain; a change keeps the row's place in its chain.
+  if (w == Writer::Add)
+    out = KeyColumns({e.idNo, ChainStartLinks(e.idNo), dayOrder, e.fiscalYear, /*BroughtForward=*/true});
+  // Brought forward on the first month of the year; the screen's change keeps the day.
+  if (w != Writer::ScreenChange) AppendColumns(out, DayColumns({e.d8601, "10", e.dateText}));
+  Apply(out, CommonColumns(), w, e, workGroup);
+  AppendColumns(out, StageColumns(1, "YM"));
+  if (const PutGroup* g = FirstMatch(CategoryColumns(), e.catr, subKind)) Apply(out, g->puts, w, e, workGroup);
+  if (w != Writer::Add) Apply(out, ChangeClearing(), w, e, workGroup);
+  Apply(out, FormColumns(e.form, e.catr, subKind), w, e, workGroup);
   return out;
 }
 
@@ -370,7 +355,7 @@ bool WriteYokMaRow(Writer w, const YokMaEntry& e) {
   if (w == Writer::Add ? !exists : exists) {
     const int64_t dayOrder = w == Writer::Add ? NextDayOrder(e.fiscalYear, e.d8601) : 0;
     if (w == Writer::Add) rs.AddNew();
-    for (auto& [col, v] : YokMaColumns(w, e, dayOrder, workGroup)) rs.Set(col, v);
+    SetColumns(rs, YokMaColumns(w, e, dayOrder, workGroup));
     rs.Update();
     written = true;
   }

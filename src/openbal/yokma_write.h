@@ -35,13 +35,8 @@ struct YokMaEntry {
 enum class From {
   None,  // not written
   Text,  // the rule's literal text (an empty text included)
-  Number,
   Zero,  // amount 0
   Amount,
-  FiscalYear,
-  IdNo,
-  DayOrder,
-  D8601,
   DateText,
   ItemText,
   Borrower,
@@ -63,7 +58,6 @@ enum class From {
 struct Val {
   From from = From::None;
   const char* text = "";
-  int64_t number = 0;
 };
 
 // One column and its value for the add, the screen's change and the editor's change.

@@ -97,6 +97,16 @@ TEST(JournalRowColumns, EachKindOfRowGetsTheSharedColumnsItsWriterWrites) {
        {"FYear=2564", "Id_No=#7", "LinkID=#7", "WG=#7", "CBQID=#999", "Odr=#1", "YM=N", "D8601=#20211101",
         "Mnth=", "iMnth=#0", "TrnDate=", "STEP=1", "STEPNOW=1", "STEPCODE=REV", "SPAP=CSH", "SIT=HND",
         "Status=HND", "SPAP1=CSH", "SIT1=HND", "Status1=HND"}},
+      {"balance brought forward: starts a chain, on the year's first month",
+       {9, ChainStartLinks(9), 2, "2563", true},
+       {20191001, "10", "1 ต.ค. 62"},
+       1,
+       "YM",
+       {"CSH", "HND", "-", std::nullopt},
+       {"CSH", "-", "", std::nullopt},
+       {"FYear=2563", "Id_No=#9", "LinkID=#9", "WG=#9", "CBQID=#999", "Odr=#2", "YM=Y", "D8601=#20191001",
+        "Mnth=10", "iMnth=#1", "TrnDate=1 ต.ค. 62", "STEP=1", "STEPNOW=1", "STEPCODE=YM", "SPAP=CSH", "SIT=HND",
+        "Status=-", "SPAP1=CSH", "SIT1=-", "Status1="}},
   };
   for (const RowKind& k : kinds) EXPECT_EQ(Shown(SharedColumns(k)), k.expect) << k.name;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -39,21 +40,10 @@ Money Total(const Ctx& c) { return c.cash + c.docs; }
 
 const std::vector<std::pair<const char*, Cell>>& CommonColumns() {
   static const std::vector<std::pair<const char*, Cell>> t = {
-      {"FYear", [](const Ctx&) { return db::Value(mdMain::CurVornYear); }},
-      {"Id_No", [](const Ctx& c) { return db::Value(c.idNo); }},
-      {"LinkID", [](const Ctx& c) { return db::Value(c.e.LinkID); }},
-      {"WG", [](const Ctx& c) { return db::Value(c.e.WG); }},
-      {"CBQID", [](const Ctx& c) { return db::Value(c.e.AdvanceIdNo); }},
       {"CSHMJ", [](const Ctx& c) { return db::Value(c.e.AdvanceIdNo); }},
       {"YKT", Lit("Y")},
       {"CSHB", Lit("Y")},
       {"CSHB_SD", Lit("R")},
-      {"Odr", [](const Ctx& c) { return db::Value(c.odr); }},
-      {"YM", Lit("N")},
-      {"D8601", [](const Ctx& c) { return db::Value(c.e.D8601); }},
-      {"Mnth", [](const Ctx& c) { return db::Value(c.e.Month); }},
-      {"iMnth", [](const Ctx& c) { return db::Value(int64_t{FiscalMonthIndex(c.e.Month)}); }},
-      {"TrnDate", [](const Ctx& c) { return db::Value(Trim(c.e.DateText)); }},
       {"CATR", [](const Ctx& c) { return db::Value(c.e.CATR); }},
       {"SBCATR", [](const Ctx& c) { return db::Value(c.e.SBCATR); }},
       {"MainGrp", [](const Ctx& c) { return db::Value(c.e.MainGrp); }},
@@ -72,9 +62,6 @@ const std::vector<std::pair<const char*, Cell>>& CommonColumns() {
       {"JBLev", Lit("K")},
       {"RKN", Lit("KNN")},
       {"SBRKN", [](const Ctx& c) { return db::Value(ReturnMediumOf(c.cash, c.docs)); }},
-      {"STEP", Lit("4")},
-      {"STEPCODE", Lit("KNN")},
-      {"STEPNOW", Lit("4")},
       {"SIT", Lit("-")},
       {"Status", Lit("-")},
       {"TrnOUT", Lit("")},
@@ -185,18 +172,14 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
   db::WriteScope scope;
   CloseAdvanceStep(e);
   const int64_t id = NextJournalId();
-  db::Connection cn;
-  db::Recordset rs;
-  OpenRow(cn, rs, id);
-  if (rs.Eof()) {
-    const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601), cash, docs};
-    rs.AddNew();
-    for (const auto& [column, cell] : CommonColumns()) rs.Set(column, cell(c));
-    for (const auto& [column, cell] : MediumColumns(ReturnMediumOf(cash, docs))) rs.Set(column, cell(c));
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
+  const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601), cash, docs};
+  JournalColumns row = KeyColumns({id, {e.LinkID, e.WG, e.AdvanceIdNo}, c.odr});
+  AppendColumns(row, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  AppendColumns(row, StageColumns(4, "KNN"));
+  // The medium's columns come last: they settle what the common ones leave open.
+  for (const auto& [column, cell] : CommonColumns()) row.emplace_back(column, cell(c));
+  for (const auto& [column, cell] : MediumColumns(ReturnMediumOf(cash, docs))) row.emplace_back(column, cell(c));
+  AddJournalRowIfAbsent(id, row);
   return id;
 }
 
@@ -222,10 +205,7 @@ bool RewriteAdvanceReturn(int64_t idNo, const ReturnEdit& e) {
   OpenRow(cn, rs, idNo);
   const bool found = !rs.Eof();
   if (found) {
-    rs.Set("D8601", e.D8601);
-    rs.Set("Mnth", e.Month);
-    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
-    rs.Set("TrnDate", Trim(e.DateText));
+    SetColumns(rs, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
     rs.Set("Ref", Trim(e.Voucher));
     rs.Set("Item", Trim(e.Item));
     rs.Set("Amt", cash + docs);

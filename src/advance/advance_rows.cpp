@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -28,17 +29,6 @@ Cell Lit(const char* t) { return [s = std::string(t)](const Ctx&) { return db::V
 // The advance row, column by column.
 const std::vector<std::pair<const char*, Cell>>& AdvanceColumns() {
   static const std::vector<std::pair<const char*, Cell>> t = {
-      {"FYear", [](const Ctx&) { return db::Value(mdMain::CurVornYear); }},
-      {"D8601", [](const Ctx& c) { return db::Value(c.e.D8601); }},
-      {"Mnth", [](const Ctx& c) { return db::Value(c.e.Month); }},
-      {"iMnth", [](const Ctx& c) { return db::Value(int64_t{FiscalMonthIndex(c.e.Month)}); }},
-      {"TrnDate", [](const Ctx& c) { return db::Value(Trim(c.e.DateText)); }},
-      {"Odr", [](const Ctx& c) { return db::Value(c.odr); }},
-      {"YM", Lit("N")},
-      {"Id_No", [](const Ctx& c) { return db::Value(c.idNo); }},
-      {"LinkID", [](const Ctx& c) { return db::Value(c.e.LotIdNo != 0 ? c.e.LotLinkID : c.idNo); }},
-      {"WG", [](const Ctx& c) { return db::Value(c.e.LotWG); }},
-      {"CBQID", [](const Ctx& c) { return db::Value(c.e.LotIdNo); }},
       {"CSHMJ", [](const Ctx& c) { return db::Value(c.e.LotIdNo); }},
       {"YKT", Lit("Y")},
       {"CSHT", Lit("Y")},
@@ -49,16 +39,7 @@ const std::vector<std::pair<const char*, Cell>>& AdvanceColumns() {
       {"WRKGrp", [](const Ctx& c) { return db::Value(c.sbcatr); }},
       {"WRKCode", Lit("YMM")},
       {"RKN", Lit("YMM")},
-      {"STEP", Lit("3")},
-      {"STEPCODE", Lit("YMM")},
-      {"STEPNOW", Lit("3")},
       {"JBLev", Lit("Y")},
-      {"SPAP", Lit("CSH")},
-      {"SIT", Lit("DBT")},
-      {"Status", Lit("ROR")},
-      {"SPAP3", Lit("CSH")},
-      {"SIT3", Lit("DBT")},
-      {"Status3", Lit("ROR")},
       {"CATR", [](const Ctx& c) { return db::Value(c.e.CATR); }},
       {"SBCATR", [](const Ctx& c) { return db::Value(c.sbcatr); }},
       {"MainGrp", [](const Ctx& c) { return db::Value(c.e.MainGrp); }},
@@ -99,17 +80,17 @@ int64_t SaveAdvance(const AdvanceEntry& e) {
   const int64_t id = NextJournalId();
   const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601),
               LookupFdbSbcatr(e.MainGrp + e.SubGrp + e.ItemCode)};
-  db::Connection cn;
-  db::Recordset rs;
-  OpenRow(cn, rs, id);
-  if (rs.Eof()) {
-    rs.AddNew();
-    for (const auto& [column, cell] : AdvanceColumns()) rs.Set(column, cell(c));
-    if (Trim(e.Remark).empty()) rs.Set("Rem", "สัญญายืมเงิน");
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
+  const RowLinks links{e.LotIdNo != 0 ? e.LotLinkID : id, e.LotWG, e.LotIdNo};
+  JournalColumns row = KeyColumns({id, links, c.odr});
+  AppendColumns(row, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  // Lent: the cash is out, owed back by the borrower.
+  const RowState lent{"CSH", "DBT", "ROR", std::nullopt};
+  AppendColumns(row, StageColumns(3, "YMM"));
+  AppendColumns(row, StateColumns(lent));
+  AppendColumns(row, SlotColumns(3, lent));
+  for (const auto& [column, cell] : AdvanceColumns()) row.emplace_back(column, cell(c));
+  if (Trim(e.Remark).empty()) row.emplace_back("Rem", "สัญญายืมเงิน");
+  AddJournalRowIfAbsent(id, row);
   AddToSourceJCsh(e.LotIdNo, e.Amount);
   return id;
 }
@@ -127,10 +108,7 @@ bool RewriteAdvanceRow(int64_t idNo, const AdvanceEdit& e) {
     rs.Set("ItemCode", e.ItemCode);
     rs.Set("FID", e.MainGrp + e.SubGrp + e.ItemCode);
     rs.Set("BYM", "Y");
-    rs.Set("D8601", e.D8601);
-    rs.Set("Mnth", e.Month);
-    rs.Set("iMnth", int64_t{FiscalMonthIndex(e.Month)});
-    rs.Set("TrnDate", Trim(e.DateText));
+    SetColumns(rs, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
     rs.Set("Ref", Trim(e.Voucher));
     rs.Set("Item", Trim(e.Item));
     for (const char* z : {"CSH", "CHQ", "BNK", "FZN", "YMM", "KNN", "DBT", "DPS", "BSK"}) rs.Set(z, Money());

@@ -1,98 +1,18 @@
 #pragma once
 // A form of the model as a real window: its controls at their twip positions,
 // scaled as a whole, kept in step with the model's properties.
-#include <QAbstractScrollArea>
 #include <QWidget>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "qtui/controlview.h"
+#include "qtui/gridview.h"
 
 namespace qtui {
 
 class QtDriver;
-class FormWindow;
-
-// One control of the model. Pictures, labels, lines and shapes paint
-// themselves; input controls host the matching Qt widget.
-class ControlView : public QWidget {
-  Q_OBJECT
- public:
-  ControlView(FormWindow& win, forms::Control& c);
-  forms::Control& control() const { return c_; }
-  // Brings position, size, visibility, font and content in line with the model.
-  void Sync();
-  // The widget that takes the keyboard focus.
-  QWidget* FocusWidget() const { return inner_ ? inner_ : const_cast<ControlView*>(this); }
-  // Whether the user sees a button here (tests look at this).
-  bool ShowsButtonFace() const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseReleaseEvent(QMouseEvent*) override;
-  void mouseDoubleClickEvent(QMouseEvent*) override;
-  void mouseMoveEvent(QMouseEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  bool eventFilter(QObject* obj, QEvent* ev) override;
-
- private:
-  void MakeInner();
-  void SyncInner();
-  bool Interactive() const;
-  bool TextKey(QKeyEvent* k);
-  void SyncCaretToModel();
-  int Px(int twips) const;
-  int Twips(double px) const;
-  QFont ControlFont() const;
-
-  FormWindow& win_;
-  forms::Control& c_;
-  QWidget* inner_ = nullptr;
-  bool hover_ = false, pressed_ = false, shownBefore_ = false;
-  int syncing_ = 0;
-};
-
-// The flex grid: column widths (0 hides a column), row heights, cell colours
-// and pictures, merged equal cells in the columns marked for merging.
-class GridView : public QAbstractScrollArea {
-  Q_OBJECT
- public:
-  GridView(FormWindow& win, forms::FlexGrid& g, QWidget* parent);
-  void SyncFromModel();
-  // The cell under a point of the viewport; false outside the cells.
-  bool CellAt(QPoint p, int& row, int& col) const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void mousePressEvent(QMouseEvent*) override;
-  void mouseDoubleClickEvent(QMouseEvent*) override;
-  void resizeEvent(QResizeEvent*) override;
-  void scrollContentsBy(int dx, int dy) override;
-
- private:
-  int DesignColPx(int col) const;
-  // As shown: the design width, narrowed a little when the columns fit
-  // the grid's design width but not the room its frame leaves.
-  int ColPx(int col) const;
-  int RowPx(int row) const;
-  // Width of the columns up to the last one that shows something.
-  int UsedDesignWidth() const;
-  // First scrolling row in view.
-  int TopScrollRow() const;
-  // (row, y) of the rows in view: fixed rows first, then from TopRow.
-  std::vector<std::pair<int, int>> VisibleRowList() const;
-  void UpdateBars();
-
-  FormWindow& win_;
-  forms::FlexGrid& g_;
-  int syncing_ = 0;
-  int top_ = -1, lastModelTop_ = -1;
-  double colScale_ = 1.0;
-};
 
 class FormWindow : public QWidget {
   Q_OBJECT

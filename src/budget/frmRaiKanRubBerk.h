@@ -3,7 +3,8 @@
 // school receives, on the right the disbursement requests it sends to the area
 // office (table VORN01). It asks for a month first, lists the month's requests
 // and the year's notices, and opens the two budget registers. It writes no
-// journal row.
+// journal row. The two sides' entries are in frmRaiKanRubBerk_allocation.cpp
+// and frmRaiKanRubBerk_request.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -173,6 +174,9 @@ class frmRaiKanRubBerk : public forms::Form {
   void txtStandBy_GotFocus();
 
  private:
+  // A list's cell, and the row number (Id_No) it shows: 0 for any other text.
+  static std::string Cell(const forms::FlexGrid& g, int row, int col) { return g.TextMatrix(row, col); }
+  static int64_t NumberOf(const std::string& text);
   void SetStripEnabled(bool enabled);
   void HideSideButtons();
   void PlaceTick(forms::Image& tick, forms::Label& box);

@@ -44,15 +44,76 @@ std::vector<FundSum> SumsByFund(const std::string& column, const std::string& mo
 
 }  // namespace
 
-std::vector<FundBalance> FundBalancesUpToDate(int64_t day) {
-  std::vector<FundBalance> out;
-  Read(std::string("SELECT VORN02.FID, Sum(VORN02.CSH) AS C, Sum(VORN02.CHQ) AS Q, Sum(VORN02.BNK) AS B, "
-                   "Sum(VORN02.FZN) AS F FROM VORN02") +
-           kUpToDay + "GROUP BY VORN02.FID ORDER BY VORN02.FID",
-       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
-         out.push_back({rs["FID"].Text(), MoneyOf(rs["C"]), MoneyOf(rs["Q"]), MoneyOf(rs["B"]), MoneyOf(rs["F"])});
-       });
+std::vector<FundBalance> FundBalancesUpToDate(int64_t day) { return BalancesOf(GroupFundSumsUpToDate(day)); }
+
+std::string GroupFundSumsQuery() {
+  return std::string("SELECT VORN02.MainGrp AS G, VORN02.FID AS K, Sum(VORN02.CSH) AS C, Sum(VORN02.CHQ) AS Q,"
+                     " Sum(VORN02.BNK) AS B, Sum(VORN02.FZN) AS F, Sum(VORN02.DBT) AS D FROM VORN02") +
+         kUpToDay + "GROUP BY VORN02.MainGrp, VORN02.FID";
+}
+
+std::vector<reports::FundSums> GroupFundSumsUpToDate(int64_t day) {
+  // The stored group and code as they stand, in the index's order; the report's
+  // group and line key are made of them here, as its own read makes them.
+  auto trimmed = [](const std::string& t) {
+    const size_t b = t.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : t.substr(b, t.find_last_not_of(' ') - b + 1);
+  };
+  auto firstTwo = [](const std::string& t) {  // two characters, not two bytes
+    size_t at = 0;
+    for (int n = 0; n < 2 && at < t.size(); ++n)
+      do ++at;
+      while (at < t.size() && (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80);
+    return t.substr(0, at);
+  };
+  std::map<std::pair<std::string, std::string>, reports::FundSums> merged;
+  Read(GroupFundSumsQuery(), {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+    const std::string fid = trimmed(rs["K"].IsNull() ? std::string() : rs["K"].Text());
+    std::string group = trimmed(rs["G"].IsNull() ? std::string() : rs["G"].Text());
+    if (group.empty()) group = firstTwo(fid);
+    if (group.empty()) group = "02";
+    reports::FundSums& f = merged[{group, fid}];
+    f.group = group;
+    f.fid = fid;
+    f.cash += MoneyOf(rs["C"]);
+    f.cheques += MoneyOf(rs["Q"]);
+    f.bank += MoneyOf(rs["B"]);
+    f.deposit += MoneyOf(rs["F"]);
+    f.advances += MoneyOf(rs["D"]);
+  });
+  // Groups from the highest down, codes up within each.
+  std::vector<reports::FundSums> out;
+  for (auto g = merged.rbegin(); g != merged.rend();) {
+    const std::string group = g->first.first;
+    std::vector<reports::FundSums> funds;  // from the highest code down
+    for (; g != merged.rend() && g->first.first == group; ++g) funds.push_back(g->second);
+    out.insert(out.end(), funds.rbegin(), funds.rend());
+  }
   return out;
+}
+
+std::vector<FundBalance> BalancesOf(const std::vector<reports::FundSums>& sums) {
+  std::map<std::string, FundBalance> byFund;
+  for (const reports::FundSums& f : sums) {
+    FundBalance& b = byFund[f.fid];
+    b.fid = f.fid;
+    b.cash += f.cash;
+    b.cheques += f.cheques;
+    b.bank += f.bank;
+    b.deposit += f.deposit;
+  }
+  std::vector<FundBalance> out;
+  for (auto& [fid, b] : byFund) out.push_back(b);
+  return out;
+}
+
+std::map<std::string, std::string> FundNames() {
+  std::map<std::string, std::string> names;
+  Read("SELECT FDB.Id_No, FDB.Name FROM FDB ORDER BY FDB.rowid", {}, [&](db::Recordset& rs) {
+    if (rs["Id_No"].IsNull()) return;
+    names.emplace(rs["Id_No"].Text(), rs["Name"].IsNull() ? std::string() : TrimStoredText(rs["Name"].Text()));
+  });
+  return names;
 }
 
 std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t day) {
@@ -63,16 +124,19 @@ std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t 
   return out;
 }
 
+std::string StateRevenueQuery() {
+  return std::string("SELECT VORN02.Mnth, VORN02.YM, VORN02.JBLev, VORN02.CSH, VORN02.CHQ, VORN02.BNK, "
+                     "VORN02.DBT FROM VORN02") +
+         kUpToDay + "AND VORN02.PUB = 'Y' ORDER BY VORN02.D8601, VORN02.Id_No";
+}
+
 Money StateRevenueHeld(int64_t day) {
   Money held;
   // An empty money column moves nothing.
-  Read(std::string("SELECT VORN02.Mnth, VORN02.YM, VORN02.JBLev, VORN02.CSH, VORN02.CHQ, VORN02.BNK, "
-                   "VORN02.DBT FROM VORN02") +
-           kUpToDay + "AND VORN02.PUB = 'Y' ORDER BY VORN02.D8601, VORN02.Id_No",
-       {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
-         if (!CountsAsStateRevenue(rs["Mnth"].Text(), rs["YM"].Text(), rs["JBLev"].Text())) return;
-         held += MoneyOf(rs["CSH"]) + MoneyOf(rs["CHQ"]) + MoneyOf(rs["BNK"]) + MoneyOf(rs["DBT"]);
-       });
+  Read(StateRevenueQuery(), {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
+    if (!CountsAsStateRevenue(rs["Mnth"].Text(), rs["YM"].Text(), rs["JBLev"].Text())) return;
+    held += MoneyOf(rs["CSH"]) + MoneyOf(rs["CHQ"]) + MoneyOf(rs["BNK"]) + MoneyOf(rs["DBT"]);
+  });
   return held;
 }
 
@@ -103,17 +167,20 @@ std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day) {
   return SumsByFund("BNK", "AND VORN02.BB_Id = ?", day, {accountNo}, false);
 }
 
-std::optional<Money> OpenLoanContracts(int64_t day) {
-  std::optional<Money> sum;
+std::string OpenLoansQuery() {
   // The contracts lent up to the day (those brought forward carry the work code
   // alone) and still open on it: open today, or returned only after the day.
-  Read(std::string("SELECT Sum(VORN02.DBT) AS S FROM VORN02") + kUpToDay +
-           "AND (VORN02.RKN = 'YMM' OR trim(ifnull(VORN02.WRKCode, '')) = 'YMM')"
-           " AND (VORN02.Status = 'ROR' OR EXISTS (SELECT 1 FROM VORN02 AS J WHERE J.FYear = VORN02.FYear"
-           " AND J.CBQID = VORN02.Id_No AND trim(ifnull(J.WRKCode, '')) = 'KNN' AND J.D8601 > ?))",
-       {mdMain::CurVornYear, day, day}, [&](db::Recordset& rs) {
-         if (!rs["S"].IsNull()) sum = rs["S"].Cur();
-       });
+  return std::string("SELECT Sum(VORN02.DBT) AS S FROM VORN02") + kUpToDay +
+         "AND (VORN02.RKN = 'YMM' OR trim(ifnull(VORN02.WRKCode, '')) = 'YMM')"
+         " AND (VORN02.Status = 'ROR' OR EXISTS (SELECT 1 FROM VORN02 AS J WHERE J.FYear = VORN02.FYear"
+         " AND J.CBQID = VORN02.Id_No AND trim(ifnull(J.WRKCode, '')) = 'KNN' AND J.D8601 > ?))";
+}
+
+std::optional<Money> OpenLoanContracts(int64_t day) {
+  std::optional<Money> sum;
+  Read(OpenLoansQuery(), {mdMain::CurVornYear, day, day}, [&](db::Recordset& rs) {
+    if (!rs["S"].IsNull()) sum = rs["S"].Cur();
+  });
   return sum;
 }
 

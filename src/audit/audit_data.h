@@ -3,11 +3,13 @@
 // one day of the current fiscal year (rows of mdMain::CurVornYear dated up to and
 // including the day). Every read opens its own read connection; nothing is written.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/money.h"
+#include "reports/daily_2544.h"
 
 namespace audit {
 
@@ -19,12 +21,24 @@ struct FundBalance {
 // Every fund with a row up to the day, in ascending FID order; one grouped query.
 std::vector<FundBalance> FundBalancesUpToDate(int64_t day);
 
+// The day's money per main group and fund, grouped and ordered as
+// reports::ReadAllFundSums gives it, read in one statement through the index
+// that holds it in that order.
+std::vector<reports::FundSums> GroupFundSumsUpToDate(int64_t day);
+std::string GroupFundSumsQuery();
+// Every fund of those sums, its groups together, in FID order.
+std::vector<FundBalance> BalancesOf(const std::vector<reports::FundSums>& sums);
+// The chart's fund names by item code (the first row of a code), trimmed: what
+// LookupFundField(code, "Name") gives, for all codes in one read.
+std::map<std::string, std::string> FundNames();
+
 // The funds of one main group ("03", "02") with a row up to the day, in FID order.
 std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t day);
 
 // State revenue still held at the end of the day: the counted rows' cash and
 // cheques, bank and advances added (their signs do the subtracting).
 Money StateRevenueHeld(int64_t day);
+std::string StateRevenueQuery();
 
 // Rows of a category ("PUB", "TAX") dated up to the day and still waiting on it
 // (waiting today, or remitted after the day): how many carry an amount, and its total.
@@ -49,6 +63,7 @@ std::vector<FundSum> AreaDepositsByFund(int64_t day);
 // Advances out at the end of the day (lent or brought forward, less what came back
 // by then); nullopt when the year has no advance up to the day.
 std::optional<Money> OpenLoanContracts(int64_t day);
+std::string OpenLoansQuery();
 // The bank money of one account per fund, zero sums included, in FID order.
 std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day);
 

@@ -330,6 +330,8 @@ void AuditScreen::OnDay(int64_t day) {
   ShownYear = cal.CalendarYear;
   // The secondary screen keeps the tick on the month last shown.
   if (variant_ == Variant::Secondary) cal.CheckMark().Visible = true;
+  daySums_ = GroupFundSumsUpToDate(day);
+  fundNames_ = FundNames();
   RunAudit();
 }
 
@@ -341,6 +343,11 @@ void AuditScreen::ShowAfterRun() {
 }
 
 forms::Picture AuditScreen::DepositIconPicture() { return DepositIcon(); }
+
+std::string AuditScreen::FundName(const std::string& fid) const {
+  const auto found = fundNames_.find(fid);
+  return found == fundNames_.end() ? std::string() : found->second;
+}
 
 DetailTotals& ReportDetailTotals() {
   static DetailTotals d;
@@ -495,7 +502,7 @@ void AuditScreen::ClearPanels() {
 }
 
 void AuditScreen::ListFundsUpToDate() {
-  balances_ = FundBalancesUpToDate(ChosenD8601);
+  balances_ = BalancesOf(daySums_);
   AuditFundCount = static_cast<int16_t>(std::min<size_t>(balances_.size(), 32767));
   AuditFundIds.assign(static_cast<size_t>(AuditFundCount) + 1, "");
   for (size_t i = 0; i < static_cast<size_t>(AuditFundCount); ++i) AuditFundIds[i] = balances_[i].fid;
@@ -518,7 +525,7 @@ void AuditScreen::FillRegisterPanel(const std::string& fid, int k) {
   Panel& p = sheet_.panels[static_cast<size_t>(k)];
   p = Panel{};
   p.fid = fid;
-  p.name = LookupFundField(fid, "Name");
+  p.name = FundName(fid);
   p.cash = found->cash;
   p.bank = found->bank;
   p.deposit = found->deposit;

@@ -10,6 +10,7 @@
 // view, so a day may hold any number of funds and of marks.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +171,10 @@ class AuditScreen : public forms::Form {
   // The report side's total of cash (0), bank (1) or deposit (2), as shown.
   virtual std::string ReportTotal(int row) const { return lblYodRuam_NaiTRept[row].Caption; }
   Sheet sheet_;
+  // The day's money per group and fund and the funds' names, read once when the day is chosen.
+  std::vector<reports::FundSums> daySums_;
+  std::map<std::string, std::string> fundNames_;
+  std::string FundName(const std::string& fid) const;
   void ShowAfterRun();
   // The screen's background: the frame's own texts around the report side's `report` captions.
   static forms::Picture Background(const std::string& screen, std::vector<forms::PictureCaption> report);

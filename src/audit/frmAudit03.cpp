@@ -84,7 +84,7 @@ void frmAudit03::SetupAuditReportGrid() {
 
 bool frmAudit03::LoadAuditFundBalances(const std::string& mainGrp, int64_t auditDate) {
   if (report_.working.empty() || auditDate != reportDay_) {
-    report_ = reports::ComputeDailyReport2544(auditDate);
+    report_ = reports::BuildDailyReport2544(daySums_, [this](const std::string& fid) { return FundName(fid); });
     reportDay_ = auditDate;
   }
   // The group's heading and fund lines, as the daily report has them; any number of them.
@@ -196,7 +196,7 @@ void frmAudit03::RunAudit() {
   // screen hands them over: the sheet compares only what was checked.
   Money cheques, advances;
   for (const reports::ReportLine& l : report_.working) cheques += l.cheques;
-  for (const audit::FundSum& f : audit::AdvancesByFund(ChosenD8601)) advances += f.sum;
+  for (const reports::FundSums& f : daySums_) advances += f.advances;
   mdMain::AudChqReport = cheques;
   mdMain::AudYmmReport = advances;
   // The report's details: its fund lines' amounts and its loan line.

@@ -249,7 +249,7 @@ void frmAudit04::ShowReportCash() {
   const bool totalLine = !funds.empty() && total > Money();
   // Any number of lines: the detail shows six at a time and scrolls.
   cashLines_.clear();
-  for (const audit::FundSum& f : shown) cashLines_.push_back({LookupFundField(f.fid, "Name"), f.sum, false, false});
+  for (const audit::FundSum& f : shown) cashLines_.push_back({FundName(f.fid), f.sum, false, false});
   if (!shown.empty()) imgCSHAmt.Visible = true;
   mdMain::AudCshDetail = total;
   if (funds.empty()) {
@@ -467,7 +467,7 @@ void frmAudit04::ShowReportSubsidyDeposits() {
     lblSSDYNmTitle.Caption = "";
     lblSSDYNmTitle.Visible = false;
   }
-  for (const audit::FundSum& f : funds) subsidyLines_.push_back({LookupFundField(f.fid, "Name"), f.sum, false, false});
+  for (const audit::FundSum& f : funds) subsidyLines_.push_back({FundName(f.fid), f.sum, false, false});
   if (n >= 1) subsidyLines_.push_back({kTotalLine, SubsidyDetailTotal, true, false});
   const int more = std::max(0, static_cast<int>(subsidyLines_.size()) - kSubsidyRows);
   vsbSubsidyDetail.Max = more;

@@ -179,6 +179,18 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Book ON VORN02 (FYear, CodeJ, D8601)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
+  // A day's money per main group and fund (the daily report and the self-audit)
+  // from the index alone, in its order; and the few rows of state revenue and of
+  // advances lent, which the self-audit follows up to its day.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_MainGrp_Fund ON VORN02 (FYear, MainGrp, FID, D8601, CSH, CHQ, BNK,"
+      " FZN, DBT)");
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_StateRevenue ON VORN02 (FYear, D8601, Id_No, Mnth, YM, JBLev, CSH,"
+      " CHQ, BNK, DBT, PUB) WHERE PUB = 'Y'");
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_Lent ON VORN02 (FYear, D8601, Id_No, Status, DBT, RKN, WRKCode)"
+      " WHERE RKN = 'YMM' OR trim(ifnull(WRKCode, '')) = 'YMM'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");

@@ -104,8 +104,14 @@ ReportLine FundLine(const FundSums& f, const std::string& name, FundCells cells)
 }
 
 DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells) {
+  return BuildDailyReport2544(
+      ReadAllFundSums(day), [](const std::string& fid) { return LookupFundName(fid, "Name"); }, cells);
+}
+
+DailyReport2544 BuildDailyReport2544(const std::vector<FundSums>& all,
+                                     const std::function<std::string(const std::string& fid)>& nameOf,
+                                     FundCells cells) {
   DailyReport2544 r;
-  const std::vector<FundSums> all = ReadAllFundSums(day);
   for (const char* group : {"03", "02"}) {
     bool headed = false;
     for (const FundSums& f : all) {
@@ -118,7 +124,7 @@ DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells) {
         headed = true;
       }
       r.advances += f.advances;
-      r.working.push_back(FundLine(f, f.fid.empty() ? std::string() : LookupFundName(f.fid, "Name"), cells));
+      r.working.push_back(FundLine(f, f.fid.empty() ? std::string() : nameOf(f.fid), cells));
     }
   }
   for (const ReportLine& l : r.working) {

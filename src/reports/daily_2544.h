@@ -6,6 +6,7 @@
 // year-end report and the self-audit read the same sums.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct DailyReport2544 {
   std::vector<ReportLine> Rows() const;
 };
 DailyReport2544 ComputeDailyReport2544(int64_t day, FundCells cells = FundCells::Daily);
+// The same report built from sums already read (ReadAllFundSums' order and
+// grouping), each fund named by `nameOf`.
+DailyReport2544 BuildDailyReport2544(const std::vector<FundSums>& all,
+                                     const std::function<std::string(const std::string& fid)>& nameOf,
+                                     FundCells cells = FundCells::Daily);
 
 // A total as the totals row shows it: the amount, or the dash of a zero total.
 std::string TotalText(Money m);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audit/audit_data.h"
 #include "bank/account_register.h"
 #include "bank/balance_views.h"
 #include "core/database.h"
@@ -71,13 +72,14 @@ class QueryPlans : public ::testing::Test {
         const std::string fid = "0201" + std::string(i / 10 % 20 < 9 ? "0" : "") + std::to_string(i / 10 % 20 + 1);
         cn.Execute(
             "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
-            " CSH, BNK, BB_Id, PKT, YM, CBQID, Status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, 'ROR')",
+            " CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR')",
             {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code),
              k.WRKCode, k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
              Money::FromBaht(k.account ? 100 : 0), std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
-             i % 10 == 1 ? db::Value(i) : db::Value()});
+             i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : "")});
       }
     cn.Close();
   }
@@ -140,6 +142,12 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
       {"the year's guarantee money",
        "SELECT Item FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", {year},
        "VORN02_Year_Guarantee", true},
+      {"the day's money per main group and fund", audit::GroupFundSumsQuery(), {year, 20200930},
+       "COVERING INDEX VORN02_Year_MainGrp_Fund", true},
+      {"the state revenue held up to a day", audit::StateRevenueQuery(), {year, 20200930},
+       "COVERING INDEX VORN02_Year_StateRevenue", true},
+      {"the advances lent up to a day and still open", audit::OpenLoansQuery(), {year, 20200930, 20200930},
+       "COVERING INDEX VORN02_Year_Lent"},
       {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
        {year}, "VORN02_Year_Opening", true},
   };
@@ -192,8 +200,10 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     // As an older file stands: its own indexes, none of the new ones, no statistics.
     db::Connection cn;
     OpenWriteConnection(cn);
-    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
-                             "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening"})
+    for (const char* gone :
+         {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
+          "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
+          "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");

@@ -12,6 +12,8 @@
 #include "audit/audit_fixture.h"
 #include "platform/print/printer.h"
 #include "qt_env.h"
+#include "qtui/driver.h"
+#include "qtui/formwindow.h"
 #include "qtui/printbackend.h"
 
 namespace {
@@ -85,6 +87,15 @@ TEST_F(AuditPages, BothSheetsOfManyFundsRunOnOverPagesWithEveryFundAndAccount) {
     mdMain::SchoolLevel = level;
     audit::AuditScreen& f = *level == 'P' ? static_cast<audit::AuditScreen&>(RunDay(frmAudit03(), 5))
                                           : static_cast<audit::AuditScreen&>(RunDay(frmAudit04(), 5));
+    // With MORVANTIDE_SHOTS set, the screen of the day is kept there, the last
+    // marks and the last accounts scrolled into view.
+    if (const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS"); !shots.isEmpty()) {
+      f.hsbMatchItems.ScrollTo(f.hsbMatchItems.Max.get());
+      if (*level == 'M') frmAudit04().vsbBankRows.ScrollTo(frmAudit04().vsbBankRows.Max.get());
+      qtui::QtDriver driver;
+      qtui::FormWindow w(driver, f);
+      w.Grab().save(shots + "/" + QString::fromStdString(f.Name()) + "-many.png");
+    }
     const size_t before = written_.size();
     f.imgBtnPrint.Click();
     ASSERT_EQ(written_.size(), before + 1);

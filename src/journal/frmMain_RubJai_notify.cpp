@@ -1,5 +1,6 @@
 // The one-shot notifications through which the screens that the journal opens
 // report back, and the steps the journal defers to its own timers.
+#include "core/hand_over.h"
 #include "core/mdMain.h"
 #include "core/textcodec.h"
 #include "journal/frmMain_RubJai.h"
@@ -43,14 +44,12 @@ void frmMain_RubJai::tmrPrepairDataRub_Timer() {
 
 void frmMain_RubJai::tmrSubMenuSelect_Timer() {
   if (mdMain::SubMenuCode == "Rub") {
-    mdMain::SelMainGrp = "02";
-    mdMain::SelSubGrp = "07";
-    mdMain::SelItemCode = "01";
-    mdMain::SelFinGrp = "เงินนอกงบประมาณ";
-    mdMain::SelFinType = "เงินหักภาษี ณ ที่จ่าย";
-    mdMain::SelName = "ภาษีเงินได้หัก ณ ที่จ่าย";
-    mdMain::SelItemText = "หักภาษี ณ ที่จ่าย";
-    mdMain::SelFID = "020701";
+    mdMain::ChosenItem tax = mdMain::ItemOfCodes("02", "07", "01");
+    tax.FinGrp = "เงินนอกงบประมาณ";
+    tax.FinType = "เงินหักภาษี ณ ที่จ่าย";
+    tax.Name = "ภาษีเงินได้หัก ณ ที่จ่าย";
+    tax.ItemText = "หักภาษี ณ ที่จ่าย";
+    mdMain::HandOver(tax);
     TakeChartCodesOfItem();
     txtDataEntryRub[2].Text = mdMain::SelItemText;
     txtDataEntryRub[3].Text = mdMain::SelName;

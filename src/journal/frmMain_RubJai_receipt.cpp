@@ -2,6 +2,7 @@
 // record button that writes the receipt row and brings the journal back idle.
 #include <string>
 
+#include "core/hand_over.h"
 #include "core/journal_rules.h"
 #include "core/database.h"
 #include "core/lookups.h"
@@ -162,9 +163,8 @@ void frmMain_RubJai::StartReceiptEntry() {
 // receipt is not written under the category of an item chosen before.
 void frmMain_RubJai::TakeChartCodesOfItem() {
   const std::string code = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
-  mdMain::SelCATR = LookupFdbCatr(code);
-  mdMain::SelSBCATR = LookupFdbSbcatr(code);
-  mdMain::SelRKN = LookupFdbRkn(code);
+  mdMain::HandOver(
+      mdMain::ChosenItem{.CATR = LookupFdbCatr(code), .SBCATR = LookupFdbSbcatr(code), .RKN = LookupFdbRkn(code)});
 }
 
 void frmMain_RubJai::ReceiptItemArrived() {

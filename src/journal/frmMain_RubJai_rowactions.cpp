@@ -1,5 +1,6 @@
 // The journal screen's row actions: the click on the journal grid that hands a row
 // to its follow-up screen or editor, or deletes it with what hangs on it.
+#include "core/hand_over.h"
 #include "core/journal_rules.h"
 #include "journal/balances.h"
 #include "core/lookups.h"
@@ -53,14 +54,16 @@ void frmMain_RubJai::ReadClickedRow(int row) {
   ClickedRow.WRKCode = Trimmed(g, row, journal::kColWRKCode);
   ClickedRow.YM = Trimmed(g, row, journal::kColYM);
   ClickedRow.Mnth = Trimmed(g, row, journal::kColMnth);
-  mdMain::SelectedIdNo = ClickedRow.Id_No;
-  mdMain::SelectedCBQID = ClickedRow.CBQID;
-  mdMain::SelectedLinkID = ClickedRow.LinkID;
-  mdMain::SelectedWG = ClickedRow.WG;
-  mdMain::SelMainGrp = Trimmed(g, row, journal::kColMainGrp);
-  mdMain::SelSubGrp = Trimmed(g, row, journal::kColSubGrp);
-  mdMain::SelItemCode = Trimmed(g, row, journal::kColItemCode);
-  mdMain::SelFID = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
+  mdMain::HandOver(mdMain::ChosenRow{
+      .IdNo = ClickedRow.Id_No, .LinkID = ClickedRow.LinkID, .WG = ClickedRow.WG, .CBQID = ClickedRow.CBQID});
+  mdMain::ChosenItem item = mdMain::ItemOfCodes(Trimmed(g, row, journal::kColMainGrp),
+                                                Trimmed(g, row, journal::kColSubGrp),
+                                                Trimmed(g, row, journal::kColItemCode));
+  item.CATR = Trimmed(g, row, journal::kColCATR);
+  item.SBCATR = Trimmed(g, row, journal::kColSBCATR);
+  item.RKN = Trimmed(g, row, journal::kColRKN);
+  item.WRKCode = ClickedRow.WRKCode;
+  mdMain::HandOver(item);
   const std::string date = Trimmed(g, row, journal::kColD8601);
   ClickedRow.D8601 = date.empty() ? 0 : journal::CellNumber(date);
   if (!date.empty()) {
@@ -69,16 +72,11 @@ void frmMain_RubJai::ReadClickedRow(int row) {
   }
   imgBtnCashCheck.Visible = mdMain::SelectedD8601 > 0;
   JournalMonth = ClickedRow.Mnth;
-  mdMain::SelCATR = Trimmed(g, row, journal::kColCATR);
-  mdMain::SelSBCATR = Trimmed(g, row, journal::kColSBCATR);
-  mdMain::SelRKN = Trimmed(g, row, journal::kColRKN);
-  mdMain::SelWRKCode = ClickedRow.WRKCode;
   const std::string bank = Trimmed(g, row, journal::kColBBNm);
   if (!bank.empty()) {
     ClickedRow.BB_Nm = bank;
     ClickedRow.BB_Id = Trimmed(g, row, journal::kColBBId);
-    mdMain::SelBank = ClickedRow.BB_Nm;
-    mdMain::SelBB_Id = ClickedRow.BB_Id;
+    mdMain::HandOver(mdMain::ChosenAccount{.Bank = ClickedRow.BB_Nm, .BB_Id = ClickedRow.BB_Id});
   } else {
     ClickedRow.BB_Nm.clear();
     ClickedRow.BB_Id.clear();

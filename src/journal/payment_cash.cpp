@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -128,17 +129,14 @@ std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {
 }
 
 void HandOverCashRow(const CashRow& r) {
-  mdMain::SelectedIdNo = r.IdNo;
-  mdMain::SelectedLinkID = r.LinkID;
-  mdMain::SelectedWG = r.WG;
-  mdMain::SelectedCBQID = r.IdNo;
-  mdMain::SelFID = r.FID;
-  mdMain::SelMainGrp = r.MainGrp;
-  mdMain::SelSubGrp = r.SubGrp;
-  mdMain::SelItemCode = r.ItemCode;
-  mdMain::SelCATR = r.CATR;
-  mdMain::SelRKN = r.RKN;
-  mdMain::SelName = LookupFundName(r.FID, "Name");
+  mdMain::HandOver(mdMain::ChosenRow{.IdNo = r.IdNo, .LinkID = r.LinkID, .WG = r.WG, .CBQID = r.IdNo});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = r.CATR,
+                                      .RKN = r.RKN,
+                                      .MainGrp = r.MainGrp,
+                                      .SubGrp = r.SubGrp,
+                                      .ItemCode = r.ItemCode,
+                                      .FID = r.FID,
+                                      .Name = LookupFundName(r.FID, "Name")});
   mdMain::SrcCashAvail = r.Left;
 }
 

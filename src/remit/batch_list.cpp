@@ -2,6 +2,7 @@
 
 #include "core/amount_typing.h"
 #include "core/frmErrorNoMoney.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -168,6 +169,16 @@ void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amo
   amount.Caption = ticked.Text2();
   amountFrame.Visible = true;
   cover.Visible = false;
+}
+
+void HandOverHeldStateRevenue(int64_t linkID) {
+  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = "03",
+                                      .SubGrp = "01",
+                                      .FinGrp = "เงินรายได้แผ่นดิน",
+                                      .FinType = "เงินรายได้แผ่นดิน",
+                                      .Name = "",
+                                      .ItemText = "นำส่งเงินรายได้แผ่นดิน"});
+  mdMain::HandOver(mdMain::ChosenRow{.LinkID = linkID});
 }
 
 void CancelRemittance(forms::Form& screen) {

@@ -85,4 +85,8 @@ void CloseForNoCash(forms::Form& screen);
 // Gives the remittance up: the choice is forgotten and the journal refreshed.
 void CancelRemittance(forms::Form& screen);
 
+// A click on a held state-revenue row: the fund and the text of its remittance,
+// and the row's chain.
+void HandOverHeldStateRevenue(int64_t linkID);
+
 }  // namespace remit

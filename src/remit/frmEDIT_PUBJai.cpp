@@ -4,6 +4,7 @@
 
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
+#include "core/hand_over.h"
 #include "core/journal_row.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
@@ -39,13 +40,9 @@ void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601
   db::Recordset rs;
   rs.Open("SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn, db::adOpenDynamic,
           db::adLockOptimistic, {fiscalYear, idNo});
-  mdMain::SelCATR = "PUB";
-  mdMain::SelSBCATR.clear();
-  mdMain::SelWRKCode = "PUBJ";
-  mdMain::SelRKN = "PUB";
-  mdMain::SelMainGrp = "03";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelItemCode = "00";
+  mdMain::ChosenItem revenue = mdMain::StateRevenueItem();
+  revenue.SBCATR = "";
+  mdMain::HandOver(revenue);
   if (!rs.Eof()) {
     SetColumns(rs, DayColumns({d8601, month, Trim(dateText)}));
     rs.Set("Ref", Trim(voucher));
@@ -229,13 +226,7 @@ void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {
   forms::FlexGrid& g = mfgRaiDaiGov;
   if (g.Rows <= 0) return;
   const int r = g.Row, c = g.Col;
-  mdMain::SelMainGrp = "03";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelFinGrp = "เงินรายได้แผ่นดิน";
-  mdMain::SelFinType = "เงินรายได้แผ่นดิน";
-  mdMain::SelName.clear();
-  mdMain::SelItemText = "นำส่งเงินรายได้แผ่นดิน";
-  mdMain::SelectedLinkID = CellNum(g.TextMatrix(r, kColLinkID));
+  remit::HandOverHeldStateRevenue(CellNum(g.TextMatrix(r, kColLinkID)));
   if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = CellNum(g.TextMatrix(r, kColD8601));
   if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
   g.Col = 0;

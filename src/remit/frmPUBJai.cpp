@@ -5,6 +5,7 @@
 
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -68,7 +69,6 @@ constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColCATR
 const std::vector<int> kColWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 4060, 1000, 0, 0, 0,
                                      0, 0, 0, 0, 570, 0, 0, 670, 0, 0, 0, 0, 0, 0, 0};
 const char* const kTitle = "• เงินรายได้แผ่นดิน รอการนำส่ง";
-const char* const kRemitText = "นำส่งเงินรายได้แผ่นดิน";
 
 forms::Picture Background(int n, const std::string& hint) {
   forms::Picture p = ScreenPicture("remit.pubjai." + std::to_string(n), "background", kTitle, {hint});
@@ -287,22 +287,21 @@ void frmPUBJai::SumPubCashOnHand() {
 void frmPUBJai::OpenWithdrawal(int r) {
   const forms::FlexGrid& g = mfgRaiDaiGov;
   auto cell = [&](int c) { return Trim(g.TextMatrix(r, c)); };
-  mdMain::SelectedIdNo = CellNum(cell(kColIdNo));
-  mdMain::SelectedLinkID = CellNum(cell(kColLinkID));
-  mdMain::SelectedWG = CellNum(cell(kColWG));
-  mdMain::SelectedCBQID = CellNum(cell(kColCBQID));
-  mdMain::SelCATR = cell(kColCATR);
-  mdMain::SelSBCATR = cell(kColSBCATR);
-  mdMain::SelWRKCode = cell(kColWRKCode);
-  mdMain::SelRKN = cell(kColRKN);
-  mdMain::SelMainGrp = "03";
-  mdMain::SelSubGrp = cell(kColSubGrp);
-  mdMain::SelItemCode = cell(kColItemCode);
-  mdMain::SelFID = cell(kColFID);
-  mdMain::SelItemText = "ถอน " + LookupFdbName(cell(kColFID));
+  mdMain::HandOver(mdMain::ChosenRow{.IdNo = CellNum(cell(kColIdNo)),
+                                     .LinkID = CellNum(cell(kColLinkID)),
+                                     .WG = CellNum(cell(kColWG)),
+                                     .CBQID = CellNum(cell(kColCBQID))});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(kColCATR),
+                                      .SBCATR = cell(kColSBCATR),
+                                      .WRKCode = cell(kColWRKCode),
+                                      .RKN = cell(kColRKN),
+                                      .MainGrp = "03",
+                                      .SubGrp = cell(kColSubGrp),
+                                      .ItemCode = cell(kColItemCode),
+                                      .FID = cell(kColFID),
+                                      .ItemText = "ถอน " + LookupFdbName(cell(kColFID))});
   if (!cell(kColAmt).empty()) mdMain::HandOverAmount = CellMoney(cell(kColAmt));
-  mdMain::SelBB_Id = cell(kColBBId);
-  mdMain::SelBank = cell(kColBBNm);
+  mdMain::HandOver(mdMain::ChosenAccount{.Bank = cell(kColBBNm), .BB_Id = cell(kColBBId)});
   SetGuide(5);
   picHideDataEntry.Visible = true;
   mdMain::CallerTag = "PUBJai";
@@ -322,13 +321,7 @@ void frmPUBJai::mfgRaiDaiGov_Click() {
     forms::MsgBox(remit::BankOrChequeMessage(state == " เช็ค"), forms::vbOKOnly, remit::kRefusalTitle);
     return;
   }
-  mdMain::SelMainGrp = "03";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelFinGrp = "เงินรายได้แผ่นดิน";
-  mdMain::SelFinType = "เงินรายได้แผ่นดิน";
-  mdMain::SelName.clear();
-  mdMain::SelItemText = kRemitText;
-  mdMain::SelectedLinkID = CellNum(g.TextMatrix(r, kColLinkID));
+  remit::HandOverHeldStateRevenue(CellNum(g.TextMatrix(r, kColLinkID)));
   mdMain::SelectedCBQID = CellNum(g.TextMatrix(r, kColCBQID));
   if (!Trim(g.TextMatrix(r, kColD8601)).empty()) LastClickedD8601 = CellNum(g.TextMatrix(r, kColD8601));
   if (c != 0 && c != 2 && c != kColDate && c != kColItem) return;
@@ -427,13 +420,9 @@ void frmPUBJai::imgBtnRecd_Click() {
   }
   if (remit::RefuseUsedVoucher(remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth).Voucher)) return;
   imgBtnRecd.Visible = false;
-  mdMain::SelCATR = "PUB";
-  mdMain::SelSBCATR = "PUB";
-  mdMain::SelWRKCode = "PUBJ";
-  mdMain::SelRKN = "PUB";
-  mdMain::SelMainGrp = "03";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelItemCode = "00";
+  mdMain::ChosenItem item = mdMain::StateRevenueItem();
+  item.SBCATR = "PUB";
+  mdMain::HandOver(item);
   const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = kColWG,
                                 .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
                                 .itemCode = kColItemCode, .fid = kColFID, .itemName = kColName};

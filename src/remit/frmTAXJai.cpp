@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -170,13 +171,13 @@ void frmTAXJai::mfgTAX_Click() {
   lblAmt.Caption = "";
   if (mfgTAX.Rows <= 0) return;
   const int r = mfgTAX.Row;
-  mdMain::SelectedLinkID = CellNum(mfgTAX.TextMatrix(r, kColLinkID));
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = "07";
-  mdMain::SelFinGrp = "ภาษีหัก ณ ที่จ่าย";
-  mdMain::SelFinType = "ภาษีหัก ณ ที่จ่าย";
-  mdMain::SelItemText = "นำส่งเงินภาษีหัก ณ ที่จ่าย";
-  mdMain::SelName.clear();
+  mdMain::HandOver(mdMain::ChosenRow{.LinkID = CellNum(mfgTAX.TextMatrix(r, kColLinkID))});
+  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = "02",
+                                      .SubGrp = "07",
+                                      .FinGrp = "ภาษีหัก ณ ที่จ่าย",
+                                      .FinType = "ภาษีหัก ณ ที่จ่าย",
+                                      .Name = "",
+                                      .ItemText = "นำส่งเงินภาษีหัก ณ ที่จ่าย"});
   const int c = mfgTAX.Col;
   if (c != 0 && c != 2 && c != kColDate && c != kColItem && c != kColAmt) return;
   mfgTAX.Col = kColTick;
@@ -281,13 +282,7 @@ void frmTAXJai::imgBtnRecd_Click() {
   }
   if (remit::RefuseUsedVoucher(remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth).Voucher)) return;
   imgBtnRecd.Visible = false;
-  mdMain::SelCATR = "TAX";
-  mdMain::SelSBCATR = "TAX";
-  mdMain::SelWRKCode = "TAXJ";
-  mdMain::SelRKN = "TAX";
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = "07";
-  mdMain::SelItemCode = "01";
+  mdMain::HandOver(mdMain::WithheldTaxItem("TAXJ"));
   const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = -1,
                                 .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
                                 .itemCode = kColItemCode, .fid = kColFID, .itemName = -1};

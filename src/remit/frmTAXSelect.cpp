@@ -1,5 +1,6 @@
 #include "remit/frmTAXSelect.h"
 
+#include "core/hand_over.h"
 #include "core/mdMain.h"
 #include "platform/forms/runtime.h"
 
@@ -8,16 +9,11 @@ MT_SCREEN_INSTANCE(frmTAXSelect)
 namespace remit {
 
 void ChooseWithholdingTaxItem(const std::string& workCode) {
-  mdMain::SelCATR = "TAX";
-  mdMain::SelSBCATR = "TAX";
-  mdMain::SelWRKCode = workCode;
-  mdMain::SelRKN = "TAX";
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = "07";
-  mdMain::SelItemCode = "01";
-  mdMain::SelFinGrp = "เงินนอกงบประมาณ";
-  mdMain::SelFinType = "เงินหักภาษี ณ ที่จ่าย";
-  mdMain::SelName = "ภาษีเงินได้หัก ณ ที่จ่าย";
+  mdMain::ChosenItem item = mdMain::WithheldTaxItem(workCode);
+  item.FinGrp = "เงินนอกงบประมาณ";
+  item.FinType = "เงินหักภาษี ณ ที่จ่าย";
+  item.Name = "ภาษีเงินได้หัก ณ ที่จ่าย";
+  mdMain::HandOver(item);
 }
 
 namespace {

@@ -228,6 +228,7 @@ void frmEDIT_TAX_Rub_Jai::Form_Load() {
   AmountLocked = false;
   picDisable.Visible = false;
   txtDataEntry[4].Enabled = true;
+  for (int i = 0; i < 3; ++i) lblKuunBy[i].Enabled = true;
   EditRowFormLoad();
   if (mdMain::SubMenuCode == "Jai") {
     Picture = imgListBG.ListImages(2).Picture;
@@ -296,10 +297,13 @@ void frmEDIT_TAX_Rub_Jai::tmrStart_Timer() {
   if (AmountLocked) {
     txtDataEntry[4].Enabled = false;
     txtDataEntry[4].BackColor = kLockedBack;
+    // The form of the money is locked with the amount: the remittance took the
+    // money from where it was.
+    for (int i = 0; i < 3; ++i) lblKuunBy[i].Enabled = false;
     picDisable.Picture = ScreenPicture(
         std::string("remit.edittax.locked:") + (receipt ? "1" : "2"), "alert", "แก้ไขไม่ได้",
-        {receipt ? "แก้ไขจำนวนเงินไม่ได้ เพราะได้นำส่งภาษีของรายการนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการนำส่งแทน"
-                 : "แก้ไขจำนวนเงินไม่ได้ เพราะรายการภาษีที่นำส่งยังอยู่ หากต้องการแก้ไขให้ลบรายการแทน"});
+        {receipt ? "แก้ไขจำนวนเงินและลักษณะเงินไม่ได้ เพราะได้นำส่งภาษีของรายการนี้ไปแล้ว หากต้องการแก้ไขให้ลบรายการนำส่งแทน"
+                 : "แก้ไขจำนวนเงินและลักษณะเงินไม่ได้ เพราะรายการภาษีที่นำส่งยังอยู่ หากต้องการแก้ไขให้ลบรายการแทน"});
     picDisable.Visible = true;
   }
   imgBtnRecd.Visible = true;
@@ -307,6 +311,7 @@ void frmEDIT_TAX_Rub_Jai::tmrStart_Timer() {
 }
 
 void frmEDIT_TAX_Rub_Jai::lblKuunBy_Click(int index) {
+  if (AmountLocked) return;
   Tick(index);
   switch (index) {
     case 0:
@@ -360,7 +365,7 @@ void frmEDIT_TAX_Rub_Jai::imgBtnRecd_Click() {
   e.ChequeNo = Trim(txtDataEntry[5].Text);
   // A locked amount is the stored one, whatever the box came to hold.
   e.Amount = AmountLocked ? remit::StoredTaxAmount(mdMain::SelectedIdNo) : amount;
-  e.SPAP = EditSPAP;
+  e.SPAP = AmountLocked ? EditText(7) : EditSPAP;
   e.TFNo = EditTFNo;
   e.BankName = EditText(10);
   e.AccountNo = EditText(11);

@@ -321,5 +321,50 @@ TEST_F(TaxEditorScreen, ARemittedRowAndItsRemittanceKeepTheirAmounts) {
   }
 }
 
+// The form of the money is locked with the amount: a remitted cash row turned to a
+// cheque would leave its money group short of the cash the remittance took.
+TEST_F(TaxEditorScreen, ARemittedRowAndItsRemittanceKeepTheirFormOfMoney) {
+  struct Case {
+    const char* name;
+    bool remitted;
+    const char* mode;
+    int option;  // the form clicked: 1 the bank, 2 a cheque
+  } cases[] = {
+      {"remitted tax row to a cheque", true, "Rub", 2},
+      {"remittance to the bank", true, "Jai", 1},
+      {"remittance to a cheque", true, "Jai", 2},
+      {"waiting tax row to a cheque", false, "Rub", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    const int64_t tax = AddTypedTax(300, 20201010, {{"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}});
+    const int64_t remittance = 2;
+    if (c.remitted) {
+      Exec("UPDATE VORN02 SET SIT = '-', Status = '', STEPNOW = '2' WHERE Id_No = ?", {tax});
+      AddRow({{"Id_No", remittance}, {"D8601", int64_t{20201020}}, {"TrnDate", "20 ต.ค. 63"}, {"FTran", "J"},
+              {"WRKCode", "TAXJ"}, {"SPAP", "CSH"}, {"SIT", "-"}, {"Status", "-"}, {"STEP", "2"}, {"STEPNOW", "2"},
+              {"STEPCODE", "SND"}, {"Amt", Baht(300)}, {"CSH", Baht(-300)}, {"FLWCSH", Baht(-300)},
+              {"HNDBal", Baht(-300)}, {"CSHMJ", tax}, {"CBQID", tax}, {"WG", tax}, {"LinkID", tax},
+              {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}});
+    }
+    const bool receipt = std::string(c.mode) == "Rub";
+    const int64_t id = receipt ? tax : remittance;
+    auto& f = Open(id, c.mode);
+    EXPECT_EQ(f.lblKuunBy[c.option].Enabled.get(), !c.remitted);
+    // Whatever reaches the option by code is refused as the greyed option is.
+    f.lblKuunBy_Click(c.option);
+    f.txtDataEntry[5].Text = "123";
+    f.imgBtnRecd.Click();
+    EXPECT_FALSE(f.Loaded());
+    const Money cash = c.remitted ? Baht(receipt ? 300 : -300) : Money();
+    EXPECT_EQ(Text(id, "SPAP"), c.remitted ? "CSH" : "CHQ");
+    EXPECT_EQ(Cur(id, "HNDBal"), cash);
+    EXPECT_EQ(Cur(id, "CSH"), cash);
+    EXPECT_EQ(Cur(id, "CHQ"), c.remitted ? Money() : Baht(300));
+  }
+}
+
 }  // namespace
 }  // namespace remittest

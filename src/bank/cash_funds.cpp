@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
@@ -19,11 +20,10 @@ void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    const std::string notGuarantee =
-        use == CashUse::Lending ? " AND FID NOT IN (SELECT Id_No FROM FDB WHERE CATR = 'PKN')"
-                                  " AND IFNULL(CATR, '') <> 'PKN'"
-                                : "";
-    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notGuarantee +
+    const std::string kinds = use == CashUse::Lending ? kHeldForOthersCatr : "('TAX')";
+    const std::string notHeld =
+        " AND FID NOT IN (SELECT Id_No FROM FDB WHERE CATR IN " + kinds + ") AND IFNULL(CATR, '') NOT IN " + kinds;
+    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notHeld +
                 " GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
             cn, {mdMain::CurVornYear});
     for (; !rs.Eof(); rs.MoveNext())

@@ -18,13 +18,13 @@ struct CashFundControls {
   forms::FlexGrid& mfgShowRecordID;  // the fund's cash rows
 };
 
-// What the cash is taken for: a loan (an advance) may not take guarantee money,
-// which is held for its return or its deposit with the area office.
-enum class CashUse { Any, Lending };
+// What the cash is taken for: a loan (an advance) takes none of the money held for
+// others; a deposit takes no withheld tax, which waits in hand for its remittance.
+enum class CashUse { Deposit, Lending };
 
 // Per fund, Sum(HNDBal) of the year's "CSH" rows, funds above 0 only, in FID order,
 // into the fund list; CashOnHandTotal becomes their sum.
-void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use = CashUse::Any);
+void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use);
 
 // The click on a fund line: with 0 or 1 cash row in hand the screen's single-row
 // action runs with the fund's code, with more the rows panel lists them.

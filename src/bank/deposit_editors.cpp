@@ -114,7 +114,7 @@ void RewriteCashDepositRow(int64_t idNo, const CashDepositEdit& e) {
   if (source == 0) return;
   // The source leaves the hand when its group has no cash left, and comes back to
   // it when the new amount leaves some.
-  if (journal::SumFundCashByWG(wg) <= Money()) RewriteJournalRow(source, {{"SIT", "-"}, {"Status", "-"}});
+  if (GroupLeftWithoutCash(wg)) RewriteJournalRow(source, {{"SIT", "-"}, {"Status", "-"}});
   else journal::ReopenCashRow(source);
 }
 

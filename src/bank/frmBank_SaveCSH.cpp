@@ -124,7 +124,7 @@ void frmBank_SaveCSH::SetupCashGrid() {
 
 void frmBank_SaveCSH::DepositStartTimer() {
   bank::FillBookBankGrid(mfgBankWDW, {}, false);
-  bank::LoadCashFunds(mfgCashDetail);
+  bank::LoadCashFunds(mfgCashDetail, bank::CashUse::Deposit);
   tmrStart.Enabled = false;
 }
 

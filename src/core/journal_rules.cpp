@@ -133,7 +133,24 @@ Money GroupCashLeft(int64_t wg) {
   return left;
 }
 
-bool GroupLeftWithoutCash(int64_t wg, Money goingOut) { return GroupCashLeft(wg) - goingOut <= Money(); }
+Money GroupOwnCash(int64_t wg) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(std::string("SELECT ") + kOwnCashSum + " AS S FROM VORN02 WHERE FYear = ? AND WG = ?", cn,
+          {mdMain::CurVornYear, wg});
+  const Money left = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return left;
+}
+
+bool FundHeldForOthers(const std::string& fid) {
+  const std::string catr = LookupFdbCatr(fid);
+  return catr == "TAX" || catr == "PUB" || catr == "PKN";
+}
+
+bool GroupLeftWithoutCash(int64_t wg, Money goingOut) { return GroupOwnCash(wg) - goingOut <= Money(); }
 
 bool SettleCashRowWithoutGroupCash(int64_t idNo) {
   db::Connection cn;

@@ -85,10 +85,25 @@ struct StepAction {
 Money GroupBankMoney(int64_t wg);
 // Sum(HNDBal) of a money group: the cash its rows still hold; 0 when none.
 Money GroupCashLeft(int64_t wg);
+// The sum of HNDBal that leaves out cash a group holds for others: withheld tax and
+// State revenue riding in another row's group while they wait to be remitted. Their
+// remittance takes that cash out later, so the school's own payments, deposits and
+// advances never may. Unqualified columns of VORN02.
+inline constexpr const char* kOwnCashSum =
+    "Sum(CASE WHEN WRKCode IN ('TAXR', 'PUBR') AND Status = 'ROR' AND SPAP = 'CSH' AND SIT = 'HND' "
+    "AND Id_No <> IFNULL(WG, 0) THEN 0 ELSE HNDBal END)";
+// What a money group holds in cash of its own (kOwnCashSum); 0 when none.
+Money GroupOwnCash(int64_t wg);
 
-// A cash row leaves the hand once its money group holds no more cash, `goingOut`
-// being cash about to leave the group, whatever share of the row's own amount
-// went: the rest may have been paid out or deposited.
+// Kinds of money (CATR) the school holds for others: withheld tax and State revenue,
+// which are remitted, and guarantees, which are deposited with the area office or
+// returned. A payment or an advance never takes them.
+inline constexpr const char* kHeldForOthersCatr = "('TAX', 'PUB', 'PKN')";
+bool FundHeldForOthers(const std::string& fid);
+
+// A cash row leaves the hand once its money group holds no more cash of its own,
+// `goingOut` being cash about to leave the group, whatever share of the row's own
+// amount went: the rest may have been paid out or deposited.
 bool GroupLeftWithoutCash(int64_t wg, Money goingOut = Money());
 // Settles (SIT and Status "-") the year's row idNo when it is cash in hand ("CSH",
 // "HND") and its group holds no more cash. Answers whether it settled the row.

@@ -451,17 +451,24 @@ void frmMain_RubJai::LoadFundCashInHand() {
   mfgCashOnHand.Clear();
   mfgCashDetail.Clear();
   mfgCashOnHand.Rows = static_cast<int>(funds.size());
-  mfgCashDetail.Rows = static_cast<int>(funds.size());
+  // A payment is never made out of money held for others: the list to pay from
+  // leaves it out, the cash in hand shows it.
+  int payable = 0;
+  for (const journal::FundCashLine& l : funds) payable += !FundHeldForOthers(l.FID);
+  mfgCashDetail.Rows = payable;
   Money total;
+  int k = 0;
   for (size_t i = 0; i < funds.size(); ++i) {
     const int r = static_cast<int>(i);
     const std::string cash = AmountText(funds[i].Cash);
     mfgCashOnHand.TextMatrix(r, 0) = funds[i].Name;
     mfgCashOnHand.TextMatrix(r, 1) = cash;
-    mfgCashDetail.TextMatrix(r, 0) = funds[i].Name;
-    mfgCashDetail.TextMatrix(r, 1) = cash;
-    mfgCashDetail.TextMatrix(r, 2) = funds[i].FID;
     total += funds[i].Cash;
+    if (FundHeldForOthers(funds[i].FID)) continue;
+    mfgCashDetail.TextMatrix(k, 0) = funds[i].Name;
+    mfgCashDetail.TextMatrix(k, 1) = cash;
+    mfgCashDetail.TextMatrix(k, 2) = funds[i].FID;
+    ++k;
   }
   mfgCashOnHand.Width = funds.size() > 6 ? journal::kCashOnHandWidthMany : journal::kCashOnHandWidthFew;
   mdMain::CashOnHandTotal = total;

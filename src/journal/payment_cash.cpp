@@ -61,7 +61,7 @@ int CountFundCashRows(const std::string& fid) {
   return n;
 }
 
-Money SumFundCashByWG(int64_t wg) { return GroupCashLeft(wg); }
+Money SumFundCashByWG(int64_t wg) { return GroupOwnCash(wg); }
 
 std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   std::vector<CashRow> out;
@@ -73,7 +73,8 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   // reads as group 0, as the number it hands on.
   rs.Open(
       "SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, v.CATR, "
-      "v.RKN, g.SumOfHNDBal FROM VORN02 AS v LEFT JOIN (SELECT WG, Sum(HNDBal) AS SumOfHNDBal FROM VORN02 "
+      "v.RKN, g.SumOfHNDBal FROM VORN02 AS v LEFT JOIN (SELECT WG, " + std::string(kOwnCashSum) +
+          " AS SumOfHNDBal FROM VORN02 "
       "WHERE FYear = ? AND WG IN (SELECT IFNULL(WG, 0) FROM VORN02 WHERE FYear = ? AND FID = ? AND "
       "SPAP = 'CSH' AND SIT = 'HND') GROUP BY WG) AS g ON g.WG = IFNULL(v.WG, 0) "
       "WHERE v.FYear = ? AND v.FID = ? AND v.SPAP = 'CSH' AND v.SIT = 'HND' ORDER BY v.Id_No",

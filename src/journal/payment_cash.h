@@ -26,7 +26,8 @@ Money FundCashInHandOf(const std::string& fid, int64_t asOf);
 
 // Rows of the fund with SPAP "CSH" and SIT "HND".
 int CountFundCashRows(const std::string& fid);
-// Sum(HNDBal) over the rows of the money group; 0 when none.
+// The cash of its own the money group holds (GroupOwnCash): what may be paid,
+// deposited or lent from it; 0 when none.
 Money SumFundCashByWG(int64_t wg);
 
 struct CashRow {

@@ -158,26 +158,23 @@ std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>&
   std::vector<int64_t> written;
   if (rows.empty()) return written;
   db::WriteScope scope;
-  // A tax batch groups on its first row's number and link. A state-revenue batch
-  // pays each row out of the row's own group, so that no group pays for another.
-  const int64_t batchGroup = rows.front().IdNo;
+  // Each row is paid out of its own group, so that no group pays for another; a
+  // tax batch links its rows on its first row's link.
   const int64_t batchLink = rows.front().LinkID;
   for (const HeldRow& held : rows) {
     const std::optional<HeldState> state = ReadHeldRow(held.IdNo);
     // A row remitted meanwhile, or money still in a bank or a cheque: no payment.
     if (!state || !state->Waiting() || state->InBankOrCheque()) continue;
     StepAction action(day.DateText, day.Voucher, held.Amount);
-    if (mode == RemitMode::TaxBatch) {
-      action.BatchLinkID = batchLink;
-      action.BatchWG = batchGroup;
-    }
+    if (mode == RemitMode::TaxBatch) action.BatchLinkID = batchLink;
     MarkSourceRow(held.IdNo, MarkingOf(mode), action);
     const int64_t newId = NextJournalId();
     const int64_t odr = IsBatch(mode) ? NextDayOrder(mdMain::CurVornYear, day.D8601) : 0;
     int64_t link = held.LinkID, wg = held.WG;
     if (mode == RemitMode::TaxBatch) {
       link = batchLink;
-      wg = batchGroup;
+      // The tax list does not carry the group: the row's own is read.
+      if (const std::optional<RowLinks> own = ContinuingLinks(held.IdNo)) wg = own->WG;
     } else if (mode == RemitMode::PubBatch) {
       link = held.IdNo;
     }

@@ -49,8 +49,8 @@ std::optional<HeldState> ReadHeldRow(int64_t idNo);
 inline constexpr const char* kRefusalTitle = "ระบบแจ้งการทำงาน";
 std::string BankOrChequeMessage(bool cheque);
 
-// Remits every row under one day (a tax batch takes the first row's link and
-// number as its group; a state-revenue batch keeps each row's WG);
+// Remits every row under one day, each out of its own money group (a tax batch
+// links its rows on the first row's link);
 // rows no longer waiting, or whose money is not cash, are passed over. Answers
 // the Id_No of each remittance row written.
 std::vector<int64_t> WriteRemittance(RemitMode mode, const std::vector<HeldRow>& rows, const RemitDay& day);

@@ -62,12 +62,6 @@ class MoneyRoad : public remittest::RoadTest {
     return m;
   }
 
-  // Subsidies and school income are spent; tax, state revenue and guarantees are
-  // remitted or deposited instead.
-  static bool Spendable(const std::string& fidCell) {
-    const std::string fid = TrimStoredText(fidCell);
-    return fid.rfind("0201", 0) == 0 || fid.rfind("0203", 0) == 0;
-  }
   // Whether a fund's bank money sits in a row a withdrawal can draw on (not only in
   // cash deposits).
   bool HeldByABankRow(const std::string& fid) {
@@ -82,15 +76,6 @@ class MoneyRoad : public remittest::RoadTest {
     const auto there = Money::Parse(TrimStoredText(listedText));
     if (want && there && *there > Money() && *there < *want) return there->PlainText();
     return amount;
-  }
-
-  // Whether tax withheld and waiting to be remitted sits in a money group of the
-  // fund's cash: the deposit screen offers it with the rest, so a whole deposit
-  // would leave the remittance nothing.
-  bool HoldsWaitingTax(const std::string& fid) {
-    return RowExists("SELECT t.Id_No FROM VORN02 t WHERE t.FYear = '2564' AND t.WRKCode = 'TAXR' AND "
-                     "t.Status = 'ROR' AND t.WG IN (SELECT c.WG FROM VORN02 c WHERE c.FYear = '2564' AND c.FID = ?)",
-                     {fid});
   }
 
   // The account the user takes a fund's or a row's bank money from: where it is.
@@ -153,15 +138,7 @@ class MoneyRoad : public remittest::RoadTest {
       f.picDataEntryJai.Visible = false;
       return false;
     }
-    std::vector<int> funds;
-    for (int r = 0; r < rows; ++r)
-      if (Spendable(f.mfgCashDetail.TextMatrix(r, 2))) funds.push_back(r);
-    if (funds.empty()) {
-      f.ResetJournalIdle();
-      f.picDataEntryJai.Visible = false;
-      return false;
-    }
-    f.mfgCashDetail.ClickCell(funds[static_cast<size_t>(pick) % funds.size()], 0);
+    f.mfgCashDetail.ClickCell(pick % rows, 0);
     // A fund of several cash rows lists them: one is taken.
     if (f.picSelectItem.Reachable() && f.mfgShowRecordID.Rows.get() > 0)
       f.mfgShowRecordID.ClickCell(pick / rows % f.mfgShowRecordID.Rows.get(), 4);
@@ -194,11 +171,10 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmBank_SaveCSH", [&](forms::Form&) {
       auto& s = frmBank_SaveCSH();
       h.Advance(80);
-      // State revenue is remitted from the hand, not deposited; withheld tax likewise.
+      // State revenue is remitted from the hand, not deposited.
       std::vector<int> rows;
       for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
-        if (const std::string fid = TrimStoredText(s.mfgCashDetail.TextMatrix(r, 2));
-            fid.rfind("03", 0) != 0 && !HoldsWaitingTax(fid))
+        if (const std::string fid = TrimStoredText(s.mfgCashDetail.TextMatrix(r, 2)); fid.rfind("03", 0) != 0)
           rows.push_back(r);
       if (rows.empty()) return s.Unload();
       s.mfgCashDetail.ClickCell(rows[static_cast<size_t>(pick) % rows.size()], 0);
@@ -291,7 +267,7 @@ class MoneyRoad : public remittest::RoadTest {
     h.Advance(1000);
   }
 
-  // The first waiting tax row held in cash remitted through the batch screen.
+  // Every waiting tax row the batch screen lists, ticked and remitted.
   void RemitTax(class frmMain_RubJai& f, int day) {
     h.OnModal("frmTAXSelect", [&](forms::Form&) {
       frmTAXSelect().lblSelectTrans[1].Click();
@@ -300,7 +276,8 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmTAXJai", [&](forms::Form&) {
       auto& b = frmTAXJai();
       h.Advance(600);
-      if (b.mfgTAX.Rows.get() > 0) b.mfgTAX.ClickCell(0, 0);
+      for (int r = 0; r < b.mfgTAX.Rows.get() && b.Loaded(); ++r) b.mfgTAX.ClickCell(r, 0);
+      if (!b.Loaded()) return;
       if (!b.imgConfirm.Reachable()) return b.Unload();
       b.imgConfirm.Click();
       if (!b.Loaded()) return;
@@ -348,7 +325,7 @@ class MoneyRoad : public remittest::RoadTest {
     h.Advance(1000);
   }
 
-  // The first waiting state-revenue row in hand remitted through the batch screen.
+  // Every waiting state-revenue row the batch screen lists, ticked and remitted.
   void RemitPub(class frmMain_RubJai& f, int day) {
     h.OnModal("frmPUBSelect", [&](forms::Form&) {
       frmPUBSelect().lblSelectTrans[1].Click();
@@ -357,7 +334,8 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmPUBJai", [&](forms::Form&) {
       auto& b = frmPUBJai();
       h.Advance(600);
-      if (b.mfgRaiDaiGov.Rows.get() > 0) b.mfgRaiDaiGov.ClickCell(0, 0);
+      for (int r = 0; r < b.mfgRaiDaiGov.Rows.get() && b.Loaded(); ++r) b.mfgRaiDaiGov.ClickCell(r, 0);
+      if (!b.Loaded()) return;
       if (!b.imgConfirm.Reachable()) return b.Unload();
       b.imgConfirm.Click();
       if (!b.Loaded()) return;
@@ -455,12 +433,9 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmCashForPay", [&](forms::Form& s) {
       h.Advance(500);
       auto& g = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgCashDetail"));
-      std::vector<int> listed;
-      for (int r = 0; r < g.Rows.get(); ++r)
-        if (Spendable(g.TextMatrix(r, 2))) listed.push_back(r);
-      if (listed.empty()) return s.Unload();
-      const int funds = static_cast<int>(listed.size());
-      g.ClickCell(listed[static_cast<size_t>(pick % funds)], 0);
+      const int funds = g.Rows.get();
+      if (funds <= 0) return s.Unload();
+      g.ClickCell(pick % funds, 0);
       auto& rows = dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgShowRecordID"));
       if (s.Loaded() && rows.Rows.get() > 0) rows.ClickCell(pick / funds % rows.Rows.get(), 4);
       if (s.Loaded()) s.Unload();

@@ -1,6 +1,7 @@
 // The payment panel driven as the officer uses it: the amount box, the ways of
 // paying, the quick pick, the fund cash panel with its cash-row list, and whole
 // payments recorded through the record button.
+#include "core/journal_rules.h"
 #include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -381,7 +382,9 @@ TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
   EXPECT_EQ(tax["Amt"].Cur(), Baht(6));
   EXPECT_EQ(tax["CSHMJ"].Int(), pay + 1);
   EXPECT_EQ(ReadRow(src)["SIT"].Text(), "-");
-  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(6));
+  // The group holds the tax alone: none of it is the school's to pay out.
+  EXPECT_EQ(GroupCashLeft(src), Baht(6));
+  EXPECT_EQ(journal::SumFundCashByWG(src), Money());
   bool waiting = false;
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
     waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;

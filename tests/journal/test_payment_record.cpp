@@ -193,7 +193,9 @@ TEST_F(PaymentTest, WithheldTaxRowWaitsForRemittanceTiedToItsPayment) {
   EXPECT_EQ(t["WG"].Int(), src);
   for (const char* col : {"Amt", "CSH", "FLWCSH", "HNDBal", "RCsh", "RCshNB"}) EXPECT_EQ(t[col].Cur(), Baht(10)) << col;
   // The tax stays in hand until it is remitted.
-  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(10));
+  // The group holds the tax alone: none of it is the school's to pay out.
+  EXPECT_EQ(GroupCashLeft(src), Baht(10));
+  EXPECT_EQ(journal::SumFundCashByWG(src), Money());
   EXPECT_EQ(ReadRow(src)["SIT"].Text(), "-");
 }
 

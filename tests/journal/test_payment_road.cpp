@@ -133,7 +133,9 @@ TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
   EXPECT_EQ(tax["CBQID"].Int(), 3);
   EXPECT_EQ(ReadRow(3)["HUGX"].Text(), "Y");
   EXPECT_EQ(ReadRow(src)["SIT"].Text(), "-");
-  EXPECT_EQ(journal::SumFundCashByWG(src), Baht(6));
+  // The group holds the tax alone: none of it is the school's to pay out.
+  EXPECT_EQ(GroupCashLeft(src), Baht(6));
+  EXPECT_EQ(journal::SumFundCashByWG(src), Money());
   bool waiting = false;
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
     waiting = waiting || f.MarkerOfRow(r) == journal::MarkerKind::NumSongTAX;

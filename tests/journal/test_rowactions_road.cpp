@@ -1,6 +1,7 @@
 // Deleting rows that the receipt and payment panels wrote themselves, through the
 // journal's delete mode: the rows carry the links the panels give them, not links
 // a fixture assumes.
+#include "core/journal_rules.h"
 #include "journal/payment_cash.h"
 #include "journal_road.h"
 
@@ -27,7 +28,9 @@ TEST_F(RowActionsRoad, PaymentsFromAReceiptDeletedThenTheReceiptWhole) {
   EXPECT_EQ(ReadRow(receipt)["JCsh"].Cur(), Baht(600));
   EXPECT_EQ(ReadRow(receipt)["SIT"].Text(), "HND");
   EXPECT_EQ(ReadRow(receipt)["Status"].Text(), "HND");
-  EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(906));
+  // The waiting tax stays in the group, not the school's to pay out.
+  EXPECT_EQ(journal::SumFundCashByWG(receipt), Baht(900));
+  EXPECT_EQ(GroupCashLeft(receipt), Baht(906));
   EXPECT_EQ(f.JournalMode, "");
   // The fund's cash in hand beside the journal follows.
   EXPECT_EQ(std::string(f.mfgCashOnHand.TextMatrix(0, 1)), "900");
@@ -81,7 +84,24 @@ TEST_F(RowActionsRoad, APaymentOutOfWaitingTaxCashDeletedGivesTheCashBackAndTheR
   const Row received = ReadRow(1);
   ASSERT_EQ(received.at("WRKCode").Text(), "TAXR");
   ASSERT_EQ(received.at("Status").Text(), "ROR");
-  PayCash(f, "30", false);
+  // The panel offers no tax cash to pay from any more; a payment out of it that an
+  // older year's panel wrote (its own way of taking a fund's only cash row) is
+  // still deleted as it should be.
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[2].Click();
+  h.Advance(400);
+  f.EntryD8601 = 20210120;
+  f.JournalMonth = "01";
+  f.txtDataEntryJai[0].Text = "20 ม.ค. 64";
+  f.txtDataEntryJai[1].Text = " " + FreshVoucher("บจ.", 1);
+  f.txtDataEntryJai[2].Focus();
+  f.lblSelectItemGrp5[7].Click();
+  EXPECT_EQ(f.mfgCashDetail.Rows.get(), 0);
+  f.TakeOnlyCashRow("020701");
+  f.txtDataEntryJai[4].Type("30");
+  h.Advance(800);
+  ASSERT_TRUE(f.imgBtnRecdJai.Visible.get());
+  f.imgBtnRecdJai.Click();
   ASSERT_EQ(ReadRow(2)["WRKCode"].Text(), "TAXJ");
   ASSERT_EQ(ReadRow(1)["SIT"].Text(), "-");
 

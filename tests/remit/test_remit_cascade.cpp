@@ -30,8 +30,9 @@ class RemitCascade : public RemitTest {
 
 TEST_F(RemitCascade, DeletingTheTypedTaxRowLeavesTheOtherRowsOfItsBatch) {
   Batch();
-  // The typed row heads the batch: every row of it carries the typed row's number as WG.
-  ASSERT_EQ(Int(tax2, "WG"), typed);
+  // The typed row heads the batch; each row stays in its own group.
+  ASSERT_EQ(Int(tax2, "WG"), cash);
+  ASSERT_EQ(Int(9, "WG"), cash);
   journal::DeleteRowCascade(typed);
   EXPECT_FALSE(Exists(typed));
   EXPECT_FALSE(Exists(7));  // its own remittance

@@ -49,7 +49,7 @@ TEST_F(RemitRows, ABatchOfOneKeepsTheRowsLinkAndGroupsOnItsOwnNumber) {
   EXPECT_EQ(Cur(tax, "HNDBal"), Baht(300));
 }
 
-TEST_F(RemitRows, ABatchOfThreeSharesTheFirstTickedRowsLinkAndGroup) {
+TEST_F(RemitRows, ABatchOfThreeSharesTheFirstTickedRowsLinkAndPaysEachRowFromItsOwnGroup) {
   const int64_t cash = AddCashReceipt("020103", 5000, 20201005);
   const int64_t typed = AddTypedTax(70, 20201012);
   const int64_t paidTax1 = AddPaymentWithTax(cash, 1000, 10, 20201014);
@@ -61,12 +61,12 @@ TEST_F(RemitRows, ABatchOfThreeSharesTheFirstTickedRowsLinkAndGroup) {
   ASSERT_EQ(written, (std::vector<int64_t>{9, 10, 11}));
   const int64_t link = Int(paidTax1, "LinkID");
   ASSERT_EQ(link, cash);
-  struct Case { int64_t held, remit, odr; Money a; };
-  for (const Case& c : std::vector<Case>{{paidTax1, 9, 5, Baht(10)}, {typed, 10, 6, Baht(70)},
-                                         {paidTax2, 11, 7, Baht(20)}}) {
+  struct Case { int64_t held, remit, odr; Money a; int64_t group; };
+  for (const Case& c : std::vector<Case>{{paidTax1, 9, 5, Baht(10), cash}, {typed, 10, 6, Baht(70), typed},
+                                         {paidTax2, 11, 7, Baht(20), cash}}) {
     for (int64_t id : {c.held, c.remit}) {
       EXPECT_EQ(Int(id, "LinkID"), link) << id;
-      EXPECT_EQ(Int(id, "WG"), paidTax1) << id;
+      EXPECT_EQ(Int(id, "WG"), c.group) << id;
     }
     EXPECT_EQ(Int(c.remit, "CBQID"), c.held);
     EXPECT_EQ(Int(c.remit, "CSHMJ"), c.held);

@@ -1,4 +1,5 @@
 // The batch and single-row tax remittance screens driven as the user drives them.
+#include "core/journal_rules.h"
 #include "core/mdMain.h"
 #include "remit/frmTAXJai.h"
 #include "remit/single_remit.h"
@@ -135,6 +136,31 @@ TEST_F(TaxBatchScreen, TheListShowsEachDateOnceAndTheAmountAsTheJournalDoes) {
   EXPECT_EQ(f.mfgTAX.TextMatrix(1, 11), "1,234.50");
   EXPECT_EQ(f.mfgTAX.ColWidth(10), 5130);
   EXPECT_EQ(f.mfgTAX.ColWidth(3), 0);
+}
+
+// Two payments' tax of two money groups remitted in one batch: each group pays its
+// own tax, and neither ends below zero while the other keeps the cash.
+TEST_F(TaxBatchScreen, ABatchPaysEachRowOutOfItsOwnGroup) {
+  const int64_t a = AddCashReceipt("020103", 1000, 20201005);
+  const int64_t taxA = AddPaymentWithTax(a, 1000, 10, 20201006);
+  const int64_t b = AddCashReceipt("020103", 2000, 20201005);
+  const int64_t taxB = AddPaymentWithTax(b, 2000, 20, 20201007);
+  mdMain::CashOnHandTotal = Baht(30);
+  auto& f = Open();
+  ASSERT_EQ(f.mfgTAX.Rows.get(), 2);
+  Tick(f, 0);
+  Tick(f, 1);
+  f.imgConfirm.Click();
+  PickDay(f.cal, 20201020);
+  f.txtDataEntry[1].Type("9");
+  ASSERT_TRUE(f.imgBtnRecd.Visible.get());
+  f.imgBtnRecd.Click();
+  ASSERT_EQ(CountRows(), 8);
+  for (const auto& [cash, tax] : {std::pair{a, taxA}, std::pair{b, taxB}}) {
+    EXPECT_EQ(GroupCashLeft(cash), Money()) << cash;
+    EXPECT_EQ(Text(tax, "Status"), "-") << tax;
+    EXPECT_EQ(Int(tax, "WG"), cash) << tax;
+  }
 }
 
 class TaxSingleScreen : public RemitTest {

@@ -162,10 +162,23 @@ void AddMissingIndexes(db::Connection& cn) {
   // A money group's cash left is summed from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group_Cash ON VORN02 (FYear, WG, HNDBal)");
   // The year's figures per fund and category come out of this index alone, in
-  // its order, without reading the rows.
-  cn.Execute(
-      "CREATE INDEX IF NOT EXISTS VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT,"
-      " FZN, AMTR, AMTJ)");
+  // its order, without reading the rows: the journal's, and the reports' that
+  // also sort a fund by its main group, count guarantee money, opening rows,
+  // advances and an account's share.
+  const char* fund =
+      "CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR,"
+      " AMTJ, MainGrp, PKT, YM, WRKCode, BSK, BB_Id)";
+  {
+    db::Recordset rs;
+    rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'VORN02_Year_Fund'", cn);
+    const std::string had = rs.Eof() ? std::string() : rs[0].Text();
+    rs.Close();
+    // An older file's narrower index is built again.
+    if (had != fund) {
+      if (!had.empty()) cn.Execute("DROP INDEX VORN02_Year_Fund");
+      cn.Execute(fund);
+    }
+  }
   // An account's statement in its order, and its balance from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account_Day ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)");
   // The row that carries a held row on (its remittance, its return), looked up

@@ -14,34 +14,32 @@
 
 namespace reports {
 
-namespace {
-
-// Runs a grouped sum of one column per FID over the year's rows up to the day
-// (with a further condition), and hands each group to `take`.
-template <class F>
-void SumByFund(const char* column, const std::string& extra, int64_t day, F take) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(std::string("SELECT FID, Sum(") + column + ") AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?" + extra +
-              " GROUP BY FID ORDER BY FID",
-          cn, {mdMain::CurVornYear, day});
-  for (; !rs.Eof(); rs.MoveNext()) take(TrimStoredText(rs["FID"].Text()), rs["S"].Cur());
-  rs.Close();
-  cn.Close();
+std::string DailyFundsQuery() {
+  // A sum of a kind of row is Null only where the fund has no such row.
+  return "SELECT FID, Sum(CASE WHEN SPAP = 'CSH' OR SPAP = 'DAC' THEN ifnull(CSH, 0) END) AS C, Sum(CHQ) AS Q,"
+         " Sum(DBT) AS D, Sum(CASE WHEN PKT = 'Y' THEN FZN END) AS F,"
+         " Sum(CASE WHEN BB_Id = ?3 AND CATR = 'SSDY' THEN ifnull(BNK, 0) END) AS S"
+         " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?2 GROUP BY FID ORDER BY FID";
 }
 
-}  // namespace
+std::string AccountBalancesQuery() {
+  // By stored account in the account index's order; accounts that differ only
+  // by blanks around them are merged by the reader.
+  return "SELECT BB_Id, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BNK <> 0 GROUP BY BB_Id";
+}
 
 std::map<std::string, Money> ReadAccountBalances(int64_t day) {
   std::map<std::string, Money> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT trim(ifnull(BB_Id, '')) AS A, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ?"
-          " AND BNK <> 0 GROUP BY A",
-          cn, {mdMain::CurVornYear, day});
-  for (; !rs.Eof(); rs.MoveNext()) out[rs["A"].Text()] += rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Open(AccountBalancesQuery(), cn, {mdMain::CurVornYear, day});
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::string id = rs["BB_Id"].IsNull() ? std::string() : rs["BB_Id"].Text();
+    id.erase(0, std::min(id.size(), id.find_first_not_of(' ')));
+    id.erase(id.find_last_not_of(' ') + 1);
+    out[id] += rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  }
   rs.Close();
   cn.Close();
   return out;
@@ -83,28 +81,46 @@ std::string SubsidyAccountId() {
 
 DailyReport2515 ComputeDailyReport2515(int64_t day) {
   DailyReport2515 r;
-  SumByFund("CSH", " AND (SPAP = 'CSH' OR SPAP = 'DAC')", day, [&](const std::string& fid, Money m) {
-    r.anyCashGroup = true;
-    if (m.IsZero()) return;
-    r.cash.push_back({fid, fid.empty() ? std::string(kNoFundName) : LookupFundName(fid, "Name"), m});
-    r.cashTotal += m;
-  });
-  SumByFund("CHQ", "", day, [&](const std::string&, Money m) {
-    if (m.IsZero()) return;
-    ++r.chequeFunds;
-    r.chequeTotal += m;
-  });
-  SumByFund("DBT", "", day, [&](const std::string&, Money m) {
-    if (m.IsZero()) return;
-    ++r.advanceFunds;
-    r.advanceTotal += m;
-  });
-  // What the area office holds: the guarantee rows netted, so a return counts.
-  SumByFund("FZN", " AND PKT = 'Y'", day, [&](const std::string&, Money m) {
-    if (m.IsZero()) return;
-    ++r.depositFunds;
-    r.depositTotal += m;
-  });
+  const std::string subsidyAccount = SubsidyAccountId();
+  {
+    // Every fund's cash, cheques, advances, guarantee money and share of the
+    // subsidy account, in one pass over the fund index.
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(DailyFundsQuery(), cn, {mdMain::CurVornYear, day, subsidyAccount});
+    auto money = [&](const char* f) { return rs[f].IsNull() ? Money() : rs[f].Cur(); };
+    std::vector<std::pair<std::string, Money>> subsidy;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const std::string fid = TrimStoredText(rs["FID"].Text());
+      if (!rs["C"].IsNull()) {
+        r.anyCashGroup = true;
+        if (const Money m = money("C"); !m.IsZero()) {
+          r.cash.push_back({fid, fid.empty() ? std::string(kNoFundName) : std::string(), m});
+          r.cashTotal += m;
+        }
+      }
+      if (const Money m = money("Q"); !m.IsZero()) {
+        ++r.chequeFunds;
+        r.chequeTotal += m;
+      }
+      if (const Money m = money("D"); !m.IsZero()) {
+        ++r.advanceFunds;
+        r.advanceTotal += m;
+      }
+      // What the area office holds: the guarantee rows netted, so a return counts.
+      if (const Money m = money("F"); !m.IsZero()) {
+        ++r.depositFunds;
+        r.depositTotal += m;
+      }
+      if (!subsidyAccount.empty() && !rs["S"].IsNull()) subsidy.emplace_back(fid, money("S"));
+    }
+    rs.Close();
+    cn.Close();
+    for (auto& line : r.cash)
+      if (!line.fid.empty()) line.name = LookupFundName(line.fid, "Name");
+    for (const auto& [fid, m] : subsidy) r.subsidy.push_back({fid, LookupFundName(fid, "Name"), m});
+  }
 
   {
     db::Connection cn;
@@ -131,20 +147,6 @@ DailyReport2515 ComputeDailyReport2515(int64_t day) {
     for (const Passbook& p : r.passbooks) r.bankTotal += p.balance;
   }
 
-  const std::string subsidyAccount = SubsidyAccountId();
-  if (!subsidyAccount.empty()) {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT FID, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BB_Id = ? AND CATR = 'SSDY'"
-            " GROUP BY FID ORDER BY FID",
-            cn, {mdMain::CurVornYear, day, subsidyAccount});
-    std::vector<std::pair<std::string, Money>> groups;
-    for (; !rs.Eof(); rs.MoveNext()) groups.emplace_back(TrimStoredText(rs["FID"].Text()), rs["S"].Cur());
-    rs.Close();
-    cn.Close();
-    for (const auto& [fid, m] : groups) r.subsidy.push_back({fid, LookupFundName(fid, "Name"), m});
-  }
   return r;
 }
 

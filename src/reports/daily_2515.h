@@ -37,12 +37,16 @@ struct DailyReport2515 {
   Money GrandTotal() const { return cashTotal + chequeTotal + bankTotal + advanceTotal + depositTotal; }
 };
 DailyReport2515 ComputeDailyReport2515(int64_t day);
+// The report's statement of every fund's sums (year, day, subsidy account).
+std::string DailyFundsQuery();
 // The passbook line of bank money whose row names no account the school has.
 inline constexpr const char* kNoAccountName = "ไม่ระบุเลขที่บัญชี";
 
 // Every account number's bank money up to the day, in one grouped read ("" for
 // rows without a number).
 std::map<std::string, Money> ReadAccountBalances(int64_t day);
+// Its statement (year, day).
+std::string AccountBalancesQuery();
 // Of those, the money no account of `accounts` bears.
 Money MoneyOfNoAccount(const std::map<std::string, Money>& balances, const std::vector<std::string>& accounts);
 // Sum(BNK) of the account up to the day; 0 when none.

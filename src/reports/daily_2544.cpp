@@ -1,5 +1,7 @@
 #include "reports/daily_2544.h"
 
+#include <map>
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -23,29 +25,77 @@ const char* ColumnOf(const std::string& kind) {
 
 }  // namespace
 
+namespace {
+
+// The main group a row is counted under.
+constexpr const char* kRowGroup = "coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02')";
+
+std::string TrimmedSpaces(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+const char* const kFundSums = " Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D";
+}  // namespace
+
+std::string FundSumsQuery() {
+  return std::string("SELECT FID, Min(MainGrp) AS M, Max(MainGrp) AS M2, Count(*) - Count(MainGrp) AS MN,") +
+         kFundSums + " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY FID";
+}
+
 std::vector<FundSums> ReadAllFundSums(int64_t day) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02') AS G, trim(ifnull(FID, '')) AS K,"
-          " Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
-          " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY G, K ORDER BY G DESC, K",
-          cn, {mdMain::CurVornYear, day});
-  std::vector<FundSums> out;
+  // Summed by stored FID in the fund index's own order, so the year's rows are
+  // never sorted; the lines are then merged and ordered here. A fund whose rows
+  // stand in more than one main group is summed group by group instead.
+  rs.Open(FundSumsQuery(), cn, {mdMain::CurVornYear, day});
+  bool split = false;
+  for (; !rs.Eof() && !split; rs.MoveNext())
+    split = rs["MN"].Int() != 0 || rs["M"].IsNull() || rs["M"].Text() != rs["M2"].Text();
+  if (split) {
+    rs.Close();
+    rs.Open(std::string("SELECT FID, ") + kRowGroup + " AS G," + kFundSums +
+                " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY FID, G",
+            cn, {mdMain::CurVornYear, day});
+  } else {
+    rs.MoveFirst();
+  }
+  // Main group descending ("03" before "02"), then FID.
+  struct Order {
+    bool operator()(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) const {
+      return a.first != b.first ? a.first > b.first : a.second < b.second;
+    }
+  };
+  std::map<std::pair<std::string, std::string>, FundSums, Order> lines;
   auto money = [&](const char* f) { return rs[f].IsNull() ? Money() : rs[f].Cur(); };
   for (; !rs.Eof(); rs.MoveNext()) {
-    FundSums f;
-    f.group = rs["G"].IsNull() ? std::string() : rs["G"].Text();
-    f.fid = rs["K"].IsNull() ? std::string() : rs["K"].Text();
-    f.cash = money("C");
-    f.cheques = money("Q");
-    f.bank = money("B");
-    f.deposit = money("F");
-    f.advances = money("D");
-    out.push_back(f);
+    const std::string fid = rs["FID"].IsNull() ? std::string() : TrimmedSpaces(rs["FID"].Text());
+    std::string group;
+    if (split) {
+      group = rs["G"].Text();
+    } else {
+      // The group's expression above, on the fund's one main group.
+      group = TrimmedSpaces(rs["M"].Text());
+      if (group.empty()) group = Utf8Left(fid, 2);
+      if (group.empty()) group = "02";
+    }
+    FundSums& f = lines[{group, fid}];
+    f.group = group;
+    f.fid = fid;
+    f.cash += money("C");
+    f.cheques += money("Q");
+    f.bank += money("B");
+    f.deposit += money("F");
+    f.advances += money("D");
   }
   rs.Close();
   cn.Close();
+  std::vector<FundSums> out;
+  out.reserve(lines.size());
+  for (auto& [key, f] : lines) out.push_back(std::move(f));
   return out;
 }
 

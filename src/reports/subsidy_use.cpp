@@ -10,23 +10,26 @@
 
 namespace reports {
 
+std::string SubsidyFiguresQuery() {
+  // Advances lent to staff and their returns, by their work codes.
+  const std::string advance = "trim(ifnull(WRKCode, '')) IN ('YMM', 'KNN')";
+  return "SELECT FID,"
+         " Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
+         " + ifnull(FZN, 0) + ifnull(DBT, 0) END) AS BF,"
+         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " + advance + " THEN AMTR END) AS R,"
+         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " + advance + " THEN AMTJ END) AS P,"
+         // What an advance came back as in bills was spent.
+         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND trim(ifnull(WRKCode, '')) = 'KNN' THEN BSK END) AS S"
+         // The range lets the fund index find the group's funds alone.
+         " FROM VORN02 WHERE FYear = ?2 AND FID >= ?3 AND FID < ?3 || x'ff' AND substr(FID, 1, 4) = ?3"
+         " GROUP BY FID";
+}
+
 std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  // Advances lent to staff and their returns, by their work codes.
-  const char* advance = "trim(ifnull(WRKCode, '')) IN ('YMM', 'KNN')";
-  rs.Open(std::string("SELECT FID,"
-                      " Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
-                      " + ifnull(FZN, 0) + ifnull(DBT, 0) END) AS BF,"
-                      " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND NOT ") +
-              advance + " THEN AMTR END) AS R,"
-                        " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND NOT " +
-              advance + " THEN AMTJ END) AS P,"
-                        // What an advance came back as in bills was spent.
-                        " Sum(CASE WHEN YM = 'N' AND D8601 <= ? AND trim(ifnull(WRKCode, '')) = 'KNN' THEN BSK END) AS S"
-                        " FROM VORN02 WHERE FYear = ? AND substr(FID, 1, 4) = ? GROUP BY FID",
-          cn, {day, day, day, mdMain::CurVornYear, std::string(kSubsidyGroupPrefix)});
+  rs.Open(SubsidyFiguresQuery(), cn, {day, mdMain::CurVornYear, std::string(kSubsidyGroupPrefix)});
   std::map<std::string, SubsidyFigures> out;
   for (; !rs.Eof(); rs.MoveNext()) {
     SubsidyFigures& f = out[TrimStoredText(rs["FID"].Text())];

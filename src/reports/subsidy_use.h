@@ -39,6 +39,8 @@ struct SubsidyFigures {
   Money broughtForward, received, paid;
 };
 std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day);
+// Its statement (day, year, the group's FID prefix).
+std::string SubsidyFiguresQuery();
 
 // The twelve lines as at the day, numbered by position.
 std::vector<SubsidyLine> ComputeSubsidyLines(int64_t day);

@@ -18,6 +18,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "registers/off_budget.h"
+#include "reports/daily_2515.h"
+#include "reports/daily_2544.h"
+#include "reports/subsidy_use.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +153,14 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        "COVERING INDEX VORN02_Year_Lent"},
       {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
        {year}, "VORN02_Year_Opening", true},
+      {"the daily report's funds by main group", reports::FundSumsQuery(), {year, 20200930},
+       "COVERING INDEX VORN02_Year_Fund", true},
+      {"the daily report's cash, cheques, advances, guarantees and subsidy account", reports::DailyFundsQuery(),
+       {year, 20200930, account}, "COVERING INDEX VORN02_Year_Fund", true},
+      {"the accounts' balances to a day", reports::AccountBalancesQuery(), {year, 20200930},
+       "COVERING INDEX VORN02_Year_Account_Day", true},
+      {"the subsidies' use to a day", reports::SubsidyFiguresQuery(),
+       {20200930, year, std::string(reports::kSubsidyGroupPrefix)}, "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID>? AND FID<?)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,13 +195,14 @@ TEST_F(QueryPlans, StatisticsAreTakenAgainOnlyWhenTheJournalOutgrowsThem) {
 }
 
 TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
+  // The indexes with their columns: an index of an older shape under a current name counts as another.
   auto names = [] {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'VORN02' ORDER BY name", cn);
+    rs.Open("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'VORN02' ORDER BY name", cn);
     std::string out;
-    for (; !rs.Eof(); rs.MoveNext()) out += rs["name"].Text() + " ";
+    for (; !rs.Eof(); rs.MoveNext()) out += rs["name"].Text() + " " + rs["sql"].Text() + "\n";
     rs.Close();
     cn.Close();
     return out;
@@ -207,6 +219,8 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
+    cn.Execute("DROP INDEX VORN02_Year_Fund");
+    cn.Execute("CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ)");
     cn.Execute("DELETE FROM sqlite_stat1");
     cn.Close();
   }

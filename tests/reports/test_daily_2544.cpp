@@ -124,6 +124,50 @@ TEST_F(Daily2544Test, TheDaysLinesStandUnderTheirGroupsWithTheirAmounts) {
   EXPECT_FALSE(f.picSelectMonth.Visible.get());
 }
 
+// The funds' lines come out as one grouped statement by each row's main group
+// and trimmed FID gives them, whatever the stored group and FID texts hold.
+TEST_F(Daily2544Test, TheFundsSumsMatchAGroupingByEachRowsOwnGroup) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<db::Value, db::Value>> rows;  // MainGrp, FID
+  };
+  const Case cases[] = {
+      {"every fund in one group", {{"02", "020101"}, {"02", "020101"}, {"03", "030101"}, {"02", "020301"}}},
+      {"a fund with rows in two groups", {{"02", "020101"}, {"03", "020101"}, {"02", "020102"}}},
+      {"a group left empty or Null", {{"", "030101"}, {db::Value(), "030101"}, {" ", "020101"}, {"02", "020101"}}},
+      {"blanks around a FID, no FID", {{"02", "020101"}, {"02", " 020101 "}, {"02", ""}, {"", db::Value()}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exec("DELETE FROM VORN02");
+    int n = 0;
+    for (const auto& [group, fid] : c.rows) {
+      ++n;
+      AddRow({{"Id_No", int64_t{n}}, {"D8601", int64_t{20201005}}, {"MainGrp", group}, {"FID", fid},
+              {"CSH", Baht(n)}, {"CHQ", Baht(10 * n)}, {"BNK", Baht(100 * n)}, {"FZN", Baht(1000 * n)},
+              {"DBT", Baht(10000 * n)}});
+    }
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02') AS G,"
+            " trim(ifnull(FID, '')) AS K, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
+            " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY G, K ORDER BY G DESC, K",
+            cn, {mdMain::CurVornYear, int64_t{20201010}});
+    std::vector<std::string> want, got;
+    for (; !rs.Eof(); rs.MoveNext())
+      want.push_back(rs["G"].Text() + "|" + rs["K"].Text() + "|" + rs["C"].Text() + "|" + rs["Q"].Text() + "|" +
+                     rs["B"].Text() + "|" + rs["F"].Text() + "|" + rs["D"].Text());
+    rs.Close();
+    cn.Close();
+    auto raw = [](Money m) { return std::to_string(m.Raw()); };
+    for (const reports::FundSums& f : reports::ReadAllFundSums(20201010))
+      got.push_back(f.group + "|" + f.fid + "|" + raw(f.cash) + "|" + raw(f.cheques) + "|" + raw(f.bank) + "|" +
+                    raw(f.deposit) + "|" + raw(f.advances));
+    EXPECT_EQ(got, want);
+  }
+}
+
 TEST_F(Daily2544Test, ADayWithoutRowsAndOneWithoutCashLeaveNothingOfAnEarlierDay) {
   Money4("020101", {{"CSH", Baht(300)}, {"D8601", int64_t{20201005}}});
   Money4("020101", {{"CSH", Baht(-300)}, {"BNK", Baht(300)}, {"D8601", int64_t{20201008}}});

@@ -51,7 +51,10 @@ void LoadAdvanceList(forms::FlexGrid& g) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType", cn,
+  // The columns the list shows or keeps, not the row's every column.
+  rs.Open("SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus, Ref2,"
+          " Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType",
+          cn,
           {mdMain::CurVornYear});
   g.Clear();
   g.Rows = 0;

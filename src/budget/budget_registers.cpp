@@ -115,7 +115,8 @@ void frmTB_KoomBudget::FillRegisterGrid() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
+  rs.Open("SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No",
+          cn, {mdMain::CurVornYear});
   std::vector<std::vector<std::string>> rows;
   std::string lastDate;
   Money balance;

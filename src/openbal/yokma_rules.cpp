@@ -51,7 +51,7 @@ int64_t CountYearRows(const std::string& arg) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ?", cn, {CountedYear(arg)});
+  rs.Open("SELECT Count(*) AS N FROM (SELECT 1 FROM VORN02 WHERE FYear = ? LIMIT 1)", cn, {CountedYear(arg)});
   const int64_t n = rs.Eof() ? 0 : rs["N"].Int();
   rs.Close();
   cn.Close();

@@ -24,7 +24,8 @@ int YearPictureNumber(const std::string& vornYear);
 // The year CountYearRows counts: "ThisYr" is the current year, 2564..2581 the
 // year before, anything else "".
 std::string CountedYear(const std::string& arg);
-// The journal rows (of every kind) of the counted year.
+// The journal rows (of every kind) of the counted year, counted up to one: the
+// gate asks only whether there are any.
 int64_t CountYearRows(const std::string& arg);
 // Adding is refused while the year before has rows and the current year none.
 bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear);

@@ -137,7 +137,9 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // Ordered, so that a line keeps its number from one opening to the next.
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", cn, {mdMain::CurVornYear});
+  rs.Open("SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3, KNNDate,"
+          " YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
+          cn, {mdMain::CurVornYear});
   // A guarantee's deposit and return are rows of their own in its money group;
   // the register has one line for it, from its receipt, with the dates of both.
   std::vector<GuaranteeChain> chains;

@@ -150,7 +150,17 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    f.cal.Grid().Day(cell).Click();
                    f.imgBtnSelectDay.Click();
                  },
-                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily_2515().Unload(); }});
+                 [fy](PlainRead& p) {
+                   // Each fund's cash in hand, cheques, advances, guarantee money and share of the
+                   // subsidy account; each account's balance.
+                   p.Run("SELECT FID, Sum(CASE WHEN SPAP IN ('CSH', 'DAC') THEN CSH END), Sum(CHQ), Sum(DBT),"
+                         " Sum(CASE WHEN PKT = 'Y' THEN FZN END), Sum(CASE WHEN BB_Id = ?2 AND CATR = 'SSDY' THEN BNK END)"
+                         " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?3 GROUP BY FID",
+                         {fy, bench::kAccounts[0]}, {kLastDay});
+                   p.Run("SELECT BB_Id, Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BNK <> 0 GROUP BY BB_Id",
+                         {fy}, {kLastDay});
+                 },
+                 [] { frmRP_Daily_2515().Unload(); }});
 
   out.push_back({"frmCashOnHand", "open", nullptr, OpenList(h, &frmCashOnHand),
                  [fy](PlainRead& p) {
@@ -198,8 +208,13 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    std::string in;
                    for (const char* code : reports::kSubsidyItemCodes)
                      in += std::string(in.empty() ? "'" : ", '") + reports::kSubsidyGroupPrefix + code + "'";
-                   p.Run("SELECT FID, Sum(CASE WHEN YM = 'Y' THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
-                         " THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2 THEN AMTJ END) FROM VORN02"
+                   // Brought forward (the opening rows' money), received and paid to the day
+                   // (advances apart), and what advances came back as in bills.
+                   p.Run("SELECT FID, Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
+                         " + ifnull(FZN, 0) + ifnull(DBT, 0) END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                         " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                         " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTJ END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                         " AND WRKCode = 'KNN' THEN BSK END) FROM VORN02"
                          " WHERE FYear = ?1 AND FID IN (" + in + ") GROUP BY FID",
                          {fy}, {kTermDay});
                    p.Run("SELECT Id_No, Name FROM FDB WHERE Id_No IN (" + in + ")", {});
@@ -288,7 +303,9 @@ void MakeLimitCopy() {
       "CREATE INDEX L_Year_Group ON VORN02 (FYear, WG, HNDBal)",
       "CREATE INDEX L_Year_InHand ON VORN02 (FYear, SIT, SPAP, FID, Id_No)",
       "CREATE INDEX L_Year_Fund_Day ON VORN02 (FYear, FID, D8601, CSH, CHQ, BNK, FZN, DBT)",
-      "CREATE INDEX L_Year_Fund_Flows ON VORN02 (FYear, FID, YM, D8601, AMTR, AMTJ)",
+      "CREATE INDEX L_Year_Fund_Daily ON VORN02 (FYear, FID, D8601, SPAP, PKT, CATR, BB_Id, CSH, CHQ, DBT, FZN, BNK)",
+      "CREATE INDEX L_Year_Fund_Flows ON VORN02 (FYear, FID, YM, D8601, WRKCode, AMTR, AMTJ, BSK, CSH, CHQ, BNK, FZN,"
+      " DBT)",
       "CREATE INDEX L_Year_Work ON VORN02 (FYear, WRKCode, Status, D8601)",
       "CREATE INDEX L_Year_Cat ON VORN02 (FYear, CATR, Status, D8601)",
       "CREATE INDEX L_Year_Book ON VORN02 (FYear, CodeJ, D8601)",

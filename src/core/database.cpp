@@ -163,11 +163,10 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group_Cash ON VORN02 (FYear, WG, HNDBal)");
   // The year's figures per fund and category come out of this index alone, in
   // its order, without reading the rows: the journal's, and the reports' that
-  // also sort a fund by its main group, count guarantee money, opening rows,
-  // advances and an account's share.
+  // also count guarantee money, opening rows, advances and an account's share.
   const char* fund =
       "CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR,"
-      " AMTJ, MainGrp, PKT, YM, WRKCode, BSK, BB_Id)";
+      " AMTJ, PKT, YM, WRKCode, BSK, BB_Id)";
   {
     db::Recordset rs;
     rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'VORN02_Year_Fund'", cn);

@@ -23,46 +23,27 @@ const char* ColumnOf(const std::string& kind) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
-// The main group a row is counted under.
-constexpr const char* kRowGroup = "coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02')";
-
 std::string TrimmedSpaces(const std::string& s) {
   const auto b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-const char* const kFundSums = " Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D";
 }  // namespace
 
 std::string FundSumsQuery() {
-  return std::string("SELECT FID, Min(MainGrp) AS M, Max(MainGrp) AS M2, Count(*) - Count(MainGrp) AS MN,") +
-         kFundSums + " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY FID";
+  return "SELECT MainGrp, FID, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
+         " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY MainGrp, FID";
 }
 
 std::vector<FundSums> ReadAllFundSums(int64_t day) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  // Summed by stored FID in the fund index's own order, so the year's rows are
-  // never sorted; the lines are then merged and ordered here. A fund whose rows
-  // stand in more than one main group is summed group by group instead.
+  // Summed by the stored group and FID in the order of an index that holds
+  // them, so the year's rows are never sorted; the lines are then merged and
+  // ordered here.
   rs.Open(FundSumsQuery(), cn, {mdMain::CurVornYear, day});
-  bool split = false;
-  for (; !rs.Eof() && !split; rs.MoveNext())
-    split = rs["MN"].Int() != 0 || rs["M"].IsNull() || rs["M"].Text() != rs["M2"].Text();
-  if (split) {
-    rs.Close();
-    rs.Open(std::string("SELECT FID, ") + kRowGroup + " AS G," + kFundSums +
-                " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY FID, G",
-            cn, {mdMain::CurVornYear, day});
-  } else {
-    rs.MoveFirst();
-  }
   // Main group descending ("03" before "02"), then FID.
   struct Order {
     bool operator()(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) const {
@@ -73,15 +54,11 @@ std::vector<FundSums> ReadAllFundSums(int64_t day) {
   auto money = [&](const char* f) { return rs[f].IsNull() ? Money() : rs[f].Cur(); };
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string fid = rs["FID"].IsNull() ? std::string() : TrimmedSpaces(rs["FID"].Text());
-    std::string group;
-    if (split) {
-      group = rs["G"].Text();
-    } else {
-      // The group's expression above, on the fund's one main group.
-      group = TrimmedSpaces(rs["M"].Text());
-      if (group.empty()) group = Utf8Left(fid, 2);
-      if (group.empty()) group = "02";
-    }
+    // A row without a main group belongs to the group its FID begins with, and
+    // one without either to the off-budget group.
+    std::string group = rs["MainGrp"].IsNull() ? std::string() : TrimmedSpaces(rs["MainGrp"].Text());
+    if (group.empty()) group = Utf8Left(fid, 2);
+    if (group.empty()) group = "02";
     FundSums& f = lines[{group, fid}];
     f.group = group;
     f.fid = fid;

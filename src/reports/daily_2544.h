@@ -28,7 +28,7 @@ struct FundSums {
 // ("ไม่ระบุรายการ", fid empty), so that every report and the audit count such
 // rows once, in the same place.
 std::vector<FundSums> ReadAllFundSums(int64_t day);
-// Its statement: each stored FID's sums and main groups (year, day).
+// Its statement: the sums of each stored main group and FID (year, day).
 std::string FundSumsQuery();
 // The funds of one main group, from the same read.
 std::vector<FundSums> ReadFundSums(const std::string& group, int64_t day);

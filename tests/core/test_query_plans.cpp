@@ -154,7 +154,7 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
       {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
        {year}, "VORN02_Year_Opening", true},
       {"the daily report's funds by main group", reports::FundSumsQuery(), {year, 20200930},
-       "COVERING INDEX VORN02_Year_Fund", true},
+       "COVERING INDEX VORN02_Year_MainGrp_Fund", true},
       {"the daily report's cash, cheques, advances, guarantees and subsidy account", reports::DailyFundsQuery(),
        {year, 20200930, account}, "COVERING INDEX VORN02_Year_Fund", true},
       {"the accounts' balances to a day", reports::AccountBalancesQuery(), {year, 20200930},

@@ -26,6 +26,7 @@ void HandOver(const ChosenItem& item) {
   Give(SelFinType, item.FinType);
   Give(SelName, item.Name);
   Give(SelShortName, item.ShortName);
+  Give(SelFName, item.FName);
   Give(SelItemText, item.ItemText);
 }
 

@@ -13,7 +13,7 @@ namespace mdMain {
 struct ChosenItem {
   std::optional<std::string> CATR{}, SBCATR{}, WRKCode{}, RKN{};
   std::optional<std::string> MainGrp{}, SubGrp{}, ItemCode{}, FID{};
-  std::optional<std::string> FinGrp{}, FinType{}, Name{}, ShortName{}, ItemText{};
+  std::optional<std::string> FinGrp{}, FinType{}, Name{}, ShortName{}, FName{}, ItemText{};
 };
 void HandOver(const ChosenItem& item);
 // Its three codes with the FID they make.

@@ -7,6 +7,7 @@
 #include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/entry_grid.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -166,9 +167,8 @@ void frmEDIT_Kuun::LoadReturnRow(int64_t idNo) {
     txtDataEntry[2].Text = text("Item");
     txtDataEntry[4].Text = amt;
     EditMnth = text("Mnth");
-    mdMain::SelMainGrp = text("MainGrp");
-    mdMain::SelSubGrp = text("SubGrp");
-    mdMain::SelItemCode = text("ItemCode");
+    mdMain::HandOver(
+        mdMain::ChosenItem{.MainGrp = text("MainGrp"), .SubGrp = text("SubGrp"), .ItemCode = text("ItemCode")});
     txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
     txtDataEntry[5].Text = "";
     const std::string by = text("KNNBY");

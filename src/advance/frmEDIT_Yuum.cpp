@@ -5,6 +5,7 @@
 #include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/frmErrorNoMoney02.h"
+#include "core/hand_over.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
@@ -122,9 +123,8 @@ void frmEDIT_Yuum::LoadAdvanceForEdit(int64_t idNo) {
     EditD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
     OrigAmt = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
     EditIdNo = rs["Id_No"].Int();
-    mdMain::SelMainGrp = T(rs, "MainGrp");
-    mdMain::SelSubGrp = T(rs, "SubGrp");
-    mdMain::SelItemCode = T(rs, "ItemCode");
+    mdMain::HandOver(
+        mdMain::ChosenItem{.MainGrp = T(rs, "MainGrp"), .SubGrp = T(rs, "SubGrp"), .ItemCode = T(rs, "ItemCode")});
     txtDataEntry[0].Text = T(rs, "TrnDate");
     txtDataEntry[1].Text = " " + T(rs, "Ref");
     txtDataEntry[2].Text = T(rs, "Item");

@@ -9,6 +9,7 @@
 #include "core/database.h"
 #include "core/entry_grid.h"
 #include "journal/rowactions_click.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -211,10 +212,7 @@ void frmUG_Kuun::mfgVornTrans_Click() {
     mdMain::SelectedLinkID = num(21);
   }
   if (!cell(25).empty()) mdMain::SelectedWG = num(25);
-  mdMain::SelCATR = cell(22);
-  mdMain::SelMainGrp = cell(8);
-  mdMain::SelSubGrp = cell(9);
-  mdMain::SelItemCode = cell(10);
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(22), .MainGrp = cell(8), .SubGrp = cell(9), .ItemCode = cell(10)});
   txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
   lblShowData[3].Caption = txtDataEntry[3].Text;
   AdvanceSBCATR = cell(23);

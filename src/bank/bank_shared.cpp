@@ -1,6 +1,7 @@
 #include "bank/bank_shared.h"
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
@@ -132,10 +133,10 @@ void FillBookBankGrid(forms::FlexGrid& grid, AccountColumns columns, bool clear)
 }
 
 void TakeAccountRow(const forms::FlexGrid& grid, int row) {
-  mdMain::SelBank = TrimStoredText(grid.TextMatrix(row, 0));
-  mdMain::SelBB_Nm = TrimStoredText(grid.TextMatrix(row, 1));
-  mdMain::SelAcc = TrimStoredText(grid.TextMatrix(row, 2));
-  mdMain::SelBB_Id = TrimStoredText(grid.TextMatrix(row, 3));
+  mdMain::HandOver(mdMain::ChosenAccount{.Bank = TrimStoredText(grid.TextMatrix(row, 0)),
+                                         .Acc = TrimStoredText(grid.TextMatrix(row, 2)),
+                                         .BB_Id = TrimStoredText(grid.TextMatrix(row, 3)),
+                                         .BB_Nm = TrimStoredText(grid.TextMatrix(row, 1))});
 }
 
 void HighlightRow(forms::FlexGrid& grid, int row, int lastCol) {

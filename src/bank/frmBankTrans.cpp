@@ -3,6 +3,7 @@
 #include "bank/bank_shared.h"
 #include "bank/interest_row.h"
 #include "core/amount_typing.h"
+#include "core/hand_over.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
@@ -145,11 +146,8 @@ void frmBankTrans::tmrStart_Timer() {
     TransKind = "interest";
     mdMain::PresetMainGrp = "03";
     mdMain::PresetSubGrp = "01";
-    mdMain::SelItemCode = "01";
-    mdMain::SelCATR = "PUB";
-    mdMain::SelSBCATR.clear();
-    mdMain::SelWRKCode = "PUBR";
-    mdMain::SelRKN = "SSDYX";
+    mdMain::HandOver(
+        mdMain::ChosenItem{.CATR = "PUB", .SBCATR = "", .WRKCode = "PUBR", .RKN = "SSDYX", .ItemCode = "01"});
     ShowBackground(1);
     picTopic.Picture = imgListTopic.ListImages(5).Picture;
     txtDataEntry[0].SetFocus();

@@ -5,6 +5,7 @@
 #include "core/amount_typing.h"
 #include "core/database.h"
 #include "core/entry_grid.h"
+#include "core/hand_over.h"
 #include "core/journal_row.h"
 #include "core/journal_rules.h"
 #include "core/mdCloseX.h"
@@ -284,9 +285,9 @@ void frmBankTransEdit::mfgCHQ_Click() {
     return;
   }
   txtDataEntry[2].Text = mfgCHQ.TextMatrix(row, 3);
-  mdMain::SelMainGrp = Trim(mfgCHQ.TextMatrix(row, 5));
-  mdMain::SelSubGrp = Trim(mfgCHQ.TextMatrix(row, 6));
-  mdMain::SelItemCode = Trim(mfgCHQ.TextMatrix(row, 7));
+  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = Trim(mfgCHQ.TextMatrix(row, 5)),
+                                      .SubGrp = Trim(mfgCHQ.TextMatrix(row, 6)),
+                                      .ItemCode = Trim(mfgCHQ.TextMatrix(row, 7))});
   mfgCHQ.Clear();
   mfgCHQ.Visible = false;
   ShowBackground(3);

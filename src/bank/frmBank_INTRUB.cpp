@@ -3,6 +3,7 @@
 #include "bank/account_panels.h"
 #include "bank/bank_shared.h"
 #include "bank/interest.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 
@@ -92,13 +93,13 @@ void frmBank_INTRUB::AccountTypeClick(int index) {
   imgChk.ZOrder(0);
   const bank::InterestKind& k = bank::InterestKindOfArea(index);
   KindKey = k.key;
-  mdMain::SelMainGrp = k.mainGrp;
-  mdMain::SelSubGrp = k.subGrp;
-  mdMain::SelItemCode = k.itemCode;
-  mdMain::SelCATR = k.catr;
-  mdMain::SelSBCATR = k.selSbcatr;
-  mdMain::SelWRKCode = k.selWrkCode;
-  mdMain::SelRKN = k.key;
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = k.catr,
+                                      .SBCATR = k.selSbcatr,
+                                      .WRKCode = k.selWrkCode,
+                                      .RKN = k.key,
+                                      .MainGrp = k.mainGrp,
+                                      .SubGrp = k.subGrp,
+                                      .ItemCode = k.itemCode});
   txtDataEntry[1].Text = k.itemText;
   lblAccType.ForEach([](forms::Label& l, int) { l.Enabled = false; });
   ShowBackground(1);

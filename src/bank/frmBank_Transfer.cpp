@@ -2,6 +2,7 @@
 
 #include "bank/bank_shared.h"
 #include "core/amount_typing.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
@@ -240,14 +241,14 @@ void BankTransferScreen::lblVornItemNm_Click(int index) {
   imgChk.Visible = true;
   ItemIndex = index;
   const bank::TransferItem& item = bank::TransferItemAt(index);
-  mdMain::SelCATR = "INCM";
-  mdMain::SelSBCATR = "";
-  mdMain::SelWRKCode = item.workCode;
-  mdMain::SelRKN = item.rkn;
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = "03";
-  mdMain::SelItemCode = item.itemCode;
-  mdMain::SelItemText = twin_.editor ? item.editorText : item.screenText;
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = "INCM",
+                                      .SBCATR = "",
+                                      .WRKCode = item.workCode,
+                                      .RKN = item.rkn,
+                                      .MainGrp = "02",
+                                      .SubGrp = "03",
+                                      .ItemCode = item.itemCode,
+                                      .ItemText = twin_.editor ? item.editorText : item.screenText});
   if (twin_.editor)
     txtDataEntry[3].Text = TrimStoredText(txtDataEntry[3].Text) + " ไปเข้า " + mdMain::SelItemText;
   else

@@ -2,6 +2,7 @@
 
 #include "bank/account_register.h"
 #include "bank/bank_shared.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 
@@ -243,11 +244,11 @@ void frmBookBank::mfgBankList_Click() {
   if (mfgBankList.Rows.get() == 0 || mdMain::BookBankEditMode.empty()) return;
   if (row < 0 || row >= mfgBankList.Rows.get()) return;
   bank::HighlightRow(mfgBankList, row, 4);
-  mdMain::SelBB_No = row < static_cast<int>(rowNo_.size()) ? rowNo_[row] : 0;
-  mdMain::SelBank = TrimStoredText(mfgBankList.TextMatrix(row, 1));
-  mdMain::SelAcc = TrimStoredText(mfgBankList.TextMatrix(row, 2));
-  mdMain::SelBB_Id = TrimStoredText(mfgBankList.TextMatrix(row, 3));
-  mdMain::SelBB_Nm = TrimStoredText(mfgBankList.TextMatrix(row, 4));
+  mdMain::HandOver(mdMain::ChosenAccount{.No = row < static_cast<int>(rowNo_.size()) ? rowNo_[row] : 0,
+                                         .Bank = TrimStoredText(mfgBankList.TextMatrix(row, 1)),
+                                         .Acc = TrimStoredText(mfgBankList.TextMatrix(row, 2)),
+                                         .BB_Id = TrimStoredText(mfgBankList.TextMatrix(row, 3)),
+                                         .BB_Nm = TrimStoredText(mfgBankList.TextMatrix(row, 4))});
   lblVornNm.Caption = mdMain::SelBB_Nm;
   const std::string& mode = mdMain::BookBankEditMode;
   if (mode == "Edit") {

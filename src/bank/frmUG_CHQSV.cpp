@@ -4,6 +4,7 @@
 #include "bank/bank_shared.h"
 #include "bank/cheque_deposit.h"
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
@@ -168,17 +169,14 @@ void frmUG_CHQSV::mfgCHQ_Click() {
   };
   const int64_t id = number(cell(0));
   const int64_t link = number(cell(11));
-  mdMain::SelectedIdNo = id;
   // The deposit continues the cheque's own chain.
-  mdMain::SelectedLinkID = link != 0 ? link : id;
-  mdMain::SelectedWG = id;
-  mdMain::SelectedCBQID = id;
-  mdMain::SelectedD8601 = r < static_cast<int>(ChequeDates.size()) ? ChequeDates[r] : 0;
-  mdMain::SelFID = cell(12);
-  mdMain::SelMainGrp = cell(5);
-  mdMain::SelSubGrp = cell(6);
-  mdMain::SelItemCode = cell(7);
-  mdMain::SelCATR = cell(8);
+  mdMain::HandOver(mdMain::ChosenRow{.IdNo = id,
+                                     .LinkID = link != 0 ? link : id,
+                                     .WG = id,
+                                     .CBQID = id,
+                                     .D8601 = r < static_cast<int>(ChequeDates.size()) ? ChequeDates[r] : 0});
+  mdMain::HandOver(mdMain::ChosenItem{
+      .CATR = cell(8), .MainGrp = cell(5), .SubGrp = cell(6), .ItemCode = cell(7), .FID = cell(12)});
   txtDataEntry[3].Text = "นำเช็คเลขที่ " + cell(1) + " ฝาก";
   txtDataEntry[2].Text = journal::MoneyText(Money::Parse(cell(4)).value_or(Money()), "#,###,###.00");
   // A day accepted for another cheque need not hold for this one.

@@ -4,6 +4,7 @@
 
 #include "core/chart_items.h"
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
@@ -184,38 +185,38 @@ ChartWrite DeleteChartItem(const std::string& subGrp, const std::string& idNo) {
 }
 
 void SetChosenAfterSave(CodeKind kind, bool fromDialog, const std::string& name) {
-  using namespace mdMain;
   const std::string nm = TrimStoredText(name);
   const KindSpec& k = SpecOf(kind);
-  SelCATR = k.catr;
-  SelRKN = k.rkn;
-  SelMainGrp = "02";
-  SelSubGrp = k.subGrp;
-  SelFinGrp = kOffBudget;
-  SelFinType = k.finType;
-  SelName = nm;
+  mdMain::ChosenItem item{.CATR = k.catr,
+                          .RKN = k.rkn,
+                          .MainGrp = "02",
+                          .SubGrp = k.subGrp,
+                          .FinGrp = kOffBudget,
+                          .FinType = k.finType,
+                          .Name = nm};
   switch (kind) {
     case CodeKind::New:
-      SelSBCATR = "-";
-      SelWRKCode = "INCMR";
-      SelItemText = fromDialog ? nm : "รับ " + nm;
+      item.SBCATR = "-";
+      item.WRKCode = "INCMR";
+      item.ItemText = fromDialog ? nm : "รับ " + nm;
       break;
     case CodeKind::ProjSupp:
-      SelSBCATR = "LOCAL";
-      SelWRKCode = "PRJSU";
-      SelItemText = nm + "(อปท)";
+      item.SBCATR = "LOCAL";
+      item.WRKCode = "PRJSU";
+      item.ItemText = nm + "(อปท)";
       break;
     case CodeKind::Donation:
-      SelSBCATR = "INCM";
-      SelWRKCode = "BORIN";
-      SelItemText = nm;
+      item.SBCATR = "INCM";
+      item.WRKCode = "BORIN";
+      item.ItemText = nm;
       break;
     case CodeKind::OtherIncome:
-      SelSBCATR = "INCM";
-      SelWRKCode = "INCMR";
-      SelItemText = nm;
+      item.SBCATR = "INCM";
+      item.WRKCode = "INCMR";
+      item.ItemText = nm;
       break;
   }
+  mdMain::HandOver(item);
 }
 
 std::string RefusalText(ChartWrite result) {

@@ -1,6 +1,7 @@
 #include "chart/chart_grid.h"
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/chart_codes.h"
@@ -100,19 +101,18 @@ void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDo
 }
 
 void CopyGridRowToChoice(forms::FlexGrid& grid, int row) {
-  using namespace mdMain;
   auto cell = [&](int c) { return TrimStoredText(grid.TextMatrix(row, c).get()); };
-  SelMainGrp = cell(0);
-  SelSubGrp = cell(1);
-  SelItemCode = cell(2);
-  SelName = cell(4);
-  SelFinGrp = cell(5);
-  SelFinType = cell(6);
-  SelFID = cell(7);
-  SelFName = cell(8);
-  SelCATR = cell(9);
-  SelSBCATR = cell(10);
-  SelRKN = cell(11);
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(9),
+                                      .SBCATR = cell(10),
+                                      .RKN = cell(11),
+                                      .MainGrp = cell(0),
+                                      .SubGrp = cell(1),
+                                      .ItemCode = cell(2),
+                                      .FID = cell(7),
+                                      .FinGrp = cell(5),
+                                      .FinType = cell(6),
+                                      .Name = cell(4),
+                                      .FName = cell(8)});
 }
 
 }  // namespace chart

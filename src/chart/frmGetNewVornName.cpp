@@ -1,5 +1,6 @@
 #include "chart/frmGetNewVornName.h"
 
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/chart_codes.h"
@@ -75,10 +76,8 @@ void frmGetNewVornName::imgBtnConf_Click() {
   }
   chart::SetChosenAfterSave(chart::CodeKind::New, true, name);
   // The item made may not be the row the picker proposed: hand back its own code.
-  mdMain::SelItemCode = idNo.substr(4, 2);
-  mdMain::SelFID = idNo;
-  mdMain::SelName = name;
-  mdMain::SelShortName = shortName;
+  mdMain::HandOver(
+      mdMain::ChosenItem{.ItemCode = idNo.substr(4, 2), .FID = idNo, .Name = name, .ShortName = shortName});
   created_ = true;
   forms::LoadKeyboardLayout("00000409");
   Unload();

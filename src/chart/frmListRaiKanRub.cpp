@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/kind_items.h"
@@ -100,14 +101,8 @@ KindOfMoneyPicker& frmListRaiKanRubYokMa() {
 }
 
 void ClearChosenItem() {
-  using namespace mdMain;
-  SelMainGrp.clear();
-  SelSubGrp.clear();
-  SelItemCode.clear();
-  SelFinGrp.clear();
-  SelFinType.clear();
-  SelName.clear();
-  SelItemText.clear();
+  mdMain::HandOver(mdMain::ChosenItem{
+      .MainGrp = "", .SubGrp = "", .ItemCode = "", .FinGrp = "", .FinType = "", .Name = "", .ItemText = ""});
 }
 
 KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
@@ -498,18 +493,17 @@ namespace {
 void ChooseListed(const char* catr, const char* sbcatr, const char* workCode, const char* rkn,
                   const char* subGrp, const std::string& itemCode, const char* finType,
                   const std::string& name, const std::string& itemText) {
-  using namespace mdMain;
-  SelCATR = catr;
-  SelSBCATR = sbcatr;
-  SelWRKCode = workCode;
-  SelRKN = rkn;
-  SelMainGrp = "02";
-  SelSubGrp = subGrp;
-  SelItemCode = itemCode;
-  SelFinGrp = "เงินนอกงบประมาณ";
-  SelFinType = finType;
-  SelName = name;
-  SelItemText = itemText;
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = catr,
+                                      .SBCATR = sbcatr,
+                                      .WRKCode = workCode,
+                                      .RKN = rkn,
+                                      .MainGrp = "02",
+                                      .SubGrp = subGrp,
+                                      .ItemCode = itemCode,
+                                      .FinGrp = "เงินนอกงบประมาณ",
+                                      .FinType = finType,
+                                      .Name = name,
+                                      .ItemText = itemText});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "chart/frmSearchVorn.h"
 
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/chart_grid.h"
@@ -228,19 +229,19 @@ void frmSearchVorn::lstVornName_Click() {
   const std::string entry = TrimStoredText(lstVornName.List(index));
   const size_t n = forms::CharCount(entry);
   const std::string code = n >= 6 ? forms::CharMid(entry, n - 6) : entry;
-  using namespace mdMain;
-  SelMainGrp = forms::CharMid(code, 0, 2);
-  SelSubGrp = forms::CharMid(code, 2, 2);
-  SelItemCode = forms::CharMid(code, 4, 2);
-  SelFID = code;
-  SelFinType = LookupFundField(code, "FinType");
-  SelName = GetFundName(code);
-  if (SelMainGrp == "02") SelFinGrp = "เงินนอกงบประมาณ";
-  else if (SelMainGrp == "03") SelFinGrp = "เงินรายได้แผ่นดิน";
-  SelCATR = LookupFundName(code, "CATR");
-  SelSBCATR = LookupFundName(code, "SBCATR");
-  SelRKN = LookupFundName(code, "RKN");
-  PickResult = "Y";
+  mdMain::ChosenItem item{.MainGrp = forms::CharMid(code, 0, 2),
+                          .SubGrp = forms::CharMid(code, 2, 2),
+                          .ItemCode = forms::CharMid(code, 4, 2),
+                          .FID = code,
+                          .FinType = LookupFundField(code, "FinType"),
+                          .Name = GetFundName(code)};
+  if (item.MainGrp == "02") item.FinGrp = "เงินนอกงบประมาณ";
+  else if (item.MainGrp == "03") item.FinGrp = "เงินรายได้แผ่นดิน";
+  item.CATR = LookupFundName(code, "CATR");
+  item.SBCATR = LookupFundName(code, "SBCATR");
+  item.RKN = LookupFundName(code, "RKN");
+  mdMain::HandOver(item);
+  mdMain::PickResult = "Y";
   txtSeek.Text = "";
   txtSeek.SetFocus();
   lstVornName.Clear();

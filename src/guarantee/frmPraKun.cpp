@@ -1,5 +1,6 @@
 #include "guarantee/frmPraKun.h"
 
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -146,11 +147,9 @@ void frmPraKun::lblSelectTrans_Click(int index) {
 
   const guarantee::MenuStep& s = guarantee::MenuStepAt(index);
   StepCode = s.code;
-  mdMain::SelMainGrp = s.mainGrp;
-  mdMain::SelSubGrp = s.subGrp;
-  mdMain::SelItemCode = s.itemCode;
-  mdMain::SelFID = std::string(s.mainGrp) + s.subGrp + s.itemCode;
-  mdMain::SelName = s.name;
+  mdMain::ChosenItem fund = mdMain::ItemOfCodes(s.mainGrp, s.subGrp, s.itemCode);
+  fund.Name = s.name;
+  mdMain::HandOver(fund);
   txtDataEntry[2].Text = guarantee::StepItemText(StepCode, mdMain::SelName);
   if (guarantee::KindOf(StepCode) == guarantee::StepKind::Receipt) {
     txtDataEntry[1].Text = "บร." + GetBillLot(mdMain::CurVornYear) + "/";
@@ -196,13 +195,13 @@ void frmPraKun::mfgVornTrans_Click() {
     else DepositIdNo = PickedIdNo;
   }
   StepMnth = cell(guarantee::kColMnth);
-  mdMain::SelMainGrp = cell(guarantee::kColMainGrp);
-  mdMain::SelSubGrp = cell(guarantee::kColSubGrp);
-  mdMain::SelItemCode = cell(guarantee::kColItemCode);
-  mdMain::SelCATR = cell(guarantee::kColCATR);
-  mdMain::SelSBCATR = cell(guarantee::kColSBCATR);
-  mdMain::SelWRKCode = cell(guarantee::kColWRKCode);
-  mdMain::SelRKN = cell(guarantee::kColRKN);
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(guarantee::kColCATR),
+                                      .SBCATR = cell(guarantee::kColSBCATR),
+                                      .WRKCode = cell(guarantee::kColWRKCode),
+                                      .RKN = cell(guarantee::kColRKN),
+                                      .MainGrp = cell(guarantee::kColMainGrp),
+                                      .SubGrp = cell(guarantee::kColSubGrp),
+                                      .ItemCode = cell(guarantee::kColItemCode)});
   MediumNo = cell(guarantee::kColTFNo);
   MoneyForm = cell(guarantee::kColSPAP);
   const int picture = guarantee::MediaPictureOf(MoneyForm);

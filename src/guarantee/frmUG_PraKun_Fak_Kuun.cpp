@@ -1,6 +1,7 @@
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -68,11 +69,9 @@ void frmUG_PraKun_Fak_Kuun::tmrStart_Timer() {
   if (deposit) ReceiptIdNo = mdMain::SelectedIdNo;
   else DepositIdNo = mdMain::SelectedIdNo;
   const bool bid = guarantee::IsBid(StepCode);
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = bid ? "09" : "08";
-  mdMain::SelItemCode = "01";
-  mdMain::SelFID = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
-  mdMain::SelName = bid ? "เงินประกันซอง" : "เงินประกันสัญญา";
+  mdMain::ChosenItem fund = mdMain::ItemOfCodes("02", bid ? "09" : "08", "01");
+  fund.Name = bid ? "เงินประกันซอง" : "เงินประกันสัญญา";
+  mdMain::HandOver(fund);
   txtDataEntry[2].Text = mdMain::SelItemText;
   txtDataEntry[1].Text = deposit ? "บฝ." : "บค.";
   fraAmt.Enabled = false;

@@ -1,6 +1,7 @@
 #include "openbal/frmYokMa.h"
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
@@ -260,12 +261,12 @@ void frmYokMa::LoadListedRow(int r) {
   // Nothing of a row loaded before may be recorded into this one.
   ShowLoadedAmount(cell(4));
   if (!id.empty()) YMIdNo = std::stoll(id);
-  mdMain::SelMainGrp = cell(8);
-  mdMain::SelSubGrp = cell(9);
-  mdMain::SelItemCode = cell(10);
-  mdMain::SelCATR = cell(27);
-  mdMain::SelSBCATR = cell(28);
-  mdMain::SelRKN = cell(29);
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(27),
+                                      .SBCATR = cell(28),
+                                      .RKN = cell(29),
+                                      .MainGrp = cell(8),
+                                      .SubGrp = cell(9),
+                                      .ItemCode = cell(10)});
 
   YMStatus.clear();
   YMTFNo.clear();

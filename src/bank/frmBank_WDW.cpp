@@ -319,6 +319,11 @@ void frmBank_WDW::imgBtnRecd_Click() {
       Refuse("ยอดเงินที่ถอน  มากกว่าเงินฝากที่เหลือของรายการที่เลือก...");
       return;
     }
+    // The money leaves the account it lies in, not another fund's.
+    if (*amount > GroupBankMoneyIn(s.WG, Account.BB_Id)) {
+      Refuse("ยอดเงินที่ถอน  มากกว่าเงินฝากของรายการที่เลือกในบัญชีนี้...");
+      return;
+    }
     e.SourceIdNo = s.IdNo;
     e.SourceLinkID = s.LinkID;
     e.SourceWG = s.WG;

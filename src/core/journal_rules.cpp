@@ -190,6 +190,19 @@ Money GroupBankMoney(int64_t wg) {
   return left;
 }
 
+Money GroupBankMoneyIn(int64_t wg, const std::string& bbId) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND WG = ? AND NOT (IFNULL(TRIM(BB_Id), '') <> '' "
+          "AND TRIM(BB_Id) <> ?)",
+          cn, {mdMain::CurVornYear, wg, TrimStoredText(bbId)});
+  const Money in = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return in;
+}
+
 bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::string& workCode) {
   const bool byWorkCode = kind == FollowUp::GuaranteeDeposit || kind == FollowUp::GuaranteeReturn ||
                           kind == FollowUp::GuaranteeReturnJournal;

@@ -83,6 +83,10 @@ struct StepAction {
 
 // Sum(BNK) of a money group: the bank money its rows still hold; 0 when none.
 Money GroupBankMoney(int64_t wg);
+// The bank money of a money group that lies in the account bbId: its bank money
+// less what its rows put in other named accounts (a row naming no account counts
+// for any).
+Money GroupBankMoneyIn(int64_t wg, const std::string& bbId);
 // Sum(HNDBal) of a money group: the cash its rows still hold; 0 when none.
 Money GroupCashLeft(int64_t wg);
 // The sum of HNDBal that leaves out cash a group holds for others: withheld tax and

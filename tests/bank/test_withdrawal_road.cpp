@@ -17,12 +17,13 @@ using journaltest::Baht;
 class WithdrawalRoad : public JournalBankRoad {
  protected:
   // A receipt into the bank: its own chain, waiting for a withdrawal when `waits`.
-  int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits) {
+  int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits,
+                      const std::string& account = "020-1-55555-1") {
     return AddCashReceipt(fid, baht, 20201009,
                           {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"Status", waits ? "ROR" : ""},
                            {"Rem", waits ? "รอนำส่งรายได้แผ่นดิน" : ""}, {"CSH", Money()}, {"HNDBal", Money()},
                            {"FLWCSH", Money()}, {"BNK", Baht(baht)}, {"FLWBNK", Baht(baht)},
-                           {"BB_Id", "020-1-55555-1"}, {"BB_Nm", "ธนาคารออมสิน"},
+                           {"BB_Id", account}, {"BB_Nm", "ธนาคารออมสิน"},
                            {"WRKCode", waits ? "PUBR" : "SSDR"}, {"STEPCODE", "SAV"}});
   }
 };
@@ -134,6 +135,44 @@ TEST_F(WithdrawalRoad, PartOfABankReceiptWithdrawnThroughTheBankMenuIsCashInHand
   f.mfgVornTrans.ClickCell(GridRowOf(f, 2), 3);
   h.Advance(2000);
   EXPECT_EQ(h.ModalsShown().back(), "frmEDIT_WDW");
+}
+
+// A fund's money lies in one account: a withdrawal from another account, which
+// holds other funds' money, is refused and writes nothing; from its own it goes.
+TEST_F(WithdrawalRoad, AWithdrawalComesOutOfTheAccountTheMoneyLiesIn) {
+  AddAccount(1, "020-1-55555-1", "เงินอุดหนุน");
+  AddAccount(2, "020-1-66666-1", "เงินรายได้สถานศึกษา");
+  BankReceipt("020201", 1000, false);  // 1, in the first account
+  BankReceipt("020301", 5000, false, "020-1-66666-1");  // 2, another fund in the second
+  auto& f = OpenOn(0);
+  h.OnModal("frmBank_SubMenu", [](forms::Form&) {
+    frmBank_SubMenu().lblSelectTrans[2].Click();
+    frmBank_SubMenu().imgBtnConfirm.Click();
+  });
+  struct Case { const char* account; bool taken; } cases[] = {{"020-1-66666-1", false}, {"020-1-55555-1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account);
+    h.ClearBoxes();
+    h.OnModal("frmBank_WDW", [&](forms::Form&) {
+      auto& s = frmBank_WDW();
+      h.Advance(80);
+      for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
+        if (TrimStoredText(s.mfgCashDetail.TextMatrix(r, 3)) == "020201") s.mfgCashDetail.ClickCell(r, 0);
+      for (int r = 0; r < s.mfgBankWDW.Rows.get(); ++r)
+        if (TrimStoredText(s.mfgBankWDW.TextMatrix(r, 3)) == c.account) s.mfgBankWDW.ClickCell(r, 1);
+      PickDay(s.cal, 20);
+      s.txtDataEntry[2].Type("500");
+      s.imgBtnRecd.Click();
+      if (s.Loaded()) s.Unload();
+    });
+    f.imgBtnAddNewRub.Click();
+    f.lblMenu[1].Click();
+    h.Advance(2000);
+    EXPECT_EQ(CountRows(), c.taken ? 3 : 2);
+    EXPECT_EQ(h.Boxes().size(), c.taken ? 0u : 1u);
+    EXPECT_EQ(GetBookBankBalance("020-1-66666-1"), Baht(5000));
+    EXPECT_EQ(GetBookBankBalance("020-1-55555-1"), Baht(c.taken ? 500 : 1000));
+  }
 }
 
 }  // namespace

@@ -62,14 +62,6 @@ class MoneyRoad : public remittest::RoadTest {
     return m;
   }
 
-  // Whether a fund's bank money sits in a row a withdrawal can draw on (not only in
-  // cash deposits).
-  bool HeldByABankRow(const std::string& fid) {
-    return RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND FID = ? AND BNK > 0 AND "
-                     "IfNull(FTran, '') <> 'S'",
-                     {fid});
-  }
-
   // The amount, or what a list shows is there when that is less.
   static std::string AtMost(const std::string& amount, const std::string& listedText) {
     const auto want = Money::Parse(amount);
@@ -78,10 +70,7 @@ class MoneyRoad : public remittest::RoadTest {
     return amount;
   }
 
-  // The account the user takes a fund's or a row's bank money from: where it is.
-  std::string AccountHolding(const std::string& fid) {
-    return FirstAccount("SELECT BB_Id FROM VORN02 WHERE FYear = '2564' AND FID = ? AND BNK > 0 ORDER BY Id_No", fid);
-  }
+  // The account a row's bank money lies in.
   std::string AccountOfRow(const std::string& idNo) {
     return FirstAccount("SELECT BB_Id FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", idNo);
   }
@@ -197,22 +186,21 @@ class MoneyRoad : public remittest::RoadTest {
     FromBankMenu(f, 0);
   }
 
-  // Bank money of the `pick`-th listed fund withdrawn from the account holding it.
+  // Bank money of the `pick`-th listed fund withdrawn from one of the accounts.
   void Withdraw(class frmMain_RubJai& f, int day, int pick, const std::string& amount) {
     h.OnModal("frmBank_WDW", [&](forms::Form&) {
       auto& s = frmBank_WDW();
       h.Advance(80);
-      std::vector<int> funds;
-      for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
-        if (HeldByABankRow(TrimStoredText(s.mfgCashDetail.TextMatrix(r, 3)))) funds.push_back(r);
-      if (funds.empty()) return s.Unload();
-      const int fund = funds[static_cast<size_t>(pick) % funds.size()];
+      const int funds = s.mfgCashDetail.Rows.get();
+      if (funds <= 0) return s.Unload();
+      const int fund = pick % funds;
       const std::string listed = s.mfgCashDetail.TextMatrix(fund, 1);
-      const std::string account = AccountHolding(TrimStoredText(s.mfgCashDetail.TextMatrix(fund, 3)));
       s.mfgCashDetail.ClickCell(fund, 0);
-      const int acc = RowWith(s.mfgBankWDW, 3, account);
-      if (acc < 0 || !s.mfgBankWDW.Reachable()) return s.Unload();
-      s.mfgBankWDW.ClickCell(acc, 1);
+      if (s.picSelectItem.Reachable() && s.mfgShowRecordID.Rows.get() > 0)
+        s.mfgShowRecordID.ClickCell(pick / 5 % s.mfgShowRecordID.Rows.get(), 4);
+      const int accounts = s.mfgBankWDW.Rows.get();
+      if (accounts <= 0 || !s.mfgBankWDW.Reachable()) return s.Unload();
+      s.mfgBankWDW.ClickCell(pick / 3 % accounts, 1);
       remittest::PickDay(s.cal, Oct(day));
       s.txtDataEntry[2].Text = "";
       s.txtDataEntry[2].Type(AtMost(amount, listed));

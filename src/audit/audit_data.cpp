@@ -44,53 +44,7 @@ std::vector<FundSum> SumsByFund(const std::string& column, const std::string& mo
 
 }  // namespace
 
-std::vector<FundBalance> FundBalancesUpToDate(int64_t day) { return BalancesOf(GroupFundSumsUpToDate(day)); }
-
-std::string GroupFundSumsQuery() {
-  return std::string("SELECT VORN02.MainGrp AS G, VORN02.FID AS K, Sum(VORN02.CSH) AS C, Sum(VORN02.CHQ) AS Q,"
-                     " Sum(VORN02.BNK) AS B, Sum(VORN02.FZN) AS F, Sum(VORN02.DBT) AS D FROM VORN02") +
-         kUpToDay + "GROUP BY VORN02.MainGrp, VORN02.FID";
-}
-
-std::vector<reports::FundSums> GroupFundSumsUpToDate(int64_t day) {
-  // The stored group and code as they stand, in the index's order; the report's
-  // group and line key are made of them here, as its own read makes them.
-  auto trimmed = [](const std::string& t) {
-    const size_t b = t.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : t.substr(b, t.find_last_not_of(' ') - b + 1);
-  };
-  auto firstTwo = [](const std::string& t) {  // two characters, not two bytes
-    size_t at = 0;
-    for (int n = 0; n < 2 && at < t.size(); ++n)
-      do ++at;
-      while (at < t.size() && (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80);
-    return t.substr(0, at);
-  };
-  std::map<std::pair<std::string, std::string>, reports::FundSums> merged;
-  Read(GroupFundSumsQuery(), {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
-    const std::string fid = trimmed(rs["K"].IsNull() ? std::string() : rs["K"].Text());
-    std::string group = trimmed(rs["G"].IsNull() ? std::string() : rs["G"].Text());
-    if (group.empty()) group = firstTwo(fid);
-    if (group.empty()) group = "02";
-    reports::FundSums& f = merged[{group, fid}];
-    f.group = group;
-    f.fid = fid;
-    f.cash += MoneyOf(rs["C"]);
-    f.cheques += MoneyOf(rs["Q"]);
-    f.bank += MoneyOf(rs["B"]);
-    f.deposit += MoneyOf(rs["F"]);
-    f.advances += MoneyOf(rs["D"]);
-  });
-  // Groups from the highest down, codes up within each.
-  std::vector<reports::FundSums> out;
-  for (auto g = merged.rbegin(); g != merged.rend();) {
-    const std::string group = g->first.first;
-    std::vector<reports::FundSums> funds;  // from the highest code down
-    for (; g != merged.rend() && g->first.first == group; ++g) funds.push_back(g->second);
-    out.insert(out.end(), funds.rbegin(), funds.rend());
-  }
-  return out;
-}
+std::vector<FundBalance> FundBalancesUpToDate(int64_t day) { return BalancesOf(reports::ReadAllFundSums(day)); }
 
 std::vector<FundBalance> BalancesOf(const std::vector<reports::FundSums>& sums) {
   std::map<std::string, FundBalance> byFund;

@@ -21,12 +21,8 @@ struct FundBalance {
 // Every fund with a row up to the day, in ascending FID order; one grouped query.
 std::vector<FundBalance> FundBalancesUpToDate(int64_t day);
 
-// The day's money per main group and fund, grouped and ordered as
-// reports::ReadAllFundSums gives it, read in one statement through the index
-// that holds it in that order.
-std::vector<reports::FundSums> GroupFundSumsUpToDate(int64_t day);
-std::string GroupFundSumsQuery();
-// Every fund of those sums, its groups together, in FID order.
+// Every fund of the day's sums per main group and fund (reports::ReadAllFundSums),
+// its groups together, in FID order.
 std::vector<FundBalance> BalancesOf(const std::vector<reports::FundSums>& sums);
 // The chart's fund names by item code (the first row of a code), trimmed: what
 // LookupFundField(code, "Name") gives, for all codes in one read.

@@ -330,7 +330,7 @@ void AuditScreen::OnDay(int64_t day) {
   ShownYear = cal.CalendarYear;
   // The secondary screen keeps the tick on the month last shown.
   if (variant_ == Variant::Secondary) cal.CheckMark().Visible = true;
-  daySums_ = GroupFundSumsUpToDate(day);
+  daySums_ = reports::ReadAllFundSums(day);
   fundNames_ = FundNames();
   RunAudit();
 }

@@ -27,52 +27,38 @@ TEST_F(AuditDataTest, FundsOfTheYearUpToTheDayInCodeOrder) {
   EXPECT_EQ(f[1].bank, B(20));
 }
 
-// The audit's own read of the day's sums groups and orders them as the daily
-// report's read does, stored groups and codes however they stand.
-TEST_F(AuditDataTest, TheDaysSumsAreTheDailyReportsSums) {
+// The panels' funds come from the daily report's sums, stored groups and codes
+// however they stand: each code once, its groups together.
+TEST_F(AuditDataTest, EachFundOnceWhateverItsStoredGroupAndCode) {
   const db::Value none;
   struct C {
     db::Value fid, group;
     int64_t cash, bank;
   };
   const C rows[] = {{std::string("020100"), std::string("02"), 10, 0},
-                    {std::string("020100 "), std::string(" 02"), 5, 7},      // padded: the same line
+                    {std::string("020100 "), std::string(" 02"), 5, 7},      // padded: the same fund
                     {std::string("030100"), std::string("03"), 3, 0},
                     {std::string("030200"), none, 2, 0},                      // group from the code
                     {std::string("030200"), std::string(""), 1, 1},
-                    {none, std::string("03"), 4, 0},                          // no code: its group's own line
-                    {none, none, 6, 0},                                       // neither: off-budget
-                    {std::string("ก1"), none, 8, 0},                          // a group of two letters
+                    {none, std::string("03"), 4, 0},                          // no code
+                    {none, none, 6, 0},
+                    {std::string("ก1"), none, 8, 0},
                     {std::string("020900"), std::string("02"), 0, -9}};
   for (const C& c : rows) {
-    Row r = {{"CSH", B(c.cash)}, {"BNK", B(c.bank)}, {"DBT", B(1)}, {"MainGrp", c.group}};
-    AddRow("", 20201005, r);
+    AddRow("", 20201005, {{"CSH", B(c.cash)}, {"BNK", B(c.bank)}, {"MainGrp", c.group}});
     Exec("UPDATE VORN02 SET FID = ? WHERE Id_No = (SELECT max(Id_No) FROM VORN02)", {c.fid});
   }
   AddRow("020100", 20201006, {{"CSH", B(1000)}, {"MainGrp", "02"}});  // the next day
-  const std::vector<reports::FundSums> mine = audit::GroupFundSumsUpToDate(20201005);
-  const std::vector<reports::FundSums> report = reports::ReadAllFundSums(20201005);
-  ASSERT_EQ(mine.size(), report.size());
-  ASSERT_EQ(mine.size(), 7u);
-  for (size_t i = 0; i < mine.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(mine[i].group, report[i].group);
-    EXPECT_EQ(mine[i].fid, report[i].fid);
-    EXPECT_EQ(mine[i].cash, report[i].cash);
-    EXPECT_EQ(mine[i].bank, report[i].bank);
-    EXPECT_EQ(mine[i].advances, report[i].advances);
-  }
-  EXPECT_EQ(mine.front().group, "ก1");
-  EXPECT_EQ(mine[1].fid, "");
-  EXPECT_EQ(mine[1].cash, B(4));
-  // The panels' funds: each code once, its groups together.
-  const std::vector<audit::FundBalance> funds = audit::BalancesOf(mine);
+  const std::vector<audit::FundBalance> funds = audit::FundBalancesUpToDate(20201005);
   ASSERT_EQ(funds.size(), 6u);
-  EXPECT_EQ(funds[0].fid, "");
-  EXPECT_EQ(funds[0].cash, B(10));
-  EXPECT_EQ(funds[1].fid, "020100");
-  EXPECT_EQ(funds[1].cash, B(15));
+  const std::pair<const char*, int64_t> expected[] = {{"", 10},       {"020100", 15}, {"020900", 0},
+                                                      {"030100", 3},  {"030200", 3},  {"ก1", 8}};
+  for (size_t i = 0; i < funds.size(); ++i) {
+    EXPECT_EQ(funds[i].fid, expected[i].first) << i;
+    EXPECT_EQ(funds[i].cash, B(expected[i].second)) << i;
+  }
   EXPECT_EQ(funds[1].bank, B(7));
+  EXPECT_EQ(funds[2].bank, B(-9));
 }
 
 TEST_F(AuditDataTest, StateRevenueStillHeld) {

@@ -145,8 +145,6 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
       {"the year's guarantee money",
        "SELECT Item FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", {year},
        "VORN02_Year_Guarantee", true},
-      {"the day's money per main group and fund", audit::GroupFundSumsQuery(), {year, 20200930},
-       "COVERING INDEX VORN02_Year_MainGrp_Fund", true},
       {"the state revenue held up to a day", audit::StateRevenueQuery(), {year, 20200930},
        "COVERING INDEX VORN02_Year_StateRevenue", true},
       {"the advances lent up to a day and still open", audit::OpenLoansQuery(), {year, 20200930, 20200930},

@@ -14,6 +14,7 @@
 #include "journal/payment_cash.h"
 #include "remit/remit_fixture.h"
 #include "remit/remit_road.h"
+#include "support/calendar_clicks.h"
 
 namespace advancetest {
 namespace {
@@ -79,8 +80,7 @@ class Advances : public remittest::RemitTest {
         h.Advance(300);
         f.txtDataEntry[0].Focus();
         f.cal.YearCombo().Type(std::to_string(d8601 / 10000 + 543));
-        for (int j = 0; j < core::kDayCells; ++j)
-          if (f.cal.Day(j).Caption.get() == std::to_string(d8601 % 100)) f.cal.Day(j).Click();
+        testsupport::ClickDay(f.cal, static_cast<int>(d8601 % 100));
       }
       h.Advance(300);
       f.txtDataEntry[2].Type("นายก");

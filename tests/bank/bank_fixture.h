@@ -11,6 +11,7 @@
 #include "core/mdMain.h"
 #include "journal/journal_fixture.h"
 #include "platform/forms/forms.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 
@@ -87,11 +88,7 @@ class BankTest : public journaltest::FreshDatabaseTest {
     return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
   }
   // Clicks the day of the month shown in the screen's calendar.
-  void PickDay(bank::BankScreen& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  void PickDay(bank::BankScreen& s, int day) { testsupport::ClickDay(s.cal, day); }
   std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
     std::vector<std::string> out;
     for (int r = 0; r < g.Rows.get(); ++r) out.push_back(g.TextMatrix(r, col));

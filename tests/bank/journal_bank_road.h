@@ -6,6 +6,7 @@
 #include "core/lookups.h"
 #include "journal/panel_driver.h"
 #include "journal/payment_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 
@@ -21,11 +22,7 @@ class JournalBankRoad : public journaltest::PaymentTest {
       if (TrimStoredText(g.TextMatrix(r, col)) == text) return r;
     return -1;
   }
-  static void PickDay(core::CalendarPicker& cal, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  static void PickDay(core::CalendarPicker& cal, int day) { testsupport::ClickDay(cal, day); }
   std::string Col(int64_t id, const char* col) { return ReadRow(id)[col].Text(); }
   // A payment from the first cash row of the fund line the cash panel lists first.
   void PayFromFirstCashRow(class frmMain_RubJai& f, int64_t d8601, const std::string& amount) {

@@ -6,6 +6,7 @@
 #include "bank/frmBookBankDataEntry.h"
 #include "bank_fixture.h"
 #include "support/bad_input.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -57,11 +58,7 @@ class BankBadInput : public BankTest {
     s.Show();
     h.Advance(300);
     s.txtDataEntry[0].SetFocus();
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == "5") {
-        s.cal.Day(j).Click();
-        break;
-      }
+    testsupport::ClickDay(s.cal, 5);
     s.mfgBankAndBookBank.ClickCell(0, 1);
     return s;
   }

@@ -5,6 +5,7 @@
 #include "bank_fixture.h"
 #include "core/entry_grid.h"
 #include "core/journal_rules.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -116,8 +117,7 @@ TEST_F(BankTransEditTest, TheRewriteByKindKeepsTheRowWholeWithTheNewAmount) {
     AddKindRow(++id, c.code);
     Open(c.code, id, [&](class frmBankTransEdit& e) {
       e.txtDataEntry[0].SetFocus();
-      for (int j = 0; j < core::kDayCells; ++j)
-        if (e.cal.Day(j).Caption.get() == "12") e.cal.Day(j).Click();
+      testsupport::ClickDay(e.cal, 12);
       EXPECT_EQ(e.ActiveControl(), &e.txtDataEntry[1]);
       e.txtDataEntry[1].Text = "  รายการใหม่ ";
       e.txtDataEntry[2].Text = "1,200.00";

@@ -8,6 +8,7 @@
 #include "core/lookups.h"
 #include "journal/journal_grid.h"
 #include "journal/payment_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -19,11 +20,7 @@ class ChequeRoad : public journaltest::PaymentTest {
       if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, 6)) == std::to_string(idNo)) return r;
     return -1;
   }
-  void PickDay(bank::BankScreen& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  void PickDay(bank::BankScreen& s, int day) { testsupport::ClickDay(s.cal, day); }
   std::string Col(int64_t id, const std::string& c) { return ReadRow(id)[c].Text(); }
 };
 

@@ -6,6 +6,7 @@
 #include "journal/panel_driver.h"
 #include "journal/payment_cash.h"
 #include "journal/payment_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -60,8 +61,7 @@ TEST_F(DepositRoad, TheRestOfACashReceiptDepositedThenTheDepositDeleted) {
     EXPECT_EQ(s.txtDataEntry[2].Text.get(), "4,000");
     EXPECT_EQ(s.mfgBankWDW.TextMatrix(0, 4), "");
     s.mfgBankWDW.ClickCell(0, 1);
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == "15") s.cal.Day(j).Click();
+    testsupport::ClickDay(s.cal, 15);
     s.imgBtnRecd.Click();
   });
   f.imgBtnAddNewRub.Click();

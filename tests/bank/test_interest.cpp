@@ -5,6 +5,7 @@
 #include "bank/interest_row.h"
 #include "bank_fixture.h"
 #include "core/journal_rules.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -30,12 +31,7 @@ class InterestTest : public BankTest {
   }
   static void PickDay(class frmBankTrans& s, int day) {
     s.txtDataEntry[0].SetFocus();
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) {
-        s.cal.Day(j).Click();
-        return;
-      }
-    FAIL() << "day " << day << " not shown";
+    testsupport::ClickDay(s.cal, day);
   }
   static void PickAccount(class frmBankTrans& s, int row) {
     s.mfgBankAndBookBank.ClickCell(row, 1);

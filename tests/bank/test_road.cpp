@@ -13,6 +13,7 @@
 #include "core/mdMain.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/panel_driver.h"
+#include "support/calendar_clicks.h"
 #include "support/program_test.h"
 
 namespace banktest {
@@ -156,8 +157,7 @@ TEST_F(BankRoadTest, InterestFromTheItemListWaitsInTheJournalAndRaisesTheAccount
       auto& s = frmBankTrans();
       h.Advance(300);
       s.txtDataEntry[0].SetFocus();
-      for (int j = 0; j < core::kDayCells; ++j)
-        if (s.cal.Day(j).Caption.get() == "12") s.cal.Day(j).Click();
+      testsupport::ClickDay(s.cal, 12);
       s.mfgBankAndBookBank.ClickCell(0, 1);
       s.txtDataEntry[2].Type("1250.50");
       s.imgBtnRecd.Click();

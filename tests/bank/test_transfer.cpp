@@ -9,6 +9,7 @@
 #include "bank/withdrawal.h"
 #include "bank_fixture.h"
 #include "journal/rowactions_cascade.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -207,11 +208,7 @@ class TransferScreenTest : public TransferTest {
     });
     h.Advance(1000);
   }
-  void PickDay(BankTransferScreen& s, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (s.cal.Day(j).Caption.get() == std::to_string(day)) return s.cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  void PickDay(BankTransferScreen& s, int day) { testsupport::ClickDay(s.cal, day); }
   // Source row r, the first account, the target account t, item i, then the calendar.
   void UpToTheDate(BankTransferScreen& s, int r, int t, int i) {
     s.mfgCash_InBank.ClickCell(r, 0);

@@ -6,6 +6,7 @@
 #include "bank_fixture.h"
 #include "core/journal_rules.h"
 #include "journal/payment_cash.h"
+#include "support/calendar_clicks.h"
 
 namespace banktest {
 namespace {
@@ -36,11 +37,7 @@ class WithdrawalScreenTest : public BankTest {
   std::string Col(int64_t id, const std::string& col) {
     return Text("SELECT " + col + " AS V FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", {id});
   }
-  void PickDay(core::CalendarPicker& cal, int day) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == std::to_string(day)) return cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  void PickDay(core::CalendarPicker& cal, int day) { testsupport::ClickDay(cal, day); }
   // The colours of a day's cell and of another day's.
   std::pair<forms::Color, forms::Color> DayColors(core::CalendarPicker& cal, int day, int other) {
     forms::Color c = 0, o = 0;

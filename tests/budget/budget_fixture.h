@@ -4,10 +4,12 @@
 // menus open them.
 #include <string>
 
+#include "budget/frmRaiKanRubBerk.h"
 #include "core/mdMain.h"
 #include "journal/journal_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "support/calendar_clicks.h"
 
 namespace budgettest {
 
@@ -22,6 +24,17 @@ class BudgetTest : public journaltest::FreshDatabaseTest {
     mdMain::CurVornYear = "2563";
     mdMain::WorkingMonth = "10";
   }
+
+  // Opens the screen and confirms a month (position in the fiscal year, October 0).
+  class frmRaiKanRubBerk& Open(int monthPosition) {
+    auto& f = frmRaiKanRubBerk();
+    f.Show();
+    f.lblSelectMnth[monthPosition].Click();
+    f.imgBtnConfirm.Click();
+    return f;
+  }
+  // Clicks day `day` of calendar n.
+  void PickDay(class frmRaiKanRubBerk& f, int n, int day) { testsupport::ClickDay(f.Calendar(n), day); }
 
   // An allocation notice of the year (kind "1" unless given).
   void AddAllocation(int64_t id, int64_t d8601, const std::string& date, const std::string& ref,

@@ -11,21 +11,7 @@ class BudgetBadInput : public budgettest::BudgetTest {
  protected:
   class frmRaiKanRubBerk& Open(int monthPosition) {
     Exec("DELETE FROM VORN01");
-    auto& f = frmRaiKanRubBerk();
-    f.Show();
-    f.lblSelectMnth[monthPosition].Click();
-    f.imgBtnConfirm.Click();
-    return f;
-  }
-  void PickDay(class frmRaiKanRubBerk& f, int n, int day) {
-    core::CalendarPicker& cal = f.Calendar(n);
-    const std::string tag = (day < 10 ? "0" : "") + std::to_string(day);
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Tag == tag) {
-        cal.Day(j).Click();
-        return;
-      }
-    FAIL() << "no day " << day;
+    return BudgetTest::Open(monthPosition);
   }
   // An allocation with its date, document number and kind; the amount box empty.
   class frmRaiKanRubBerk& Allocation() {

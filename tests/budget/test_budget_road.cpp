@@ -9,19 +9,14 @@
 #include "core/mdMain.h"
 #include "budget/frmRaiKanRubBerk.h"
 #include "platform/forms/runtime.h"
+#include "support/calendar_clicks.h"
 #include "support/program_test.h"
 
 namespace {
 
 class BudgetRoad : public testsupport::ProgramTest {
  protected:
-  void PickDay(class frmRaiKanRubBerk& f, int n, int day) {
-    core::CalendarPicker& cal = f.Calendar(n);
-    const std::string tag = (day < 10 ? "0" : "") + std::to_string(day);
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Tag == tag) return cal.Day(j).Click();
-    FAIL() << "no day " << day;
-  }
+  void PickDay(class frmRaiKanRubBerk& f, int n, int day) { testsupport::ClickDay(f.Calendar(n), day); }
   void AddRequest(class frmRaiKanRubBerk& f, int day, const std::function<void()>& claimant,
                   const std::string& amount) {
     f.imgBtnAddNewJai.Click();

@@ -12,25 +12,6 @@ using budgettest::BudgetTest;
 
 class BudgetScreen : public BudgetTest {
  protected:
-  // Opens the screen and confirms a month (position in the fiscal year, October 0).
-  class frmRaiKanRubBerk& Open(int monthPosition) {
-    auto& f = frmRaiKanRubBerk();
-    f.Show();
-    f.lblSelectMnth[monthPosition].Click();
-    f.imgBtnConfirm.Click();
-    return f;
-  }
-  // Clicks day `day` of calendar n.
-  void PickDay(class frmRaiKanRubBerk& f, int n, int day) {
-    core::CalendarPicker& cal = f.Calendar(n);
-    const std::string tag = (day < 10 ? "0" : "") + std::to_string(day);
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Tag == tag) {
-        cal.Day(j).Click();
-        return;
-      }
-    FAIL() << "no day " << day;
-  }
   // Starts an allocation: Add, date, document number, item, kind.
   void StartAllocation(class frmRaiKanRubBerk& f, int day, int kind) {
     f.imgBtnAddNewRub.Click();

@@ -6,6 +6,7 @@
 #include "guarantee/frmPraKun.h"
 #include "guarantee_fixture.h"
 #include "support/bad_input.h"
+#include "support/calendar_clicks.h"
 #include "support/journal_stub.h"
 
 namespace guaranteetest {
@@ -34,11 +35,7 @@ class GuaranteeBadInput : public GuaranteeTest {
     f.lblSelectTrans[0].Click();
     core::CalendarPicker& cal = f.cal;
     cal.MonthCombo().Choose(MonthNameOf("Stng", "01"));
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == "10") {
-        cal.Day(j).Click();
-        break;
-      }
+    testsupport::ClickDay(cal, 10);
     h.Advance(500);
     return f;
   }

@@ -13,6 +13,7 @@
 #include "journal/rowactions_vouchers.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"
+#include "support/calendar_clicks.h"
 #include "support/journal_stub.h"
 
 namespace guaranteetest {
@@ -34,12 +35,7 @@ class GuaranteeScreens : public GuaranteeTest {
   static void PickDay(core::CalendarPicker& cal, const std::string& monthCode, const std::string& day) {
     ASSERT_TRUE(cal.Box().Visible.get());
     if (!monthCode.empty()) cal.MonthCombo().Choose(MonthNameOf("Stng", monthCode));
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == day) {
-        cal.Day(j).Click();
-        return;
-      }
-    FAIL() << "no day " << day;
+    testsupport::ClickDay(cal, std::stoi(day));
   }
   // The voucher lists, closed with a number chosen.
   void ChooseVouchers(const std::string& receipt, const std::string& payment) {

@@ -7,6 +7,7 @@
 #include "core/mdMyFunction.h"
 #include "panel_driver.h"
 #include "payment_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace journaltest {
 
@@ -31,13 +32,8 @@ class JournalRoadTest : public PaymentTest {
     ASSERT_TRUE(f.picMyCalendar[0].Visible.get());
     f.myCboYear[0].Type("2564");
     f.myCboMonth[0].Choose(MonthNameOf("Stng", "01"));
-    bool picked = false;
-    for (int j = 0; j < core::kDayCells && !picked; ++j)
-      if (f.calRub.Day(j).Caption.get() == "15") {
-        f.calRub.Day(j).Click();
-        picked = true;
-      }
-    ASSERT_TRUE(picked);
+    testsupport::ClickDay(f.calRub, 15);
+    if (HasFatalFailure()) return;
     f.txtDataEntryRub[1].Type(FreshVoucher("บร.1/", 5));
     f.txtDataEntryRub[1].PressKey(13);
     f.txtDataEntryRub[4].Type(amount);

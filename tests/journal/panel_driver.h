@@ -4,6 +4,7 @@
 #include "core/mdMyFunction.h"
 #include "journal/voucher_use.h"
 #include "journal_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace journaltest {
 
@@ -38,19 +39,8 @@ inline void PickPerHeadSubsidy(forms::HeadlessDriver& h, class frmMain_RubJai& f
 // A day of the calendar `cal` (0 receipt, 1 payment), as the user takes it: year,
 // month, then the day's cell.
 inline void PickCalendarDay(class frmMain_RubJai& f, int cal, int64_t d8601) {
-  core::CalendarPicker& picker = cal == 0 ? f.calRub : f.calJai;
   ASSERT_TRUE(f.picMyCalendar[cal].Visible.get());
-  f.myCboYear[cal].Type(std::to_string(d8601 / 10000 + 543));
-  const int64_t m = (d8601 / 100) % 100;
-  f.myCboMonth[cal].Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
-  const std::string day = std::to_string(d8601 % 100);
-  for (int j = 0; j < core::kDayCells; ++j) {
-    if (picker.Day(j).Caption.get() == day) {
-      picker.Day(j).Click();
-      return;
-    }
-  }
-  FAIL() << "day " << day << " not laid out";
+  testsupport::PickDate(cal == 0 ? f.calRub : f.calJai, d8601);
 }
 
 }  // namespace journaltest

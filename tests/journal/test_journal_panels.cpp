@@ -9,6 +9,7 @@
 #include "core/calendar_picker.h"
 #include "journal/cash_by_date.h"
 #include "journal_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace {
 
@@ -45,16 +46,7 @@ class JournalPanelsTest : public journaltest::JournalScreenTest {
     (k == 0 ? f.txtDataEntryRub[0] : f.txtDataEntryJai[0]).Focus();
     core::CalendarPicker& cal = k == 0 ? f.calRub : f.calJai;
     ASSERT_TRUE(cal.Box().Visible.get());
-    f.myCboYear[k].Type(std::to_string(d8601 / 10000 + 543));
-    f.myCboMonth[k].Choose(MonthNameOf("Stng", MonthCodeOf(d8601)));
-    const std::string day = std::to_string(d8601 % 100);
-    for (int j = 0; j < core::kDayCells; ++j) {
-      if (cal.Day(j).Caption.get() == day) {
-        cal.Day(j).Click();
-        return;
-      }
-    }
-    FAIL() << "day " << day << " not laid out";
+    testsupport::PickDate(cal, d8601);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "journal/payment_cash.h"
 #include "payment_fixture.h"
 #include "platform/forms/runtime.h"
+#include "support/calendar_clicks.h"
 #include "support/journal_stub.h"
 
 namespace journaltest {
@@ -85,12 +86,7 @@ class RowEditorTest : public PaymentTest {
     // The month first: an autumn month may turn the year back by itself.
     cal.MonthCombo().Choose(MonthNameOf("Stng", monthCode));
     cal.YearCombo().Choose(year);
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (cal.Day(j).Caption.get() == day) {
-        cal.Day(j).Click();
-        return;
-      }
-    FAIL() << "no day " << day;
+    testsupport::ClickDay(cal, std::stoi(day));
   }
 
   // A payment of `baht` from cash row `source`, as the payment panel writes it.

@@ -6,6 +6,7 @@
 #include "journal/frmEDIT_RUB.h"
 #include "journal/payment_cash.h"
 #include "journal_road.h"
+#include "support/calendar_clicks.h"
 
 namespace journaltest {
 namespace {
@@ -52,8 +53,7 @@ TEST_F(RowEditorsRoad, AReceiptMovedToAnotherMonthThenAPaymentLowered) {
     e.cal.Show();
     e.cal.MonthCombo().Choose(MonthNameOf("Stng", "02"));
     e.cal.YearCombo().Choose("2564");
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (e.cal.Day(j).Caption.get() == "10") e.cal.Day(j).Click();
+    testsupport::ClickDay(e.cal, 10);
     e.txtDataEntry[2].Focus();
     e.txtDataEntry[2].Text = "";
     e.txtDataEntry[2].Type("รับเงินอุดหนุนรายหัว ภาคเรียนที่ 2");

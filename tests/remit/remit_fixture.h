@@ -5,6 +5,7 @@
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
 #include "journal/payment_fixture.h"
+#include "support/calendar_clicks.h"
 
 namespace remittest {
 
@@ -78,17 +79,6 @@ class RemitTest : public journaltest::PaymentTest {
 namespace remittest {
 
 // Takes day d8601 in calendar `cal` as the user does: year, month, then the day.
-inline void PickDay(core::CalendarPicker& cal, int64_t d8601) {
-  cal.YearCombo().Type(std::to_string(d8601 / 10000 + 543));
-  const int64_t m = (d8601 / 100) % 100;
-  cal.MonthCombo().Choose(MonthNameOf("Stng", (m < 10 ? "0" : "") + std::to_string(m)));
-  const std::string day = std::to_string(d8601 % 100);
-  for (int j = 0; j < core::kDayCells; ++j)
-    if (cal.Day(j).Caption.get() == day) {
-      cal.Day(j).Click();
-      return;
-    }
-  FAIL() << "day " << day << " not laid out";
-}
+inline void PickDay(core::CalendarPicker& cal, int64_t d8601) { testsupport::PickDate(cal, d8601); }
 
 }  // namespace remittest

@@ -13,6 +13,7 @@
 #include "platform/print/printer.h"
 #include "reports/daily_2544.h"
 #include "reports/frmYod_EndYear.h"
+#include "support/calendar_clicks.h"
 #include "support/journal_stub.h"
 
 namespace {
@@ -95,9 +96,7 @@ class YearEnd : public journaltest::JournalScreenTest {
            (f.imgBtnPrint.Visible.get() ? "P" : "-");
   }
   void ClickDay(class frmYod_EndYear& f, const std::string& caption) {
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (f.cal.Grid().Day(j).Caption.get() == caption) return f.cal.Grid().Day(j).Click();
-    FAIL() << "no day " << caption;
+    testsupport::ClickDay(f.cal.Grid(), std::stoi(caption));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "reports/frmReportEndTerm.h"
 #include "reports/frmYod_EndYear.h"
+#include "support/calendar_clicks.h"
 #include "support/program_test.h"
 
 namespace {
@@ -42,8 +43,7 @@ TEST_F(YearReportsRoad, SubsidyUseFromTheRegistersThenTheYearEndFromTheOpeningBa
   h.OnModal("frmReportEndTerm", [&](forms::Form& form) {
     auto& f = static_cast<class frmReportEndTerm&>(form);
     f.lblOfMnth[0].Click();
-    for (int j = 0; j < core::kDayCells; ++j)
-      if (f.cal.Grid().Day(j).Caption.get() == "31") f.cal.Grid().Day(j).Click();
+    testsupport::ClickDay(f.cal.Grid(), 31);
     EXPECT_EQ(f.lblDateReport.Caption.get(), "31 ตุลาคม 2563");
     EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 1), "5,000");
     EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 2), "2,000");

@@ -1,4 +1,5 @@
 #include "support/school_year_fixture.h"
+#include "support/calendar_clicks.h"
 
 #include "advance/frmUG_Kuun.h"
 #include "advance/frmYuum.h"
@@ -36,14 +37,7 @@ std::string MonthCode(int64_t d8601) {
   return (m < 10 ? "0" : "") + std::to_string(m);
 }
 
-void PickDay(core::CalendarPicker& cal, int64_t d8601) {
-  cal.YearCombo().Type(std::to_string(d8601 / 10000 + 543));
-  cal.MonthCombo().Choose(MonthNameOf("Stng", MonthCode(d8601)));
-  const std::string day = std::to_string(d8601 % 100);
-  for (int j = 0; j < core::kDayCells; ++j)
-    if (cal.Day(j).Caption.get() == day) return cal.Day(j).Click();
-  ADD_FAILURE() << "day " << d8601 << " not laid out";
-}
+void PickDay(core::CalendarPicker& cal, int64_t d8601) { PickDate(cal, d8601); }
 
 // The chart item `fid` as the item lists hand it over.
 void ChooseItem(const std::string& fid) {

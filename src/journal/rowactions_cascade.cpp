@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/rowactions_queries.h"
@@ -89,8 +90,12 @@ class Runner {
         // The journal's withdrawal names its source in WDJ; the bank menu's names it
         // in CSHMJ and the chain's first row in WDJ.
         const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.CSHMJ != 0 ? r_.CSHMJ : r_.WDJ;
-        // Only a row that a withdrawal moved on.
-        if (src != 0 && src != r_.Id_No && FirstRowText({{"Id_No", src}}, "STEPCODE").value_or("") == "WDW")
+        // Only a row that a withdrawal moved on, and only when its group holds bank
+        // money again once this withdrawal and what carried its cash are gone: the
+        // file does not say which withdrawal took the last of it, and a later one may
+        // have, after this one's cash came back through a deposit.
+        if (src != 0 && src != r_.Id_No && FirstRowText({{"Id_No", src}}, "STEPCODE").value_or("") == "WDW" &&
+            GroupBankMoney(FirstRowValue({{"Id_No", src}}, "WG")) > Money())
           RolledBack(RollbackLastStep(src));
         break;
       }
@@ -388,7 +393,7 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       // says what is its own: the rows that carried the withdrawn cash on go with it;
       // the row drawn on and its other withdrawals stay.
       {{"WDW"}, C::Any,
-       {S::RollbackWithdrawalSource, S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf}},
+       {S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf, S::RollbackWithdrawalSource}},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}},
       {{"SSDR"}, C::HasSource, {}},
       // A transfer gives the bank money back to the row it lowered; a receipt of

@@ -457,7 +457,7 @@ class MoneyChainsModel : public MoneyModel, public ::testing::WithParamInterface
 
 TEST_P(MoneyChainsModel, TheBooksHoldTogetherThroughEveryStep) { Check(GetParam(), 300); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MoneyChainsModel, ::testing::Values(11u, 2026u, 40404u, 101u, 205u, 401u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MoneyChainsModel, ::testing::Values(11u, 2026u, 40404u, 101u, 205u, 401u, 777u));
 
 }  // namespace
 }  // namespace journaltest

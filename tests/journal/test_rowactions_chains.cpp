@@ -95,6 +95,34 @@ TEST_F(DeleteChains, AWithdrawalGoesWithEveryRowItsCashCarriedListedFirst) {
   EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, 1)), journal::MarkerKind::None);
 }
 
+// The file does not say which withdrawal took the last of a row's bank money: a
+// withdrawal whose cash came back through a deposit, deleted after a later one
+// emptied the row, leaves the row settled, for its group holds nothing.
+TEST_F(DeleteChains, AWithdrawalDeletedLeavesItsSourceSettledWhenALaterOneEmptiedIt) {
+  auto& f = OpenOn(0);
+  Receive(f, 5, "1000", true);  // 1
+  Withdraw(f, 6, 0, "300");  // 2
+  ASSERT_EQ(T(2, "FTran"), "W");
+  Deposit(f, 7, 0);  // 3: the withdrawn cash back into the bank
+  ASSERT_EQ(T(3, "FTran"), "S");
+  Withdraw(f, 8, 0, "1000");  // 4: the last of it
+  ASSERT_EQ(T(4, "FTran"), "W");
+  ASSERT_EQ(GroupBankMoney(1), Money());
+  ASSERT_EQ(T(1, "SIT"), "-");
+
+  Delete(f, 2);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(GroupBankMoney(1), Money());
+  EXPECT_EQ(T(1, "SIT"), "-");
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, 1)), journal::MarkerKind::None);
+
+  // The later withdrawal deleted too: the money is in the bank again and the row waits.
+  Delete(f, 4);
+  EXPECT_EQ(CountRows(), 1);
+  EXPECT_EQ(GroupBankMoney(1), Baht(1000));
+  EXPECT_EQ(T(1, "STEPNOW"), "1");
+}
+
 TEST_F(DeleteChains, AnAdvanceReturnWhoseCashWasLentAgainWaitsForTheLaterAdvance) {
   auto& f = OpenOn(0);
   Receive(f, 5, "5000", false);  // 1

@@ -297,10 +297,11 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
   const Row pubBank = {{"Id_No", int64_t{1}}, {"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"MainGrp", "03"},
                        {"SPAP", "BNK"},       {"SIT", "BNK"},      {"Status", "ROR"}, {"Rem", "รอถอน"},
                        {"STEPNOW", "1"},      {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"CBQID", int64_t{999}},
-                       {"STEPCODE", "WDW"}};
+                       {"STEPCODE", "WDW"}, {"BNK", B(800)}};
   const Row journalWithdrawal = {{"Id_No", int64_t{2}}, {"FTran", "W"},  {"WRKCode", "WDW"}, {"CATR", "PUB"},
                                  {"SPAP", "CSH"},       {"SIT", "HND"},  {"Status", "ROR"}, {"LinkID", int64_t{1}},
-                                 {"WG", int64_t{1}},    {"WDJ", int64_t{1}}, {"CBQID", int64_t{999}}};
+                                 {"WG", int64_t{1}},    {"WDJ", int64_t{1}}, {"CBQID", int64_t{999}},
+                                 {"BNK", B(-800)}};
   const Row pubCash = {{"Id_No", int64_t{1}}, {"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"SPAP", "CSH"},
                        {"SIT", "HND"},        {"Status", "ROR"},   {"Rem", "รอนำส่ง"}, {"STEPNOW", "1"},
                        {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"CBQID", int64_t{999}}};

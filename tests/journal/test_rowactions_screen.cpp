@@ -312,9 +312,10 @@ TEST_F(RowActionsScreen, DeletingAPaymentBringsTheReceiptsCashBackThenTheReceipt
 TEST_F(RowActionsScreen, DeletingAWithdrawalBringsTheMarkerOfItsSourceBack) {
   AddRow(Oct(1, "030101", {{"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"SPAP", "BNK"}, {"SIT", "-"}, {"Status", "-"},
                            {"STEPNOW", "2"}, {"STEPCODE", "WDW"}, {"SPAP2", "BNK"}, {"SIT2", "BNK"},
-                           {"Status2", "ROR"}}));
+                           {"Status2", "ROR"}, {"BNK", Money::FromBaht(800)}}));
   AddRow(Oct(2, "030101", {{"WRKCode", "WDW"}, {"FTran", "W"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                           {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"WDJ", int64_t{1}}}));
+                           {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"WDJ", int64_t{1}},
+                           {"BNK", Money::FromBaht(-800)}}));
   auto& f = OpenOn(0);
   ASSERT_EQ(f.MarkerOfRow(0), journal::MarkerKind::None);
   f.imgBtnDelRub.Click();

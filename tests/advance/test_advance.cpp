@@ -2,6 +2,7 @@
 // limits and refusals, the editor's rewrite with the lot's charge, the chooser,
 // and a road through the real screens.
 #include "advance/advance_return.h"
+#include "advance/advance_fixture.h"
 #include "advance/advance_rows.h"
 #include "advance/frmEDIT_Kuun.h"
 #include "advance/frmUG_Kuun.h"
@@ -22,7 +23,7 @@ namespace {
 using journaltest::Baht;
 using journaltest::Row;
 
-class Advances : public remittest::RemitTest {
+class Advances : public AdvanceTest {
  protected:
   void SetUp() override {
     RemitTest::SetUp();
@@ -51,26 +52,7 @@ class Advances : public remittest::RemitTest {
   class frmYuum& Prepare(int64_t cash, const std::string& amount, bool day = true, bool lot = true,
                          int64_t d8601 = 20201015) {
     auto& f = frmYuum();
-    h.OnModal("frmShwBillJai", [](forms::Form& s) {
-      mdMain::SelRef = "บย.1";
-      forms::FormByName("frmYuum").TimerNamed("tmrYuumNo").Enabled = true;
-      s.Unload();
-    });
-    h.OnModal("frmCashForPay", [&, cash](forms::Form& s) {
-      const Row r = ReadRow(cash);
-      mdMain::SelectedIdNo = cash;
-      mdMain::SelectedLinkID = r.at("LinkID").Int();
-      mdMain::SelectedWG = r.at("WG").Int();
-      mdMain::SelectedCBQID = cash;
-      mdMain::SelCATR = "SSDY";
-      mdMain::SelMainGrp = "02";
-      mdMain::SelSubGrp = "01";
-      mdMain::SelItemCode = "03";
-      mdMain::SelName = "เงินอุดหนุน";
-      mdMain::SrcCashAvail = advance::LotCashLeft(r.at("WG").Int());
-      forms::FormByName("frmYuum").TimerNamed("tmrSelectVornItem").Enabled = true;
-      s.Unload();
-    });
+    AnswerAdvanceLists(cash);
     f.Show();
     h.Advance(500);
     if (day) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "advance/advance_return.h"
+#include "advance/advance_fixture.h"
 #include "advance/advance_rows.h"
 #include "advance/frmEDIT_Kuun.h"
 #include "advance/frmUG_Kuun.h"
@@ -16,7 +17,7 @@ namespace {
 using journaltest::Baht;
 using journaltest::Row;
 
-class Returns : public remittest::RemitTest {
+class Returns : public AdvanceTest {
  protected:
   void SetUp() override {
     RemitTest::SetUp();
@@ -263,18 +264,7 @@ class ReturnScreen : public Returns {
     mdMain::SelMainGrp = "02";
     mdMain::SelSubGrp = "01";
     mdMain::SelItemCode = "03";
-    mdMain::SelFID = "020103";
-    mdMain::HandOverAmount = amount;
-    mdMain::SelItemText = "ส่งคืนเงินยืม (เงินอุดหนุน)";
-    h.OnModal("frmShwBillJai", [](forms::Form& s) {
-      mdMain::SelRef = "บค.7";
-      forms::FormByName("frmUG_Kuun").TimerNamed("tmrKuunNo").Enabled = true;
-      s.Unload();
-    });
-    auto& f = frmUG_Kuun();
-    f.Show();
-    h.Advance(500);
-    return f;
+    return OpenReturnOf(amount);
   }
 };
 

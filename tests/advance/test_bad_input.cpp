@@ -1,6 +1,7 @@
 // The advance screens put through the inputs every entry screen is tried with:
 // each amount refused with one Thai message and nothing written, or stored
 // exactly as the box shows it; texts stored as typed.
+#include "advance/advance_fixture.h"
 #include "advance/advance_rows.h"
 #include "advance/frmEDIT_Yuum.h"
 #include "advance/frmUG_Kuun.h"
@@ -17,7 +18,7 @@ using journaltest::Row;
 // Large enough for the largest amount a box takes.
 const Money kLargest = Money::FromSatang(999999999999);
 
-class AdvanceBadInput : public remittest::RemitTest {
+class AdvanceBadInput : public AdvanceTest {
  protected:
   void SetUp() override {
     RemitTest::SetUp();
@@ -33,26 +34,7 @@ class AdvanceBadInput : public remittest::RemitTest {
     Fresh();
     mdMain::CashOnHandTotal = Money::FromBaht(10000000000);
     auto& f = frmYuum();
-    h.OnModal("frmShwBillJai", [](forms::Form& s) {
-      mdMain::SelRef = "บย.1";
-      forms::FormByName("frmYuum").TimerNamed("tmrYuumNo").Enabled = true;
-      s.Unload();
-    });
-    h.OnModal("frmCashForPay", [&](forms::Form& s) {
-      const Row r = ReadRow(cash_);
-      mdMain::SelectedIdNo = cash_;
-      mdMain::SelectedLinkID = r.at("LinkID").Int();
-      mdMain::SelectedWG = r.at("WG").Int();
-      mdMain::SelectedCBQID = cash_;
-      mdMain::SelCATR = "SSDY";
-      mdMain::SelMainGrp = "02";
-      mdMain::SelSubGrp = "01";
-      mdMain::SelItemCode = "03";
-      mdMain::SelName = "เงินอุดหนุน";
-      mdMain::SrcCashAvail = advance::LotCashLeft(r.at("WG").Int());
-      forms::FormByName("frmYuum").TimerNamed("tmrSelectVornItem").Enabled = true;
-      s.Unload();
-    });
+    AnswerAdvanceLists(cash_);
     f.Show();
     h.Advance(500);
     remittest::PickDay(f.cal, 20201015);
@@ -96,17 +78,7 @@ class AdvanceBadInput : public remittest::RemitTest {
     mdMain::SelectedLinkID = cash_;
     mdMain::SelectedWG = cash_;
     mdMain::SelCATR = "SSDY";
-    mdMain::SelFID = "020103";
-    mdMain::HandOverAmount = amount;
-    mdMain::SelItemText = "ส่งคืนเงินยืม (เงินอุดหนุน)";
-    h.OnModal("frmShwBillJai", [](forms::Form& s) {
-      mdMain::SelRef = "บค.7";
-      forms::FormByName("frmUG_Kuun").TimerNamed("tmrKuunNo").Enabled = true;
-      s.Unload();
-    });
-    auto& f = frmUG_Kuun();
-    f.Show();
-    h.Advance(500);
+    auto& f = OpenReturnOf(amount);
     remittest::PickDay(f.cal, 20201020);
     h.Advance(500);
     f.lblKuunBy[0].Click();

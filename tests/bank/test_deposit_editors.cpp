@@ -22,6 +22,26 @@ class EditorTest : public BankTest {
     AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
     AddAccount(2, "222-2", "บัญชีสอง", "ธนาคารออมสิน");
   }
+  // The cheque of row 5 (3,500 baht) deposited into account 111-1 on 15 January,
+  // as the deposit screen records it from the journal's hand-over: row 6.
+  void DepositChequeOfRow5() {
+    mdMain::SelectedIdNo = 5;
+    mdMain::SelectedLinkID = 5;
+    mdMain::SelectedWG = 5;
+    mdMain::SelMainGrp = "99";
+    mdMain::SelSubGrp = "01";
+    mdMain::SelItemCode = "01";
+    mdMain::SelFID = "990101";
+    mdMain::SelCATR = "INCM";
+    mdMain::SelBB_Id = "111-1";
+    mdMain::SelBank = "ธนาคารกรุงไทย";
+    bank::ChequeDepositEntry e = bank::ChequeDepositFromSharedState();
+    e.D8601 = 20210115;
+    e.Mnth = "01";
+    e.DateText = "15 ม.ค. 64";
+    e.ItemText = "นำเช็ค เงินทดสอบฝากเข้า บ/ช บัญชีหนึ่ง";
+    ASSERT_EQ(bank::RecordChequeDeposit(e, Money::FromBaht(3500)), 6);
+  }
   template <class F>
   void Edit(forms::Form& f, int wait, const F& steps) {
     ShowModalWith(f, [&](forms::Form&) {
@@ -89,22 +109,7 @@ TEST_F(EditorTest, ACashDepositEditSettlesOrReopensItsSourceByWhatTheGroupHolds)
 TEST_F(EditorTest, AChequeDepositEditStartsFromItsOwnItemAndItsChequesDate) {
   AddRow("2564", 5, {{"FID", "990101"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"WG", int64_t{5}},
                      {"D8601", int64_t{20210110}}, {"Amt", Money::FromBaht(3500)}, {"TrnIN", "CHQ"}});
-  mdMain::SelectedIdNo = 5;
-  mdMain::SelectedLinkID = 5;
-  mdMain::SelectedWG = 5;
-  mdMain::SelMainGrp = "99";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelItemCode = "01";
-  mdMain::SelFID = "990101";
-  mdMain::SelCATR = "INCM";
-  mdMain::SelBB_Id = "111-1";
-  mdMain::SelBank = "ธนาคารกรุงไทย";
-  bank::ChequeDepositEntry e = bank::ChequeDepositFromSharedState();
-  e.D8601 = 20210115;
-  e.Mnth = "01";
-  e.DateText = "15 ม.ค. 64";
-  e.ItemText = "นำเช็ค เงินทดสอบฝากเข้า บ/ช บัญชีหนึ่ง";
-  ASSERT_EQ(bank::RecordChequeDeposit(e, Money::FromBaht(3500)), 6);
+  ASSERT_NO_FATAL_FAILURE(DepositChequeOfRow5());
   // The journal's hand-over of the deposit row; texts another screen left behind.
   mdMain::SelectedIdNo = 6;
   mdMain::SelectedCBQID = 5;
@@ -272,22 +277,7 @@ TEST_F(EditorTest, AChequeDepositWhoseMoneyWasWithdrawnStaysInItsAccount) {
   AddRow("2564", 5, {{"FID", "990101"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"WG", int64_t{5}},
                      {"LinkID", int64_t{5}}, {"D8601", int64_t{20210110}}, {"Amt", Money::FromBaht(3500)},
                      {"CHQ", Money::FromBaht(3500)}, {"TrnIN", "CHQ"}});
-  mdMain::SelectedIdNo = 5;
-  mdMain::SelectedLinkID = 5;
-  mdMain::SelectedWG = 5;
-  mdMain::SelMainGrp = "99";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelItemCode = "01";
-  mdMain::SelFID = "990101";
-  mdMain::SelCATR = "INCM";
-  mdMain::SelBB_Id = "111-1";
-  mdMain::SelBank = "ธนาคารกรุงไทย";
-  bank::ChequeDepositEntry e = bank::ChequeDepositFromSharedState();
-  e.D8601 = 20210115;
-  e.Mnth = "01";
-  e.DateText = "15 ม.ค. 64";
-  e.ItemText = "นำเช็ค เงินทดสอบฝากเข้า บ/ช บัญชีหนึ่ง";
-  ASSERT_EQ(bank::RecordChequeDeposit(e, Money::FromBaht(3500)), 6);
+  ASSERT_NO_FATAL_FAILURE(DepositChequeOfRow5());
   bank::WithdrawalEntry w;
   w.D8601 = 20210116;
   w.Mnth = "01";

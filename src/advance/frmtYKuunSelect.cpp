@@ -7,8 +7,8 @@ MT_SCREEN_INSTANCE(frmtYKuunSelect)
 
 namespace {
 
-remit::SubMenuConfig AdvanceMenu() {
-  remit::SubMenuConfig c;
+journal::SubMenuConfig AdvanceMenu() {
+  journal::SubMenuConfig c;
   c.title = "เงินยืม";
   c.options = {{"Yuum", "ให้ยืมเงิน", 340, 2400},
                {"BerkChodChery", "เบิกเงินชดเชยค่าอาหารกลางวัน", 800, 3200},
@@ -25,16 +25,16 @@ remit::SubMenuConfig AdvanceMenu() {
     } else if (code == "Kuun") {
       forms::FormByName("frmYuum_Kunn").Show(forms::vbModal);
     } else if (code == "BerkChodChery") {
-      remit::SwitchOnJournalTimer("tmrJaiChodCheuy");
+      journal::SwitchOnJournalTimer("tmrJaiChodCheuy");
     }
   };
   c.cancel = [] {
     mdMain::SubMenuCode.clear();
-    remit::SwitchOnJournalTimer("tmrYuumKuunSelect");
+    journal::SwitchOnJournalTimer("tmrYuumKuunSelect");
   };
   return c;
 }
 
 }  // namespace
 
-frmtYKuunSelect::frmtYKuunSelect() : remit::SubMenuForm("frmtYKuunSelect", AdvanceMenu()) {}
+frmtYKuunSelect::frmtYKuunSelect() : journal::SubMenuForm("frmtYKuunSelect", AdvanceMenu()) {}

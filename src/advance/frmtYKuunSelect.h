@@ -1,9 +1,9 @@
 #pragma once
 // The advances chooser of the journal's add menu: lend an advance, disburse the
 // lunch compensation, or take an advance back.
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
-class frmtYKuunSelect : public remit::SubMenuForm {
+class frmtYKuunSelect : public journal::SubMenuForm {
  public:
   frmtYKuunSelect();
 };

@@ -12,7 +12,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/frmPUBJai.h"
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 namespace remit {
 
@@ -54,8 +54,8 @@ void ResetListGrid(forms::FlexGrid& g, const std::vector<int>& widths) {
 }
 
 void SetUpTickBoxes(forms::PictureBox& checked, forms::PictureBox& unchecked) {
-  checked.Picture = TickPicture(true);
-  unchecked.Picture = TickPicture(false);
+  checked.Picture = journal::TickPicture(true);
+  unchecked.Picture = journal::TickPicture(false);
   for (forms::PictureBox* p : {&checked, &unchecked}) {
     p->Move(0, 0, 180, 180);
     p->Visible = false;
@@ -154,7 +154,7 @@ void EntryKeyPress(forms::Form& screen, int index, int& KeyAscii, const std::fun
 
 void CloseForNoCash(forms::Form& screen) {
   frmErrorNoMoney().Show(forms::vbModal);
-  SwitchOnJournalTimer("tmrRefreshRaiKan");
+  journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   screen.Unload();
 }
 
@@ -185,7 +185,7 @@ void CancelRemittance(forms::Form& screen) {
   mdMain::SelMainGrp.clear();
   mdMain::SelSubGrp.clear();
   mdMain::SelItemCode.clear();
-  SwitchOnJournalTimer("tmrRefreshRaiKan");
+  journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   screen.Unload();
 }
 

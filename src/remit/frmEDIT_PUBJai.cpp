@@ -19,7 +19,7 @@
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/frmPUBJai.h"
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_PUBJai)
 
@@ -299,6 +299,6 @@ void frmEDIT_PUBJai::imgBtnRecd_Click() {
   }
   remit::SavePubRemitEdit(mdMain::CurVornYear, EditedIdNo, RemitD8601, RemitMnth, txtDataEntry[0].Text,
                           txtDataEntry[1].Text, txtDataEntry[2].Text);
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   Unload();
 }

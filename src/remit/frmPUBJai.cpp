@@ -18,7 +18,7 @@
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/remit_rows.h"
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmPUBJai)
 
@@ -429,5 +429,5 @@ void frmPUBJai::imgBtnRecd_Click() {
   remit::WriteRemittance(remit::RemitMode::PubBatch, remit::TickedHeldRows(mfgRaiDaiGov, cols, "PUB"),
                          remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
   Unload();
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
 }

@@ -8,8 +8,8 @@ MT_SCREEN_INSTANCE(frmPUBSelect)
 namespace remit {
 namespace {
 
-SubMenuConfig PubMenu() {
-  SubMenuConfig c;
+journal::SubMenuConfig PubMenu() {
+  journal::SubMenuConfig c;
   c.title = "เงินรายได้แผ่นดิน";
   c.options = {{"PUBR", "รับเงินรายได้แผ่นดิน", 720, 2175}, {"PUBJ", "นำส่งเงินรายได้แผ่นดิน", 1200, 2655}};
   c.chooseHint = "คลิกเลือกรายการที่ต้องการ";
@@ -22,7 +22,7 @@ SubMenuConfig PubMenu() {
   c.confirm = [](const std::string& code) {
     if (code == "PUBR") {
       mdMain::SubMenuCode = "PUBR";
-      SwitchOnJournalTimer("tmrSubMenuSelect");
+      journal::SwitchOnJournalTimer("tmrSubMenuSelect");
     } else if (code == "PUBJ") {
       mdMain::SubMenuCode = "NumSong";
       forms::FormByName("frmPUBJai").Show(forms::vbModal);
@@ -30,7 +30,7 @@ SubMenuConfig PubMenu() {
   };
   c.cancel = [] {
     mdMain::SubMenuCode.clear();
-    SwitchOnJournalTimer("tmrRefreshRaiKan");
+    journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   };
   return c;
 }
@@ -38,4 +38,4 @@ SubMenuConfig PubMenu() {
 }  // namespace
 }  // namespace remit
 
-frmPUBSelect::frmPUBSelect() : remit::SubMenuForm("frmPUBSelect", remit::PubMenu()) {}
+frmPUBSelect::frmPUBSelect() : journal::SubMenuForm("frmPUBSelect", remit::PubMenu()) {}

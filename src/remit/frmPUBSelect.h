@@ -1,9 +1,9 @@
 #pragma once
 // The state-revenue chooser of the journal's add menu: receive state revenue, or
 // remit what is held to the treasury.
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
-class frmPUBSelect : public remit::SubMenuForm {
+class frmPUBSelect : public journal::SubMenuForm {
  public:
   frmPUBSelect();
 };

@@ -16,7 +16,7 @@
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/remit_rows.h"
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmTAXJai)
 
@@ -288,6 +288,6 @@ void frmTAXJai::imgBtnRecd_Click() {
                                 .itemCode = kColItemCode, .fid = kColFID, .itemName = -1};
   remit::WriteRemittance(remit::RemitMode::TaxBatch, remit::TickedHeldRows(mfgTAX, cols, "TAX"),
                          remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
-  remit::SwitchOnJournalTimer("tmrRefreshRaiKan");
+  journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   Unload();
 }

@@ -18,8 +18,8 @@ void ChooseWithholdingTaxItem(const std::string& workCode) {
 
 namespace {
 
-SubMenuConfig TaxMenu() {
-  SubMenuConfig c;
+journal::SubMenuConfig TaxMenu() {
+  journal::SubMenuConfig c;
   c.title = "ภาษีหัก ณ ที่จ่าย";
   c.options = {{"Rub", "หักภาษี ณ ที่จ่าย", 520, 2175},
                {"SendTAX", "นำส่งภาษีหัก ณ ที่จ่าย ให้กรมสรรพากร", 1040, 4200}};
@@ -32,7 +32,7 @@ SubMenuConfig TaxMenu() {
   c.confirm = [](const std::string& code) {
     if (code == "Rub") {
       ChooseWithholdingTaxItem("TAXR");
-      SwitchOnJournalTimer("tmrSubMenuSelect");
+      journal::SwitchOnJournalTimer("tmrSubMenuSelect");
     } else if (code == "SendTAX") {
       ChooseWithholdingTaxItem("TAXJ");
       forms::FormByName("frmTAXJai").Show(forms::vbModal);
@@ -40,7 +40,7 @@ SubMenuConfig TaxMenu() {
   };
   c.cancel = [] {
     mdMain::SubMenuCode.clear();
-    SwitchOnJournalTimer("tmrRefreshRaiKan");
+    journal::SwitchOnJournalTimer("tmrRefreshRaiKan");
   };
   return c;
 }
@@ -48,4 +48,4 @@ SubMenuConfig TaxMenu() {
 }  // namespace
 }  // namespace remit
 
-frmTAXSelect::frmTAXSelect() : remit::SubMenuForm("frmTAXSelect", remit::TaxMenu()) {}
+frmTAXSelect::frmTAXSelect() : journal::SubMenuForm("frmTAXSelect", remit::TaxMenu()) {}

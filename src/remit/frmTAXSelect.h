@@ -1,9 +1,9 @@
 #pragma once
 // The withheld-tax chooser of the journal's add menu: record tax withheld as a
 // receipt, or remit the tax held so far.
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
-class frmTAXSelect : public remit::SubMenuForm {
+class frmTAXSelect : public journal::SubMenuForm {
  public:
   frmTAXSelect();
 };

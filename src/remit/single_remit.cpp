@@ -6,7 +6,7 @@
 #include "journal/row_helpers.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmUG_TAX_NamSong)
 MT_SCREEN_INSTANCE(frmUG_PUB_NamSong)
@@ -123,7 +123,7 @@ void SingleRemitForm::Form_Unload(int& /*Cancel*/) { config_.closed(); }
 frmUG_TAX_NamSong::frmUG_TAX_NamSong()
     : remit::SingleRemitForm("frmUG_TAX_NamSong",
                              {remit::RemitMode::TaxSingle, "คลิกเลือกวันที่นำส่งภาษีจากปฏิทิน",
-                              [] { remit::SwitchOnJournalTimer("tmrRefreshRaiKan"); }, "", false}) {}
+                              [] { journal::SwitchOnJournalTimer("tmrRefreshRaiKan"); }, "", false}) {}
 
 frmUG_PUB_NamSong::frmUG_PUB_NamSong()
     : remit::SingleRemitForm("frmUG_PUB_NamSong",

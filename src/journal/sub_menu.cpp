@@ -1,10 +1,10 @@
-#include "remit/sub_menu.h"
+#include "journal/sub_menu.h"
 
 #include "core/mdCloseX.h"
 #include "core/screen_pictures.h"
 #include "platform/forms/runtime.h"
 
-namespace remit {
+namespace journal {
 
 SubMenuForm::SubMenuForm(const char* name, SubMenuConfig config)
     : forms::Form(name),
@@ -86,4 +86,4 @@ void SwitchOnJournalTimer(const char* timer) {
   forms::FormByName("frmMain_RubJai").TimerNamed(timer).Enabled = true;
 }
 
-}  // namespace remit
+}  // namespace journal

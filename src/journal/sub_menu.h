@@ -9,7 +9,7 @@
 
 #include "platform/forms/form.h"
 
-namespace remit {
+namespace journal {
 
 struct SubMenuOption {
   std::string code;     // what a click on it keeps as the choice
@@ -63,4 +63,4 @@ forms::Picture TickPicture(bool ticked);
 // The journal's own notification timers, switched on by name.
 void SwitchOnJournalTimer(const char* timer);
 
-}  // namespace remit
+}  // namespace journal

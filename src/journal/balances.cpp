@@ -3,7 +3,6 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
-#include "core/mdMyFunction.h"
 #include "journal/cash_by_date.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -30,10 +29,6 @@ std::string Trimmed(const std::string& s) {
 }
 
 }  // namespace
-
-std::string MoneyText(Money amount, const std::string& pattern) {
-  return FormatMoneyText(FormatNumberPattern(amount, pattern));
-}
 
 // --- Figures --------------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/money_text.h"
 #include "journal/payment_cash.h"
 #include "platform/db/connection.h"
 #include "platform/db/money.h"
@@ -39,9 +40,6 @@ inline constexpr const char* kSumsOverflowMessage =
 // What a summary cell shows for a zero sum: fourteen blanks and a hyphen.
 inline constexpr const char* kDashText = "              -";
 inline constexpr forms::Color kSummaryCashBackColor = 0xF0FFF0;
-
-// FormatMoneyText of the amount formatted with the pattern.
-std::string MoneyText(Money amount, const std::string& pattern);
 
 // --- Figures --------------------------------------------------------------------------
 

@@ -5,7 +5,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
-#include "journal/balances.h"
+#include "journal/money_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 

@@ -13,6 +13,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "journal/row_editor_frame.h"
 #include "journal/voucher_use.h"
 #include "platform/db/connection.h"
@@ -27,13 +28,8 @@ const char* const kSteps[5] = {"แก้ไขรายการรับคื
 }
 
 frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this, 9.75);
   Caption = " ";
-  FontName = "Tahoma";
-  FontSize = 9.75;
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 5; ++i) {

@@ -12,6 +12,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
 #include "journal/rowactions_queries.h"
@@ -32,12 +33,7 @@ const char* const kSteps[8] = {"", "คลิกเลือกวันที�
 }  // namespace
 
 frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 8; ++i)

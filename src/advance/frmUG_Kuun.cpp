@@ -15,6 +15,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
@@ -57,12 +58,7 @@ MT_SCREEN_INSTANCE(frmUG_Kuun)
 MT_SCREEN_INSTANCE(frmYuum_Kunn)
 
 frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fromList_(fromList) {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 6; ++i) {

@@ -11,6 +11,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "journal/row_helpers.h"
 #include "journal/voucher_use.h"
 #include "platform/db/connection.h"
@@ -159,12 +160,7 @@ void RefreshJournal() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefre
 }  // namespace advance
 
 frmYuum::frmYuum() : forms::Form("frmYuum") {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   Width = 19820;
   Height = 7480;
   for (int i = 0; i < 7; ++i)

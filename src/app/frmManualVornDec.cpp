@@ -3,6 +3,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmManualVornDec)
@@ -22,10 +23,7 @@ forms::Picture Background(int n, std::vector<std::string> lines) {
 
 frmManualVornDec::frmManualVornDec() : forms::Form("frmManualVornDec") {
   Caption = "ประเภทของเงิน";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   imgListBG.Add(Background(1, {"พิมพ์ชื่อรายการเงินอย่างน้อย 2 ตัวอักษร"}));
   imgListBG.Add(Background(2, {"คลิกชื่อรายการที่ต้องการจากรายชื่อ"}));
   imgListBG.Add(Background(3, {"รายการนี้เป็นเงินประเภท"}));

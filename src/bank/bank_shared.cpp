@@ -4,6 +4,7 @@
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/tool_window.h"
 #include "journal/balances.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -56,10 +57,8 @@ void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::
 }
 
 void DialogFrame(forms::Form& f, int borderStyle, const std::string& caption, int width, int height) {
+  MakeToolWindow(f);
   f.BorderStyle = borderStyle;
-  f.MinButton = false;
-  f.MaxButton = false;
-  f.ShowInTaskbar = false;
   f.Caption = caption;
   f.FontName = "Tahoma";
   f.Width = width;

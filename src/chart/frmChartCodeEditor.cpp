@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/tool_window.h"
 #include "chart/pictures.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -59,13 +60,8 @@ ChartCodeEditor& ChartCodeEditorNamed(const std::string& formName) {
 
 ChartCodeEditor::ChartCodeEditor(const CodeEditorConfig& config)
     : forms::Form(config.formName), config_(config) {
-  BorderStyle = forms::vbFixedToolWindow;
+  MakeToolWindow(*this, 9.75);
   ControlBox = true;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
   Width = 6240;
   Height = 11190;
   const char* balloons[4] = {"คลิกปุ่ม \"เพิ่ม\" เพื่อเพิ่มรหัสใหม่",

@@ -3,6 +3,7 @@
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/tool_window.h"
 #include "chart/chart_codes.h"
 #include "chart/pictures.h"
 #include "platform/forms/runtime.h"
@@ -10,14 +11,9 @@
 MT_SCREEN_INSTANCE(frmGetNewVornName)
 
 frmGetNewVornName::frmGetNewVornName() : forms::Form("frmGetNewVornName") {
-  BorderStyle = forms::vbFixedToolWindow;
+  MakeToolWindow(*this, 9.75);
   ControlBox = true;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
   Caption = "เพิ่มรายการเงินบริจาค";
-  FontName = "Tahoma";
-  FontSize = 9.75;
   Width = 8060;
   Height = 4260;
   {

@@ -1,6 +1,7 @@
 #include "chart/frmVornTypeSelect.h"
 
 #include "core/mdMain.h"
+#include "core/tool_window.h"
 #include "chart/chart_grid.h"
 #include "chart/pictures.h"
 #include "platform/forms/runtime.h"
@@ -19,11 +20,8 @@ void SwitchOn(const char* form, const char* timer) {
 }  // namespace
 
 frmVornTypeSelect::frmVornTypeSelect() : forms::Form("frmVornTypeSelect") {
-  BorderStyle = forms::vbFixedToolWindow;
+  MakeToolWindow(*this);
   ControlBox = true;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
   Caption = "เลือกรายการประเภทเงิน";
   Width = 11640;
   Height = 10830;

@@ -1,18 +1,14 @@
 #include "core/follow_up_form.h"
 
 #include "core/mdMain.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 
 namespace core {
 
 FollowUpForm::FollowUpForm(const char* name, int width, int height)
     : forms::Form(name), formWidth_(width), formHeight_(height) {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   Width = width;
   Height = height;
   Frame1.BorderStyle = 0;

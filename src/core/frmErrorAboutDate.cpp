@@ -2,6 +2,7 @@
 
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmErrorAboutDate)
@@ -23,11 +24,8 @@ forms::Picture Notice(const char* id, const char* title, const char* line) {
 }  // namespace
 
 frmErrorAboutDate::frmErrorAboutDate() : forms::Form("frmErrorAboutDate") {
-  BorderStyle = forms::vbFixedToolWindow;
+  MakeToolWindow(*this);
   ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
   Width = 9980;
   Height = 1680;
   imgListBG.Add(Notice("frmErrorAboutDate.remit", "ไม่ถูกต้อง... วันที่นำส่งจะก่อนวันที่รับเงิน ไม่ได้",

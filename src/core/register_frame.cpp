@@ -6,6 +6,7 @@
 #include "core/print_text.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 
@@ -22,12 +23,7 @@ RegisterScreen::RegisterScreen(const std::string& name, std::vector<int> widths,
                                RegisterPrintLayout layout)
     : forms::Form(name), widths_(std::move(widths)), layout_(std::move(layout)) {
   Caption = layout_.title;
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   imgBtnPrint.Visible = false;
   tmr0.Interval = 8000;
   imgBtnPrint.onClick = [this] { PrintRegisterPage(); };

@@ -9,6 +9,7 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
@@ -113,12 +114,7 @@ void PlaceMediumCheck(forms::PictureBox& pic, forms::ImageList& list, const std:
 GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const std::string& title)
     : forms::Form(name), diff_(DifferencesOf(host)) {
   Caption = " ";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
 
   const std::string base = name;
   for (int n = 1; n <= kRubPictures; ++n)

@@ -9,6 +9,7 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "journal/row_helpers.h"
 #include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
@@ -145,13 +146,8 @@ std::optional<Money> PositiveAmount(const std::string& text) {
 RowEditorFrame::RowEditorFrame(const char* name, int top)
     : forms::Form(name), top_(top) {
   Caption = " ";
-  BorderStyle = forms::vbFixedToolWindow;
+  MakeToolWindow(*this, 9.75);
   ControlBox = false;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
   Move(1270, top, 8540, 6820);
 
   struct Box {

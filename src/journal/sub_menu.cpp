@@ -2,6 +2,7 @@
 
 #include "core/mdCloseX.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 
 namespace journal {
@@ -11,10 +12,7 @@ SubMenuForm::SubMenuForm(const char* name, SubMenuConfig config)
       config_(std::move(config)),
       lblTrans(this, "lblTrans", static_cast<int>(config_.options.size())),
       lblSelectTrans(this, "lblSelectTrans", static_cast<int>(config_.options.size())) {
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   Width = config_.width;
   Height = config_.height;
   const std::string id = std::string("remit.") + name;

@@ -8,6 +8,7 @@
 #include "core/register_frame.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/register_screens.h"
@@ -71,10 +72,7 @@ forms::Picture Background() {
 
 frmTB_CashBook::frmTB_CashBook() : forms::Form("frmTB_CashBook") {
   Caption = "";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   Width = kWidth;
   Height = kHeight;
   Picture = Background();

@@ -5,6 +5,7 @@
 #include "core/register_frame.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmTB_CashCheck)
@@ -51,10 +52,7 @@ void Centered(forms::Label& l, int left, int top, int width) {
 
 frmTB_CashCheck::frmTB_CashCheck() : forms::Form("frmTB_CashCheck") {
   Caption = "";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   Picture = CheckForm();
   Centered(lblSchoolName, 2000, 900, 9500);
   lblSchoolName.FontSize = 12;

@@ -8,6 +8,7 @@
 #include "core/register_frame.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_book.h"
@@ -52,12 +53,7 @@ void Shape(forms::FlexGrid& g, const int* widths) {
 
 frmTB_PUB::frmTB_PUB() : forms::Form("frmTB_PUB") {
   Caption = "";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   Width = 17265;
   Height = 10650;
   Picture = Background();

@@ -7,6 +7,7 @@
 #include "core/register_frame.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_book.h"
@@ -46,10 +47,7 @@ forms::Picture StripPicture(int ticked) {
 
 frmTB_NBG_List::frmTB_NBG_List() : forms::Form("frmTB_NBG_List") {
   Caption = "";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   Width = 8210;
   Height = 7740;
   forms::Picture bg = ScreenPicture("frmTB_NBG_List.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
@@ -110,12 +108,7 @@ void frmTB_NBG_List::mfgOutBudgetNm_Click() {
 
 frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney") {
   Caption = "";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
-  FontName = "Tahoma";
-  FontSize = 9.75;
+  MakeToolWindow(*this, 9.75);
   forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
   bg.captions = {{5300, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
   int x = 150;

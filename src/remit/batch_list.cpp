@@ -7,6 +7,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
+#include "core/tool_window.h"
 #include "journal/rowactions_click.h"
 #include "journal/voucher_use.h"
 #include "platform/db/recordset.h"
@@ -17,12 +18,7 @@
 namespace remit {
 
 void SetUpRemitWindow(forms::Form& screen) {
-  screen.BorderStyle = forms::vbFixedToolWindow;
-  screen.MinButton = false;
-  screen.MaxButton = false;
-  screen.ShowInTaskbar = false;
-  screen.FontName = "Tahoma";
-  screen.FontSize = 11.25;
+  MakeToolWindow(screen, 11.25);
   screen.Width = 15500;
   screen.Height = 5500;
 }

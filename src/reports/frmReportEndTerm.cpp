@@ -8,6 +8,7 @@
 #include "core/register_frame.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "core/tool_window.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "registers/cash_check.h"
@@ -67,10 +68,7 @@ constexpr double kAmountEdges[4] = {10.3, 12.3, 14.3, 16.3};
 
 frmReportEndTerm::frmReportEndTerm() : forms::Form("frmReportEndTerm") {
   Caption = "รายงานการใช้เงินอุดหนุนทั่วไป";
-  BorderStyle = forms::vbFixedToolWindow;
-  MinButton = false;
-  MaxButton = false;
-  ShowInTaskbar = false;
+  MakeToolWindow(*this);
   Width = kWidth;
   Height = kHeight;
   imgListBG.Add(ReportPage(1));

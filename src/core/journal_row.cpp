@@ -35,6 +35,15 @@ JournalColumns KeyColumns(const RowKey& key) {
   return c;
 }
 
+JournalColumns ItemColumns(const std::string& mainGrp, const std::string& subGrp, const std::string& itemCode) {
+  return ItemColumns(mainGrp, subGrp, itemCode, mainGrp + subGrp + itemCode);
+}
+
+JournalColumns ItemColumns(const std::string& mainGrp, const std::string& subGrp, const std::string& itemCode,
+                           const std::string& fid) {
+  return {{"MainGrp", mainGrp}, {"SubGrp", subGrp}, {"ItemCode", itemCode}, {"FID", fid}};
+}
+
 JournalColumns StageColumns(int stage, const std::string& stepCode) {
   const std::string digit = std::to_string(stage);
   return {{"STEP", digit}, {"STEPNOW", digit}, {"STEPCODE", stepCode}};

@@ -39,6 +39,12 @@ struct RowKey {
 // brought forward, else "N").
 JournalColumns KeyColumns(const RowKey& key);
 
+// The chart item a row is booked under: MainGrp, SubGrp, ItemCode and FID, which
+// is the three codes together unless the row has one of its own.
+JournalColumns ItemColumns(const std::string& mainGrp, const std::string& subGrp, const std::string& itemCode);
+JournalColumns ItemColumns(const std::string& mainGrp, const std::string& subGrp, const std::string& itemCode,
+                           const std::string& fid);
+
 // STEP, STEPNOW (the stage, as its digit) and STEPCODE of a row standing at a stage.
 JournalColumns StageColumns(int stage, const std::string& stepCode);
 

@@ -122,6 +122,14 @@ TEST(JournalRowColumns, TheDayIsWrittenAsGivenAndEveryMonthHasItsPlaceInTheYear)
   EXPECT_EQ(DayColumns({0, "13", ""})[2].second, db::Value(int64_t{0}));
 }
 
+TEST(JournalRowColumns, TheItemsFidIsItsThreeCodesUnlessTheRowHasItsOwn) {
+  EXPECT_EQ(Shown(ItemColumns("02", "07", "01")),
+            (std::vector<std::string>{"MainGrp=02", "SubGrp=07", "ItemCode=01", "FID=020701"}));
+  // A row read back may carry an FID its codes do not make: it is written as read.
+  EXPECT_EQ(Shown(ItemColumns("03", "01", "00", "030101")),
+            (std::vector<std::string>{"MainGrp=03", "SubGrp=01", "ItemCode=00", "FID=030101"}));
+}
+
 class JournalRowWriters : public testsupport::DatabaseTest {
  protected:
   std::vector<std::string> Read(const std::string& sql, const std::string& column) {

@@ -46,10 +46,6 @@ const std::vector<std::pair<const char*, Cell>>& CommonColumns() {
       {"CSHB_SD", Lit("R")},
       {"CATR", [](const Ctx& c) { return db::Value(c.e.CATR); }},
       {"SBCATR", [](const Ctx& c) { return db::Value(c.e.SBCATR); }},
-      {"MainGrp", [](const Ctx& c) { return db::Value(c.e.MainGrp); }},
-      {"SubGrp", [](const Ctx& c) { return db::Value(c.e.SubGrp); }},
-      {"ItemCode", [](const Ctx& c) { return db::Value(c.e.ItemCode); }},
-      {"FID", [](const Ctx& c) { return db::Value(c.e.MainGrp + c.e.SubGrp + c.e.ItemCode); }},
       {"Ref", [](const Ctx& c) { return db::Value(Trim(c.e.Voucher)); }},
       {"Ref2", [](const Ctx& c) { return db::Value(std::to_string(c.e.D8601) + std::to_string(c.idNo)); }},
       {"Item", [](const Ctx& c) { return db::Value("รับคืน เงินยืม (" + Trim(c.e.ItemName) + ")"); }},
@@ -175,6 +171,7 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
   const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601), cash, docs};
   JournalColumns row = KeyColumns({id, {e.LinkID, e.WG, e.AdvanceIdNo}, c.odr});
   AppendColumns(row, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  AppendColumns(row, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   AppendColumns(row, StageColumns(4, "KNN"));
   // The medium's columns come last: they settle what the common ones leave open.
   for (const auto& [column, cell] : CommonColumns()) row.emplace_back(column, cell(c));

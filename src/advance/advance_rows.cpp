@@ -42,10 +42,6 @@ const std::vector<std::pair<const char*, Cell>>& AdvanceColumns() {
       {"JBLev", Lit("Y")},
       {"CATR", [](const Ctx& c) { return db::Value(c.e.CATR); }},
       {"SBCATR", [](const Ctx& c) { return db::Value(c.sbcatr); }},
-      {"MainGrp", [](const Ctx& c) { return db::Value(c.e.MainGrp); }},
-      {"SubGrp", [](const Ctx& c) { return db::Value(c.e.SubGrp); }},
-      {"ItemCode", [](const Ctx& c) { return db::Value(c.e.ItemCode); }},
-      {"FID", [](const Ctx& c) { return db::Value(c.e.MainGrp + c.e.SubGrp + c.e.ItemCode); }},
       {"BYM", Lit("Y")},
       {"Ref", [](const Ctx& c) { return db::Value(Trim(c.e.Voucher)); }},
       {"Ref2", [](const Ctx& c) { return db::Value(std::to_string(c.e.D8601) + std::to_string(c.idNo)); }},
@@ -83,6 +79,7 @@ int64_t SaveAdvance(const AdvanceEntry& e) {
   const RowLinks links{e.LotIdNo != 0 ? e.LotLinkID : id, e.LotWG, e.LotIdNo};
   JournalColumns row = KeyColumns({id, links, c.odr});
   AppendColumns(row, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
+  AppendColumns(row, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   // Lent: the cash is out, owed back by the borrower.
   const RowState lent{"CSH", "DBT", "ROR", std::nullopt};
   AppendColumns(row, StageColumns(3, "YMM"));
@@ -103,10 +100,7 @@ bool RewriteAdvanceRow(int64_t idNo, const AdvanceEdit& e) {
   const bool found = !rs.Eof();
   if (found) {
     const Money n = e.Amount;
-    rs.Set("MainGrp", e.MainGrp);
-    rs.Set("SubGrp", e.SubGrp);
-    rs.Set("ItemCode", e.ItemCode);
-    rs.Set("FID", e.MainGrp + e.SubGrp + e.ItemCode);
+    SetColumns(rs, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
     rs.Set("BYM", "Y");
     SetColumns(rs, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
     rs.Set("Ref", Trim(e.Voucher));

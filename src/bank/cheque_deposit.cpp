@@ -57,15 +57,12 @@ void AppendDepositItem(JournalColumns& c, const DepositPlace& p, const std::stri
   c.insert(c.end(), {
                         {"CATR", p.CATR},
                         {"SBCATR", "BNKSV"},
-                        {"MainGrp", p.MainGrp},
-                        {"SubGrp", p.SubGrp},
-                        {"ItemCode", p.ItemCode},
-                        {"FID", p.FID},
                         {"WRKGrp", LookupFundName(p.FID, "SBCATR")},
                         {"WRKCode", pub ? "PUBR" : stepCode},
                         {"JBLev", "S"},
                         {"RKN", "BNK"},
                     });
+  AppendColumns(c, ItemColumns(p.MainGrp, p.SubGrp, p.ItemCode, p.FID));
 }
 
 void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::string& stepCode,

@@ -144,11 +144,8 @@ void SaveInterestEdit(int64_t idNo, const InterestEdit& e) {
     const bool lunch = e.Key == "LNCHX";
     const InterestKind* k = InterestKindOf(lunch ? "LNCHX" : "OTHER");
     const Money a = e.Amount;
-    AppendColumns(c, {{"MainGrp", k->mainGrp},
-                      {"SubGrp", k->subGrp},
-                      {"ItemCode", k->itemCode},
-                      {"FID", std::string(k->mainGrp) + k->subGrp + k->itemCode},
-                      {"TrnIN", "INT"},
+    AppendColumns(c, ItemColumns(k->mainGrp, k->subGrp, k->itemCode));
+    AppendColumns(c, {{"TrnIN", "INT"},
                       {"Amt", a},
                       {"BNK", a},
                       {"FLWBNK", a},

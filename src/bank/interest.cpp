@@ -39,10 +39,6 @@ std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInte
       {"TrnType", "1"},
       {"TFNo", "4"},
       {"TrnIN", "INT"},
-      {"MainGrp", e.MainGrp},
-      {"SubGrp", e.SubGrp},
-      {"ItemCode", e.ItemCode},
-      {"FID", e.MainGrp + e.SubGrp + e.ItemCode},
       {"Ref", e.BB_Id},
       {"Item", TrimStoredText(e.ItemText)},
       {"Amt", amount},
@@ -55,6 +51,7 @@ std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInte
       {"CSHB", "Y"},
       {"CSHB_SD", "L"},
   });
+  AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   const InterestKind* k = InterestKindOf(e.Key);
   if (!k) return c;
   AppendColumns(c, {{"JBLev", "R"},

@@ -21,10 +21,6 @@ std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const Interest
   JournalColumns c = KeyColumns({idNo, ChainStartLinks(idNo), odr});
   AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
   AppendColumns(c, {
-                       {"MainGrp", e.MainGrp},
-                       {"SubGrp", e.SubGrp},
-                       {"ItemCode", e.ItemCode},
-                       {"FID", e.MainGrp + e.SubGrp + e.ItemCode},
                        {"CATR", "PUB"},
                        {"SBCATR", "BNKX"},
                        {"RKN", "SSDYX"},
@@ -45,6 +41,7 @@ std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const Interest
                        {"FLWBNK", e.Amount},
                        {"AMTR", e.Amount},
                    });
+  AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   const RowState waiting{"INT", "BNK", "ROR", kWaiting};
   AppendColumns(c, StateColumns(waiting));
   AppendColumns(c, StageColumns(1, "INT"));

@@ -114,14 +114,8 @@ Columns DatedColumns(const TransferEntry& e) {
 }
 
 void AddItem(Columns& c, const TransferEntry& e) {
-  for (auto& kv : Columns{{"CATR", e.CATR},
-                          {"SBCATR", e.RKN},
-                          {"RKN", "RTNF"},
-                          {"MainGrp", e.MainGrp},
-                          {"SubGrp", e.SubGrp},
-                          {"ItemCode", e.ItemCode},
-                          {"FID", FidOf(e)}})
-    c.push_back(std::move(kv));
+  AppendColumns(c, {{"CATR", e.CATR}, {"SBCATR", e.RKN}, {"RKN", "RTNF"}});
+  AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
 }
 
 void AddAccountAndMoney(Columns& c, const TransferEntry& e, Money amount) {

@@ -58,10 +58,6 @@ Columns RowDataColumns(const WithdrawalRowData& e) {
   Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
   AppendColumns(c, {
       {"CATR", e.CATR},
-      {"MainGrp", e.MainGrp},
-      {"SubGrp", e.SubGrp},
-      {"ItemCode", e.ItemCode},
-      {"FID", e.FID},
       {"FTran", "W"},
       {"TrnType", "1"},
       {"RKN", "BNK"},
@@ -82,6 +78,7 @@ Columns RowDataColumns(const WithdrawalRowData& e) {
       {"BNK", -a},
       {"FLWBNK", -a},
   });
+  AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode, e.FID));
   return c;
 }
 

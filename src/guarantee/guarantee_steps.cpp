@@ -183,14 +183,11 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
   c.emplace_back("PKT", "Y");
   AppendColumns(c, DayColumns({e.d8601, e.month, e.dateText}));
   AppendColumns(c, {
-      {"MainGrp", e.mainGrp},
-      {"SubGrp", e.subGrp},
-      {"ItemCode", e.itemCode},
-      {"FID", e.ItemCode6()},
       {"Ref", e.voucher},
       {"Item", item},
       {"TFNo", e.mediumNo},
   });
+  AppendColumns(c, ItemColumns(e.mainGrp, e.subGrp, e.itemCode, e.ItemCode6()));
   if (const std::string book = journal::VoucherBookOf(e.voucher); !book.empty()) c.emplace_back("CodeJ", book);
   c.emplace_back("Amt", e.amount);
   c.emplace_back("CATR", "PKN");

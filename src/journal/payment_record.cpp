@@ -94,10 +94,7 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
 
   JournalColumns c = KeyColumns({idNo, {links.LinkID, links.WG, links.CBQID}, odr});
   AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
-  c.emplace_back("MainGrp", e.MainGrp);
-  c.emplace_back("SubGrp", e.SubGrp);
-  c.emplace_back("ItemCode", e.ItemCode);
-  c.emplace_back("FID", item);
+  AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode, item));
   c.emplace_back("CATR", e.CATR);
   c.emplace_back("SBCATR", sbcatr);
   c.emplace_back("RKN", e.PayBy == "CSH" ? std::string("CSHJ") : LookupFdbRkn(item));
@@ -215,10 +212,7 @@ void WriteWithheldTaxRow(int64_t idNo, int64_t paymentIdNo, const PaymentEntry& 
   AppendColumns(c, StageColumns(1, "TAXR"));
   AppendColumns(c, StateColumns(waiting));
   AppendColumns(c, SlotColumns(1, waiting));
-  c.emplace_back("MainGrp", "02");
-  c.emplace_back("SubGrp", "07");
-  c.emplace_back("ItemCode", "01");
-  c.emplace_back("FID", "020701");
+  AppendColumns(c, ItemColumns("02", "07", "01"));
   c.emplace_back("Ref", "บก.28");
   c.emplace_back("Ref2", "");
   c.emplace_back("Item", "ภาษีหัก ณ ที่จ่าย ");

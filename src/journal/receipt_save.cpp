@@ -223,10 +223,6 @@ ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const 
       {"CATR", e.catr},
       {"SBCATR", e.sbcatr},
       {"RKN", e.rkn},
-      {"MainGrp", e.mainGrp},
-      {"SubGrp", e.subGrp},
-      {"ItemCode", e.itemCode},
-      {"FID", e.ItemCode()},
       {"FTran", "R"},
       {"TrnType", "1"},
       {"Ref", e.ref},
@@ -239,6 +235,7 @@ ReceiptColumns NewReceiptColumns(const ReceiptEntry& e, int64_t dayOrder, const 
       {"TFNo", e.tfNo},
       {"Amt", e.amount},
   });
+  AppendColumns(c, ItemColumns(e.mainGrp, e.subGrp, e.itemCode, e.ItemCode()));
   const std::string book = VoucherBookOf(e.ref);
   if (!book.empty()) c.emplace_back("CodeJ", book);
   if (e.mainGrp == "02") {

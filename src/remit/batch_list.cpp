@@ -167,14 +167,15 @@ void FillPubEntry(forms::ControlArray<forms::TextBox>& fields, forms::Frame& amo
   cover.Visible = false;
 }
 
-void HandOverHeldStateRevenue(int64_t linkID) {
-  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = "03",
-                                      .SubGrp = "01",
-                                      .FinGrp = "เงินรายได้แผ่นดิน",
-                                      .FinType = "เงินรายได้แผ่นดิน",
-                                      .Name = "",
-                                      .ItemText = "นำส่งเงินรายได้แผ่นดิน"});
+void HandOverHeldRow(const std::string& mainGrp, const std::string& subGrp, const std::string& fund,
+                     const std::string& remitText, int64_t linkID) {
+  mdMain::HandOver(mdMain::ChosenItem{
+      .MainGrp = mainGrp, .SubGrp = subGrp, .FinGrp = fund, .FinType = fund, .Name = "", .ItemText = remitText});
   mdMain::HandOver(mdMain::ChosenRow{.LinkID = linkID});
+}
+
+void HandOverHeldStateRevenue(int64_t linkID) {
+  HandOverHeldRow("03", "01", "เงินรายได้แผ่นดิน", "นำส่งเงินรายได้แผ่นดิน", linkID);
 }
 
 void CancelRemittance(forms::Form& screen) {

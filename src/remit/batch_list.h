@@ -85,8 +85,11 @@ void CloseForNoCash(forms::Form& screen);
 // Gives the remittance up: the choice is forgotten and the journal refreshed.
 void CancelRemittance(forms::Form& screen);
 
-// A click on a held state-revenue row: the fund and the text of its remittance,
-// and the row's chain.
+// A click on a held row: its fund (main and sub group, named by fund), the text
+// of its remittance and the row's chain.
+void HandOverHeldRow(const std::string& mainGrp, const std::string& subGrp, const std::string& fund,
+                     const std::string& remitText, int64_t linkID);
+// The same for a state-revenue row.
 void HandOverHeldStateRevenue(int64_t linkID);
 
 }  // namespace remit

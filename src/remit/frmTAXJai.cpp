@@ -171,13 +171,8 @@ void frmTAXJai::mfgTAX_Click() {
   lblAmt.Caption = "";
   if (mfgTAX.Rows <= 0) return;
   const int r = mfgTAX.Row;
-  mdMain::HandOver(mdMain::ChosenRow{.LinkID = CellNum(mfgTAX.TextMatrix(r, kColLinkID))});
-  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = "02",
-                                      .SubGrp = "07",
-                                      .FinGrp = "ภาษีหัก ณ ที่จ่าย",
-                                      .FinType = "ภาษีหัก ณ ที่จ่าย",
-                                      .Name = "",
-                                      .ItemText = "นำส่งเงินภาษีหัก ณ ที่จ่าย"});
+  remit::HandOverHeldRow("02", "07", "ภาษีหัก ณ ที่จ่าย", "นำส่งเงินภาษีหัก ณ ที่จ่าย",
+                         CellNum(mfgTAX.TextMatrix(r, kColLinkID)));
   const int c = mfgTAX.Col;
   if (c != 0 && c != 2 && c != kColDate && c != kColItem && c != kColAmt) return;
   mfgTAX.Col = kColTick;

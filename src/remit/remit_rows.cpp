@@ -55,10 +55,6 @@ const std::vector<RemitColumn>& RemitColumns() {
     const Cell heldCatr = [](const Ctx& c) { return db::Value(c.held.CATR); };
     std::vector<RemitColumn> t = {
         {"CSHMJ", same(held)},
-        {"MainGrp", same([](const Ctx& c) { return db::Value(c.held.MainGrp); })},
-        {"SubGrp", same([](const Ctx& c) { return db::Value(c.held.SubGrp); })},
-        {"ItemCode", same([](const Ctx& c) { return db::Value(c.held.ItemCode); })},
-        {"FID", same([](const Ctx& c) { return db::Value(c.held.FID); })},
         {"CATR", {Lit("TAX"), heldCatr, Lit("PUB"), heldCatr}},
         {"SBCATR", {Lit("TAX"), nullptr, Lit("PUB"), nullptr}},
         {"RKN", tax(Lit("TAX"), Lit("TAX"), Lit("PUB"))},
@@ -107,6 +103,7 @@ const std::vector<RemitColumn>& RemitColumns() {
 void AddRemittanceRow(const Ctx& c) {
   JournalColumns row = KeyColumns({c.newId, {c.link, c.wg, c.held.IdNo}, c.odr});
   AppendColumns(row, DayColumns({c.day.D8601, c.day.Month, c.day.DateText}));
+  AppendColumns(row, ItemColumns(c.held.MainGrp, c.held.SubGrp, c.held.ItemCode, c.held.FID));
   AppendColumns(row, StageColumns(2, "SND"));
   AppendColumns(row, StateColumns({"CSH", "-", "-", std::nullopt}));
   for (const RemitColumn& col : RemitColumns()) {

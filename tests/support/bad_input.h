@@ -93,19 +93,27 @@ struct AmountField {
 
 inline bool HasThai(const std::string& s) { return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos; }
 
+// A fresh run up to the box `enter` reaches, emptied, then `text` typed key by
+// key or pasted at once.
+inline forms::TextBox& EnterAfresh(forms::HeadlessDriver& h, const std::function<forms::TextBox&()>& enter,
+                                   const std::string& text, bool typed) {
+  forms::Runtime::Get().Reset();
+  h.ClearBoxes();
+  forms::TextBox& box = enter();
+  box.Text = "";
+  if (typed) {
+    box.Focus();
+    box.Type(text);
+  } else {
+    box.Text = text;
+  }
+  return box;
+}
+
 inline void CheckAmountField(forms::HeadlessDriver& h, const AmountField& f) {
   for (const AmountInput& in : AmountInputs()) {
     SCOPED_TRACE(f.name + ": " + in.name);
-    forms::Runtime::Get().Reset();
-    h.ClearBoxes();
-    forms::TextBox& box = f.enter();
-    box.Text = "";
-    if (in.typed) {
-      box.Focus();
-      box.Type(in.text);
-    } else {
-      box.Text = in.text;
-    }
+    forms::TextBox& box = EnterAfresh(h, f.enter, in.text, in.typed);
     const bool blank = box.Text->find_first_not_of(' ') == std::string::npos;
     if (f.afterTyping) f.afterTyping();
     h.ClearBoxes();
@@ -172,16 +180,7 @@ struct TextField {
 inline void CheckTextField(forms::HeadlessDriver& h, const TextField& f) {
   for (const TextInput& in : TextInputs()) {
     SCOPED_TRACE(f.name + ": " + in.name);
-    forms::Runtime::Get().Reset();
-    h.ClearBoxes();
-    forms::TextBox& box = f.enter();
-    box.Text = "";
-    if (in.typed) {
-      box.Focus();
-      box.Type(in.text);
-    } else {
-      box.Text = in.text;
-    }
+    EnterAfresh(h, f.enter, in.text, in.typed);
     h.ClearBoxes();
     f.record();
     EXPECT_TRUE(h.Boxes().empty()) << (h.Boxes().empty() ? "" : h.Boxes().back().prompt);

@@ -144,6 +144,16 @@ int64_t SchoolYearTest::LastId() {
 }
 
 // The opening-balances screen, as the school's first use of the program.
+// Add, then the work group's entry `entry`: the screens it opens run their
+// scripts while `waitMs` pass, and no message box may have come.
+void SchoolYearTest::AddFromWorkGroup(int entry, int64_t waitMs) {
+  auto& f = Journal();
+  f.imgBtnAddNewRub.Click();
+  f.lblMenu[entry].Click();
+  h.Advance(waitMs);
+  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+}
+
 void SchoolYearTest::OpeningBalances() {
   auto enter = [&](class frmYokMa& f, const std::string& fid, int form, const std::string& amount) {
     h.OnModal("frmListRaiKanRubYokMa", [fid](forms::Form& s) {
@@ -227,7 +237,6 @@ void SchoolYearTest::DepositCheque(int64_t chequeRow, int64_t d8601) {
 
 void SchoolYearTest::DepositCash(int64_t cashRow, int64_t d8601, const std::string& amount) {
   JournalOnMonth(MonthCode(d8601));
-  auto& f = Journal();
   h.OnModal("frmBank_SubMenu", [](forms::Form&) {
     frmBank_SubMenu().lblSelectTrans[0].Click();
     frmBank_SubMenu().imgBtnConfirm.Click();
@@ -254,15 +263,11 @@ void SchoolYearTest::DepositCash(int64_t cashRow, int64_t d8601, const std::stri
       s.Unload();
     }
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[1].Click();
-  h.Advance(2000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(1, 2000));
 }
 
 void SchoolYearTest::Withdraw(const std::string& fid, int64_t d8601, const std::string& amount) {
   JournalOnMonth(MonthCode(d8601));
-  auto& f = Journal();
   h.OnModal("frmBank_SubMenu", [](forms::Form&) {
     frmBank_SubMenu().lblSelectTrans[2].Click();
     frmBank_SubMenu().imgBtnConfirm.Click();
@@ -284,10 +289,7 @@ void SchoolYearTest::Withdraw(const std::string& fid, int64_t d8601, const std::
       s.Unload();
     }
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[1].Click();
-  h.Advance(2000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(1, 2000));
 }
 
 void SchoolYearTest::Pay(const std::string& fid, int64_t cashRow, int64_t d8601, const std::string& voucher,
@@ -321,7 +323,6 @@ void SchoolYearTest::Pay(const std::string& fid, int64_t cashRow, int64_t d8601,
 
 void SchoolYearTest::RemitTax(int64_t d8601) {
   JournalOnMonth(MonthCode(d8601));
-  auto& f = Journal();
   h.OnModal("frmTAXSelect", [&](forms::Form&) {
     frmTAXSelect().lblSelectTrans[1].Click();
     frmTAXSelect().imgBtnConfirm.Click();
@@ -337,10 +338,7 @@ void SchoolYearTest::RemitTax(int64_t d8601) {
     ASSERT_TRUE(b.imgBtnRecd.Visible.get());
     b.imgBtnRecd.Click();
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[3].Click();
-  h.Advance(1000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(3, 1000));
 }
 
 void SchoolYearTest::StateRevenue(int64_t received, int64_t remitted, const std::string& amount) {
@@ -385,10 +383,7 @@ void SchoolYearTest::StateRevenue(int64_t received, int64_t remitted, const std:
     ASSERT_TRUE(b.imgBtnRecd.Visible.get());
     b.imgBtnRecd.Click();
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[4].Click();
-  h.Advance(1000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(4, 1000));
 }
 
 void SchoolYearTest::Advance(const std::string& fid, int64_t lent, int64_t returned, const std::string& amount) {
@@ -425,10 +420,7 @@ void SchoolYearTest::Advance(const std::string& fid, int64_t lent, int64_t retur
     ASSERT_TRUE(y.imgBtnRecd.Visible.get());
     y.imgBtnRecd.Click();
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[6].Click();
-  h.Advance(1000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(6, 1000));
   const int64_t advanceRow = LastId();
 
   JournalOnMonth(MonthCode(returned));
@@ -469,10 +461,7 @@ void SchoolYearTest::Guarantee(int64_t received, int64_t deposited, int64_t retu
     p.lblRecvBy[0].Click();
     p.imgBtnRecd.Click();
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[5].Click();
-  h.Advance(1000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(5, 1000));
   const int64_t receipt = LastId();
 
   JournalOnMonth(MonthCode(deposited));
@@ -507,15 +496,11 @@ void SchoolYearTest::Guarantee(int64_t received, int64_t deposited, int64_t retu
     PickDay(p.cal, returned);
     p.imgBtnRecd.Click();
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[5].Click();
-  h.Advance(1000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(5, 1000));
 }
 
 void SchoolYearTest::Interest(int64_t d8601, const std::string& amount) {
   JournalOnMonth(MonthCode(d8601));
-  auto& f = Journal();
   h.OnModal("frmBank_SubMenu", [](forms::Form&) {
     frmBank_SubMenu().lblSelectTrans[3].Click();
     frmBank_SubMenu().imgBtnConfirm.Click();
@@ -533,10 +518,7 @@ void SchoolYearTest::Interest(int64_t d8601, const std::string& amount) {
       s.Unload();
     }
   });
-  f.imgBtnAddNewRub.Click();
-  f.lblMenu[1].Click();
-  h.Advance(2000);
-  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(1, 2000));
 }
 
 void SchoolYearTest::EnterSchoolYear() {

@@ -75,6 +75,8 @@ class SchoolYearTest : public journaltest::PaymentTest {
   class frmMain_RubJai& Journal();
   // Shows the journal on month `code` ("10" .. "09").
   void JournalOnMonth(const std::string& code);
+  // Add, then work-group entry `entry`; no message box within `waitMs`.
+  void AddFromWorkGroup(int entry, int64_t waitMs);
   // The journal grid's line of row `idNo`; -1 when not shown.
   int GridRowOf(int64_t idNo);
   // The Id_No of the newest journal row.

@@ -6,24 +6,10 @@
 #include <vector>
 
 #include "bank/account_panels.h"
+#include "bank/bank_data.h"
 #include "bank/bank_frame.h"
 #include "bank/cash_funds.h"
 #include "bank/withdrawal.h"
-
-namespace bank {
-
-// A fund's row held in the bank (or as interest) whose money group still holds
-// bank money, with that money.
-// Left is the Sum(BNK) of its group.
-using BankSourceRow = journal::CashRow;
-// The fund's rows that hold or brought bank money (SPAP "BNK" or "INT", or BNK above
-// 0, as a deposit has) whose group holds bank money, the first of each group, by
-// Id_No. Rows without a group are left out: group 0 is no one's.
-std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid);
-// The fund's bank money: Sum(BNK) of its rows of the year.
-Money FundBankMoney(const std::string& fid);
-
-}  // namespace bank
 
 class frmBank_WDW : public bank::BankScreen {
  public:

@@ -93,13 +93,8 @@ void frmBank_INTRUB::AccountTypeClick(int index) {
   imgChk.ZOrder(0);
   const bank::InterestKind& k = bank::InterestKindOfArea(index);
   KindKey = k.key;
-  mdMain::HandOver(mdMain::ChosenItem{.CATR = k.catr,
-                                      .SBCATR = k.selSbcatr,
-                                      .WRKCode = k.selWrkCode,
-                                      .RKN = k.key,
-                                      .MainGrp = k.mainGrp,
-                                      .SubGrp = k.subGrp,
-                                      .ItemCode = k.itemCode});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = k.catr, .SBCATR = k.selSbcatr, .WRKCode = k.selWrkCode, .RKN = k.key,
+                                      .MainGrp = k.mainGrp, .SubGrp = k.subGrp, .ItemCode = k.itemCode});
   txtDataEntry[1].Text = k.itemText;
   lblAccType.ForEach([](forms::Label& l, int) { l.Enabled = false; });
   ShowBackground(1);

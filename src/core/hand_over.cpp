@@ -6,48 +6,51 @@ namespace mdMain {
 
 namespace {
 
-template <typename T>
-void Give(T& shared, const std::optional<T>& v) {
-  if (v) shared = *v;
+// Where each value of a bundle goes in the shared state.
+template <typename Bundle, typename T>
+struct Slot {
+  std::optional<T> Bundle::*given;
+  T* shared;
+};
+
+template <typename Bundle, typename T, size_t N>
+void Give(const Bundle& b, const Slot<Bundle, T> (&slots)[N]) {
+  for (const auto& s : slots)
+    if (b.*s.given) *s.shared = *(b.*s.given);
 }
+
+using ItemSlot = Slot<ChosenItem, std::string>;
+const ItemSlot kItemSlots[] = {
+    {&ChosenItem::CATR, &SelCATR},         {&ChosenItem::SBCATR, &SelSBCATR},   {&ChosenItem::WRKCode, &SelWRKCode},
+    {&ChosenItem::RKN, &SelRKN},           {&ChosenItem::MainGrp, &SelMainGrp}, {&ChosenItem::SubGrp, &SelSubGrp},
+    {&ChosenItem::ItemCode, &SelItemCode}, {&ChosenItem::FID, &SelFID},         {&ChosenItem::FinGrp, &SelFinGrp},
+    {&ChosenItem::FinType, &SelFinType},   {&ChosenItem::Name, &SelName},       {&ChosenItem::ShortName, &SelShortName},
+    {&ChosenItem::FName, &SelFName},       {&ChosenItem::ItemText, &SelItemText},
+};
+using RowSlot = Slot<ChosenRow, int64_t>;
+const RowSlot kRowSlots[] = {
+    {&ChosenRow::IdNo, &SelectedIdNo}, {&ChosenRow::LinkID, &SelectedLinkID}, {&ChosenRow::WG, &SelectedWG},
+    {&ChosenRow::CBQID, &SelectedCBQID}, {&ChosenRow::D8601, &SelectedD8601},
+};
+using AccountSlot = Slot<ChosenAccount, std::string>;
+const AccountSlot kAccountSlots[] = {
+    {&ChosenAccount::Bank, &SelBank}, {&ChosenAccount::Acc, &SelAcc},
+    {&ChosenAccount::BB_Id, &SelBB_Id}, {&ChosenAccount::BB_Nm, &SelBB_Nm},
+};
 
 }  // namespace
 
-void HandOver(const ChosenItem& item) {
-  Give(SelCATR, item.CATR);
-  Give(SelSBCATR, item.SBCATR);
-  Give(SelWRKCode, item.WRKCode);
-  Give(SelRKN, item.RKN);
-  Give(SelMainGrp, item.MainGrp);
-  Give(SelSubGrp, item.SubGrp);
-  Give(SelItemCode, item.ItemCode);
-  Give(SelFID, item.FID);
-  Give(SelFinGrp, item.FinGrp);
-  Give(SelFinType, item.FinType);
-  Give(SelName, item.Name);
-  Give(SelShortName, item.ShortName);
-  Give(SelFName, item.FName);
-  Give(SelItemText, item.ItemText);
+void HandOver(const ChosenItem& item) { Give(item, kItemSlots); }
+
+void HandOver(const ChosenRow& row) { Give(row, kRowSlots); }
+
+void HandOver(const ChosenAccount& account) {
+  if (account.No) SelBB_No = *account.No;
+  Give(account, kAccountSlots);
 }
 
 ChosenItem ItemOfCodes(const std::string& mainGrp, const std::string& subGrp, const std::string& itemCode) {
   return {.MainGrp = mainGrp, .SubGrp = subGrp, .ItemCode = itemCode, .FID = mainGrp + subGrp + itemCode};
-}
-
-void HandOver(const ChosenRow& row) {
-  Give(SelectedIdNo, row.IdNo);
-  Give(SelectedLinkID, row.LinkID);
-  Give(SelectedWG, row.WG);
-  Give(SelectedCBQID, row.CBQID);
-  Give(SelectedD8601, row.D8601);
-}
-
-void HandOver(const ChosenAccount& account) {
-  Give(SelBB_No, account.No);
-  Give(SelBank, account.Bank);
-  Give(SelAcc, account.Acc);
-  Give(SelBB_Id, account.BB_Id);
-  Give(SelBB_Nm, account.BB_Nm);
 }
 
 ChosenItem WithheldTaxItem(const std::string& workCode) {

@@ -131,13 +131,8 @@ std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {
 
 void HandOverCashRow(const CashRow& r) {
   mdMain::HandOver(mdMain::ChosenRow{.IdNo = r.IdNo, .LinkID = r.LinkID, .WG = r.WG, .CBQID = r.IdNo});
-  mdMain::HandOver(mdMain::ChosenItem{.CATR = r.CATR,
-                                      .RKN = r.RKN,
-                                      .MainGrp = r.MainGrp,
-                                      .SubGrp = r.SubGrp,
-                                      .ItemCode = r.ItemCode,
-                                      .FID = r.FID,
-                                      .Name = LookupFundName(r.FID, "Name")});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = r.CATR, .RKN = r.RKN, .MainGrp = r.MainGrp, .SubGrp = r.SubGrp,
+                                      .ItemCode = r.ItemCode, .FID = r.FID, .Name = LookupFundName(r.FID, "Name")});
   mdMain::SrcCashAvail = r.Left;
 }
 

@@ -126,12 +126,9 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
     c.emplace_back("AMTR", Money());
     c.emplace_back("AMTJ", amount);
   }
-  c.emplace_back("PLN", PlanNameOf(e.PlanText));
-  c.emplace_back("PRJ", PlanNameOf(e.ProjText));
-  c.emplace_back("ACT", PlanNameOf(e.ActText));
-  c.emplace_back("PLNCode", Trim(e.PlanCode));
-  c.emplace_back("PRJCode", Trim(e.ProjCode));
-  c.emplace_back("ACTCode", Trim(e.ActCode));
+  // The plan, project and activity paid for: each name as chosen and its code.
+  AppendColumns(c, {{"PLN", PlanNameOf(e.PlanText)}, {"PRJ", PlanNameOf(e.ProjText)}, {"ACT", PlanNameOf(e.ActText)},
+                    {"PLNCode", Trim(e.PlanCode)}, {"PRJCode", Trim(e.ProjCode)}, {"ACTCode", Trim(e.ActCode)}});
 
   static const std::pair<const char*, const char*> kWorkCodes[] = {
       {"SSDY", "SSDJ"}, {"INCM", "INCMJ"}, {"BOY", "BUMJ"}, {"TAX", "TAXJ"}, {"PUB", "PUBJ"}};

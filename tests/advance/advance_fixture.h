@@ -35,6 +35,25 @@ class AdvanceTest : public remittest::RemitTest {
       s.Unload();
     });
   }
+  // An October advance of `amount` out of the subsidy's cash row `lot` (its own
+  // link and group), saved as the advance screen saves it; the new row's number.
+  int64_t SaveSubsidyAdvance(int64_t lot, int64_t d8601, const std::string& dateText, const std::string& voucher,
+                             Money amount) {
+    advance::AdvanceEntry e;
+    e.D8601 = d8601;
+    e.Month = "10";
+    e.DateText = dateText;
+    e.Voucher = voucher;
+    e.Item = "จ่ายเงินยืม";
+    e.Amount = amount;
+    e.LotIdNo = e.LotLinkID = e.LotWG = lot;
+    e.CATR = "SSDY";
+    e.MainGrp = "02";
+    e.SubGrp = "01";
+    e.ItemCode = "03";
+    lastId_ = advance::SaveAdvance(e);
+    return lastId_;
+  }
   // The return screen opened from the journal's marker of a subsidy advance for
   // `amount` (the advance's row and lot already handed over), its voucher list
   // answering บค.7.

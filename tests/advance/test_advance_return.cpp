@@ -32,20 +32,7 @@ class Returns : public AdvanceTest {
   }
   // A further advance out of the same lot, in October.
   void LendAgain(int64_t d8601, const char* dateText, const char* voucher, Money amount) {
-    advance::AdvanceEntry e;
-    e.D8601 = d8601;
-    e.Month = "10";
-    e.DateText = dateText;
-    e.Voucher = voucher;
-    e.Item = "จ่ายเงินยืม";
-    e.Amount = amount;
-    e.LotIdNo = e.LotLinkID = e.LotWG = cash_;
-    e.CATR = "SSDY";
-    e.MainGrp = "02";
-    e.SubGrp = "01";
-    e.ItemCode = "03";
-    adv_ = advance::SaveAdvance(e);
-    lastId_ = adv_;
+    adv_ = SaveSubsidyAdvance(cash_, d8601, dateText, voucher, amount);
   }
   advance::ReturnEntry Return(Money amount, const std::string& cash, const std::string& docs) {
     advance::ReturnEntry r;

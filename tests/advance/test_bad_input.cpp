@@ -48,20 +48,7 @@ class AdvanceBadInput : public AdvanceTest {
   // An advance of `amount` out of the lot, open in the row editor.
   class frmEDIT_Yuum& EditAdvance(Money amount) {
     Fresh();
-    advance::AdvanceEntry e;
-    e.D8601 = 20201010;
-    e.Month = "10";
-    e.DateText = "10 ต.ค. 63";
-    e.Voucher = "บย.1";
-    e.Item = "จ่ายเงินยืม";
-    e.Amount = amount;
-    e.LotIdNo = e.LotLinkID = e.LotWG = cash_;
-    e.CATR = "SSDY";
-    e.MainGrp = "02";
-    e.SubGrp = "01";
-    e.ItemCode = "03";
-    adv_ = advance::SaveAdvance(e);
-    lastId_ = adv_;
+    adv_ = SaveSubsidyAdvance(cash_, 20201010, "10 ต.ค. 63", "บย.1", amount);
     mdMain::SelectedIdNo = adv_;
     mdMain::SelMainGrp = "02";
     mdMain::SelSubGrp = "01";

@@ -56,16 +56,7 @@ class GuaranteeScreens : public GuaranteeTest {
     frmPraKun().Show(forms::vbModal);
     h.ClearModal("frmPraKun");
   }
-  int64_t LastId() {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT Max(Id_No) AS M FROM VORN02", cn);
-    const int64_t m = rs["M"].IsNull() ? 0 : rs["M"].Int();
-    rs.Close();
-    cn.Close();
-    return m;
-  }
+  int64_t LastId() { return NewestRowId(); }
   void Retype(forms::TextBox& box, const std::string& text) {
     box.Focus();
     box.Text = "";

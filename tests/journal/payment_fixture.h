@@ -32,6 +32,17 @@ class PaymentTest : public JournalScreenTest {
     return id;
   }
   Row ReadRow(int64_t idNo) { return ReadJournalRow("2564", idNo, Columns()).value_or(Row{}); }
+  // The largest Id_No of any journal row; 0 when there is none.
+  int64_t NewestRowId() {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Max(Id_No) AS M FROM VORN02", cn);
+    const int64_t m = rs["M"].IsNull() ? 0 : rs["M"].Int();
+    rs.Close();
+    cn.Close();
+    return m;
+  }
   int64_t CountRows() {
     db::Connection cn;
     OpenReadConnection(cn);

@@ -132,16 +132,7 @@ int SchoolYearTest::GridRowOf(int64_t idNo) {
   return -1;
 }
 
-int64_t SchoolYearTest::LastId() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Max(Id_No) AS M FROM VORN02", cn);
-  const int64_t m = rs["M"].IsNull() ? 0 : rs["M"].Int();
-  rs.Close();
-  cn.Close();
-  return m;
-}
+int64_t SchoolYearTest::LastId() { return NewestRowId(); }
 
 // The opening-balances screen, as the school's first use of the program.
 // Add, then the work group's entry `entry`: the screens it opens run their

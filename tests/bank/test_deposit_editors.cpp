@@ -22,6 +22,21 @@ class EditorTest : public BankTest {
     AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
     AddAccount(2, "222-2", "บัญชีสอง", "ธนาคารออมสิน");
   }
+  // Row 1's cash of the test fund, to be deposited into account 111-1 on 5 January.
+  static bank::CashDepositEntry CashDepositOfRow1() {
+    bank::CashDepositEntry e;
+    e.SourceIdNo = e.SourceLinkID = e.SourceWG = 1;
+    e.MainGrp = "99";
+    e.SubGrp = "01";
+    e.ItemCode = "01";
+    e.FID = "990101";
+    e.ItemName = "เงินทดสอบ";
+    e.BB_Id = "111-1";
+    e.Bank = "ธนาคารกรุงไทย";
+    e.D8601 = 20210105;
+    e.Mnth = "01";
+    return e;
+  }
   // The cheque of row 5 (3,500 baht) deposited into account 111-1 on 15 January,
   // as the deposit screen records it from the journal's hand-over: row 6.
   void DepositChequeOfRow5() {
@@ -57,17 +72,7 @@ TEST_F(EditorTest, ACashDepositEditSettlesOrReopensItsSourceByWhatTheGroupHolds)
   AddRow("2564", 1, {{"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"WG", int64_t{1}},
                      {"HNDBal", Money::FromBaht(1000)}, {"Amt", Money::FromBaht(1000)}, {"STEPNOW", "1"},
                      {"Status1", "HND"}});
-  bank::CashDepositEntry e;
-  e.SourceIdNo = e.SourceLinkID = e.SourceWG = 1;
-  e.MainGrp = "99";
-  e.SubGrp = "01";
-  e.ItemCode = "01";
-  e.FID = "990101";
-  e.ItemName = "เงินทดสอบ";
-  e.BB_Id = "111-1";
-  e.Bank = "ธนาคารกรุงไทย";
-  e.D8601 = 20210105;
-  e.Mnth = "01";
+  bank::CashDepositEntry e = CashDepositOfRow1();
   ASSERT_EQ(bank::RecordCashDeposit(e, Money::FromBaht(600), "5 ม.ค. 64", "บัญชีหนึ่ง"), 2);
   ASSERT_EQ(Col(1, "SIT"), "HND");
   struct Case {
@@ -223,17 +228,7 @@ TEST_F(EditorTest, ADepositWhoseMoneyWasWithdrawnIsNotMovedNorLoweredBelowIt) {
     AddRow("2564", 1, {{"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"WG", int64_t{1}},
                        {"LinkID", int64_t{1}}, {"HNDBal", Money::FromBaht(5000)}, {"CSH", Money::FromBaht(5000)},
                        {"Amt", Money::FromBaht(5000)}, {"STEPNOW", "1"}, {"Status1", "HND"}});
-    bank::CashDepositEntry d;
-    d.SourceIdNo = d.SourceLinkID = d.SourceWG = 1;
-    d.MainGrp = "99";
-    d.SubGrp = "01";
-    d.ItemCode = "01";
-    d.FID = "990101";
-    d.ItemName = "เงินทดสอบ";
-    d.BB_Id = "111-1";
-    d.Bank = "ธนาคารกรุงไทย";
-    d.D8601 = 20210105;
-    d.Mnth = "01";
+    bank::CashDepositEntry d = CashDepositOfRow1();
     ASSERT_EQ(bank::RecordCashDeposit(d, Money::FromBaht(5000), "5 ม.ค. 64", "บัญชีหนึ่ง"), 2);
     bank::WithdrawalEntry w;
     w.D8601 = 20210110;

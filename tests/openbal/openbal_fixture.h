@@ -36,6 +36,23 @@ inline constexpr const char* kAccountName = "กรุงไทย ออมท�
 
 class OpenBalTest : public journaltest::PaymentTest {
  protected:
+  // The journal's edit click on the row: its codes handed over, then the editor.
+  class frmEDIT_YokMa& OpenFor(int64_t id) {
+    const Row r = ReadRow(id);
+    mdMain::SelectedIdNo = id;
+    mdMain::SelMainGrp = r.at("MainGrp").Text();
+    mdMain::SelSubGrp = r.at("SubGrp").Text();
+    mdMain::SelItemCode = r.at("ItemCode").Text();
+    mdMain::SelCATR = r.at("CATR").Text();
+    mdMain::SelSBCATR = r.at("SBCATR").Text();
+    mdMain::SelRKN = r.at("RKN").Text();
+    mdMain::YokMaEditMode = "Edit";
+    mdMain::SubMenuCode = r.at("WRKCode").Text();
+    mdMain::CallerTag = "RubJai";
+    auto& e = frmEDIT_YokMa();
+    e.Show();
+    return e;
+  }
   void SetUp() override {
     PaymentTest::SetUp();
     if (HasFatalFailure()) return;

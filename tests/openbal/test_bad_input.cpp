@@ -58,20 +58,7 @@ TEST_F(OpenBalBadInput, EveryAmountBox) {
     forms::OverrideForm("frmMain_RubJai", [] { return std::make_unique<testsupport::JournalStub>(); });
     forms::FormByName("frmMain_RubJai").Show();
     const int64_t id = AddBalance(Entry("020101", "CSH", before));
-    const Row r = ReadRow(id);
-    mdMain::SelectedIdNo = id;
-    mdMain::SelMainGrp = "02";
-    mdMain::SelSubGrp = "01";
-    mdMain::SelItemCode = "01";
-    mdMain::SelCATR = r.at("CATR").Text();
-    mdMain::SelSBCATR = r.at("SBCATR").Text();
-    mdMain::SelRKN = r.at("RKN").Text();
-    mdMain::YokMaEditMode = "Edit";
-    mdMain::SubMenuCode = r.at("WRKCode").Text();
-    mdMain::CallerTag = "RubJai";
-    auto& e = frmEDIT_YokMa();
-    e.Show();
-    return e.txtDataEntry[2];
+    return OpenFor(id).txtDataEntry[2];
   };
   editor.record = [&] { Record(frmEDIT_YokMa(), frmEDIT_YokMa().imgBtnRecd); };
   editor.written = [&]() -> std::optional<Money> {

@@ -9,11 +9,11 @@
 #include "core/screen_pictures.h"
 #include "core/tool_window.h"
 #include "journal/rowactions_click.h"
+#include "journal/sub_menu.h"
 #include "journal/voucher_use.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/frmPUBJai.h"
-#include "journal/sub_menu.h"
 
 namespace remit {
 

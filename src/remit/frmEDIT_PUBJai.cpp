@@ -1,7 +1,5 @@
 #include "remit/frmEDIT_PUBJai.h"
 
-#include <map>
-
 #include "core/database.h"
 #include "core/frmErrorAboutDate.h"
 #include "core/hand_over.h"
@@ -13,48 +11,15 @@
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
+#include "journal/sub_menu.h"
 #include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/frmPUBJai.h"
-#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_PUBJai)
-
-namespace remit {
-
-std::string VoucherBookOf(const std::string& voucher) {
-  static const std::map<std::string, std::string> books = {
-      {"บร", "BR"}, {"บค", "BK"}, {"บจ", "BJ"}, {"บส", "BJ"}};
-  const auto it = books.find(forms::CharLeft(Trim(voucher), 2));
-  return it == books.end() ? std::string() : it->second;
-}
-
-void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601, const std::string& month,
-                      const std::string& dateText, const std::string& voucher, const std::string& item) {
-  db::WriteScope scope;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.Id_No = ?", cn, db::adOpenDynamic,
-          db::adLockOptimistic, {fiscalYear, idNo});
-  mdMain::ChosenItem revenue = mdMain::StateRevenueItem();
-  revenue.SBCATR = "";
-  mdMain::HandOver(revenue);
-  if (!rs.Eof()) {
-    SetColumns(rs, DayColumns({d8601, month, Trim(dateText)}));
-    rs.Set("Ref", Trim(voucher));
-    rs.Set("Item", Trim(item));
-    if (const std::string book = VoucherBookOf(voucher); !book.empty()) rs.Set("CodeJ", book);
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-}
-
-}  // namespace remit
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/calendar_picker.h"
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
+#include "remit/remit_edits.h"
 
 namespace db { class Recordset; }
 
@@ -51,12 +52,3 @@ class frmEDIT_PUBJai : public forms::Form {
   void FillRow(int r, const db::Recordset& rs, bool ticked, bool showDate);
 };
 MT_SCREEN(frmEDIT_PUBJai)
-
-namespace remit {
-// Rewrites the date, voucher and text of remittance row idNo of the year, and its
-// voucher book (CodeJ) by the voucher's first two characters.
-void SavePubRemitEdit(const std::string& fiscalYear, int64_t idNo, int64_t d8601, const std::string& month,
-                      const std::string& dateText, const std::string& voucher, const std::string& item);
-// "BR", "BK" or "BJ" by a voucher's first two characters; "" for any other.
-std::string VoucherBookOf(const std::string& voucher);
-}  // namespace remit

@@ -13,12 +13,12 @@
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
+#include "journal/sub_menu.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/remit_rows.h"
-#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmPUBJai)
 

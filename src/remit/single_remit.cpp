@@ -4,9 +4,9 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "journal/row_helpers.h"
+#include "journal/sub_menu.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
-#include "journal/sub_menu.h"
 
 MT_SCREEN_INSTANCE(frmUG_TAX_NamSong)
 MT_SCREEN_INSTANCE(frmUG_PUB_NamSong)

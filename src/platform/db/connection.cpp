@@ -71,9 +71,27 @@ uint64_t g_sessions = 0;
 
 void CountWrite() { ++g_writes; }
 
+// The rows SQLite changed that it did not report (every row of a table deleted
+// at once) make the log of written rows incomplete: it is let go.
+void LetLogGoIfShort(Session& s, uint64_t loggedBefore, int64_t changesBefore) {
+  const auto reported = static_cast<int64_t>(s.logBase + s.written.size() - loggedBefore);
+  if (reported >= sqlite3_total_changes64(s.handle) - changesBefore) return;
+  s.logBase += s.written.size() + 1;
+  s.written.clear();
+}
+
 bool Stmt::Step() {
-  if (!sqlite3_stmt_readonly(stmt_)) CountWrite();
-  int rc = sqlite3_step(stmt_);
+  if (sqlite3_stmt_readonly(stmt_)) {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(s_, sql_);
+  }
+  CountWrite();
+  const uint64_t logged = s_.logBase + s_.written.size();
+  const int64_t changes = sqlite3_total_changes64(s_.handle);
+  const int rc = sqlite3_step(stmt_);
+  LetLogGoIfShort(s_, logged, changes);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   Fail(s_, sql_);
@@ -115,7 +133,11 @@ Value ColumnValue(sqlite3_stmt* st, int col, bool currency) {
 void ExecSimple(Session& s, const std::string& sql) {
   CountWrite();  // BEGIN, COMMIT and ROLLBACK among them
   char* err = nullptr;
-  if (int rc = sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err); rc != SQLITE_OK) {
+  const uint64_t logged = s.logBase + s.written.size();
+  const int64_t changes = sqlite3_total_changes64(s.handle);
+  const int rc = sqlite3_exec(s.handle, sql.c_str(), nullptr, nullptr, &err);
+  LetLogGoIfShort(s, logged, changes);
+  if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errmsg(s.handle);
     sqlite3_free(err);
     throw Error(sql, msg, rc & 0xff);
@@ -179,6 +201,40 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
     throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key, rc & 0xff);
   sqlite3_extended_result_codes(s->handle, 0);
   sqlite3_busy_timeout(s->handle, 15000);  // until a connection sets its own
+  sqlite3_update_hook(
+      s->handle,
+      [](void* p, int, const char*, const char* table, sqlite3_int64 rowid) {
+        auto* session = static_cast<Session*>(p);
+        // A log past this many rows is let go: a reader then reads afresh.
+        constexpr size_t kKept = 20000;
+        if (session->written.size() >= kKept) {
+          session->logBase += session->written.size();
+          session->written.clear();
+        }
+        session->written.emplace_back(table, rowid);
+      },
+      s.get());
+  // A statement that could move or drop rows unreported lets the log go.
+  sqlite3_set_authorizer(
+      s->handle,
+      [](void* p, int action, const char*, const char*, const char*, const char*) -> int {
+        switch (action) {
+          case SQLITE_READ: case SQLITE_SELECT: case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
+          case SQLITE_TRANSACTION:
+          case SQLITE_SAVEPOINT: case SQLITE_FUNCTION: case SQLITE_PRAGMA: case SQLITE_CREATE_INDEX:
+          case SQLITE_DROP_INDEX: case SQLITE_ANALYZE: case SQLITE_RECURSIVE: case SQLITE_CREATE_TABLE:
+          case SQLITE_CREATE_TEMP_TABLE: case SQLITE_CREATE_TEMP_INDEX: case SQLITE_DROP_TEMP_TABLE:
+          case SQLITE_DROP_TEMP_INDEX:
+            return SQLITE_OK;
+          default: {
+            auto* session = static_cast<Session*>(p);
+            session->logBase += session->written.size() + 1;
+            session->written.clear();
+            return SQLITE_OK;
+          }
+        }
+      },
+      s.get());
   // Rollback journal, not WAL: between operations the database file alone is
   // complete, so the backup (a copy of that one file) never misses committed
   // rows. FULL sync makes each commit survive a crash or power cut.
@@ -324,7 +380,21 @@ ChangeStamp Connection::Stamp() {
   // Changes when another process commits to the file.
   detail::Stmt q(*s, "PRAGMA data_version");
   if (q.Step()) st.version = static_cast<uint64_t>(sqlite3_column_int64(q.get(), 0));
+  st.logged = s->logBase + s->written.size();
   return st;
+}
+
+std::optional<std::vector<int64_t>> Connection::RowsWrittenSince(const ChangeStamp& since, const std::string& table) {
+  auto s = sharedSession();
+  const ChangeStamp now = Stamp();
+  if (since.handle != now.handle || since.version != now.version || since.logged < s->logBase ||
+      since.logged > now.logged)
+    return std::nullopt;
+  std::vector<int64_t> rows;
+  std::set<int64_t> seen;
+  for (size_t i = since.logged - s->logBase; i < s->written.size(); ++i)
+    if (s->written[i].first == table && seen.insert(s->written[i].second).second) rows.push_back(s->written[i].second);
+  return rows;
 }
 
 bool Connection::ReadOnly() const { return (Mode & adModeReadWrite) == adModeRead; }

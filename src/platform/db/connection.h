@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Session;  // shared SQLite handle for one file (implementation detail)
 // by this process or another: figures read under the first still hold.
 struct ChangeStamp {
   uint64_t writes = 0, handle = 0, version = 0;
+  uint64_t logged = 0;  // rows written through the handle so far
   bool operator==(const ChangeStamp&) const = default;
 };
 
@@ -63,6 +65,13 @@ class Connection {
   bool ReadOnly() const;
   // Where the open file stands now (see ChangeStamp).
   ChangeStamp Stamp();
+  // The rowids of `table` that this process inserted, updated or deleted since
+  // `since` (a stamp of the same file), each once: what figures read under that
+  // stamp must take in to stand again. None when that cannot be told: another
+  // process or handle wrote, a table was dropped or altered, or too many rows were
+  // written to keep. A deletion of every row of a table at once is not reported
+  // by SQLite: a reader counts the rows to find it.
+  std::optional<std::vector<int64_t>> RowsWrittenSince(const ChangeStamp& since, const std::string& table);
 
   Session& session();  // for Recordset
   std::shared_ptr<Session> sharedSession();

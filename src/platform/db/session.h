@@ -22,6 +22,10 @@ struct Session {
   bool inTransaction = false;  // BEGIN issued by a write scope
   int savepointLevel = 0;      // deepest write-scope level with a savepoint here
   uint64_t serial = 0;         // tells a reopened file's handle from the one before
+  // The rows this handle wrote, in order: table and rowid of each insert, update
+  // and deletion SQLite reported. Entries before `logBase` were let go.
+  std::vector<std::pair<std::string, int64_t>> written;
+  uint64_t logBase = 0;
 
   Session() = default;
   Session(const Session&) = delete;

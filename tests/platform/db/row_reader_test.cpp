@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/db/row_reader.h"
 #include "temp_db.h"
 
@@ -122,6 +125,56 @@ TEST_F(RowReaderTest, TheFilesStampMovesWithEveryWriteWhoeverWrites) {
   ASSERT_EQ(sqlite3_exec(other, "UPDATE Book SET Rem = 'y' WHERE Id_No = 1", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   EXPECT_NE(cn.Stamp(), own);
+  cn.Close();
+}
+
+// The rows written since a stamp are told by rowid, each once, however they
+// were written; where that cannot be told (another handle wrote, a table was
+// emptied at once or dropped), none are, so a reader reads afresh.
+TEST_F(RowReaderTest, TheRowsWrittenSinceAStampAreToldOrNone) {
+  auto rowid = [&](int id) {
+    Connection cn;
+    OpenRead(cn);
+    RowReader rd(cn, "SELECT rowid FROM Book WHERE Id_No = ?", {id});
+    const int64_t r = rd.Next() ? rd.StoredField(0).integer : -1;
+    cn.Close();
+    return r;
+  };
+  Connection cn;
+  OpenRead(cn);
+  db::ChangeStamp since = cn.Stamp();
+  const int64_t one = rowid(1), three = rowid(3);
+  Exec("UPDATE Book SET Rem = 'x' WHERE Id_No = 1");
+  Exec("INSERT INTO Book (Id_No, Name) VALUES (9, 'ใหม่')");
+  Exec("UPDATE Book SET Rem = 'y' WHERE Id_No IN (1, 9)");
+  Exec("DELETE FROM Book WHERE Id_No = 3");
+  const auto written = cn.RowsWrittenSince(since, "Book");
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(*written, (std::vector<int64_t>{one, rowid(9), three}));
+  EXPECT_EQ(cn.RowsWrittenSince(since, "Other"), std::vector<int64_t>{});
+  EXPECT_EQ(cn.RowsWrittenSince(cn.Stamp(), "Book"), std::vector<int64_t>{});
+
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+  };
+  const Case cases[] = {
+      {"every row deleted at once", [&] { Exec("DELETE FROM Book"); }},
+      {"another handle's write",
+       [&] {
+         sqlite3* other = nullptr;
+         ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(other, "INSERT INTO Book (Id_No) VALUES (20)", nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(other);
+       }},
+      {"a table dropped", [&] { Exec("DROP TABLE Book"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    since = cn.Stamp();
+    c.write();
+    EXPECT_FALSE(cn.RowsWrittenSince(since, "Book").has_value());
+  }
   cn.Close();
 }
 

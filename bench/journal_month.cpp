@@ -41,8 +41,25 @@ void Measure(const char* title, int years) {
     f.tmrRefreshRaiKan.Enabled = true;
     h.Advance(800);
   };
+  // A row of the month written as the program writes (its cash changed), untimed;
+  // then the reload that follows a recorded row.
+  int64_t cash = 0;
+  bench::Times written{1e18, 1e18};
+  auto afterWrite = [&] {
+    {
+      db::Connection cn;
+      OpenWriteConnection(cn);
+      cn.Execute("UPDATE VORN02 SET CSH = ? WHERE FYear = ? AND Id_No = 1",
+                 {Money::FromBaht(++cash % 2 ? 1500 : 1000), mdMain::CurVornYear});
+      cn.Close();
+    }
+    double cpu = 0;
+    const double wall = bench::Ms([&] { cpu = bench::CpuMs(reload); });
+    written.wall = std::min(written.wall, wall);
+    written.cpu = std::min(written.cpu, cpu);
+  };
   bench::MonthScan scan("10");
-  const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }});
+  const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }, afterWrite});
   const bench::Times month{best[0].wall / 2, best[0].cpu / 2}, again = best[1], limit = best[2];
 
   std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
@@ -54,6 +71,9 @@ void Measure(const char* title, int years) {
   std::printf("  real limit of the month:        %8.2f ms  %8.2f ms\n", limit.wall, limit.cpu);
   std::printf("  month load / real limit:        %8.2f x   %8.2f x\n", month.wall / limit.wall, month.cpu / limit.cpu);
   std::printf("  reload / month load:            %8.2f x   %8.2f x\n", again.wall / month.wall, again.cpu / month.cpu);
+  std::printf("  reload after a written row:     %8.2f ms  %8.2f ms\n", written.wall, written.cpu);
+  std::printf("  that reload / month load:       %8.2f x   %8.2f x\n", written.wall / month.wall,
+              written.cpu / month.cpu);
 
   forms::Runtime::Get().Reset();
   db::Connection::ReleaseIdle();

@@ -1,5 +1,8 @@
 #include "journal/balances.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -135,92 +138,176 @@ struct YearGroup {
   int64_t DayRows = 0;
 };
 
-// The groups summed here from the year's rows, read in group order from the
-// covering index: SQLite's aggregate steps cost more than the reading. Only
-// integers and Nulls are summed so; for anything else stored (a text, a real, a
-// blob), and on overflow, nullopt: the statement sums those by SQL's own rules.
-std::optional<std::vector<YearGroup>> SumYearGroups(db::Connection& cn, int64_t cashAsOf) {
-  db::RowReader rd(cn,
-                   "SELECT FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
-                   "WHERE FYear = ? ORDER BY FID, CATR",
-                   {mdMain::CurVornYear});
-  using T = db::RowReader::Type;
-  struct Sum {
-    bool any = false;
-    int64_t v = 0;
-    bool Add(const db::RowReader::Stored& s) {
-      if (s.type == T::Null) return true;
-      any = true;
-      return !__builtin_add_overflow(v, s.integer, &v);
+}  // namespace
+
+// The year's rows as the figures count them, each by its rowid, and the sums of
+// their groups: a write is taken into the sums from the rows it wrote, without
+// reading the year again. Only integers and Nulls are summed so; for anything
+// else stored (a text, a real, a blob), and on overflow, the grouped statement
+// sums the year by SQL's own rules.
+class YearLedger {
+ public:
+  // Reads the year's rows in group order from the covering index (SQLite's
+  // aggregate steps cost more than the reading); false as above.
+  bool Read(db::Connection& cn, const std::string& year, int64_t cashAsOf) {
+    year_ = year;
+    cashAsOf_ = cashAsOf;
+    db::RowReader rd(cn,
+                     "SELECT rowid, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
+                     "WHERE FYear = ? ORDER BY FID, CATR",
+                     {year});
+    while (rd.Next()) {
+      Row row;
+      if (!Take(rd, 1, row)) return false;
+      row.rowid = rd.StoredField(0).integer;
+      if (!Add(row, 1)) return false;
+      rows_.push_back(row);
     }
-    db::Value Value() const { return any ? db::Value(v) : db::Value(); }
+    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
+    return true;
+  }
+
+  // Takes in the rows written since the read (their rowids); false when one of
+  // them cannot be summed so: the year is then read again.
+  bool Apply(db::Connection& cn, const std::vector<int64_t>& written) {
+    for (int64_t rowid : written) {
+      auto at = std::lower_bound(rows_.begin(), rows_.end(), rowid,
+                                 [](const Row& r, int64_t id) { return r.rowid < id; });
+      if (at != rows_.end() && at->rowid == rowid) {
+        if (!Add(*at, -1)) return false;
+        at = rows_.erase(at);
+      }
+      db::RowReader rd(cn,
+                       "SELECT FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
+                       "WHERE rowid = ?",
+                       {rowid});
+      if (!rd.Next()) continue;  // deleted
+      const db::RowReader::Stored y = rd.StoredField(0);
+      if (y.type != T::Text || y.text != year_) continue;  // of another year
+      Row row;
+      if (!Take(rd, 1, row)) return false;
+      row.rowid = rowid;
+      if (!Add(row, 1)) return false;
+      rows_.insert(at, row);
+    }
+    return true;
+  }
+
+  std::vector<YearGroup> Groups() const {
+    std::vector<YearGroup> out;
+    for (const auto& [key, index] : groupOf_) {
+      const Sums& s = sums_[index];
+      if (s.rows == 0) continue;
+      YearGroup g;
+      g.FID = key.first ? db::Value(*key.first) : db::Value();
+      g.CATR = key.second ? db::Value(*key.second) : db::Value();
+      g.CSH = s.CSH.Value();
+      g.CHQ = s.CHQ.Value();
+      g.BNK = s.BNK.Value();
+      g.DBT = s.DBT.Value();
+      g.FZN = s.FZN.Value();
+      g.DayAMTR = s.DayAMTR.Value();
+      g.DayAMTJ = s.DayAMTJ.Value();
+      g.DayBNK = s.DayBNK.Value();
+      g.DayCSH = s.DayCSH.Value();
+      g.CashInHand = s.CashInHand.Value();
+      g.DayRows = s.DayRows;
+      out.push_back(std::move(g));
+    }
+    return out;
+  }
+
+ private:
+  using T = db::RowReader::Type;
+  // One column's sum: how many values were not Null, and their total.
+  struct Sum {
+    int64_t count = 0, total = 0;
+    bool Add(bool null, int64_t v, int sign) {
+      if (null) return true;
+      count += sign;
+      return sign > 0 ? !__builtin_add_overflow(total, v, &total) : !__builtin_sub_overflow(total, v, &total);
+    }
+    db::Value Value() const { return count > 0 ? db::Value(total) : db::Value(); }
   };
   struct Sums {
     Sum CSH, CHQ, BNK, DBT, FZN, DayAMTR, DayAMTJ, DayBNK, DayCSH, CashInHand;
-    int64_t DayRows = 0;
+    int64_t DayRows = 0, rows = 0;
   };
-  std::vector<YearGroup> out;
-  Sums sums;
-  db::RowReader::Stored fid, catr;
-  std::string fidText, catrText;  // the open group's, kept past Next
-  bool open = false;
-  auto close = [&] {
-    YearGroup g;
-    g.FID = fid.type == T::Null ? db::Value() : db::Value(fidText);
-    g.CATR = catr.type == T::Null ? db::Value() : db::Value(catrText);
-    g.CSH = sums.CSH.Value();
-    g.CHQ = sums.CHQ.Value();
-    g.BNK = sums.BNK.Value();
-    g.DBT = sums.DBT.Value();
-    g.FZN = sums.FZN.Value();
-    g.DayAMTR = sums.DayAMTR.Value();
-    g.DayAMTJ = sums.DayAMTJ.Value();
-    g.DayBNK = sums.DayBNK.Value();
-    g.DayCSH = sums.DayCSH.Value();
-    g.CashInHand = sums.CashInHand.Value();
-    g.DayRows = sums.DayRows;
-    out.push_back(std::move(g));
-    sums = Sums{};
+  struct Row {
+    int64_t rowid = 0;
+    uint32_t group = 0;
+    bool onDay = false, cash = false;
+    uint8_t nulls = 0;  // bit k: amount k is Null
+    int64_t amounts[7] = {};
   };
-  auto sameKey = [](const db::RowReader::Stored& a, const db::RowReader::Stored& b, const std::string& bText) {
-    return a.type == b.type && (a.type == T::Null || a.text == bText);
-  };
-  while (rd.Next()) {
-    const db::RowReader::Stored f = rd.StoredField(0), c = rd.StoredField(1), d = rd.StoredField(2),
-                                sp = rd.StoredField(3);
-    for (const auto& key : {f, c})
-      if (key.type != T::Null && key.type != T::Text) return std::nullopt;
-    if (d.type != T::Null && d.type != T::Integer) return std::nullopt;
-    db::RowReader::Stored amounts[7];
-    for (int k = 0; k < 7; ++k) {
-      amounts[k] = rd.StoredField(4 + k);
-      if (amounts[k].type != T::Null && amounts[k].type != T::Integer) return std::nullopt;
-    }
-    if (!open || !sameKey(f, fid, fidText) || !sameKey(c, catr, catrText)) {
-      if (open) close();
-      open = true;
-      fid = f;
-      catr = c;
-      fidText.assign(f.text);
-      catrText.assign(c.text);
-    }
-    const auto &csh = amounts[0], &chq = amounts[1], &bnk = amounts[2], &dbt = amounts[3], &fzn = amounts[4],
-               &amtr = amounts[5], &amtj = amounts[6];
-    bool ok = sums.CSH.Add(csh) && sums.CHQ.Add(chq) && sums.BNK.Add(bnk) && sums.DBT.Add(dbt) && sums.FZN.Add(fzn);
-    // A Null day is no day on or before any.
-    if (d.type == T::Integer && d.integer <= cashAsOf) {
-      ++sums.DayRows;
-      ok = ok && sums.DayAMTR.Add(amtr) && sums.DayAMTJ.Add(amtj) && sums.DayBNK.Add(bnk) && sums.DayCSH.Add(csh);
-      if (sp.type == T::Text && (sp.text == "CSH" || sp.text == "DAC")) ok = ok && sums.CashInHand.Add(csh);
-    }
-    if (!ok) return std::nullopt;
-  }
-  if (open) close();
-  return out;
-}
+  using Key = std::pair<std::optional<std::string>, std::optional<std::string>>;
 
-std::vector<YearGroup> ReadYearGroups(db::Connection& cn, int64_t cashAsOf) {
-  if (auto groups = SumYearGroups(cn, cashAsOf)) return std::move(*groups);
+  // The row's fields from position `from` on (FID, CATR, D8601, SPAP, then the
+  // seven amounts); false when one is stored as anything the sums cannot take.
+  bool Take(const db::RowReader& rd, int from, Row& row) {
+    const db::RowReader::Stored f = rd.StoredField(from), c = rd.StoredField(from + 1),
+                                d = rd.StoredField(from + 2), sp = rd.StoredField(from + 3);
+    for (const auto& key : {f, c})
+      if (key.type != T::Null && key.type != T::Text) return false;
+    if (d.type != T::Null && d.type != T::Integer) return false;
+    for (int k = 0; k < 7; ++k) {
+      const db::RowReader::Stored a = rd.StoredField(from + 4 + k);
+      if (a.type == T::Null) row.nulls = static_cast<uint8_t>(row.nulls | (1u << k));
+      else if (a.type == T::Integer) row.amounts[k] = a.integer;
+      else return false;
+    }
+    // A Null day is no day on or before any.
+    row.onDay = d.type == T::Integer && d.integer <= cashAsOf_;
+    row.cash = sp.type == T::Text && (sp.text == "CSH" || sp.text == "DAC");
+    // The rows come in group order: most are of the group before.
+    const bool sameAsLast = last_ && SameKey(f, last_->first.first) && SameKey(c, last_->first.second);
+    if (!sameAsLast) {
+      Key key{f.type == T::Null ? std::nullopt : std::optional<std::string>(f.text),
+              c.type == T::Null ? std::nullopt : std::optional<std::string>(c.text)};
+      auto it = groupOf_.find(key);
+      if (it == groupOf_.end()) {
+        it = groupOf_.emplace(std::move(key), static_cast<uint32_t>(sums_.size())).first;
+        sums_.emplace_back();
+      }
+      last_ = &*it;
+    }
+    row.group = last_->second;
+    return true;
+  }
+
+  static bool SameKey(const db::RowReader::Stored& s, const std::optional<std::string>& key) {
+    return s.type == T::Null ? !key : key && s.text == *key;
+  }
+
+  bool Add(const Row& row, int sign) {
+    Sums& s = sums_[row.group];
+    auto add = [&](Sum& sum, int k) { return sum.Add(row.nulls & (1u << k), row.amounts[k], sign); };
+    s.rows += sign;
+    bool ok = add(s.CSH, 0) && add(s.CHQ, 1) && add(s.BNK, 2) && add(s.DBT, 3) && add(s.FZN, 4);
+    if (row.onDay) {
+      s.DayRows += sign;
+      ok = ok && add(s.DayAMTR, 5) && add(s.DayAMTJ, 6) && add(s.DayBNK, 2) && add(s.DayCSH, 0);
+      if (row.cash) ok = ok && add(s.CashInHand, 0);
+    }
+    return ok;
+  }
+
+  std::string year_;
+  int64_t cashAsOf_ = 0;
+  std::vector<Row> rows_;  // by rowid
+  std::map<Key, uint32_t> groupOf_;  // in the grouped statement's order
+  const std::pair<const Key, uint32_t>* last_ = nullptr;
+  std::vector<Sums> sums_;
+};
+
+namespace {
+
+// The year's groups: from `ledger` when it can sum the year (it is then kept
+// for later writes), else from the grouped statement (and `ledger` emptied).
+std::vector<YearGroup> ReadYearGroups(db::Connection& cn, int64_t cashAsOf, std::shared_ptr<YearLedger>& ledger) {
+  ledger = std::make_shared<YearLedger>();
+  if (ledger->Read(cn, mdMain::CurVornYear, cashAsOf)) return ledger->Groups();
+  ledger.reset();
   db::Recordset rs;
   // One group per fund and category gives the year's sums (all groups), each
   // summary (the groups of its category) and the cash in hand (per fund). The
@@ -255,10 +342,9 @@ std::vector<YearGroup> ReadYearGroups(db::Connection& cn, int64_t cashAsOf) {
 
 }  // namespace
 
-YearFigures ReadYearFigures(int64_t cashAsOf) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  const std::vector<YearGroup> groups = ReadYearGroups(cn, cashAsOf);
+namespace {
+
+YearFigures FiguresOfGroups(const std::vector<YearGroup>& groups, int64_t cashAsOf) {
   YearFigures out;
   out.cashAsOf = cashAsOf;
   // Per fund as stored: the sum over its categories, Null when every part is.
@@ -292,7 +378,6 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
     r.CSH = SumOf(g.DayCSH);
     summary->push_back(std::move(r));
   }
-  cn.Close();
   // The names after the sums: a name looked up beside each sum would be looked up
   // for every row of the year.
   for (auto* summary : {&out.subsidy, &out.income})
@@ -304,6 +389,23 @@ YearFigures ReadYearFigures(int64_t cashAsOf) {
     out.cashInHand.push_back({code, LookupFundName(code, "Name"), *sum});
   }
   return out;
+}
+
+// The figures read afresh, with the ledger that later writes are taken into (none
+// where the year could not be summed row by row).
+YearFigures ReadYearFigures(int64_t cashAsOf, std::shared_ptr<YearLedger>& ledger) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  const std::vector<YearGroup> groups = ReadYearGroups(cn, cashAsOf, ledger);
+  cn.Close();
+  return FiguresOfGroups(groups, cashAsOf);
+}
+
+}  // namespace
+
+YearFigures ReadYearFigures(int64_t cashAsOf) {
+  std::shared_ptr<YearLedger> ledger;
+  return ReadYearFigures(cashAsOf, ledger);
 }
 
 Money SumOfColumnTexts(const forms::FlexGrid& grid, int col) {
@@ -321,15 +423,17 @@ Money SumOfColumnTexts(const forms::FlexGrid& grid, int col) {
 
 const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
   const db::ChangeStamp stamp = StampOfFile();
-  if (!memo_ || memo_->stamp != stamp || memo_->path != mdMain::DbPath || memo_->year != mdMain::CurVornYear ||
-      memo_->figures.cashAsOf != cashAsOf) {
+  const bool same = memo_ && memo_->path == mdMain::DbPath && memo_->year == mdMain::CurVornYear &&
+                    memo_->figures.cashAsOf == cashAsOf;
+  if (same && memo_->stamp != stamp && memo_->ledger && !memo_->overflow && TakeInWrites()) return *memo_;
+  if (!same || memo_->stamp != stamp) {
     Memo m;
     m.path = mdMain::DbPath;
     m.year = mdMain::CurVornYear;
     m.stamp = stamp;
     m.banks = ReadBankAccList();
     try {
-      m.figures = ReadYearFigures(cashAsOf);
+      m.figures = ReadYearFigures(cashAsOf, m.ledger);
       // What the panel adds up from these figures must fit as well.
       Money bank, cash, onHand, all;
       for (const auto* summary : {&m.figures.subsidy, &m.figures.income})
@@ -348,10 +452,51 @@ const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
       m.figures.cashAsOf = cashAsOf;
       m.bankBalances.assign(m.banks.size(), Money());
       m.overflow = true;
+      m.ledger.reset();
     }
     memo_ = std::move(m);
   }
   return *memo_;
+}
+
+bool BalancesPanel::TakeInWrites() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  const db::ChangeStamp stamp = cn.Stamp();
+  const std::optional<std::vector<int64_t>> written = cn.RowsWrittenSince(memo_->stamp, "VORN02");
+  // A ledger half taken in is let go with the memo.
+  if (!written || !memo_->ledger->Apply(cn, *written)) {
+    memo_->ledger.reset();
+    return false;
+  }
+
+  YearFigures figures = FiguresOfGroups(memo_->ledger->Groups(), memo_->figures.cashAsOf);
+  std::vector<BankAccEntry> banks = ReadBankAccList();
+  std::vector<Money> balances;
+  try {
+    // What the panel adds up from these figures must fit as well.
+    Money bank, cash, onHand, all;
+    for (const auto* summary : {&figures.subsidy, &figures.income})
+      for (const FundSummaryRow& r : *summary) {
+        bank = Plus(bank, r.BNK.value_or(Money()));
+        cash = Plus(cash, r.CSH.value_or(Money()));
+      }
+    for (const FundCashLine& l : figures.cashInHand) onHand = Plus(onHand, l.Cash);
+    for (const BankAccEntry& acc : banks) {
+      balances.push_back(GetBookBankBalance(acc.BB_Id));
+      all = Plus(all, balances.back());
+    }
+  } catch (const db::Error& e) {
+    if (!IsSumOverflow(e)) throw;
+    memo_->ledger.reset();
+    return false;
+  }
+  cn.Close();
+  memo_->stamp = stamp;
+  memo_->figures = std::move(figures);
+  memo_->banks = std::move(banks);
+  memo_->bankBalances = std::move(balances);
+  return true;
 }
 
 std::vector<FundCashLine> BalancesPanel::FundCashInHand(int64_t asOf) {

@@ -18,6 +18,7 @@
 // The Read* functions give the figures without any control.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@
 #include "platform/forms/form.h"
 
 namespace journal {
+
+class YearLedger;
 
 // Told when the year's rows add up past what a sum can hold (an amount stored
 // before the amount limits, or by another program): the panel stays empty and
@@ -142,8 +145,13 @@ class BalancesPanel {
     std::vector<Money> bankBalances;
     bool overflow = false;  // the figures could not be summed: all left empty
     bool told = false;
+    // The rows the figures were summed from; later writes are taken into it.
+    std::shared_ptr<YearLedger> ledger;
   };
   const Memo& Figures(int64_t cashAsOf);
+  // Brings the memo up to the file from the rows written since it was read;
+  // false when the year must be read again.
+  bool TakeInWrites();
   std::optional<Memo> memo_;
   // Cash in hand of a day other than the figures' own.
   struct CashMemo {

@@ -339,6 +339,68 @@ TEST(SumOfColumnTexts, SkipsDashBlankAndNonAmounts) {
 }
 
 // A year of 30,000 rows: each figure is one aggregate, so a whole refresh stays quick.
+// A panel kept open takes each write into its figures from the rows written;
+// what it shows then is what a panel reading the file afresh shows, whatever
+// the write did to a row (its fund, its day, its year, a text stored as an
+// amount) and however many rows it took away.
+TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
+  AddAccount(1, "111-1", "บัญชีหนึ่ง");
+  for (int i = 0; i < 40; ++i)
+    AddRow({{"CATR", i % 3 ? "SSDY" : "INCM"}, {"FID", i % 3 ? "02010" + std::to_string(i % 4 + 1) : "020301"},
+            {"AMTR", B(100 + i)}, {"CSH", B(100 + i)}, {"CHQ", B(i % 5)}, {"DBT", B(i % 7)}, {"FZN", B(i % 2)},
+            {"BNK", B(10 * (i % 3))}, {"BB_Id", "111-1"}, {"SPAP", i % 4 ? "CSH" : "BNK"},
+            {"D8601", int64_t{20201001 + i}}});
+  // What a panel shows: its labels, its summaries and the cash in hand by fund.
+  auto shown = [](PanelHost& h) {
+    std::vector<std::string> out;
+    h.panel.LoadFundCashInHand = [&h] {
+      std::string cash;
+      for (const journal::FundCashLine& l : h.panel.FundCashInHand(journal::TodayD8601()))
+        cash += l.FID + "=" + std::to_string(l.Cash.Raw()) + " ";
+      h.lblCashBAL.Caption = cash;
+    };
+    h.panel.RefreshBalancesPanel();
+    h.panel.LoadSubsidySummary();
+    h.panel.LoadIncomeSummary();
+    for (forms::Label* l : {&h.lblCashBAL, &h.lblCHQ, &h.lblDebtBAL, &h.lblFZNBAL, &h.lblAllBankAcc, &h.lblSSDYTot,
+                            &h.lblYodRuamHND})
+      out.push_back(l->Caption.get());
+    out.push_back(h.lblBankYodBAL[0].Caption.get());
+    for (forms::FlexGrid* g : {&h.mfgSubsidyVorn, &h.mfgSchoolICM})
+      for (int r = 0; r < g->Rows.get(); ++r)
+        for (int c = 0; c < 5; ++c) out.push_back(g->TextMatrix(r, c));
+    return out;
+  };
+  shown(*f);
+  struct Case {
+    const char* what;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"a receipt of a new fund", {"INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, AMTR, CSH, SPAP) VALUES "
+                                   "('2564', 100, 20201101, 'SSDY', '020109', 5000000, 5000000, 'CSH')"}},
+      {"an amount changed", {"UPDATE VORN02 SET CSH = CSH + 10000, AMTR = AMTR + 10000 WHERE Id_No = 2"}},
+      {"a row moved to another fund and category",
+       {"UPDATE VORN02 SET FID = '020302', CATR = 'INCM' WHERE Id_No = 3"}},
+      {"a row dated after today", {"UPDATE VORN02 SET D8601 = 29991231 WHERE Id_No = 4"}},
+      {"a row deleted and one moved to another year",
+       {"DELETE FROM VORN02 WHERE Id_No = 5", "UPDATE VORN02 SET FYear = '2563' WHERE Id_No = 6"}},
+      {"a cash row made a bank row, a bank row's money cleared",
+       {"UPDATE VORN02 SET SPAP = 'BNK' WHERE Id_No = 7", "UPDATE VORN02 SET BNK = NULL, CSH = NULL WHERE Id_No = 8"}},
+      {"a text stored as an amount", {"UPDATE VORN02 SET CHQ = '12.5' WHERE Id_No = 9"}},
+      {"the text taken away again", {"UPDATE VORN02 SET CHQ = 20000 WHERE Id_No = 9"}},
+      {"every row deleted at once, then one written", {"DELETE FROM VORN02",
+                                                       "INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, CSH, SPAP)"
+                                                       " VALUES ('2564', 1, 20201001, 'SSDY', '020101', 70000, 'CSH')"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& sql : c.writes) Exec(sql);
+    PanelHost fresh;
+    EXPECT_EQ(shown(*f), shown(fresh));
+  }
+}
+
 TEST_F(BalancesTest, AYearOfThirtyThousandRows) {
   AddAccount(1, "111-1", "บัญชีหนึ่ง");
   Exec(

@@ -203,16 +203,19 @@ void frmUG_Kuun::mfgVornTrans_Click() {
   if (!cell(4).empty()) AdvanceAmount = Money::Parse(cell(4)).value_or(Money());
   lblAmt.Caption = FormatMoneyText(FormatNumberPattern(AdvanceAmount, "#,###,###.#0"));
   lblShowData[2].Caption = mdMain::CurFoodOfficer + " ส่งหลักฐานใช้คืนเงินยืม";
+  // The advance's chain, as far as its row gives it.
+  mdMain::ChosenRow lot;
   if (!cell(6).empty()) {
     AdvanceIdNo = num(6);
-    mdMain::SelectedLinkID = num(21);
+    lot.LinkID = num(21);
   }
-  if (!cell(25).empty()) mdMain::SelectedWG = num(25);
+  if (!cell(25).empty()) lot.WG = num(25);
+  if (!cell(26).empty()) lot.CBQID = num(26);
+  mdMain::HandOver(lot);
   mdMain::HandOver(mdMain::ChosenItem{.CATR = cell(22), .MainGrp = cell(8), .SubGrp = cell(9), .ItemCode = cell(10)});
   txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
   lblShowData[3].Caption = txtDataEntry[3].Text;
   AdvanceSBCATR = cell(23);
-  if (!cell(26).empty()) mdMain::SelectedCBQID = num(26);
   for (int i : {0, 1, 5, 6}) txtDataEntry[i].Visible = true;
   lblKuunBy.ForEach([](forms::Label& l, int) { l.Enabled = true; });
   cal.Show();

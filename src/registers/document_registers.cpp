@@ -1,6 +1,7 @@
 #include "registers/document_registers.h"
 
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -107,8 +108,7 @@ void frmTB_SamudFak::Form_Load() {
 void frmTB_SamudFak::lblPassbook_Click(int index) {
   const std::string id = lblPassbook[index].Tag;
   if (id.empty()) return;
-  mdMain::SelBB_Id = id;
-  mdMain::SelBB_Nm = lblPassbook[index].ButtonFace;
+  mdMain::HandOver(mdMain::ChosenAccount{.BB_Id = id, .BB_Nm = lblPassbook[index].ButtonFace});
   // The statement tells the daily report, its usual opener, when it closes;
   // opened from here there is no report, and none is left behind.
   const forms::Form* report = forms::ExistingForm("frmRP_Daily_2515");

@@ -148,4 +148,19 @@ void CloseAccount(const std::string& oldBbId, const std::string& newBbId) {
   DeleteBookBank(oldBbId);
 }
 
+int64_t NextBookBankNo() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Max(BookBank.BB_No) AS MaxOfBB_No FROM BookBank", cn);
+  const int64_t next = rs.Eof() || rs["MaxOfBB_No"].IsNull() ? 1 : rs["MaxOfBB_No"].Int() + 1;
+  rs.Close();
+  cn.Close();
+  return next;
+}
+
+bool NumberTakenByAnother(const std::string& bbId, int64_t no) {
+  return RowExists("SELECT BB_No FROM BookBank WHERE Trim(BB_Id) = ? AND BB_No <> ?", {bbId, no});
+}
+
 }  // namespace bank

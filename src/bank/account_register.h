@@ -34,6 +34,11 @@ std::vector<std::string> AccountFundNames(const std::string& bbId);
 // Does any journal row, of any year, carry the account number?
 bool AccountHasJournalRows(const std::string& bbId);
 
+// 1 + the highest BB_No, 1 for an empty register.
+int64_t NextBookBankNo();
+// Does an account other than number `no` carry the account number bbId?
+bool NumberTakenByAnother(const std::string& bbId, int64_t no);
+
 // Removes the first account with the number.
 void DeleteBookBank(const std::string& bbId);
 // The year's journal rows of the old account go to the new one, and the old

@@ -80,4 +80,16 @@ std::vector<FundBankSum> ReadBankSumsByFund() {
   return out;
 }
 
+std::optional<Money> StoredRowAmount(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Amt FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  std::optional<Money> out;
+  if (!rs.Eof() && !rs["Amt"].IsNull()) out = rs["Amt"].Cur();
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
 }  // namespace bank

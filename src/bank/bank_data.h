@@ -2,6 +2,7 @@
 // What the bank screens read of the journal for the current fiscal year
 // (mdMain::CurVornYear). Every read opens its own read connection; nothing is
 // written.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,5 +30,9 @@ struct FundBankSum {
   std::optional<Money> sum;
 };
 std::vector<FundBankSum> ReadBankSumsByFund();
+
+// The stored amount of row idNo of the year; empty when the row is gone or its
+// amount is Null.
+std::optional<Money> StoredRowAmount(int64_t idNo);
 
 }  // namespace bank

@@ -1,5 +1,6 @@
 #include "bank/frmBankTransEdit.h"
 
+#include "bank/bank_data.h"
 #include "bank/bank_shared.h"
 #include "bank/frmBankTrans.h"
 #include "core/amount_typing.h"
@@ -261,15 +262,7 @@ void frmBankTransEdit::DayTaken(const core::PickedDate& d) {
 
 std::optional<Money> frmBankTransEdit::DepositedChequeAmount() const {
   if (chequeRowId_ == 0 || chequeRowId_ == kNoSourceRow) return std::nullopt;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Amt FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, chequeRowId_});
-  std::optional<Money> out;
-  if (!rs.Eof() && !rs["Amt"].IsNull()) out = rs["Amt"].Cur();
-  rs.Close();
-  cn.Close();
-  return out;
+  return bank::StoredRowAmount(chequeRowId_);
 }
 
 void frmBankTransEdit::mfgCHQ_Click() {

@@ -37,10 +37,6 @@ const char* const kPrompts[7] = {
 
 std::string Trim(const std::string& s) { return TrimStoredText(s); }
 
-bool NumberTakenByAnother(const std::string& bbId, int64_t no) {
-  return RowExists("SELECT BB_No FROM BookBank WHERE Trim(BB_Id) = ? AND BB_No <> ?", {bbId, no});
-}
-
 }  // namespace
 
 const char* BankListName(int index) { return index >= 0 && index < 14 ? kBanks[index] : ""; }
@@ -51,17 +47,6 @@ std::string AccountTypeCode(const std::string& typeText) {
   for (int i = 0; i < 4; ++i)
     if (t == kTypes[i]) return std::to_string(i + 1);
   return "5";
-}
-
-int64_t NextBookBankNo() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Max(BookBank.BB_No) AS MaxOfBB_No FROM BookBank", cn);
-  const int64_t next = rs.Eof() || rs["MaxOfBB_No"].IsNull() ? 1 : rs["MaxOfBB_No"].Int() + 1;
-  rs.Close();
-  cn.Close();
-  return next;
 }
 
 void SaveBookBank(int64_t no, const BookBankEntry& e) {
@@ -298,9 +283,9 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
                   kBoxTitle);
     return;
   }
-  const int64_t no = Mode == "Edit" ? AccountNo : NextBookBankNo();
+  const int64_t no = Mode == "Edit" ? AccountNo : bank::NextBookBankNo();
   // One number, one account: a journal row would count in the balance of both.
-  if (NumberTakenByAnother(number, no)) {
+  if (bank::NumberTakenByAnother(number, no)) {
     forms::MsgBox("เลขที่บัญชี " + number + " มีอยู่ในทะเบียนแล้ว" + forms::vbCrLf +
                       "โปรดตรวจสอบเลขที่บัญชีใหม่ อีกครั้ง !!",
                   forms::vbOKOnly + forms::vbExclamation, kBoxTitle);

@@ -57,9 +57,6 @@ const char* AccountTypeName(int index);
 // The stored type code of a type text: "1".."4" for the four names, "5" otherwise.
 std::string AccountTypeCode(const std::string& typeText);
 
-// 1 + the highest BB_No, 1 for an empty register.
-int64_t NextBookBankNo();
-
 struct BookBankEntry {
   std::string Bank, Acc, BB_Id, BB_Nm;
   std::optional<Money> BAL;  // nullopt: BAL left as it is

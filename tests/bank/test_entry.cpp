@@ -1,5 +1,6 @@
 // The account entry: numbering, types, the checks of a record and the register's
 // notification however the screen closes.
+#include "bank/account_register.h"
 #include "bank/frmBookBankDataEntry.h"
 #include "bank_fixture.h"
 
@@ -33,11 +34,11 @@ class EntryTest : public BankTest {
 };
 
 TEST_F(EntryTest, NumbersFollowTheHighestNeverAGap) {
-  EXPECT_EQ(NextBookBankNo(), 1);
+  EXPECT_EQ(bank::NextBookBankNo(), 1);
   for (int no : {1, 2, 5}) AddAccount(no, "x" + std::to_string(no), "n");
-  EXPECT_EQ(NextBookBankNo(), 6);
+  EXPECT_EQ(bank::NextBookBankNo(), 6);
   Exec("DELETE FROM BookBank WHERE BB_No = 5");
-  EXPECT_EQ(NextBookBankNo(), 3);
+  EXPECT_EQ(bank::NextBookBankNo(), 3);
 }
 
 TEST(AccountTypeTest, TheFourNamesHaveTheirCodesAnythingElseIsFive) {

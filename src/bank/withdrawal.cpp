@@ -89,9 +89,13 @@ Columns WithdrawalColumns(int64_t idNo, const WithdrawalEntry& e) {
   const bool pub = e.MainGrp == "03";
   const bool tax = !pub && e.FID == "020701";
   // Without a source the withdrawal starts a chain of its own: group 0 or another
-  // fund's group would join it to rows it has nothing to do with.
+  // fund's group would join it to rows it has nothing to do with. With one it takes
+  // the money out of the source's group, where it lies (a deposit's is its
+  // receipt's, not the deposit's own number).
   const int64_t linkID = e.HasSource() ? e.SourceLinkID : idNo;
-  const int64_t wg = !e.HasSource() ? idNo : menu ? e.SourceWG : e.SourceIdNo;
+  int64_t wg = !e.HasSource() ? idNo : menu ? e.SourceWG : e.SourceIdNo;
+  if (!menu && e.HasSource())
+    if (const std::optional<RowLinks> src = ContinuingLinks(e.SourceIdNo); src && src->WG != 0) wg = src->WG;
   Columns c = RowDataColumns(e);
   AppendColumns(c, KeyColumns({idNo, {linkID, wg, kNoSourceRow}, 0}));
   AppendColumns(c, {

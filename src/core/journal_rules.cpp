@@ -235,7 +235,7 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
           Settle(rs);
         break;
       case FollowUp::Withdrawal:
-        KeepStateInSlot(rs, k);
+        KeepStateInSlot(rs, WithdrawalSlot(rs));
         Settle(rs);
         rs.Set("STEPCODE", "WDW");
         break;
@@ -342,6 +342,17 @@ bool AddToSourceJCsh(int64_t cashIdNo, Money amount) {
   return found;
 }
 
+int WithdrawalSlot(const db::Recordset& rs) { return TrimStoredText(rs["STEP"].Text()) == "2" ? 3 : 2; }
+
+std::string OwnBankStepCode(const db::Recordset& rs) {
+  const std::string spap = TrimStoredText(rs["SPAP"].Text());
+  if (TrimStoredText(rs["FTran"].Text()) == "S") return spap == "CHQ" ? "SVCHQ" : "SVCSH";
+  if (TrimStoredText(rs["RKN"].Text()) == "RTNF") return "ACCTF";
+  if (TrimStoredText(rs["TrnIN"].Text()) == "INT" || (TrimStoredText(rs["SPAP1"].Text()) == "INT" && spap == "BNK"))
+    return "INT";
+  return "SAV";
+}
+
 bool UndoJournalStep(int64_t idNo) {
   db::Connection cn;
   db::Recordset rs;
@@ -349,7 +360,13 @@ bool UndoJournalStep(int64_t idNo) {
   const bool found = !rs.Eof();
   if (found) {
     const std::string now = TrimStoredText(rs["STEPNOW"].Text());
-    if (now == "2" || now == "3" || now == "4") {
+    if (now == "2" && TrimStoredText(rs["STEPCODE"].Text()) == "WDW" && WithdrawalSlot(rs) == 3) {
+      // Withdrawn from its own stage: the state comes back from the next slot.
+      RestoreStateFromSlot(rs, 3);
+      for (const char* c : {"SPAP3", "SIT3", "Status3", "Rem3"}) rs.Set(c, "");
+      rs.Set("STEPCODE", OwnBankStepCode(rs));
+      rs.Update();
+    } else if (now == "2" || now == "3" || now == "4") {
       const int k = now[0] - '0';
       rs.Set("STEPNOW", std::to_string(k - 1));
       RestoreStateFromSlot(rs, k);

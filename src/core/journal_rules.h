@@ -130,6 +130,15 @@ bool StampGuaranteeReturn(int64_t receiptIdNo, const StepAction& action, const s
 // JCsh reaches its Amt.
 bool AddToSourceJCsh(int64_t cashIdNo, Money amount);
 
+// The slot a withdrawal keeps a row's state in: its stage's (2), or the next one
+// for a row born at stage 2 (a deposit, a transfer's receipt), whose slot 2 holds
+// what it was born with.
+int WithdrawalSlot(const db::Recordset& rs);
+// The step code of a row in the bank at its own stage, which a withdrawal or a
+// transfer overwrote: its deposit's, a transfer's receipt, interest the bank
+// screen recorded, or a receipt into the bank.
+std::string OwnBankStepCode(const db::Recordset& rs);
+
 // Undoes the row's last step from its step history; STEPNOW "1" (or any other
 // value) leaves the row as it is.
 bool UndoJournalStep(int64_t idNo);

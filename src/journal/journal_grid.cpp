@@ -89,6 +89,8 @@ const std::vector<TagRule>& TagRules() {
       {"CSH", "HND", true, {"TAXR"}, Extra::None, nullptr, P::Always, M::NumSongTAX},
       {"CSH", "HND", true, {"RB1", "RB2"}, Extra::None, nullptr, P::Always, M::NumFakZn},
       {"CSH", "HND", true, {"WDW"}, Extra::None, nullptr, P::CashWithdrawal, M::None},
+      // state revenue's cash deposited, to be withdrawn and remitted
+      {"CSH", "BNK", true, {"PUBR"}, Extra::None, nullptr, P::Always, M::WDW},
       {"CSH", "DBT", true, {"YMM"}, Extra::None, " ล/น", P::Always, M::Kuun},
       {"CSH", "FZN", true, {"FK1", "FK2"}, Extra::None, " ฝาก", P::Always, M::RubKuunZn},
       // guarantee letters

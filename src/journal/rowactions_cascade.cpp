@@ -47,6 +47,11 @@ class Runner {
   CascadeResult result;
 
   void Run(CascadeStep s) {
+    // What the group a withdrawal drew on held before anything went.
+    if (!sourceBankKnown_ && r_.WRKCode == "WDW") {
+      sourceBankKnown_ = true;
+      if (const int64_t src = WithdrawalSourceOf()) sourceBankBefore_ = SourceBank(src);
+    }
     const std::string& code = r_.WRKCode;
     switch (s) {
       case S::DeleteSelf: Deleted(DeleteRowById(mdMain::CurVornYear, r_.Id_No)); break;
@@ -87,15 +92,15 @@ class Runner {
         break;
       }
       case S::RollbackWithdrawalSource: {
-        // The journal's withdrawal names its source in WDJ; the bank menu's names it
-        // in CSHMJ and the chain's first row in WDJ.
-        const int64_t src = r_.ContinuesRow() ? r_.CBQID : r_.CSHMJ != 0 ? r_.CSHMJ : r_.WDJ;
-        // Only a row that a withdrawal moved on, and only when its group holds bank
-        // money again once this withdrawal and what carried its cash are gone: the
-        // file does not say which withdrawal took the last of it, and a later one may
-        // have, after this one's cash came back through a deposit.
+        const int64_t src = WithdrawalSourceOf();
+        // Only a row that a withdrawal moved on. The journal's follow-up withdraws a
+        // waiting row whole: it moved it. The bank menu's moves it with the last of
+        // its group's bank money, and the file does not say which withdrawal that
+        // was: the row moves back only when this deletion brings money back into an
+        // emptied group (a later withdrawal may have emptied it after this one's
+        // cash came back through a deposit).
         if (src != 0 && src != r_.Id_No && FirstRowText({{"Id_No", src}}, "STEPCODE").value_or("") == "WDW" &&
-            GroupBankMoney(FirstRowValue({{"Id_No", src}}, "WG")) > Money())
+            (r_.CSHMJ == 0 || (sourceBankBefore_ <= Money() && SourceBank(src) > Money())))
           RolledBack(RollbackLastStep(src));
         break;
       }
@@ -173,6 +178,13 @@ class Runner {
       Deleted(DeleteRowById(mdMain::CurVornYear, w));
     }
   }
+
+  // The journal's withdrawal names its source in WDJ; the bank menu's names it in
+  // CSHMJ and the chain's first row in WDJ.
+  int64_t WithdrawalSourceOf() const { return r_.ContinuesRow() ? r_.CBQID : r_.CSHMJ != 0 ? r_.CSHMJ : r_.WDJ; }
+  static Money SourceBank(int64_t src) { return GroupBankMoney(FirstRowValue({{"Id_No", src}}, "WG")); }
+  bool sourceBankKnown_ = false;
+  Money sourceBankBefore_;
 
   // Every row that meets cond; a payment among them takes its withheld tax along.
   void DeleteWithTax(const RowCondition& cond) {

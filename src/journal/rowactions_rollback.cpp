@@ -103,18 +103,6 @@ void OwnLinks(db::Recordset& rs) {
   rs.Set("WG", wg);
 }
 
-// The step code of a row in the bank at its own stage, which a withdrawal or a
-// transfer overwrote: its deposit's, a transfer's receipt, interest the bank
-// screen recorded, or a receipt into the bank.
-std::string OwnBankStepCode(const db::Recordset& rs) {
-  const std::string spap = TrimStoredText(rs["SPAP"].Text());
-  if (TrimStoredText(rs["FTran"].Text()) == "S") return spap == "CHQ" ? "SVCHQ" : "SVCSH";
-  if (TrimStoredText(rs["RKN"].Text()) == "RTNF") return "ACCTF";
-  if (TrimStoredText(rs["TrnIN"].Text()) == "INT" || (TrimStoredText(rs["SPAP1"].Text()) == "INT" && spap == "BNK"))
-    return "INT";
-  return "SAV";
-}
-
 // Slot k held the state from before stage k: with the stage undone it holds nothing.
 void EmptySlot(db::Recordset& rs, int k) {
   for (const char* c : {"SPAP", "SIT", "Status", "Rem"}) rs.Set(Slot(c, k), "");
@@ -134,11 +122,15 @@ void EmptyRemittanceData(db::Recordset& rs) {
 bool RollbackLastStep(int64_t idNo) {
   return Change(idNo, "", "", [](db::Recordset& rs) {
     if (const int k = StageNow(rs)) {
-      rs.Set("STEPNOW", std::to_string(k - 1));
-      StateFromSlot(rs, k);
-      EmptySlot(rs, k);
+      const bool withdrawn = k == 2 && TrimStoredText(rs["STEPCODE"].Text()) == "WDW";
+      // A row born at the stage a withdrawal moves it to stays there, its state
+      // kept in the next slot.
+      const int slot = withdrawn ? WithdrawalSlot(rs) : k;
+      if (slot == k) rs.Set("STEPNOW", std::to_string(k - 1));
+      StateFromSlot(rs, slot);
+      EmptySlot(rs, slot);
       // Bank money no longer withdrawn: the withdrawal's step code goes too.
-      if (k == 2 && TrimStoredText(rs["STEPCODE"].Text()) == "WDW") rs.Set("STEPCODE", OwnBankStepCode(rs));
+      if (withdrawn) rs.Set("STEPCODE", OwnBankStepCode(rs));
     }
   });
 }

@@ -15,6 +15,7 @@
 #include "bank/frmBank_Transfer.h"
 #include "bank/frmBank_WDW.h"
 #include "bank/frmBankTrans.h"
+#include "bank/frmUG_WDW.h"
 #include "core/journal_rules.h"
 #include "core/mdMain.h"
 #include "guarantee/frmPraKun.h"
@@ -37,8 +38,9 @@ class MoneyRoad : public remittest::RoadTest {
   static constexpr const char* kAccountB = "222-2-22222-2";
 
   void AddAccounts() {
-    AddAccount(1, kAccountA, "เงินอุดหนุน");
-    AddAccount(2, kAccountB, "เงินรายได้สถานศึกษา");
+    Insert("BookBank", {{"BB_No", 1}, {"Bank", "ธนาคารกรุงไทย"}, {"BB_Id", kAccountA}, {"BB_Nm", "เงินอุดหนุน"}});
+    Insert("BookBank",
+           {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"BB_Id", kAccountB}, {"BB_Nm", "เงินรายได้สถานศึกษา"}});
   }
   static int64_t Oct(int day) { return 20201000 + day; }
   static int RowWith(forms::FlexGrid& g, int col, const std::string& text) {
@@ -160,13 +162,9 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmBank_SaveCSH", [&](forms::Form&) {
       auto& s = frmBank_SaveCSH();
       h.Advance(80);
-      // State revenue is remitted from the hand, not deposited.
-      std::vector<int> rows;
-      for (int r = 0; r < s.mfgCashDetail.Rows.get(); ++r)
-        if (const std::string fid = TrimStoredText(s.mfgCashDetail.TextMatrix(r, 2)); fid.rfind("03", 0) != 0)
-          rows.push_back(r);
-      if (rows.empty()) return s.Unload();
-      s.mfgCashDetail.ClickCell(rows[static_cast<size_t>(pick) % rows.size()], 0);
+      const int funds = s.mfgCashDetail.Rows.get();
+      if (funds <= 0) return s.Unload();
+      s.mfgCashDetail.ClickCell(pick % funds, 0);
       if (!s.Loaded()) return;
       if (s.picSelectItem.Reachable() && s.mfgShowRecordID.Rows.get() > 0)
         s.mfgShowRecordID.ClickCell(pick / 7 % s.mfgShowRecordID.Rows.get(), 4);
@@ -442,6 +440,37 @@ class MoneyRoad : public remittest::RoadTest {
     h.OnModal("frmErrorNoMoney02", [](forms::Form& s) { s.Unload(); });
     f.imgBtnAddNewRub.Click();
     f.lblMenu[6].Click();
+    h.Advance(1000);
+  }
+
+  // The bank money of journal row idNo withdrawn whole from its marker.
+  void WithdrawFromMarker(class frmMain_RubJai& f, int day, int64_t idNo) {
+    const int row = GridRowOf(f, idNo);
+    if (row < 0 || f.MarkerOfRow(row) != journal::MarkerKind::WDW) return;
+    h.OnModal("frmUG_WDW", [&](forms::Form&) {
+      auto& s = frmUG_WDW();
+      h.Advance(800);
+      remittest::PickDay(s.cal, Oct(day));
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
+      if (s.Loaded()) s.Unload();
+    });
+    f.mfgVornTrans.ClickCell(row, journal::kColMarker);
+    h.Advance(1000);
+  }
+
+  // State revenue waiting in hand on journal row idNo remitted from its marker.
+  void RemitPubFromMarker(class frmMain_RubJai& f, int day, int64_t idNo) {
+    const int row = GridRowOf(f, idNo);
+    if (row < 0 || f.MarkerOfRow(row) != journal::MarkerKind::NumSongPUB) return;
+    h.OnModal("frmUG_PUB_NamSong", [&](forms::Form&) {
+      auto& s = frmUG_PUB_NamSong();
+      h.Advance(800);
+      remittest::PickDay(s.cal, Oct(day));
+      s.txtDataEntry[3].Type("บส." + std::to_string(++documents_));
+      if (s.imgBtnRecd.Reachable()) s.imgBtnRecd.Click();
+      if (s.Loaded()) s.Unload();
+    });
+    f.mfgVornTrans.ClickCell(row, journal::kColMarker);
     h.Advance(1000);
   }
 

@@ -53,6 +53,8 @@ const TagCase kTagCases[] = {
     {"advance returned: nothing",             "CSH", "DBT", "-",   "Y",  "YMM",   "020101", "02",  "SSDY", "",      M::None,       false},
     {"guarantee with the area office",        "CSH", "FZN", "ROR", "F",  "FK1",   "040101", "04",  "PKN",  " ฝาก", M::RubKuunZn,  true},
     {"cash elsewhere: nothing",               "CSH", "BNK", "ROR", "R",  "SSDR",  "020101", "02",  "SSDY", "",      M::None,       false},
+    {"state revenue's cash deposited",        "CSH", "BNK", "ROR", "S",  "PUBR",  "030101", "03",  "PUB",  "",      M::WDW,        true},
+    {"state revenue's deposit withdrawn",     "CSH", "BNK", "-",   "S",  "PUBR",  "030101", "03",  "PUB",  "",      M::None,       false},
     {"guarantee letter received",             "GRT", "-",   "ROR", "R",  "RB2",   "040102", "04",  "PKN",  "",      M::NumFakZn,   true},
     {"guarantee letter Null SIT",             "GRT", N,     "ROR", "R",  "RB1",   "040102", "04",  "PKN",  "",      M::NumFakZn,   true},
     {"guarantee letter deposited",            "GRT", "FZN", "ROR", "F",  "FK2",   "040102", "04",  "PKN",  " ฝาก", M::RubKuunZn,  true},

@@ -24,14 +24,15 @@ namespace {
 enum class Kind {
   ReceiveCash, ReceiveBank, Pay, PayWithTax, Deposit, Withdraw, Transfer, Interest, RemitTax, ReceivePub,
   RemitPub, ReceiveGuarantee, DepositGuarantee, ReturnGuarantee, Lend, ReturnAdvance, EditPayment, DeleteRow,
-  EditReceipt, EditAdvance,
+  EditReceipt, EditAdvance, WithdrawFromMarker, RemitPubFromMarker,
 };
 const char* NameOf(Kind k) {
   static const char* const names[] = {"receive cash", "receive into the bank", "pay", "pay with tax", "deposit",
                                       "withdraw", "transfer", "interest", "remit tax", "receive state revenue",
                                       "remit state revenue", "receive a guarantee", "deposit a guarantee",
                                       "return a guarantee", "lend", "take an advance back", "edit a payment",
-                                      "delete a row", "edit a receipt", "edit an advance"};
+                                      "delete a row", "edit a receipt", "edit an advance",
+                                      "withdraw from a marker", "remit state revenue from a marker"};
   return names[static_cast<int>(k)];
 }
 
@@ -60,7 +61,8 @@ std::vector<Action> Generate(uint32_t seed, int steps) {
       {Kind::Deposit, 5},      {Kind::Withdraw, 5},     {Kind::Transfer, 3},     {Kind::Interest, 2},
       {Kind::RemitTax, 3},     {Kind::ReceivePub, 3},   {Kind::RemitPub, 2},     {Kind::ReceiveGuarantee, 2},
       {Kind::DepositGuarantee, 2}, {Kind::ReturnGuarantee, 2}, {Kind::Lend, 5}, {Kind::ReturnAdvance, 6},
-      {Kind::EditPayment, 3},  {Kind::DeleteRow, 6},     {Kind::EditReceipt, 3},  {Kind::EditAdvance, 2}};
+      {Kind::EditPayment, 3},  {Kind::DeleteRow, 6},     {Kind::EditReceipt, 3},  {Kind::EditAdvance, 2},
+      {Kind::WithdrawFromMarker, 2}, {Kind::RemitPubFromMarker, 2}};
   int total = 0;
   for (const auto& w : weights) total += w.second;
   std::vector<Action> out;
@@ -301,6 +303,12 @@ class MoneyModel : public MoneyRoad {
       case Kind::Lend: Lend(f, a.day, a.pick, amount); break;
       case Kind::ReturnAdvance:
         if (const int64_t id = RowOf({"YMM"}, a.pick, true)) ReturnAdvance(f, a.day, id);
+        break;
+      case Kind::WithdrawFromMarker:
+        if (const int64_t id = RowOf({"PUBR", "INTR", "SVCHQ"}, a.pick, true)) WithdrawFromMarker(f, a.day, id);
+        break;
+      case Kind::RemitPubFromMarker:
+        if (const int64_t id = RowOf({"PUBR", "WDW"}, a.pick, true)) RemitPubFromMarker(f, a.day, id);
         break;
       case Kind::EditPayment:
         if (const int64_t id = RowOf({"SSDJ", "INCMJ"}, a.pick)) EditAmount(f, "frmEDIT_Jai", id, amount);

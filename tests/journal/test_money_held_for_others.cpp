@@ -138,5 +138,48 @@ TEST_F(HeldForOthers, AnAdvanceIsNeverLentOutOfTaxOrStateRevenue) {
   EXPECT_EQ(offered, std::vector<std::string>{"020103"});
 }
 
+// State revenue's cash deposited waits in the bank with the withdraw marker; its
+// withdrawal comes out of the receipt's group and waits in hand to be remitted,
+// and its remittance leaves every figure at nothing.
+TEST_F(HeldForOthers, StateRevenueDepositedIsWithdrawnAndRemittedFromItsMarkers) {
+  auto& f = OpenOn(0);
+  ReceivePub(f, 5, "300");
+  const int64_t pub = NewestId();
+  ASSERT_EQ(T(pub, "WRKCode"), "PUBR");
+  Deposit(f, 6, 0);
+  const int64_t deposit = NewestId();
+  ASSERT_EQ(T(deposit, "FTran"), "S");
+  ASSERT_EQ(T(deposit, "WRKCode"), "PUBR");
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, pub)), journal::MarkerKind::None);
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, deposit)), journal::MarkerKind::WDW);
+
+  const Row depositBefore = ReadRow(deposit);
+  WithdrawFromMarker(f, 7, deposit);
+  const int64_t withdrawal = NewestId();
+  ASSERT_EQ(T(withdrawal, "FTran"), "W");
+  EXPECT_EQ(Int(withdrawal, "WG"), pub);
+  EXPECT_EQ(GroupBankMoney(pub), Money());
+  EXPECT_EQ(GetBookBankBalance(kAccountA), Money());
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, deposit)), journal::MarkerKind::None);
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, withdrawal)), journal::MarkerKind::NumSongPUB);
+
+  RemitPubFromMarker(f, 8, withdrawal);
+  const int64_t remitted = NewestId();
+  ASSERT_EQ(T(remitted, "WRKCode"), "PUBJ");
+  EXPECT_EQ(Cash(pub), Money());
+  EXPECT_EQ(GroupBankMoney(pub), Money());
+  for (int64_t id : {pub, deposit, withdrawal, remitted})
+    EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, id)), journal::MarkerKind::None) << id;
+
+  // Deleted from the newest, each step gives back what it took.
+  Delete(f, remitted);
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, withdrawal)), journal::MarkerKind::NumSongPUB);
+  Delete(f, withdrawal);
+  EXPECT_EQ(ReadRow(deposit), depositBefore);
+  EXPECT_EQ(f.MarkerOfRow(GridRowOf(f, deposit)), journal::MarkerKind::WDW);
+  EXPECT_EQ(GroupBankMoney(pub), Baht(300));
+  EXPECT_EQ(GetBookBankBalance(kAccountA), Baht(300));
+}
+
 }  // namespace
 }  // namespace journaltest

@@ -123,6 +123,26 @@ TEST_F(DeleteChains, AWithdrawalDeletedLeavesItsSourceSettledWhenALaterOneEmptie
   EXPECT_EQ(T(1, "STEPNOW"), "1");
 }
 
+// A transfer's receipt is born at the stage a withdrawal moves a row to: the
+// withdrawal deleted leaves it exactly as it was, at its own stage.
+TEST_F(DeleteChains, AWithdrawalFromATransfersReceiptDeletedLeavesTheReceiptAsItWas) {
+  auto& f = OpenOn(0);
+  Receive(f, 5, "2800", true);  // 1
+  Transfer(f, 6, 0, "950");  // 2, into the other account
+  ASSERT_EQ(T(2, "RKN"), "RTNF");
+  ASSERT_EQ(T(2, "BB_Id"), kAccountB);
+  const Row before = ReadRow(2);
+  Withdraw(f, 7, 5, "950");  // 3: the fund of row 2, from its account
+  ASSERT_EQ(T(3, "FTran"), "W");
+  ASSERT_EQ(Int(3, "CSHMJ"), 2);
+  ASSERT_EQ(T(2, "STEPCODE"), "WDW");
+  EXPECT_EQ(T(2, "STEPNOW"), "2");
+
+  Delete(f, 3);
+  EXPECT_EQ(CountRows(), 2);
+  EXPECT_EQ(ReadRow(2), before);
+}
+
 TEST_F(DeleteChains, AnAdvanceReturnWhoseCashWasLentAgainWaitsForTheLaterAdvance) {
   auto& f = OpenOn(0);
   Receive(f, 5, "5000", false);  // 1

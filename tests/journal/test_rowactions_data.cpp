@@ -360,7 +360,7 @@ TEST_F(RowActionsData, CascadeByWorkCode) {
       // The bank menu names the row drawn on in CSHMJ and the chain's first row in WDJ.
       {"bank menu withdrawal: the row drawn on waits again, not the chain's first row",
        {MovedOn(pubBank, 2),
-        MovedOn(With(pubBank, {{"Id_No", int64_t{2}}, {"Rem", "รอถอน 2"}}), 2),
+        MovedOn(With(pubBank, {{"Id_No", int64_t{2}}, {"Rem", "รอถอน 2"}, {"WG", int64_t{2}}}), 2),
         With(journalWithdrawal, {{"Id_No", int64_t{3}}, {"WG", int64_t{2}}, {"CSHMJ", int64_t{2}}, {"BT", "Y"}})},
        3, {3},
        {{2, "STEPNOW", "1"}, {2, "SIT", "BNK"}, {2, "Status", "ROR"}, {2, "Rem", "รอถอน 2"},

@@ -97,19 +97,22 @@ std::string OffBudgetItemsQuery() {
   // read of the year's rows.
   return "WITH RECURSIVE f(FID) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 UNION ALL "
          "SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND FID > f.FID) FROM f WHERE f.FID IS NOT NULL) "
-         "SELECT f.FID FROM f WHERE f.FID IS NOT NULL AND EXISTS (SELECT 1 FROM VORN02 "
+         "SELECT f.FID, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = f.FID LIMIT 1) AS Name FROM f "
+         "WHERE f.FID IS NOT NULL AND EXISTS (SELECT 1 FROM VORN02 "
          "WHERE FYear = ?1 AND FID = f.FID AND MainGrp = '02') ORDER BY f.FID";
 }
 
-std::vector<std::string> OffBudgetItems(const std::string& fiscalYear) {
+std::vector<OffBudgetItem> OffBudgetItems(const std::string& fiscalYear) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(OffBudgetItemsQuery(), cn, {fiscalYear});
-  std::vector<std::string> items;
+  std::vector<OffBudgetItem> items;
   for (; !rs.Eof(); rs.MoveNext()) {
-    const std::string fid = TrimStoredText(rs["FID"].Text());
-    if (!fid.empty()) items.push_back(fid);
+    const std::string stored = rs["FID"].Text(), fid = TrimStoredText(stored);
+    if (fid.empty()) continue;
+    // A code stored with blanks around it is named by its trimmed code.
+    items.push_back({fid, fid == stored ? TrimStoredText(rs["Name"].Text()) : LookupFdbName(fid)});
   }
   rs.Close();
   cn.Close();

@@ -29,8 +29,12 @@ inline constexpr const char* kOffBudgetBroughtForward =
 std::string PreviousMonthCode(const std::string& monthCode);
 OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::string& monthCode,
                                   const std::string& itemCode);
-// The year's off-budget item codes with journal rows, in code order, blanks left out.
-std::vector<std::string> OffBudgetItems(const std::string& fiscalYear);
+// The year's off-budget item codes with journal rows, in code order, blanks left
+// out, each with its chart name.
+struct OffBudgetItem {
+  std::string fid, name;
+};
+std::vector<OffBudgetItem> OffBudgetItems(const std::string& fiscalYear);
 // Its statement (bound once as ?1: the year).
 std::string OffBudgetItemsQuery();
 // An amount text (FormatMoneyText of the pattern), or the zero text for zero.

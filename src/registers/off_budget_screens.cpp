@@ -90,11 +90,11 @@ void frmTB_NBG_List::SetupItemListGrid() {
 
 void frmTB_NBG_List::FillItemList() {
   mfgOutBudgetNm.Clear();
-  const std::vector<std::string> items = registers::OffBudgetItems(mdMain::CurVornYear);
+  const std::vector<registers::OffBudgetItem> items = registers::OffBudgetItems(mdMain::CurVornYear);
   mfgOutBudgetNm.Rows = static_cast<int>(items.size());
   for (size_t k = 0; k < items.size(); ++k) {
-    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 3) = items[k];
-    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 4) = LookupFdbName(items[k]);
+    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 3) = items[k].fid;
+    mfgOutBudgetNm.TextMatrix(static_cast<int>(k), 4) = items[k].name;
   }
 }
 

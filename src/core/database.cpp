@@ -203,6 +203,10 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute(
       "CREATE INDEX IF NOT EXISTS VORN02_Year_Lent ON VORN02 (FYear, D8601, Id_No, Status, DBT, RKN, WRKCode)"
       " WHERE RKN = 'YMM' OR trim(ifnull(WRKCode, '')) = 'YMM'");
+  // A document number already used in the year, looked up as a receipt or a
+  // payment is recorded; and the year's cash flow summed from the index alone.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Voucher ON VORN02 (FYear, REPLACE(Ref, ' ', ''))");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Flow ON VORN02 (FYear, FLWCSH)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");

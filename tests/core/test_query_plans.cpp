@@ -151,6 +151,10 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        "COVERING INDEX VORN02_Year_Lent"},
       {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
        {year}, "VORN02_Year_Opening", true},
+      {"a document number used in the year", "SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?",
+       {year, std::string("บร.1/5")}, "USING INDEX VORN02_Year_Voucher (FYear=? AND <expr>=?)"},
+      {"the year's cash flow", "SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", {year},
+       "COVERING INDEX VORN02_Year_Flow"},
       {"the daily report's funds by main group", reports::FundSumsQuery(), {year, 20200930},
        "COVERING INDEX VORN02_Year_MainGrp_Fund", true},
       {"the daily report's cash, cheques, advances, guarantees and subsidy account", reports::DailyFundsQuery(),
@@ -213,7 +217,8 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     for (const char* gone :
          {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
           "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
-          "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent"})
+          "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Voucher",
+          "VORN02_Year_Flow"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");

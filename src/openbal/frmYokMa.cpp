@@ -1,6 +1,5 @@
 #include "openbal/frmYokMa.h"
 
-#include "core/database.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -30,18 +29,6 @@ forms::Picture CoverPicture(int n) {
   forms::Picture p = ScreenPicture("frmYokMa.cover." + std::to_string(n), "panel", "ป้อนยอดเงินคงเหลือยกมา");
   if (*guides[n - 1]) p.lines = {guides[n - 1]};
   return p;
-}
-
-// The borrower stored on a row (its remark box shows the borrower, not the loan remark).
-std::string StoredBorrower(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Borwr FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  std::string b = rs.Eof() ? std::string() : TrimStoredText(rs["Borwr"].Text());
-  rs.Close();
-  cn.Close();
-  return b;
 }
 
 }  // namespace
@@ -295,7 +282,7 @@ void frmYokMa::LoadListedRow(int r) {
   } else {
     imgChkYokMaStatus.Visible = false;
   }
-  txtDataEntry[3].Text = YMStatus == "DBT" ? StoredBorrower(YMIdNo) : cell(5);
+  txtDataEntry[3].Text = YMStatus == "DBT" ? openbal::StoredBorrower(YMIdNo) : cell(5);
   SetBackground(6);
   txtStandBy.SetFocus();
 }

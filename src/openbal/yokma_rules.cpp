@@ -108,4 +108,15 @@ bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo) {
   return moved;
 }
 
+std::string StoredBorrower(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Borwr FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  std::string b = rs.Eof() ? std::string() : TrimStoredText(rs["Borwr"].Text());
+  rs.Close();
+  cn.Close();
+  return b;
+}
+
 }  // namespace openbal

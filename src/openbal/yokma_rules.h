@@ -57,4 +57,8 @@ std::optional<int> MediumBox(const std::string& medium);
 // or when the row's state matches no form of holding (a later step moved it).
 bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo);
 
+// The borrower stored on row idNo of the year, trimmed; "" when the row is gone
+// (the list's remark box shows the borrower, not the loan remark).
+std::string StoredBorrower(int64_t idNo);
+
 }  // namespace openbal

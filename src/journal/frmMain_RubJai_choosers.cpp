@@ -1,14 +1,12 @@
 // The small choosers of the journal screen's entry panels: the receipt's
 // reference and receipt-book number, the payment's voucher book, the cash detail
 // with its pay-by choice and the payment's own text.
-#include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/payment_cash.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
+#include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -235,17 +233,7 @@ void frmMain_RubJai::imgRecdBill_Click() {
   const std::string lot = Trim(txtBill.Text);
   if (lot.empty()) return;
   imgRecdBill.Visible = false;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM BILL WHERE BILL.FYear = ?", cn, db::adOpenDynamic, db::adLockOptimistic,
-          {mdMain::CurVornYear});
-  if (rs.Eof()) rs.AddNew();
-  rs.Set("FYear", mdMain::CurVornYear);
-  rs.Set("LOT", lot);
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  journal::SaveBillLot(lot);
   txtBill.Text = "";
   imgRecdBill.Visible = false;
   picSelectRefRub.Picture = imgListRubRefType.ListImages(6).Picture;

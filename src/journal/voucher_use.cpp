@@ -67,4 +67,18 @@ std::optional<std::string> ChangedVoucherRefusal(int64_t idNo, const std::string
   return VoucherRefusal(voucher, {idNo});
 }
 
+void SaveBillLot(const std::string& lot) {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM BILL WHERE BILL.FYear = ?", cn, db::adOpenDynamic, db::adLockOptimistic,
+          {mdMain::CurVornYear});
+  if (rs.Eof()) rs.AddNew();
+  rs.Set("FYear", mdMain::CurVornYear);
+  rs.Set("LOT", lot);
+  rs.Update();
+  rs.Close();
+  cn.Close();
+}
+
 }  // namespace journal

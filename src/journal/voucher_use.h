@@ -25,4 +25,8 @@ std::optional<std::string> VoucherRefusal(const std::string& voucher, const std:
 // another row of the year carries is refused (the message; nullopt otherwise).
 std::optional<std::string> ChangedVoucherRefusal(int64_t idNo, const std::string& voucher);
 
+// Keeps the receipt-book number of the current year (BILL.LOT), adding the year's
+// row when it has none; GetBillLot reads it back.
+void SaveBillLot(const std::string& lot);
+
 }  // namespace journal

@@ -390,6 +390,8 @@ class frmMain_RubJai : public forms::Form {
   void OpenRegisterScreen(const std::string& name);
   void SetBackground(int image);
   void SetStripPicture(int position);
+  // The month panel while no month is ticked.
+  static forms::Picture MonthPanelPicture();
   void ShowYearPictures();
   void ShowIdleButtons();
   void SetWorkMenusEnabled(bool enabled);

@@ -1,13 +1,11 @@
 #include "journal/frmMain_RubJai.h"
 
-#include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/upgrade.h"
 #include "journal/cash_by_date.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
+#include "journal/journal_data.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmMain_RubJai)
@@ -95,30 +93,16 @@ void frmMain_RubJai::Form_Load() {
 
 void frmMain_RubJai::FillPlanProjectActivity(const std::string& type) {
   forms::ComboBox& cbo = type == "1" ? cboPLAN : type == "2" ? cboPROJ : cboACT;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM PPROJ WHERE FYear = ? AND Type = ? ORDER BY Id_No", cn,
-          {mdMain::CurVornYear, type});
-  for (; !rs.Eof(); rs.MoveNext())
-    cbo.AddItem(rs["Id_No"].Text() + "   :   " + TrimStoredText(rs["Name"].Text()));
-  rs.Close();
-  cn.Close();
+  for (const journal::PlanItem& item : journal::ReadPlanItems(type)) cbo.AddItem(item.id + "   :   " + item.name);
 }
 
 // ---------------------------------------------------------------------------
 // Month load
 
 std::string frmMain_RubJai::LastEntryDateText() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Max(D8601) AS MaxD8601 FROM VORN02 WHERE FYear = ?", cn, {mdMain::CurVornYear});
-  db::Value v = rs.Eof() ? db::Value() : rs["MaxD8601"];
-  rs.Close();
-  cn.Close();
-  if (v.IsNull()) return "";
-  const int64_t d = v.Int();
+  const std::optional<int64_t> last = journal::LastEntryD8601();
+  if (!last) return "";
+  const int64_t d = *last;
   const int64_t yyyy = d / 10000, mm = (d / 100) % 100, dd = d % 100;
   return "ณ " + std::to_string(dd) + " " + MonthNameOfNumber(static_cast<int>(mm)) + " " +
          std::to_string(yyyy + 543);

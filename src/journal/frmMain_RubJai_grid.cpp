@@ -171,7 +171,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   const int pSPAP = at("SPAP"), pSIT = at("SIT"), pStatus = at("Status"), pFTran = at("FTran"),
             pWRKCode = at("WRKCode"), pFID = at("FID"), pMainGrp = at("MainGrp"), pCATR = at("CATR"),
             pRem = at("Rem"), pCHQ_No = at("CHQ_No"), pKNNBY = at("KNNBY"), pTrnDate = at("TrnDate"),
-            pD8601 = at("D8601"), pAmt = at("Amt");
+            pD8601 = at("D8601"), pAmt = at("Amt"), pSTEPCODE = at("STEPCODE");
   // What goes into each grid column, in column order, so that a row's texts are
   // written side by side in one pass.
   enum class Src { None, Field, Date, Amount, Tag, Remark };
@@ -257,6 +257,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     field(pRem).AssignTo(st.Rem);
     field(pCHQ_No).AssignTo(st.CHQ_No);
     field(pKNNBY).AssignTo(st.KNNBY);
+    field(pSTEPCODE).AssignTo(st.STEPCODE);
 
     if (journal::IsTintedRow(st)) {
       g.Row = i;

@@ -19,6 +19,7 @@ bool ExtraHolds(Extra e, const RowState& r) {
     case Extra::FTranNotJ: return r.FTran && *r.FTran != "J";
     case Extra::CatrPKN: return Is(r.CATR, "PKN");
     case Extra::CatrNotPKN: return r.CATR && *r.CATR != "PKN";
+    case Extra::BroughtForward: return Is(r.STEPCODE, "YM");
   }
   return false;
 }
@@ -103,6 +104,8 @@ const std::vector<TagRule>& TagRules() {
       {"CHQ", "FZN", true, {"FK1", "FK2"}, Extra::None, " ฝาก", P::Always, M::RubKuunZn},
       // bank money
       {"BNK", "BNK", false, {}, Extra::None, " ง/ฝ", P::None, M::None},
+      // A balance brought forward in the bank is stored with no place of its own.
+      {"BNK", "-", false, {}, Extra::BroughtForward, " ง/ฝ", P::None, M::None},
       {"BNK", nullptr, true, {}, Extra::None, nullptr, P::BankMoney, M::None},
       // interest
       {"INT", "BNK", false, {}, Extra::None, " ง/ฝ", P::WhenWaiting, M::WDW},

@@ -20,6 +20,7 @@ using Field = std::optional<std::string>;
 // The fields of a journal row that the tag, marker, remark and tint rules read.
 struct RowState {
   Field SPAP, SIT, Status, FTran, WRKCode, FID, MainGrp, CATR, Rem, CHQ_No, KNNBY;
+  Field STEPCODE;  // "YM" on a balance brought forward
 };
 
 // The follow-up step a row's marker offers. Code compares kinds, never pictures;
@@ -51,7 +52,7 @@ enum class MarkerPick {
 };
 
 // A further condition of a rule. A Null field meets no condition.
-enum class Extra { None, FTranNotJ, CatrPKN, CatrNotPKN };
+enum class Extra { None, FTranNotJ, CatrPKN, CatrNotPKN, BroughtForward };
 
 struct TagRule {
   const char* spap;

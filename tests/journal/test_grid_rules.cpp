@@ -85,6 +85,36 @@ TEST(JournalGridRules, StateTagMarkerAndHintByRow) {
   }
 }
 
+// A balance brought forward in the bank is stored with SIT "-": its step code
+// alone says it is bank money.
+TEST(JournalGridRules, ABalanceBroughtForwardInTheBankIsTaggedAsBankMoney) {
+  const struct {
+    const char* what;
+    Field STEPCODE, Status, WRKCode, FID;
+    const char* tag;
+    MarkerKind marker;
+  } cases[] = {
+      {"brought forward, settled", "YM", "-", "INCMR", "020301", " ง/ฝ", M::None},
+      {"brought forward tax, waiting", "YM", "ROR", "TAXR", "020701", " ง/ฝ", M::NumSongTAX},
+      {"not brought forward", N, "-", "INCMR", "020301", "", M::None},
+      {"another step code", "INT", "-", "INCMR", "020301", "", M::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RowState r;
+    r.SPAP = "BNK";
+    r.SIT = "-";
+    r.FTran = "R";
+    r.STEPCODE = c.STEPCODE;
+    r.Status = c.Status;
+    r.WRKCode = c.WRKCode;
+    r.FID = c.FID;
+    const journal::TagAndMarker got = journal::StateTagAndMarker(r);
+    EXPECT_EQ(got.tag, c.tag);
+    EXPECT_EQ(got.marker, c.marker);
+  }
+}
+
 TEST(JournalGridRules, MarkerPicturesAndBoxesAreNamedByKind) {
   const std::pair<MarkerKind, const char*> kinds[] = {
       {M::SAVCHQ, "SAVCHQ"},         {M::WDW, "WDW"},           {M::NumSongTAX, "NumSongTAX"},

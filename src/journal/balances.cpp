@@ -119,6 +119,21 @@ void AddTo(std::optional<Money>& total, const std::optional<Money>& part) {
   if (part) total = Plus(total.value_or(Money()), *part);
 }
 
+// An account's balance counted to the day the summaries count to, so the bank
+// money the panel lists is the bank money its summaries hold.
+Money AccountBalanceAsOf(const std::string& bbId, int64_t asOf) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(BNK) AS SumOfBNK FROM VORN02 WHERE FYear = ? AND BB_Id = ? AND D8601 <= ?", cn,
+          {mdMain::CurVornYear, bbId, asOf});
+  Money sum;
+  if (!rs.Eof() && !rs["SumOfBNK"].IsNull()) sum = rs["SumOfBNK"].Cur();
+  rs.Close();
+  cn.Close();
+  return sum;
+}
+
 db::ChangeStamp StampOfFile() {
   db::Connection cn;
   OpenReadConnection(cn);
@@ -443,7 +458,7 @@ const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
         }
       for (const FundCashLine& l : m.figures.cashInHand) onHand = Plus(onHand, l.Cash);
       for (const BankAccEntry& acc : m.banks) {
-        m.bankBalances.push_back(GetBookBankBalance(acc.BB_Id));
+        m.bankBalances.push_back(AccountBalanceAsOf(acc.BB_Id, cashAsOf));
         all = Plus(all, m.bankBalances.back());
       }
     } catch (const db::Error& e) {

@@ -125,7 +125,9 @@ class BalancesPanel {
   std::vector<FundCashLine> FundCashInHand(int64_t asOf);
 
   // Year sums of cheques, advances and area-office money, the cash on hand, and
-  // the first six bank accounts with the total of all of them.
+  // the first six bank accounts with the total of all of them. The cash, the
+  // accounts and the summaries count the rows to today, so the totals under the
+  // summaries are the money the panel lists.
   void RefreshBalancesPanel();
   void LoadBankAccList();
   void LoadSubsidySummary();

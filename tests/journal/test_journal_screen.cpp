@@ -140,6 +140,36 @@ TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
   }
 }
 
+// Interest of 25.50 on an account that holds 15,000 of school income: the
+// account's balance and the school-income fund's bank money count the same rows,
+// so the total under the summaries is the bank money the panel lists.
+TEST_F(JournalScreenTest, TheBankAccountsAndTheFundSummariesCountToTheSameDay) {
+  struct Case { const char* when; int64_t d8601; const char* bank; };
+  const Case cases[] = {
+      {"a year ago", Today() - 10000, "15,025.50"},
+      {"today", Today(), "15,025.50"},
+      {"a year on", Today() + 10000, "15,000"},
+  };
+  AddFund("020301", "เงินรายได้สถานศึกษา");
+  AddFund("020318", "ดอกเบี้ยเงินฝาก");
+  AddAccount(1, "981-0-12345-6", "เงินโรงเรียน");
+  auto bank = [&](const char* fid, int64_t d8601, Money m) {
+    AddRow({{"D8601", d8601}, {"FID", fid}, {"CATR", "INCM"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"BNK", m},
+            {"AMTR", m}, {"BB_Id", "981-0-12345-6"}});
+  };
+  bank("020301", 20201001, Money::FromBaht(15000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Exec("DELETE FROM VORN02 WHERE Id_No > 1");
+    bank("020318", c.d8601, Money::FromSatang(2550));
+    forms::Runtime::Get().Reset();
+    auto& f = OpenOn(0);
+    EXPECT_EQ(f.lblSSDYTot.Caption.get(), c.bank);
+    EXPECT_EQ(f.lblBankYodBAL[0].Caption.get(), c.bank);
+    EXPECT_EQ(f.lblAllBankAcc.Caption.get(), c.bank);
+  }
+}
+
 TEST_F(JournalScreenTest, TheMonthChooserReopenedSaysWhatItWaitsFor) {
   auto& f = OpenOn(0);
   f.imgSelectOherMonth.Click();

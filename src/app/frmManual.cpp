@@ -62,36 +62,27 @@ void AddManualPages(forms::ImageList& list, const std::string& idPrefix,
   }
 }
 
-ManualPageButtons::ManualPageButtons(forms::Form* form, forms::ScrollBar& bar)
-    : lblPrevPage(form, "lblPrevPage"),
-      lblNextPage(form, "lblNextPage"),
-      lblClosePage(form, "lblClosePage"),
-      form_(form),
-      bar_(bar) {
-  const struct { forms::Label& l; const char* face; int left; } faces[] = {
-      {lblPrevPage, "◀ หน้าก่อน", 300}, {lblNextPage, "หน้าถัดไป ▶", 2700}, {lblClosePage, "ปิด", 13300}};
-  for (const auto& f : faces) {
-    f.l.BackStyle = 0;
-    f.l.ButtonFace = f.face;
-    f.l.Move(f.left, 9700, 2200, 500);
+forms::Picture ManualTopicPicture(const std::string& id, const std::string& title,
+                                  const std::vector<ManualStep>& steps) {
+  forms::Picture p;
+  p.id = id;
+  p.style = "guide";
+  p.title = title;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    p.lines.push_back(std::to_string(i + 1) + ". " + steps[i].title);
+    for (const std::string& l : steps[i].lines) p.lines.push_back("      " + l);
   }
-  lblPrevPage.onClick = [this] {
-    if (bar_.Value.get() > bar_.Min.get()) bar_.Value = bar_.Value.get() - 1;
-  };
-  lblNextPage.onClick = [this] {
-    if (bar_.Value.get() < bar_.Max.get()) bar_.Value = bar_.Value.get() + 1;
-  };
-  lblClosePage.onClick = [this] { form_->Unload(); };
+  return p;
 }
 
-void ManualPageButtons::PlaceIn(forms::PictureBox& box) {
-  for (forms::Label* l : {&lblPrevPage, &lblNextPage, &lblClosePage}) l->SetContainer(box);
+ManualPageClose::ManualPageClose(forms::Form* form) : lblClosePage(form, "lblClosePage") {
+  lblClosePage.BackStyle = 0;
+  lblClosePage.ButtonFace = "ปิด";
+  lblClosePage.Move(13300, 9700, 2200, 500);
+  lblClosePage.onClick = [form] { form->Unload(); };
 }
 
-void ManualPageButtons::Follow() {
-  lblPrevPage.Enabled = bar_.Value.get() > bar_.Min.get();
-  lblNextPage.Enabled = bar_.Value.get() < bar_.Max.get();
-}
+void ManualPageClose::PlaceIn(forms::PictureBox& box) { lblClosePage.SetContainer(box); }
 
 // --- picture-book manual ------------------------------------------------------------
 
@@ -130,27 +121,26 @@ void frmManual::lblExit_Click() { Unload(); }
 
 ManualTopicPage::ManualTopicPage(const std::string& formName, const char* pictureBoxName,
                                  const char* imageListName, std::string topicCode, int startIntervalMs,
-                                 const std::vector<ManualPage>& pages, int pagesShown)
+                                 const std::string& title, const std::vector<ManualStep>& steps)
     : forms::Form(formName),
       picPage(this, pictureBoxName),
       imgList(this, imageListName),
-      topicCode_(std::move(topicCode)),
-      pagesShown_(pagesShown) {
+      topicCode_(std::move(topicCode)) {
   Caption = "คู่มือการใช้งาน";
   BorderStyle = forms::vbFixedToolWindow;
   MinButton = false;
   MaxButton = false;
-  AddManualPages(imgList, formName, pages);
+  imgList.Add(ManualTopicPicture(formName + ".1", title, steps));
   forms::Picture bg;
   bg.id = formName + ".background";
   bg.style = "background";
-  bg.title = pages.empty() ? "" : pages.front().title;
+  bg.title = title;
   Picture = bg;
   picPage.BorderStyle = 0;
   picPage.Visible = false;
   VScroll1.Move(15760, 0, 375, 10520);
-  VScroll1.onChange = [this] { VScroll1_Change(); };
-  paging.PlaceIn(picPage);
+  VScroll1.Visible = false;
+  closing.PlaceIn(picPage);
   tmrStart.Interval = startIntervalMs;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
 }
@@ -169,15 +159,7 @@ void ManualTopicPage::tmrStart_Timer() {
   topic_ = topicCode_;
   VScroll1.Max = 0;
   VScroll1.Value = 0;
-  VScroll1.Max = pagesShown_ - 1;
   picPage.Picture = imgList.ListImages(1).Picture;
   picPage.Visible = true;
-  paging.Follow();
   tmrStart.Enabled = false;
-}
-
-void ManualTopicPage::VScroll1_Change() {
-  if (topic_.empty()) return;
-  picPage.Picture = imgList.ListImages(VScroll1.Value + 1).Picture;
-  paging.Follow();
 }

@@ -21,52 +21,53 @@ class frmManual : public forms::Form {
 };
 MT_SCREEN(frmManual)
 
-// One page of a help topic: what its picture says.
+// One page of the picture-book manual: what its picture says.
 struct ManualPage {
   std::string title;
   std::vector<std::string> lines;
 };
 
-// The visible way through a help page and out of it, on the page's picture box:
-// the scroll bar alone was found by no one.
-class ManualPageButtons {
- public:
-  ManualPageButtons(forms::Form* form, forms::ScrollBar& bar);
-  forms::Label lblPrevPage, lblNextPage, lblClosePage;
-  void PlaceIn(forms::PictureBox& box);
-  void Follow();  // after the page changed: a way that leads nowhere is greyed
+// Turns the manual's page texts into the pictures of its image list.
+void AddManualPages(forms::ImageList& list, const std::string& idPrefix, const std::vector<ManualPage>& pages);
 
- private:
-  forms::Form* form_;
-  forms::ScrollBar& bar_;
+// One step of a help topic: its heading and what to do.
+struct ManualStep {
+  std::string title;
+  std::vector<std::string> lines;
 };
 
-// A topic page: pages one picture at a time with a vertical scroll bar.
+// A help topic on one page: its title over its steps, numbered, so the whole
+// task reads at a glance (a page a step was paged through and lost).
+forms::Picture ManualTopicPicture(const std::string& id, const std::string& title,
+                                  const std::vector<ManualStep>& steps);
+
+// The visible way out of a help page, at the foot of the page's picture box.
+class ManualPageClose {
+ public:
+  explicit ManualPageClose(forms::Form* form);
+  forms::Label lblClosePage;
+  void PlaceIn(forms::PictureBox& box);
+};
+
+// A topic page: the topic's one page, shown a moment after the window.
 class ManualTopicPage : public forms::Form {
  public:
-  // pagesShown may be fewer than the pictures held: the scroll bar stops there.
   ManualTopicPage(const std::string& formName, const char* pictureBoxName, const char* imageListName,
-                  std::string topicCode, int startIntervalMs, const std::vector<ManualPage>& pages,
-                  int pagesShown);
+                  std::string topicCode, int startIntervalMs, const std::string& title,
+                  const std::vector<ManualStep>& steps);
 
   forms::PictureBox picPage;
-  forms::ScrollBar VScroll1{this, "VScroll1"};
+  forms::ScrollBar VScroll1{this, "VScroll1"};  // one page: nothing to scroll, so not shown
   forms::Timer tmrStart{this, "tmrStart"};
   forms::ImageList imgList;
-  ManualPageButtons paging{this, VScroll1};
+  ManualPageClose closing{this};
 
   void Form_Load() override;  // ManualFormLoad
   void tmrStart_Timer();      // ManualStartTimer
-  void VScroll1_Change();     // ManualScroll
 
   const std::string& TopicCode() const { return topic_; }
-  int PagesShown() const { return pagesShown_; }
 
  protected:
   std::string topicCode_;
   std::string topic_;
-  int pagesShown_;
 };
-
-// Turns a topic's page texts into the pictures of its image list.
-void AddManualPages(forms::ImageList& list, const std::string& idPrefix, const std::vector<ManualPage>& pages);

@@ -8,48 +8,52 @@ MT_SCREEN_INSTANCE(frmManualBANK)
 namespace {
 
 const char* const kCodes[5] = {"CSHSAVE", "CHQSAVE", "CSHWDW", "INTRUB", "WDWTRN"};
-const char* const kFaces[5] = {"นำเงินสดฝากธนาคาร", "นำเช็คฝากธนาคาร", "ถอนเงินจากธนาคาร",
-                               "ดอกเบี้ยเงินฝากธนาคาร", "ถอนและโอนเงิน"};
+// The bank menu's own faces, so the help names each task as the menu does.
+const char* const kFaces[5] = {"นำเงินสดฝากเข้าบัญชี", "นำเช็คฝากเข้าบัญชี", "ถอนเงินสดจากบัญชี",
+                               "ดอกเบี้ยเงินฝากธนาคาร", "ถอนและโอนเงินผ่านบัญชี"};
 
-const std::vector<ManualPage> kCashDeposit = {
+const char* const kOpen = "ในหน้าจอบันทึกรายการ คลิก \"เพิ่มรายการ\" แล้วคลิก \"ฝาก/ถอนเงินธนาคาร\"";
+std::string Choose(int i) { return std::string("คลิก \"") + kFaces[i] + "\" แล้วคลิก \"ตกลง\""; }
+
+const std::vector<ManualStep> kCashDeposit = {
     {"นำเงินสดฝากธนาคาร", {"เงินสดที่รับไว้ในมือ ควรนำฝากธนาคารโดยเร็ว"}},
-    {"เปิดเมนูธนาคาร", {"ในหน้าจอบันทึกรายการ คลิก \"เพิ่มรายการ\" เลือก \"ธนาคาร\" แล้วเลือก \"นำเงินสดฝาก\""}},
-    {"เลือกรายการเงินสด", {"คลิกรายการรับเงินสดที่จะนำฝาก"}},
-    {"เลือกบัญชีเงินฝาก", {"คลิกบัญชีธนาคารที่นำเงินเข้า"}},
-    {"วันที่นำฝาก", {"คลิกวันที่นำฝากในปฏิทิน"}},
-    {"บันทึกการนำฝาก", {"คลิก \"บันทึก\" เงินสดในมือจะลดลง และยอดในบัญชีจะเพิ่มขึ้น"}},
+    {"เปิดงานนำฝาก", {kOpen, Choose(0)}},
+    {"เลือกรายการเงินสดและบัญชี", {"คลิกรายการรับเงินสดที่จะนำฝาก แล้วคลิกบัญชีธนาคารที่นำเงินเข้า"}},
+    {"บันทึกการนำฝาก",
+     {"คลิกวันที่นำฝากในปฏิทิน แล้วคลิก \"บันทึก\"", "เงินสดในมือจะลดลง และยอดในบัญชีจะเพิ่มขึ้น"}},
 };
-const std::vector<ManualPage> kChequeDeposit = {
+const std::vector<ManualStep> kChequeDeposit = {
     {"นำเช็คฝากธนาคาร", {"เช็คที่รับไว้ต้องนำฝากเข้าบัญชีของโรงเรียน"}},
+    {"เปิดงานนำฝาก", {kOpen, Choose(1), "หรือคลิกเครื่องหมายรอดำเนินการที่แถวเช็คในตาราง"}},
     {"เลือกเช็คและบัญชี", {"คลิกรายการเช็คที่จะนำฝาก แล้วเลือกบัญชีธนาคาร"}},
     {"บันทึกการนำฝาก", {"เลือกวันที่นำฝาก แล้วคลิก \"บันทึก\""}},
 };
-const std::vector<ManualPage> kWithdrawal = {
+const std::vector<ManualStep> kWithdrawal = {
     {"ถอนเงินจากธนาคาร", {"ก่อนจ่ายเงินสด ต้องถอนเงินของประเภทเงินนั้นมาไว้ในมือ"}},
-    {"เปิดเมนูธนาคาร", {"ในหน้าจอบันทึกรายการ คลิก \"เพิ่มรายการ\" เลือก \"ธนาคาร\" แล้วเลือก \"ถอนเงิน\""}},
+    {"เปิดงานถอนเงิน", {kOpen, Choose(2)}},
     {"เลือกบัญชีและประเภทเงิน", {"คลิกบัญชีที่ถอน แล้วคลิกประเภทเงินที่จะถอน"}},
-    {"จำนวนเงินที่ถอน", {"ป้อนจำนวนเงิน ไม่เกินยอดคงเหลือของประเภทเงินนั้นในบัญชี"}},
-    {"วันที่และเลขที่เช็ค", {"เลือกวันที่ถอน และป้อนเลขที่เช็คหรือใบถอน"}},
+    {"จำนวนเงิน วันที่ และเลขที่เช็ค",
+     {"ป้อนจำนวนเงิน ไม่เกินยอดคงเหลือของประเภทเงินนั้นในบัญชี", "เลือกวันที่ถอน และป้อนเลขที่เช็คหรือใบถอน"}},
     {"บันทึกการถอน", {"คลิก \"บันทึก\" เงินที่ถอนจะเป็นเงินสดในมือ พร้อมจ่าย"}},
 };
-const std::vector<ManualPage> kInterest = {
-    {"ดอกเบี้ยเงินฝากธนาคาร", {"บันทึกดอกเบี้ยเมื่อธนาคารนำเข้าบัญชี (ดูจากสมุดบัญชี)"}},
-    {"เลือกบัญชี", {"คลิกบัญชีที่ได้รับดอกเบี้ย"}},
-    {"วันที่และจำนวนดอกเบี้ย", {"เลือกวันที่ และป้อนจำนวนดอกเบี้ยตามสมุดบัญชี"}},
-    {"ประเภทของดอกเบี้ย", {"ดอกเบี้ยเงินอุดหนุนเป็นเงินรายได้แผ่นดิน ต้องนำส่งคลัง"}},
-    {"บันทึกดอกเบี้ย", {"คลิก \"บันทึก\" ยอดในบัญชีจะเพิ่มขึ้นตามดอกเบี้ย"}},
+const std::vector<ManualStep> kInterest = {
+    {"ดอกเบี้ยเงินฝากธนาคาร",
+     {"บันทึกดอกเบี้ยเมื่อธนาคารนำเข้าบัญชี (ดูจากสมุดบัญชี)",
+      "ดอกเบี้ยเงินอุดหนุนเป็นเงินรายได้แผ่นดิน ต้องนำส่งคลัง"}},
+    {"เปิดงานดอกเบี้ย", {kOpen, Choose(3)}},
+    {"เลือกบัญชี", {"เลือกประเภทของบัญชี แล้วคลิกบัญชีที่ได้รับดอกเบี้ย"}},
+    {"บันทึกดอกเบี้ย",
+     {"เลือกวันที่ ป้อนจำนวนดอกเบี้ยตามสมุดบัญชี แล้วคลิก \"บันทึก\"", "ยอดในบัญชีจะเพิ่มขึ้นตามดอกเบี้ย"}},
 };
-const std::vector<ManualPage> kTransfer = {
+const std::vector<ManualStep> kTransfer = {
     {"ถอนและโอนเงิน", {"ย้ายเงินของรายการรับจากบัญชีหนึ่งไปอีกบัญชีหนึ่ง หรือไปอีกประเภทเงิน"}},
-    {"เปิดเมนูธนาคาร", {"ในหน้าจอบันทึกรายการ คลิก \"เพิ่มรายการ\" เลือก \"ธนาคาร\" แล้วเลือก \"ถอนและโอน\""}},
-    {"เลือกบัญชีต้นทาง", {"คลิกบัญชีที่จะถอนเงินออก"}},
-    {"เลือกรายการรับ", {"คลิกรายการรับเงินที่จะย้าย"}},
-    {"จำนวนเงิน", {"ป้อนจำนวนเงินที่โอน ไม่เกินยอดคงเหลือของรายการนั้น"}},
-    {"บัญชีปลายทาง", {"คลิกบัญชีหรือประเภทเงินที่รับโอน"}},
-    {"วันที่โอน", {"คลิกวันที่โอนในปฏิทิน"}},
-    {"ตรวจสอบ", {"ตรวจสอบบัญชีต้นทาง ปลายทาง และจำนวนเงินให้ถูกต้อง"}},
-    {"บันทึกการโอน", {"คลิก \"บันทึก\""}},
-    {"ผลของการโอน", {"ยอดคงเหลือของทั้งสองบัญชีเปลี่ยนทันที ดูได้ที่บัญชีเงินฝากธนาคาร"}},
+    {"เปิดงานโอนเงิน", {kOpen, Choose(4)}},
+    {"ต้นทาง", {"คลิกบัญชีที่จะถอนเงินออก แล้วคลิกรายการรับเงินที่จะย้าย"}},
+    {"จำนวนเงินและปลายทาง",
+     {"ป้อนจำนวนเงินที่โอน ไม่เกินยอดคงเหลือของรายการนั้น", "คลิกบัญชีหรือประเภทเงินที่รับโอน และวันที่โอนในปฏิทิน"}},
+    {"บันทึกการโอน",
+     {"ตรวจสอบบัญชีต้นทาง ปลายทาง และจำนวนเงิน แล้วคลิก \"บันทึก\"",
+      "ยอดคงเหลือของทั้งสองบัญชีเปลี่ยนทันที"}},
 };
 
 }  // namespace
@@ -67,11 +71,11 @@ frmManualBANK::frmManualBANK() : forms::Form("frmManualBANK") {
     menu.lines = {"คลิกเรื่องที่ต้องการดูวิธีทำ"};
     Picture = menu;
   }
-  AddManualPages(imgListCSHSAV, "frmManualBANK.CSHSAVE", kCashDeposit);
-  AddManualPages(imgListCHQ, "frmManualBANK.CHQSAVE", kChequeDeposit);
-  AddManualPages(imgListCSHWDW, "frmManualBANK.CSHWDW", kWithdrawal);
-  AddManualPages(imgListINTRUB, "frmManualBANK.INTRUB", kInterest);
-  AddManualPages(imgListTRN, "frmManualBANK.WDWTRN", kTransfer);
+  const std::vector<ManualStep>* topics[5] = {&kCashDeposit, &kChequeDeposit, &kWithdrawal, &kInterest,
+                                              &kTransfer};
+  forms::ImageList* lists[5] = {&imgListCSHSAV, &imgListCHQ, &imgListCSHWDW, &imgListINTRUB, &imgListTRN};
+  for (int i = 0; i < 5; ++i)
+    lists[i]->Add(ManualTopicPicture(std::string("frmManualBANK.") + kCodes[i], kFaces[i], *topics[i]));
   lblBankMenu.ForEach([this](forms::Label& l, int i) {
     l.BackStyle = 0;
     l.ButtonFace = kFaces[i];
@@ -92,8 +96,8 @@ frmManualBANK::frmManualBANK() : forms::Form("frmManualBANK") {
   picSeeOther.ButtonFace = "ดูเรื่องอื่น";
   picSeeOther.onClick = [this] { picSeeOther_Click(); };
   VScroll1.Move(15760, 0, 375, 10520);
-  VScroll1.onChange = [this] { VScroll1_Change(); };
-  paging.PlaceIn(picMenuBank);
+  VScroll1.Visible = false;  // one page a task: nothing to scroll
+  closing.PlaceIn(picMenuBank);
   lblCloseMenu.BackStyle = 0;
   lblCloseMenu.ButtonFace = "ปิด";
   lblCloseMenu.Move(13300, 9700, 2200, 500);
@@ -118,20 +122,10 @@ void frmManualBANK::Form_Load() {
 
 void frmManualBANK::lblBankMenu_Click(int index) {
   topic_ = kCodes[index];
-  forms::ImageList* list = TopicList();
   VScroll1.Max = 0;
   VScroll1.Value = 0;
-  VScroll1.Max = list->Count() - 1;
-  picMenuBank.Picture = list->ListImages(1).Picture;
+  picMenuBank.Picture = TopicList()->ListImages(1).Picture;
   picMenuBank.Visible = true;
-  paging.Follow();
 }
 
 void frmManualBANK::picSeeOther_Click() { picMenuBank.Visible = false; }
-
-void frmManualBANK::VScroll1_Change() {
-  forms::ImageList* list = TopicList();
-  if (!list) return;  // no sub-topic chosen yet
-  picMenuBank.Picture = list->ListImages(VScroll1.Value + 1).Picture;
-  paging.Follow();
-}

@@ -1,5 +1,5 @@
 #pragma once
-// Help pages: the bank's five tasks, chosen on a menu picture first.
+// Help pages: the bank's five tasks, chosen on a menu picture first, a page each.
 #include <string>
 
 #include "app/frmManual.h"
@@ -18,13 +18,12 @@ class frmManualBANK : public forms::Form {
   forms::ImageList imgListCSHWDW{this, "imgListCSHWDW"};
   forms::ImageList imgListINTRUB{this, "imgListINTRUB"};
   forms::ImageList imgListTRN{this, "imgListTRN"};
-  ManualPageButtons paging{this, VScroll1};
+  ManualPageClose closing{this};
   forms::Label lblCloseMenu{this, "lblCloseMenu"};  // the way out of the menu picture
 
   void Form_Load() override;            // ManualFormLoad
   void lblBankMenu_Click(int index);
   void picSeeOther_Click();
-  void VScroll1_Change();               // ManualScroll02
 
   const std::string& TopicCode() const { return topic_; }
 

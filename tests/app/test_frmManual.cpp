@@ -1,6 +1,11 @@
 // The picture help pages: the picture-book manual, the topic pages and the bank page.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/frmManual.h"
 #include "app/frmManualBANK.h"
 #include "app/frmManualJAI.h"
@@ -41,54 +46,53 @@ TEST_F(HelpPages, PictureBookShowsTheChosenChapterAndClosesOnlyByItsExit) {
 struct Topic {
   const char* screen;
   const char* code;
-  int pictures;
-  int shown;
   int startMs;
 };
 
-TEST_F(HelpPages, TopicPagesStartAtPageOneAndScrollToTheirLastShownPage) {
-  const Topic topics[] = {
-      {"frmManualRUB", "Rub", 9, 9, 300},           {"frmManualJAI", "Jai", 8, 8, 500},
-      {"frmManualTAX", "TAX", 9, 8, 300},           {"frmManualPUB", "PUB", 10, 9, 500},
-      {"frmManualPraKun", "PraKun", 13, 13, 500},   {"frmManualYuumKuun", "YuumKuun", 11, 11, 500},
-  };
-  for (const auto& t : topics) {
+const Topic kTopics[] = {
+    {"frmManualRUB", "Rub", 300},     {"frmManualJAI", "Jai", 500},         {"frmManualTAX", "TAX", 300},
+    {"frmManualPUB", "PUB", 500},     {"frmManualPraKun", "PraKun", 500},   {"frmManualYuumKuun", "YuumKuun", 500},
+};
+
+// A topic reads on one page: its title over its numbered steps, with a way out.
+TEST_F(HelpPages, EachTopicIsOnePageOfItsNumberedSteps) {
+  for (const auto& t : kTopics) {
     h.OnModal(t.screen, [&](forms::Form& form) {
       auto& p = dynamic_cast<ManualTopicPage&>(form);
       EXPECT_EQ(p.Width.get(), 16220);
       EXPECT_EQ(p.Height.get(), 10900);
-      EXPECT_EQ(p.imgList.Count(), t.pictures);
+      EXPECT_EQ(p.imgList.Count(), 1) << t.screen;
       EXPECT_FALSE(p.picPage.Visible.get());
       h.Advance(t.startMs - 1);
       EXPECT_FALSE(p.picPage.Visible.get()) << t.screen;
       h.Advance(1);
       EXPECT_TRUE(p.picPage.Visible.get()) << t.screen;
       EXPECT_EQ(p.TopicCode(), t.code);
-      EXPECT_EQ(p.VScroll1.Max.get(), t.shown - 1);
-      EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(1).Picture);
-      p.VScroll1.ScrollTo(1000);
-      EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(t.shown).Picture) << t.screen;
-      p.VScroll1.ScrollTo(0);
-      EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(1).Picture);
-      // The same pages by the visible buttons: back is greyed on the first, on
-      // the last forward is.
-      EXPECT_FALSE(p.paging.lblPrevPage.Enabled.get());
-      for (int page = 2; page <= t.shown; ++page) {
-        p.paging.lblNextPage.Click();
-        EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(page).Picture) << t.screen << page;
+      const forms::Picture& page = p.picPage.Picture.get();
+      EXPECT_TRUE(page == p.imgList.ListImages(1).Picture);
+      EXPECT_FALSE(page.title.empty());
+      // Steps numbered from 1 in order, each with what to do under it.
+      int step = 0;
+      for (size_t i = 0; i < page.lines.size(); ++i) {
+        const std::string& l = page.lines[i];
+        if (l.rfind(std::to_string(step + 1) + ". ", 0) == 0) {
+          ++step;
+          ASSERT_LT(i + 1, page.lines.size()) << t.screen;
+          EXPECT_EQ(page.lines[i + 1].rfind(" ", 0), 0u) << t.screen << " step " << step;
+        }
       }
-      EXPECT_FALSE(p.paging.lblNextPage.Enabled.get());
-      p.paging.lblPrevPage.Click();
-      EXPECT_EQ(p.VScroll1.Value.get(), t.shown - 2);
-      p.paging.lblClosePage.Click();
+      EXPECT_GE(step, 4) << t.screen;
+      EXPECT_FALSE(p.VScroll1.Visible.get());
+      EXPECT_TRUE(p.closing.lblClosePage.ActsAsButton());
+      p.closing.lblClosePage.Click();
       EXPECT_FALSE(p.Loaded());
     });
     forms::FormByName(t.screen).Show(forms::vbModal);
-    // Reopening starts again at page 1.
+    // Reopening shows the page again, a moment after the window.
     h.OnModal(t.screen, [&](forms::Form& form) {
       auto& p = dynamic_cast<ManualTopicPage&>(form);
+      EXPECT_FALSE(p.picPage.Visible.get());
       h.Advance(t.startMs);
-      EXPECT_EQ(p.VScroll1.Value.get(), 0);
       EXPECT_TRUE(p.picPage.Picture.get() == p.imgList.ListImages(1).Picture);
       p.Unload();
     });
@@ -98,40 +102,30 @@ TEST_F(HelpPages, TopicPagesStartAtPageOneAndScrollToTheirLastShownPage) {
   EXPECT_EQ(frmManualTAX().picMenuTAX.Name(), "picMenuTAX");
   EXPECT_EQ(frmManualPUB().picMenuBUP.Name(), "picMenuBUP");
   EXPECT_EQ(frmManualPUB().imgListPUB.Name(), "imgListPUB");
+  EXPECT_EQ(frmManualJAI().imgListJai.Name(), "imgListJai");
 }
 
-TEST_F(HelpPages, BankPageOffersItsSubTopicsFirst) {
-  struct Sub { int pages; const char* code; };
-  const Sub subs[] = {{6, "CSHSAVE"}, {3, "CHQSAVE"}, {6, "CSHWDW"}, {5, "INTRUB"}, {10, "WDWTRN"}};
+TEST_F(HelpPages, BankPageOffersItsTasksAndShowsEachOnOnePage) {
+  const char* const codes[] = {"CSHSAVE", "CHQSAVE", "CSHWDW", "INTRUB", "WDWTRN"};
   h.OnModal("frmManualBANK", [&](forms::Form& form) {
     auto& b = static_cast<class frmManualBANK&>(form);
     const forms::Picture menu = b.Picture;
-    b.VScroll1.ScrollTo(3);  // no sub-topic yet: nothing changes
     EXPECT_FALSE(b.picMenuBank.Visible.get());
     EXPECT_TRUE(b.picMenuBank.Picture->empty());
-    EXPECT_TRUE(b.Picture.get() == menu);
     for (int i = 0; i < 5; ++i) {
       b.lblBankMenu[i].Click();
-      EXPECT_EQ(b.TopicCode(), subs[i].code);
+      EXPECT_EQ(b.TopicCode(), codes[i]);
       EXPECT_TRUE(b.picMenuBank.Visible.get());
-      EXPECT_EQ(b.VScroll1.Value.get(), 0);
-      EXPECT_EQ(b.VScroll1.Max.get(), subs[i].pages - 1);
-      EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK." + std::string(subs[i].code) + ".1");
-      b.VScroll1.ScrollTo(subs[i].pages - 1);
-      EXPECT_EQ(b.picMenuBank.Picture->id,
-                "frmManualBANK." + std::string(subs[i].code) + "." + std::to_string(subs[i].pages));
+      EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK." + std::string(codes[i]));
+      // The page is titled as the menu names the task.
+      EXPECT_EQ(b.picMenuBank.Picture->title, b.lblBankMenu[i].ButtonFace.get());
+      EXPECT_GE(b.picMenuBank.Picture->lines.size(), 6u);
       b.picSeeOther.Click();
       EXPECT_FALSE(b.picMenuBank.Visible.get());
+      EXPECT_TRUE(b.Picture.get() == menu);
     }
-    // Another sub-topic starts at its first page whatever the scroll position was.
-    b.lblBankMenu[4].Click();
-    b.VScroll1.ScrollTo(7);
     b.lblBankMenu[1].Click();
-    EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK.CHQSAVE.1");
-    EXPECT_EQ(b.VScroll1.Value.get(), 0);
-    b.paging.lblNextPage.Click();
-    EXPECT_EQ(b.picMenuBank.Picture->id, "frmManualBANK.CHQSAVE.2");
-    b.paging.lblClosePage.Click();
+    b.closing.lblClosePage.Click();
     EXPECT_FALSE(b.Loaded());
   });
   frmManualBANK().Show(forms::vbModal);
@@ -140,6 +134,62 @@ TEST_F(HelpPages, BankPageOffersItsSubTopicsFirst) {
   });
   frmManualBANK().Show(forms::vbModal);
   EXPECT_FALSE(frmManualBANK().Loaded());
+}
+
+// The texts a help page quotes in "..." are what the user looks for on the
+// screens: each is the face, caption or title of a control or screen somewhere
+// in the program, to the space.
+TEST_F(HelpPages, EveryTextAHelpPageQuotesIsShownOnAScreen) {
+  std::set<std::string> shown;
+  auto add = [&](const std::string& s) {
+    if (!s.empty()) shown.insert(s);
+  };
+  auto addPicture = [&](const forms::Picture& p) {
+    add(p.title);
+    for (const auto& c : p.captions) add(c.text);
+  };
+  for (const std::string& name : forms::RegisteredForms()) {
+    if (name.rfind("frmManual", 0) == 0) continue;
+    forms::Form& f = forms::FormByName(name);
+    add(f.Caption.get());
+    addPicture(f.Picture.get());
+    for (forms::Control* c : f.Controls()) {
+      if (auto* l = dynamic_cast<forms::Label*>(c)) {
+        add(l->Caption.get());
+        add(l->ButtonFace.get());
+        add(l->ToolTipText.get());
+      } else if (auto* i = dynamic_cast<forms::Image*>(c)) {
+        add(i->ButtonFace.get());
+        addPicture(i->Picture.get());
+      } else if (auto* p = dynamic_cast<forms::PictureBox*>(c)) {
+        addPicture(p->Picture.get());
+      } else if (auto* k = dynamic_cast<forms::CheckBox*>(c)) {
+        add(k->Caption.get());
+      } else if (auto* o = dynamic_cast<forms::OptionButton*>(c)) {
+        add(o->Caption.get());
+      }
+    }
+  }
+  std::vector<std::pair<std::string, const forms::ImageList*>> pages;
+  for (const auto& t : kTopics)
+    pages.emplace_back(t.screen, &dynamic_cast<ManualTopicPage&>(forms::FormByName(t.screen)).imgList);
+  auto& bank = frmManualBANK();
+  for (const forms::ImageList* l :
+       {&bank.imgListCSHSAV, &bank.imgListCHQ, &bank.imgListCSHWDW, &bank.imgListINTRUB, &bank.imgListTRN})
+    pages.emplace_back("frmManualBANK", l);
+  int quotes = 0;
+  for (const auto& [screen, list] : pages)
+    for (int n = 1; n <= list->Count(); ++n)
+      for (const std::string& line : list->ListImages(n).Picture.lines)
+        for (size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open + 1)) {
+          const size_t close = line.find('"', open + 1);
+          ASSERT_NE(close, std::string::npos) << screen << ": " << line;
+          const std::string quoted = line.substr(open + 1, close - open - 1);
+          EXPECT_TRUE(shown.count(quoted)) << screen << " quotes \"" << quoted << "\", which no screen shows";
+          ++quotes;
+          open = close;
+        }
+  EXPECT_GT(quotes, 20);
 }
 
 // These pages have no exit of their own: without a title bar and its close box

@@ -1,6 +1,8 @@
 // The journal screen: opening, the month load and the month picker, the states
 // and the menus.
 #include <algorithm>
+
+#include "app/frmManual.h"
 #include "core/clock.h"
 #include "journal_fixture.h"
 
@@ -464,7 +466,13 @@ TEST_F(JournalScreenTest, WorkGroupMenuHighlightsTheEntryUnderTheMouse) {
 TEST_F(JournalScreenTest, HelpMenuAndAudit) {
   const char* const pages[8] = {"frmManualRUB", "frmManualBANK",   "frmManualJAI",      "frmManualTAX",
                                 "frmManualPUB", "frmManualPraKun", "frmManualYuumKuun", "frmShowVornGrp"};
-  for (const char* name : pages) h.OnModal(name, [](forms::Form& s) { s.Unload(); });
+  // Each topic's page is titled as the menu entry that opened it.
+  std::string title;
+  for (const char* name : pages)
+    h.OnModal(name, [&title](forms::Form& s) {
+      if (auto* t = dynamic_cast<ManualTopicPage*>(&s)) title = t->imgList.ListImages(1).Picture.title;
+      s.Unload();
+    });
   for (const char* name : {"frmAudit03", "frmAudit04"}) h.OnModal(name, [](forms::Form& s) { s.Unload(); });
   AddRow({{"D8601", int64_t{20201010}}});
   auto& f = OpenOn(0);
@@ -474,6 +482,7 @@ TEST_F(JournalScreenTest, HelpMenuAndAudit) {
     f.lblMicorMenu[i].Click();
     EXPECT_FALSE(f.picMicroMenu.Visible.get());
     EXPECT_EQ(h.ModalsShown().back(), pages[i]);
+    if (i != 1 && i != 7) EXPECT_EQ(title, f.lblMicorMenu[i].ButtonFace.get()) << pages[i];
   }
   f.imgManual.Click();
   f.imgMicroManualClose.Click();

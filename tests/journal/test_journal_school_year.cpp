@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/clock.h"
 #include "core/lookups.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/journal_grid.h"
@@ -22,26 +23,40 @@ Money Amount(const std::string& text) {
 }
 
 // Every baht the panel shows is in one of its groups: the two summaries' rows add
-// up to the totals under them, and those totals are the school's cash and bank.
+// up to the totals under them, and those totals are the school's bank money on
+// every day the year's money moved, and its cash and bank on the last day. The
+// year is entered first; the panel is then read as each of its days comes.
 TEST_F(JournalSchoolYear, ThePanelsGroupsAddUpToItsTotalAndThatIsTheMoneyHeld) {
   EnterSchoolYear();
   ASSERT_FALSE(HasFatalFailure());
   JournalOnMonth("03");
   auto& f = Journal();
   const auto& y = testsupport::SchoolYear();
-
-  Money bank, cash;
-  for (forms::FlexGrid* g : {&f.mfgSubsidyVorn, &f.mfgSchoolICM})
-    for (int r = 0; r < g->Rows.get(); ++r) {
-      bank += Amount(g->TextMatrix(r, 3));
-      cash += Amount(g->TextMatrix(r, 4));
-    }
-  EXPECT_EQ(Amount(f.lblSSDYTot.Caption), bank);
-  EXPECT_EQ(Amount(f.lblYodRuamHND.Caption), cash);
-  EXPECT_EQ(Amount(f.lblSSDYTot.Caption), y.bankHeld);
-  EXPECT_EQ(Amount(f.lblAllBankAcc.Caption), y.bankHeld);
+  for (const auto& day : y.days) {
+    SCOPED_TRACE(day.d8601);
+    core::ScopedClock at{{.year = static_cast<int>(day.d8601 / 10000),
+                          .month = static_cast<int>(day.d8601 / 100 % 100),
+                          .day = static_cast<int>(day.d8601 % 100)}};
+    f.balances.RefreshBalancesPanel();
+    f.balances.LoadSubsidySummary();
+    f.balances.LoadIncomeSummary();
+    Money bank, cash;
+    for (forms::FlexGrid* g : {&f.mfgSubsidyVorn, &f.mfgSchoolICM})
+      for (int r = 0; r < g->Rows.get(); ++r) {
+        bank += Amount(g->TextMatrix(r, 3));
+        cash += Amount(g->TextMatrix(r, 4));
+      }
+    EXPECT_EQ(Amount(f.lblSSDYTot.Caption), bank);
+    EXPECT_EQ(Amount(f.lblYodRuamHND.Caption), cash);
+    EXPECT_EQ(Amount(f.lblSSDYTot.Caption), day.bank);
+    EXPECT_EQ(Amount(f.lblAllBankAcc.Caption), day.bank);
+    // Cash outside the summaries (tax, State revenue, a guarantee) is told apart.
+    const Money other = f.picHND_Other.Visible.get() ? Amount(f.lblCshOther.Caption) : Money();
+    EXPECT_EQ(Amount(f.lblYodRuamHND.Caption) + other, Amount(f.lblCashBAL.Caption));
+  }
+  const auto& last = y.days.back();
+  EXPECT_EQ(last.bank, y.bankHeld);
   EXPECT_EQ(Amount(f.lblYodRuamHND.Caption), y.cashHeld);
-  EXPECT_EQ(Amount(f.lblCashBAL.Caption), y.cashHeld);
   EXPECT_EQ(Amount(f.lblSSDYTot.Caption) + Amount(f.lblYodRuamHND.Caption), y.cashHeld + y.bankHeld);
   EXPECT_FALSE(f.picHND_Other.Visible.get());
 }

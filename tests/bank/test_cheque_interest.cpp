@@ -193,8 +193,14 @@ TEST_F(InterestScreenTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
     SCOPED_TRACE(c.area);
     Exec("DELETE FROM VORN02");
     Interest([&](class frmBank_INTRUB& s) {
-      s.lblAccType[c.area].Click();
+      // A kind is chosen by its square or by its line alike; once chosen, neither answers.
+      if (c.area % 2) s.lblTrans[c.area].Click();
+      else s.lblAccType[c.area].Click();
+      EXPECT_TRUE(s.imgChk.Visible.get());
+      EXPECT_EQ(s.imgChk.Top.get(), s.lblTrans[c.area].Top.get() + 20);
       EXPECT_FALSE(s.lblAccType[0].Enabled.get());
+      s.lblTrans[(c.area + 1) % 4].Click();
+      EXPECT_EQ(s.imgChk.Top.get(), s.lblTrans[c.area].Top.get() + 20);
       EXPECT_EQ(s.BackgroundIndex(), 1);
       EXPECT_EQ(s.lblChosenAcc.Caption.get(), "");
       s.mfgBankAndBookBank.ClickCell(0, 1);

@@ -79,12 +79,15 @@ TEST_F(TaxMenu, TheStateRevenueChooserKeepsItsChoiceInTheWorkCode) {
     bool confirm;
     std::string workCode, subMenu;
     bool listShown;
+    bool bySquares = false;  // the squares beside the options answer as the options do
   };
   const std::vector<Case> cases = {
       {{0}, true, "PUBR", "PUBR", false},
       {{1}, true, "PUBJ", "NumSong", true},
       {{1, 0}, true, "PUBR", "PUBR", false},
       {{1}, false, "PUBJ", "", false},
+      {{1, 0}, true, "PUBR", "PUBR", false, true},
+      {{0, 1}, true, "PUBJ", "NumSong", true, true},
   };
   for (const Case& c : cases) {
     mdMain::SubMenuCode = "x";
@@ -97,7 +100,11 @@ TEST_F(TaxMenu, TheStateRevenueChooserKeepsItsChoiceInTheWorkCode) {
     });
     auto& m = frmPUBSelect();
     m.Show();
-    for (int i : c.clicks) m.lblSelectTrans[i].Click();
+    for (int i : c.clicks) {
+      if (c.bySquares) m.lblTrans[i].Click();
+      else m.lblSelectTrans[i].Click();
+      EXPECT_EQ(m.imgChk.Top.get(), m.lblTrans[i].Top.get() + 20);
+    }
     const size_t modals = h.ModalsShown().size();
     if (c.confirm) m.imgBtnConfirm.Click();
     else m.imgBtnCancel.Click();

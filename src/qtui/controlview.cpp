@@ -414,7 +414,7 @@ void ControlView::paintEvent(QPaintEvent*) {
       if (face.empty()) face = lb->Tag.get();
       if (face.empty()) face = lb->ToolTipText.get();
       PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0,
-                      hover_ && isEnabled(), pressed_);
+                      hover_ && isEnabled(), pressed_, isEnabled());
     } else {
       // The Thai faces stand taller than the fonts the layouts were made for:
       // shrink a caption that would not fit its label rather than cut it
@@ -451,7 +451,7 @@ void ControlView::paintEvent(QPaintEvent*) {
       std::string face = im->ButtonFace.get();
       if (face.empty()) face = im->ToolTipText.get();
       PaintButtonFace(p, r, face, im->FontName.get(), im->FontSize.get(), zoom * 15.0,
-                      hover_ && isEnabled(), pressed_);
+                      hover_ && isEnabled(), pressed_, isEnabled());
     }
     if (im->BorderStyle.get() == 1) {
       p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));

@@ -375,7 +375,7 @@ QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::str
 
 void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
                      const std::string& fontName, double points, double scale, bool hover,
-                     bool pressed) {
+                     bool pressed, bool enabled) {
   if (r.width() < 2 || r.height() < 2) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -383,20 +383,25 @@ void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
   const double radius = std::min(8.0, face.height() / 3.0);
   QColor top(255, 255, 255, hover ? 235 : 205), bottom(226, 238, 248, hover ? 240 : 215);
   if (pressed) std::swap(top, bottom);
+  // A face that does not answer looks it: flat and grey, as a disabled caption reads.
+  if (!enabled) {
+    top = QColor(244, 244, 244, 190);
+    bottom = QColor(236, 236, 236, 190);
+  }
   QLinearGradient g(face.topLeft(), face.bottomLeft());
   g.setColorAt(0, top);
   g.setColorAt(1, bottom);
   QPainterPath path;
   path.addRoundedRect(face, radius, radius);
   p.fillPath(path, g);
-  p.setPen(QPen(hover ? QColor("#1f6fb0") : QColor("#7fa6c6"), hover ? 2.0 : 1.2));
+  p.setPen(QPen(!enabled ? QColor("#c4c4c4") : hover ? QColor("#1f6fb0") : QColor("#7fa6c6"), hover ? 2.0 : 1.2));
   p.drawPath(path);
   const QString text = QString::fromUtf8(caption.c_str()).trimmed();
   if (!text.isEmpty()) {
     const QRectF box = TextBoxOf(face);
     const QFont f = ButtonFaceFont(r, caption, fontName, points, scale, p.device());
     p.setFont(f);
-    p.setPen(QColor("#173b5c"));
+    p.setPen(enabled ? QColor("#173b5c") : QColor("#9a9a9a"));
     const QFontMetricsF m(f, p.device());
     const QRectF need = m.boundingRect(box, kFaceFlags, text);
     if (need.width() <= box.width() && need.height() <= box.height()) {

@@ -57,9 +57,9 @@ QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::str
 
 // The face of a transparent label that acts as a button, so that a first-time
 // user sees where to click. `scale` is the form's scale (1 at 100 %);
-// `hover` and `pressed` give feedback.
+// `hover` and `pressed` give feedback; a face that is not `enabled` is greyed.
 void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
                      const std::string& fontName, double points, double scale, bool hover,
-                     bool pressed);
+                     bool pressed, bool enabled = true);
 
 }  // namespace qtui

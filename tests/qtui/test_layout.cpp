@@ -193,6 +193,30 @@ TEST(ButtonFace, CaptionsStayReadableAndInsideTheFace) {
   }
 }
 
+// A list that offers only some of its entries (the State-revenue kinds) shows the
+// others greyed: a face that does not answer must not look as if it would.
+TEST(ButtonFace, AFaceThatDoesNotAnswerIsGreyed) {
+  qtest_env::App();
+  auto paint = [](bool enabled) {
+    QImage img(QSize(318, 24), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    qtui::PaintButtonFace(p, QRectF(0, 0, 318, 24), "เงินบำรุงการศึกษา", "", 0, 1.0, false, false, enabled);
+    return img;
+  };
+  auto count = [](const QImage& img, int from, int to) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 4; x < img.width() - 4; ++x)
+        if (const int g = qGray(img.pixel(x, y)); g >= from && g < to) ++n;
+    return n;
+  };
+  const QImage on = paint(true), off = paint(false);
+  EXPECT_GT(count(on, 0, 110), 20);
+  EXPECT_EQ(count(off, 0, 110), 0);    // no dark letters
+  EXPECT_GT(count(off, 110, 200), 20);  // but the caption still reads, in grey
+}
+
 // A heading over a list of buttons keeps its letters off the button below it.
 TEST(PictureCaption, HeadingKeepsOffTheButtonBelowIt) {
   qtest_env::App();

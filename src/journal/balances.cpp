@@ -498,7 +498,7 @@ bool BalancesPanel::TakeInWrites() {
       }
     for (const FundCashLine& l : figures.cashInHand) onHand = Plus(onHand, l.Cash);
     for (const BankAccEntry& acc : banks) {
-      balances.push_back(GetBookBankBalance(acc.BB_Id));
+      balances.push_back(AccountBalanceAsOf(acc.BB_Id, memo_->figures.cashAsOf));
       all = Plus(all, balances.back());
     }
   } catch (const db::Error& e) {

@@ -383,6 +383,7 @@ TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
       {"a row moved to another fund and category",
        {"UPDATE VORN02 SET FID = '020302', CATR = 'INCM' WHERE Id_No = 3"}},
       {"a row dated after today", {"UPDATE VORN02 SET D8601 = 29991231 WHERE Id_No = 4"}},
+      {"bank money dated after today", {"UPDATE VORN02 SET D8601 = 29991231 WHERE Id_No = 3"}},
       {"a row deleted and one moved to another year",
        {"DELETE FROM VORN02 WHERE Id_No = 5", "UPDATE VORN02 SET FYear = '2563' WHERE Id_No = 6"}},
       {"a cash row made a bank row, a bank row's money cleared",

@@ -97,8 +97,7 @@ inline void NewFile(const std::filesystem::path& dir, const std::string& lastYea
   cn.Execute(
       "INSERT INTO UsrDat (SchoolName, Addr_Amphr, Addr_Chw, EdZone, LevService, VornYear, UNAP) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)",
-      {ScrambleText("โรงเรียนทดสอบ"), ScrambleText("เมือง"), ScrambleText("ขอนแก่น"), "ขอนแก่น เขต 1", "P",
-       lastYear, ""});
+      {ScrambleText("โรงเรียนทดสอบ"), ScrambleText("เมือง"), ScrambleText("ขอนแก่น"), "ขอนแก่น เขต 1", "P", lastYear, ""});
   int n = 0;
   for (const char* acc : kAccounts)
     cn.Execute("INSERT INTO BookBank (BB_No, Bank, AType, Acc, BB_Id, BB_Nm, BAL) VALUES (?, ?, ?, ?, ?, ?, 0)",
@@ -119,12 +118,13 @@ inline void FillYear(int fyear) {
   sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_exec(dbh, "BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(dbh,
-                     "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, TrnDate, Ref, Item, Amt, FTran, SPAP, SIT,"
-                     " Status, WRKCode, FID, MainGrp, SubGrp, ItemCode, CATR, Rem, CHQ_No, WG, LinkID, CBQID,"
-                     " CSH, CHQ, BNK, DBT, FZN, HNDBal, CSHT, STEP, CodeJ, SBCATR, BB_Id, BB_Nm, PKT, JBLev, YM,"
-                     " Odr, AMTR, AMTJ) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                     -1, &st, nullptr);
+  sqlite3_prepare_v2(
+      dbh,
+      "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, TrnDate, Ref, Item, Amt, FTran, SPAP, SIT,"
+      " Status, WRKCode, FID, MainGrp, SubGrp, ItemCode, CATR, Rem, CHQ_No, WG, LinkID, CBQID,"
+      " CSH, CHQ, BNK, DBT, FZN, HNDBal, CSHT, STEP, CodeJ, SBCATR, BB_Id, BB_Nm, PKT, JBLev, YM,"
+      " Odr, AMTR, AMTJ) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+      -1, &st, nullptr);
   const std::string fy = std::to_string(fyear);
   for (int i = 0; i < kRowsPerYear; ++i) {
     const int m = i * 12 / kRowsPerYear;
@@ -135,7 +135,7 @@ inline void FillYear(int fyear) {
     const int kind = i % static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
     const Kind& k = kKinds[kind];
     const int64_t amt = (10000 + (i % 997) * 125) * 100;  // ten-thousandths
-    const int64_t paid = 1000000;                            // a payment takes 100 baht
+    const int64_t paid = 1000000;                         // a payment takes 100 baht
     const bool inHand = std::strcmp(k.SPAP, "CSH") == 0 && std::strcmp(k.SIT, "HND") == 0;
     const std::string trn = std::to_string(day) + " " + mm, ref = "บร.1/" + std::to_string(i + 1),
                       item = "รายการที่ " + std::to_string(i + 1);

@@ -25,8 +25,7 @@ double PlainSumsMs(int64_t day) {
                        -1, &st, nullptr);
     sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(st, 2, day);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-    }
+    while (sqlite3_step(st) == SQLITE_ROW) {}
     sqlite3_finalize(st);
   });
   sqlite3_close(dbh);

@@ -62,8 +62,8 @@ void Measure(const char* title, int years) {
   const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }, afterWrite});
   const bench::Times month{best[0].wall / 2, best[0].cpu / 2}, again = best[1], limit = best[2];
 
-  std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title,
-              years * bench::kRowsPerYear, bench::kRowsPerYear, rows);
+  std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title, years * bench::kRowsPerYear,
+              bench::kRowsPerYear, rows);
   std::printf("                                    wall clock    processor\n");
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);
   std::printf("  month load (strip):             %8.2f ms  %8.2f ms\n", month.wall, month.cpu);
@@ -82,7 +82,9 @@ void Measure(const char* title, int years) {
 // Under Qt: the main menu as start-up shows it, then the journal on October.
 class Probe : public forms::Form {
  public:
-  Probe() : forms::Form("benchProbe") { tmr.onTimer = [this] { Tick(); }; }
+  Probe() : forms::Form("benchProbe") {
+    tmr.onTimer = [this] { Tick(); };
+  }
   forms::Timer tmr{this, "tmr"};
   long menuKb = 0;
   int step = 0;

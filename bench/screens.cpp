@@ -99,7 +99,8 @@ template <class F>
 int DayCell(F& f, int monthLabel, int day) {
   f.cal.MonthLabelClick(monthLabel);
   for (int c = 0; c < 35; ++c)
-    if (f.cal.Grid().Day(c).Tag.get() == std::to_string(day) || f.cal.Grid().Day(c).Caption.get() == std::to_string(day))
+    if (f.cal.Grid().Day(c).Tag.get() == std::to_string(day) ||
+        f.cal.Grid().Day(c).Caption.get() == std::to_string(day))
       return c;
   std::fprintf(stderr, "day %d not laid out\n", day);
   std::exit(1);
@@ -139,38 +140,41 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                  },
                  [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmAudit03().Unload(); }});
 
-  out.push_back({"frmRP_Daily_2515", "a day",
-                 [] {
-                   frmRP_Daily_2515().Show();
-                   frmRP_Daily_2515().lblOfMnth[11].Click();
-                   cell = DayCell(frmRP_Daily_2515(), 11, 30);
-                 },
-                 [] {
-                   auto& f = frmRP_Daily_2515();
-                   f.cal.Grid().Day(cell).Click();
-                   f.imgBtnSelectDay.Click();
-                 },
-                 [fy](PlainRead& p) {
-                   // Each fund's cash in hand, cheques, advances, guarantee money and share of the
-                   // subsidy account; each account's balance.
-                   p.Run("SELECT FID, Sum(CASE WHEN SPAP IN ('CSH', 'DAC') THEN CSH END), Sum(CHQ), Sum(DBT),"
-                         " Sum(CASE WHEN PKT = 'Y' THEN FZN END), Sum(CASE WHEN BB_Id = ?2 AND CATR = 'SSDY' THEN BNK END)"
-                         " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?3 GROUP BY FID",
-                         {fy, bench::kAccounts[0]}, {kLastDay});
-                   p.Run("SELECT BB_Id, Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BNK <> 0 GROUP BY BB_Id",
-                         {fy}, {kLastDay});
-                 },
-                 [] { frmRP_Daily_2515().Unload(); }});
+  out.push_back(
+      {"frmRP_Daily_2515", "a day",
+       [] {
+         frmRP_Daily_2515().Show();
+         frmRP_Daily_2515().lblOfMnth[11].Click();
+         cell = DayCell(frmRP_Daily_2515(), 11, 30);
+       },
+       [] {
+         auto& f = frmRP_Daily_2515();
+         f.cal.Grid().Day(cell).Click();
+         f.imgBtnSelectDay.Click();
+       },
+       [fy](PlainRead& p) {
+         // Each fund's cash in hand, cheques, advances, guarantee money and share of the
+         // subsidy account; each account's balance.
+         p.Run(
+             "SELECT FID, Sum(CASE WHEN SPAP IN ('CSH', 'DAC') THEN CSH END), Sum(CHQ), Sum(DBT),"
+             " Sum(CASE WHEN PKT = 'Y' THEN FZN END), Sum(CASE WHEN BB_Id = ?2 AND CATR = 'SSDY' THEN BNK END)"
+             " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?3 GROUP BY FID",
+             {fy, bench::kAccounts[0]}, {kLastDay});
+         p.Run("SELECT BB_Id, Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BNK <> 0 GROUP BY BB_Id", {fy},
+               {kLastDay});
+       },
+       [] { frmRP_Daily_2515().Unload(); }});
 
   out.push_back({"frmCashOnHand", "open", nullptr, OpenList(h, &frmCashOnHand),
                  [fy](PlainRead& p) {
                    // The rows in hand with what their money groups still hold, and the fund names.
-                   p.Run("SELECT v.Id_No, v.FID, v.WG, v.LinkID, v.CBQID, FDB.Name, g.L FROM VORN02 v"
-                         " JOIN (SELECT WG, Sum(HNDBal) AS L FROM VORN02 WHERE FYear = ?1 GROUP BY WG) g"
-                         " ON g.WG = v.WG LEFT JOIN FDB ON FDB.Id_No = v.FID"
-                         " WHERE v.FYear = ?1 AND v.SPAP IN ('CSH', 'DAC') AND v.SIT = 'HND' AND g.L > 0"
-                         " ORDER BY v.FID, v.Id_No",
-                         {fy});
+                   p.Run(
+                       "SELECT v.Id_No, v.FID, v.WG, v.LinkID, v.CBQID, FDB.Name, g.L FROM VORN02 v"
+                       " JOIN (SELECT WG, Sum(HNDBal) AS L FROM VORN02 WHERE FYear = ?1 GROUP BY WG) g"
+                       " ON g.WG = v.WG LEFT JOIN FDB ON FDB.Id_No = v.FID"
+                       " WHERE v.FYear = ?1 AND v.SPAP IN ('CSH', 'DAC') AND v.SIT = 'HND' AND g.L > 0"
+                       " ORDER BY v.FID, v.Id_No",
+                       {fy});
                  },
                  nullptr});
 
@@ -183,25 +187,26 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    p.Run("SELECT BB_No, Bank, AType, Acc, BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", {});
                    // The funds of each account, one index step per fund.
                    for (const char* acc : bench::kAccounts)
-                     p.Run("WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL"
-                           " SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.fid) FROM f"
-                           " WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.sName FROM f JOIN FDB ON FDB.Id_No = f.fid",
-                           {acc});
+                     p.Run(
+                         "WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL"
+                         " SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.fid) FROM f"
+                         " WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.sName FROM f JOIN FDB ON FDB.Id_No = f.fid",
+                         {acc});
                  },
                  nullptr});
 
   out.push_back({"frmBookBank_Trans", "open", [] { mdMain::SelBB_Id = bench::kAccounts[0]; },
                  OpenList(h, &frmBookBank_Trans),
                  [fy](PlainRead& p) {
-                   p.Run("SELECT v.TrnDate, v.FTran, v.YM, v.BNK, FDB.Name FROM VORN02 v LEFT JOIN FDB ON"
-                         " FDB.Id_No = v.FID WHERE v.FYear = ? AND v.BB_Id = ? AND v.BNK <> 0"
-                         " ORDER BY v.D8601, v.Id_No",
-                         {fy, bench::kAccounts[0]});
+                   p.Run(
+                       "SELECT v.TrnDate, v.FTran, v.YM, v.BNK, FDB.Name FROM VORN02 v LEFT JOIN FDB ON"
+                       " FDB.Id_No = v.FID WHERE v.FYear = ? AND v.BB_Id = ? AND v.BNK <> 0"
+                       " ORDER BY v.D8601, v.Id_No",
+                       {fy, bench::kAccounts[0]});
                  },
                  nullptr});
 
-  out.push_back({"frmReportEndTerm (subsidy use)", "a day",
-                 [] { frmReportEndTerm().Show(); },
+  out.push_back({"frmReportEndTerm (subsidy use)", "a day", [] { frmReportEndTerm().Show(); },
                  // What a click on the day runs.
                  [] { frmReportEndTerm().cal.Compute(kTermDay); },
                  [fy](PlainRead& p) {
@@ -210,24 +215,27 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                      in += std::string(in.empty() ? "'" : ", '") + reports::kSubsidyGroupPrefix + code + "'";
                    // Brought forward (the opening rows' money), received and paid to the day
                    // (advances apart), and what advances came back as in bills.
-                   p.Run("SELECT FID, Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
-                         " + ifnull(FZN, 0) + ifnull(DBT, 0) END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
-                         " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
-                         " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTJ END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
-                         " AND WRKCode = 'KNN' THEN BSK END) FROM VORN02"
-                         " WHERE FYear = ?1 AND FID IN (" + in + ") GROUP BY FID",
-                         {fy}, {kTermDay});
+                   p.Run(
+                       "SELECT FID, Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
+                       " + ifnull(FZN, 0) + ifnull(DBT, 0) END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                       " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTR END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                       " AND WRKCode NOT IN ('YMM', 'KNN') THEN AMTJ END), Sum(CASE WHEN YM = 'N' AND D8601 <= ?2"
+                       " AND WRKCode = 'KNN' THEN BSK END) FROM VORN02"
+                       " WHERE FYear = ?1 AND FID IN (" +
+                           in + ") GROUP BY FID",
+                       {fy}, {kTermDay});
                    p.Run("SELECT Id_No, Name FROM FDB WHERE Id_No IN (" + in + ")", {});
                  },
                  [] { frmReportEndTerm().Unload(); }});
 
   out.push_back({"frmTB_NBG_List", "open", nullptr, OpenList(h, &frmTB_NBG_List),
                  [fy](PlainRead& p) {
-                   p.Run("WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02'"
-                         " UNION ALL SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02' AND"
-                         " FID > f.fid) FROM f WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.Name FROM f"
-                         " LEFT JOIN FDB ON FDB.Id_No = f.fid WHERE f.fid IS NOT NULL",
-                         {fy});
+                   p.Run(
+                       "WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02'"
+                       " UNION ALL SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02' AND"
+                       " FID > f.fid) FROM f WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.Name FROM f"
+                       " LEFT JOIN FDB ON FDB.Id_No = f.fid WHERE f.fid IS NOT NULL",
+                       {fy});
                  },
                  nullptr});
 
@@ -316,7 +324,8 @@ void MakeLimitCopy() {
       "ANALYZE",
   };
   for (const char* sql : best)
-    if (sqlite3_exec(dbh, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::fprintf(stderr, "%s\n", sqlite3_errmsg(dbh));
+    if (sqlite3_exec(dbh, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      std::fprintf(stderr, "%s\n", sqlite3_errmsg(dbh));
   sqlite3_close(dbh);
 }
 
@@ -324,8 +333,8 @@ void Measure(const char* title, int runs, const std::string& only) {
   forms::HeadlessDriver h;
   h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
   std::printf("\n%s\n", title);
-  std::printf("%-34s %-6s %26s %26s %8s %8s\n", "screen", "action", "screen ms (min/med/max)",
-              "limit ms (min/med/max)", "x med", "x min");
+  std::printf("%-34s %-6s %26s %26s %8s %8s\n", "screen", "action", "screen ms (min/med/max)", "limit ms (min/med/max)",
+              "x med", "x min");
   for (Screen& s : Screens(h)) {
     if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
     if (s.setUp) s.setUp();

@@ -31,7 +31,7 @@ bool HasDisplay() {
 // when there is no terminal or it closed.
 std::optional<std::string> AskUnseen(int tty, const std::string& prompt) {
   if (::write(tty, prompt.data(), prompt.size()) < 0) return std::nullopt;
-  termios before {};
+  termios before{};
   const bool quiet = ::tcgetattr(tty, &before) == 0;
   if (quiet) {
     termios t = before;
@@ -57,8 +57,7 @@ int SetResetCode() {
     std::fputs("Morvantide: ต้องรันคำสั่งนี้จากหน้าต่าง Terminal / run this from a terminal\n", stderr);
     return 2;
   }
-  const int code = SetResetCodeCommand([tty](const std::string& prompt) { return AskUnseen(tty, prompt); },
-                                       std::cout);
+  const int code = SetResetCodeCommand([tty](const std::string& prompt) { return AskUnseen(tty, prompt); }, std::cout);
   ::close(tty);
   return code;
 }

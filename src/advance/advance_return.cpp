@@ -35,7 +35,9 @@ struct Ctx {
   Money cash, docs;
 };
 using Cell = std::function<db::Value(const Ctx&)>;
-Cell Lit(const char* t) { return [s = std::string(t)](const Ctx&) { return db::Value(s); }; }
+Cell Lit(const char* t) {
+  return [s = std::string(t)](const Ctx&) { return db::Value(s); };
+}
 Money Total(const Ctx& c) { return c.cash + c.docs; }
 
 const std::vector<std::pair<const char*, Cell>>& CommonColumns() {
@@ -151,13 +153,11 @@ std::optional<std::string> ReturnRefusal(const ReturnEntry& e) {
   if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
   if (*cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (*cash + *docs != e.AdvanceAmount)
-    return e.FromList ? "ยอดที่คืน ไม่เท่ากับยอดจำนวนเงินที่ยืม"
-                      : "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
+    return e.FromList ? "ยอดที่คืน ไม่เท่ากับยอดจำนวนเงินที่ยืม" : "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
   if (ReturnMediumOf(*cash, *docs).empty()) return "ยังไม่ได้ระบุยอดที่คืนเป็นเงินสดหรือเอกสาร";
   if (e.AdvanceIdNo == 0) return "ท่านยังไม่ได้เลือกรายการเงินยืมที่จะรับคืน";
   if (!e.DayTaken) return "ท่านยังไม่ได้เลือกวันที่รับคืนเงินยืมจากปฏิทิน";
-  if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))
-    return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
+  if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601)) return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
   if (e.D8601 < e.AdvanceD8601) return "วันที่รับคืนต้องไม่ก่อนวันที่ยืมเงิน";
   return journal::VoucherRefusal(e.Voucher);
 }
@@ -187,8 +187,7 @@ std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e) {
   if (*cash < Money() || *docs < Money()) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (*cash + *docs != e.OrigAmount) return "ยอดที่คืนทั้งเงินสดและเอกสาร ไม่เท่ากับยอดจำนวนเงินที่ยืม";
   if (ReturnMediumOf(*cash, *docs).empty()) return "ยังไม่ได้ระบุยอดที่คืนเป็นเงินสดหรือเอกสาร";
-  if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601))
-    return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
+  if (!journal::InFiscalYear(mdMain::CurVornYear, e.D8601)) return "วันที่รับคืนไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear;
   if (e.D8601 < e.AdvanceD8601) return "วันที่รับคืนต้องไม่ก่อนวันที่ยืมเงิน";
   return std::nullopt;
 }

@@ -13,7 +13,7 @@ struct ReturnEntry {
   // The advance being returned.
   int64_t AdvanceIdNo = 0, LinkID = 0, WG = 0;
   std::string CATR, SBCATR, MainGrp, SubGrp, ItemCode;
-  std::string ItemName;        // the advance's chart item name
+  std::string ItemName;  // the advance's chart item name
   Money AdvanceAmount;
   std::string AdvanceAmountText;  // the advance amount as the screen shows it
   // The return itself.

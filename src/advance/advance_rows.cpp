@@ -24,7 +24,9 @@ struct Ctx {
   std::string sbcatr;
 };
 using Cell = std::function<db::Value(const Ctx&)>;
-Cell Lit(const char* t) { return [s = std::string(t)](const Ctx&) { return db::Value(s); }; }
+Cell Lit(const char* t) {
+  return [s = std::string(t)](const Ctx&) { return db::Value(s); };
+}
 
 // The advance row, column by column.
 const std::vector<std::pair<const char*, Cell>>& AdvanceColumns() {
@@ -74,8 +76,7 @@ Money LotCashLeft(int64_t wg) { return journal::SumFundCashByWG(wg); }
 int64_t SaveAdvance(const AdvanceEntry& e) {
   db::WriteScope scope;
   const int64_t id = NextJournalId();
-  const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601),
-              LookupFdbSbcatr(e.MainGrp + e.SubGrp + e.ItemCode)};
+  const Ctx c{e, id, NextDayOrder(mdMain::CurVornYear, e.D8601), LookupFdbSbcatr(e.MainGrp + e.SubGrp + e.ItemCode)};
   const RowLinks links{e.LotIdNo != 0 ? e.LotLinkID : id, e.LotWG, e.LotIdNo};
   JournalColumns row = KeyColumns({id, links, c.odr});
   AppendColumns(row, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));

@@ -33,11 +33,11 @@ frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 5; ++i) {
-    forms::Picture p = ScreenPicture("advance.editkuun." + std::to_string(i + 1), "background", "แก้ไขรับคืนเงินยืม",
-                                     {kSteps[i]});
-    p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
-                  {8650, 1650, "จำนวนเงิน"},  {12600, 3120, "ว.ด.ป."},    {12600, 3510, "ที่ใบรับคืน"},
-                  {12600, 3900, "รายการ"},     {12600, 4290, "เงิน"},      {12600, 4680, "จำนวนเงิน"}};
+    forms::Picture p =
+        ScreenPicture("advance.editkuun." + std::to_string(i + 1), "background", "แก้ไขรับคืนเงินยืม", {kSteps[i]});
+    p.captions = {{150, 1650, "วันที่"},       {1250, 1650, "เลขที่"},    {2350, 1650, "รายการ"},
+                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบรับคืน"},
+                  {12600, 3900, "รายการ"},  {12600, 4290, "เงิน"},    {12600, 4680, "จำนวนเงิน"}};
     imgListBG.Add(p);
   }
   Picture = imgListBG.ListImages(1).Picture;
@@ -147,11 +147,25 @@ void frmEDIT_Kuun::LoadReturnRow(int64_t idNo) {
     auto plain = [&](const char* c) { return rs[c].IsNull() ? std::string() : rs[c].Cur().PlainText(); };
     const std::string amt =
         rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"));
-    const std::pair<int, std::string> cells[] = {
-        {0, text("D8601")}, {1, text("TrnDate")}, {2, " " + text("Ref")}, {3, text("Item")}, {4, amt},
-        {6, text("Id_No")}, {7, text("Mnth")}, {8, text("MainGrp")}, {9, text("SubGrp")}, {10, text("ItemCode")},
-        {11, text("TrnOUT")}, {12, text("KNNBY")}, {13, text("Ref2")}, {14, text("FTran")}, {15, text("SBRKN")},
-        {16, text("TrnDate")}, {18, text("RKN")}, {19, plain("CSH")}, {20, plain("BSK")}};
+    const std::pair<int, std::string> cells[] = {{0, text("D8601")},
+                                                 {1, text("TrnDate")},
+                                                 {2, " " + text("Ref")},
+                                                 {3, text("Item")},
+                                                 {4, amt},
+                                                 {6, text("Id_No")},
+                                                 {7, text("Mnth")},
+                                                 {8, text("MainGrp")},
+                                                 {9, text("SubGrp")},
+                                                 {10, text("ItemCode")},
+                                                 {11, text("TrnOUT")},
+                                                 {12, text("KNNBY")},
+                                                 {13, text("Ref2")},
+                                                 {14, text("FTran")},
+                                                 {15, text("SBRKN")},
+                                                 {16, text("TrnDate")},
+                                                 {18, text("RKN")},
+                                                 {19, plain("CSH")},
+                                                 {20, plain("BSK")}};
     for (const auto& [col, v] : cells) mfgVornTrans.SetTextMatrix(0, col, v);
     if (!rs["Amt"].IsNull()) {
       OrigAmt = rs["Amt"].Cur();
@@ -215,8 +229,7 @@ void frmEDIT_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (index >= 4 && !AmountKeyAllowed(KeyAscii))
-    KeyAscii = 0;
+  if (index >= 4 && !AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
   if (index != 1 && filled) {
     SetBackground(4);
     imgBtnRecd.Visible = true;

@@ -27,8 +27,13 @@ namespace {
 std::string T(const db::Recordset& rs, const char* c) {
   return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
 }
-const char* const kSteps[8] = {"", "คลิกเลือกวันที่จากปฏิทิน", "แก้ไขเลขที่ใบยืม", "แก้ไขรายการ",
-                               "คลิกเลือกประเภทเงิน", "แก้ไขจำนวนเงิน", "คลิกปุ่ม บันทึก",
+const char* const kSteps[8] = {"",
+                               "คลิกเลือกวันที่จากปฏิทิน",
+                               "แก้ไขเลขที่ใบยืม",
+                               "แก้ไขรายการ",
+                               "คลิกเลือกประเภทเงิน",
+                               "แก้ไขจำนวนเงิน",
+                               "คลิกปุ่ม บันทึก",
                                "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"};
 }  // namespace
 
@@ -37,13 +42,13 @@ frmEDIT_Yuum::frmEDIT_Yuum() : forms::Form("frmEDIT_Yuum") {
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 8; ++i)
-    imgListBG.Add(advance::AdvanceBackground("advance.edityuum." + std::to_string(i + 1), "แก้ไขรายการเงินยืม",
-                                             kSteps[i]));
+    imgListBG.Add(
+        advance::AdvanceBackground("advance.edityuum." + std::to_string(i + 1), "แก้ไขรายการเงินยืม", kSteps[i]));
   Picture = imgListBG.ListImages(8).Picture;
-  advance::LayOutAdvanceEntry({mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList,
-                               picHideDataEntry, lblDetail},
-                              "advance.pickfund", [this](int i) { txtDataEntry_GotFocus(i); },
-                              [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
+  advance::LayOutAdvanceEntry(
+      {mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList, picHideDataEntry, lblDetail},
+      "advance.pickfund", [this](int i) { txtDataEntry_GotFocus(i); },
+      [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   imgCallVornTypeList.onClick = [this] { OpenFundPicker(6); };
   picEdYear.Move(5640, 160, 1500, 400);
   picEdYear.Visible = false;
@@ -227,15 +232,15 @@ void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 void frmEDIT_Yuum::imgBtnRecd_Click() {
   SetBackground(1);
   const auto refuse = advance::RefuseAdvance;
-  const std::optional<Money> n = AmountLocked ? std::optional<Money>(OrigAmt) : Money::Parse(Trim(txtDataEntry[4].Text));
+  const std::optional<Money> n =
+      AmountLocked ? std::optional<Money>(OrigAmt) : Money::Parse(Trim(txtDataEntry[4].Text));
   if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!AmountWithinLimits(Trim(txtDataEntry[4].Text))) return refuse(kAmountLimitMessage);
   if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601))
     return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);
   const std::string fid = mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode;
   // The cash lot that paid the advance stays with its own fund.
-  if (!payingFID_.empty() && fid != payingFID_)
-    return refuse("ประเภทเงินต้องเป็นประเภทเดียวกับเงินสดที่จ่ายเงินยืมนี้");
+  if (!payingFID_.empty() && fid != payingFID_) return refuse("ประเภทเงินต้องเป็นประเภทเดียวกับเงินสดที่จ่ายเงินยืมนี้");
   if (const auto used = journal::ChangedVoucherRefusal(EditIdNo, txtDataEntry[1].Text)) return refuse(*used);
   // A raise is paid from the same lot, as a new advance would be.
   if (*n - OrigAmt > advance::LotCashLeft(payingWG_)) {

@@ -22,15 +22,12 @@
 
 namespace {
 // The guidance of each background picture, 1 to 6, of each road.
-const char* const kMarkerSteps[6] = {"รับคืนเงินยืม", "เลือกวันที่รับคืนจากปฏิทิน", "เลือกเลขที่ใบรับคืน",
-                                     "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก", ""};
-const char* const kListSteps[6] = {"รับคืนเงินยืม", "เลือกรายการเงินยืมที่จะรับคืน", "เลือกวันที่รับคืนจากปฏิทิน",
-                                   "เลือกเลขที่ใบรับคืน", "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร",
-                                   "ตรวจสอบแล้วกดปุ่มบันทึก"};
+const char* const kMarkerSteps[6] = {
+    "รับคืนเงินยืม", "เลือกวันที่รับคืนจากปฏิทิน", "เลือกเลขที่ใบรับคืน", "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก", ""};
+const char* const kListSteps[6] = {"รับคืนเงินยืม",      "เลือกรายการเงินยืมที่จะรับคืน",         "เลือกวันที่รับคืนจากปฏิทิน",
+                                   "เลือกเลขที่ใบรับคืน", "ระบุยอดที่คืนเป็นเงินสดและ/หรือเอกสาร", "ตรวจสอบแล้วกดปุ่มบันทึก"};
 
-Money BoxMoney(const forms::TextBox& box) {
-  return Money::Parse(Trim(box.Text)).value_or(Money());
-}
+Money BoxMoney(const forms::TextBox& box) { return Money::Parse(Trim(box.Text)).value_or(Money()); }
 // One advance row into the list; the date shows on the first row of its day only.
 void FillReturnGridRow(const db::Recordset& rs, int row, std::string& lastDay, forms::FlexGrid& grid) {
   auto text = [&](const char* c, bool trim = true) {
@@ -43,12 +40,26 @@ void FillReturnGridRow(const db::Recordset& rs, int row, std::string& lastDay, f
       {2, rs["Ref"].IsNull() ? "" : " " + text("Ref")},
       {3, text("Item")},
       {4, rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))},
-      {6, text("Id_No")},     {7, text("Mnth")},           {8, text("MainGrp")},    {9, text("SubGrp")},
-      {10, text("ItemCode")}, {11, text("TrnIN")},         {12, text("Status")},    {13, text("Ref2")},
-      {14, text("FTran", false)}, {15, text("TFNo", false)}, {16, text("TrnDate", false)},
-      {18, text("RKN", false)},   {19, text("CSH", false)},  {20, text("BSK", false)},
-      {21, text("LinkID", false)}, {22, text("CATR")},       {23, text("SBCATR")},    {24, text("RKN")},
-      {25, text("WG")},           {26, text("CBQID")}};
+      {6, text("Id_No")},
+      {7, text("Mnth")},
+      {8, text("MainGrp")},
+      {9, text("SubGrp")},
+      {10, text("ItemCode")},
+      {11, text("TrnIN")},
+      {12, text("Status")},
+      {13, text("Ref2")},
+      {14, text("FTran", false)},
+      {15, text("TFNo", false)},
+      {16, text("TrnDate", false)},
+      {18, text("RKN", false)},
+      {19, text("CSH", false)},
+      {20, text("BSK", false)},
+      {21, text("LinkID", false)},
+      {22, text("CATR")},
+      {23, text("SBCATR")},
+      {24, text("RKN")},
+      {25, text("WG")},
+      {26, text("CBQID")}};
   for (const auto& [col, v] : cells) grid.SetTextMatrix(row, col, v);
   lastDay = day;
 }
@@ -62,9 +73,10 @@ frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fro
   Width = 19920;
   Height = 7480;
   for (int i = 0; i < 6; ++i) {
-    forms::Picture p = ScreenPicture(std::string(fromList ? "advance.kunn." : "advance.kuun.") + std::to_string(i + 1), "background", "รับคืนเงินยืม", {(fromList ? kListSteps : kMarkerSteps)[i]});
-    p.captions = {{150, 1650, "วันที่"},     {1250, 1650, "เลขที่"},       {2350, 1650, "รายการ"},
-                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."},     {12600, 3510, "ที่ใบรับคืน"}};
+    forms::Picture p = ScreenPicture(std::string(fromList ? "advance.kunn." : "advance.kuun.") + std::to_string(i + 1),
+                                     "background", "รับคืนเงินยืม", {(fromList ? kListSteps : kMarkerSteps)[i]});
+    p.captions = {{150, 1650, "วันที่"},       {1250, 1650, "เลขที่"},    {2350, 1650, "รายการ"},
+                  {8650, 1650, "จำนวนเงิน"}, {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบรับคืน"}};
     imgListBG.Add(p);
   }
   Picture = imgListBG.ListImages(1).Picture;
@@ -177,9 +189,10 @@ void frmUG_Kuun::LoadOpenAdvances() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Status = 'ROR' "
-          "ORDER BY D8601, Odr, TrnType",
-          cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Status = 'ROR' "
+      "ORDER BY D8601, Odr, TrnType",
+      cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear});
   mfgVornTrans.Rows = 0;
   int row = 0;
   std::string lastDay;
@@ -230,9 +243,10 @@ void frmUG_Kuun::LoadAdvanceRow() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
-          "ORDER BY D8601, Odr, TrnType",
-          cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear, mdMain::SelectedIdNo});
+  rs.Open(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
+      "ORDER BY D8601, Odr, TrnType",
+      cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear, mdMain::SelectedIdNo});
   mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
   if (!rs.Eof()) {
     std::string lastDay;
@@ -300,8 +314,7 @@ void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   } else if (index == 1) {
     if (!Trim(txtDataEntry[1].Text).empty()) SetBackground(5);
   } else if (index == 5 || index == 6) {
-    if (!AmountKeyAllowed(KeyAscii))
-      KeyAscii = 0;
+    if (!AmountKeyAllowed(KeyAscii)) KeyAscii = 0;
     // "2,000" worked out by the screen and "2" typed gave "22,000": typing replaces it.
     if (index == 6) {
       const bool replacing = docsPrefilled_ && KeyAscii > 26;

@@ -53,10 +53,10 @@ void LoadAdvanceList(forms::FlexGrid& g) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // The columns the list shows or keeps, not the row's every column.
-  rs.Open("SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus, Ref2,"
-          " Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType",
-          cn,
-          {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus, Ref2,"
+      " Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType",
+      cn, {mdMain::CurVornYear});
   g.Clear();
   g.Rows = 0;
   std::string lastShown = "\x01";
@@ -94,8 +94,8 @@ void HideCalendarOnFocus(core::CalendarPicker& cal, forms::Image& calendarButton
 
 forms::Picture AdvanceBackground(const std::string& id, const std::string& title, const std::string& hint) {
   forms::Picture p = ScreenPicture(id, "background", title, {hint});
-  p.captions = {{150, 1650, "วันที่"},      {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"},
-                {8650, 1650, "จำนวนเงิน"},   {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."}, {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
+  p.captions = {{150, 1650, "วันที่"},         {1250, 1650, "เลขที่"},     {2350, 1650, "รายการ"}, {8650, 1650, "จำนวนเงิน"},
+                {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."},  {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
                 {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
   return p;
 }
@@ -164,14 +164,14 @@ frmYuum::frmYuum() : forms::Form("frmYuum") {
   Width = 19820;
   Height = 7480;
   for (int i = 0; i < 7; ++i)
-    imgListBG.Add(advance::AdvanceBackground("advance.yuum." + std::to_string(i + 1), "ให้ยืมเงิน",
-                                             advance::kAdvanceSteps[i]));
+    imgListBG.Add(
+        advance::AdvanceBackground("advance.yuum." + std::to_string(i + 1), "ให้ยืมเงิน", advance::kAdvanceSteps[i]));
   imgListBGGide.Add(ScreenPicture("advance.yuum.guide", "guide", "", {"บันทึกการยืมเงินแล้ว"}));
   Picture = ScreenPicture("advance.yuum.0", "background", "ให้ยืมเงิน", {"รายการเงินยืมของปีงบประมาณ"});
-  advance::LayOutAdvanceEntry({mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList,
-                               picHideDataEntry, lblDetail},
-                              "advance.pickcash", [this](int i) { txtDataEntry_GotFocus(i); },
-                              [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
+  advance::LayOutAdvanceEntry(
+      {mfgVornTrans, txtStandBy, txtDataEntry, imgCalendar01, cal, imgCallVornTypeList, picHideDataEntry, lblDetail},
+      "advance.pickcash", [this](int i) { txtDataEntry_GotFocus(i); },
+      [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   txtDataEntry[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntry[4], AmountPointTyped); };
   picShwFIDCashOnHand.Move(12600, 5900, 7000, 795);
   picShwFIDCashOnHand.Visible = false;

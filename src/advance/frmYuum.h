@@ -10,7 +10,9 @@
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 namespace advance {
 // The advance list's 17 columns (row 0 is the first advance).

@@ -14,8 +14,7 @@ MT_SCREEN_INSTANCE(frmBackupAfterWork)
 namespace {
 
 forms::Picture Background(int n, std::string title, std::vector<std::string> lines) {
-  return ScreenPicture("frmBackupAfterWork.bg" + std::to_string(n), "background", std::move(title),
-                       std::move(lines));
+  return ScreenPicture("frmBackupAfterWork.bg" + std::to_string(n), "background", std::move(title), std::move(lines));
 }
 
 }  // namespace
@@ -27,8 +26,7 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
   ShowInTaskbar = false;
   imgListBG.Add(Background(
       1, "สำรองข้อมูล",
-      {"โปรดเลือกไดรฟ์ที่จะเก็บข้อมูลสำรอง",
-       "ควรสำรองข้อมูลหลังเลิกงานทุกครั้งเท่าที่ทำได้ เพราะหากเกิดเหตุไม่คาดคิด เช่น ไฟกระชาก ไฟดับ",
+      {"โปรดเลือกไดรฟ์ที่จะเก็บข้อมูลสำรอง", "ควรสำรองข้อมูลหลังเลิกงานทุกครั้งเท่าที่ทำได้ เพราะหากเกิดเหตุไม่คาดคิด เช่น ไฟกระชาก ไฟดับ",
        "ไวรัส หรือเครื่องคอมพิวเตอร์เสียหาย จะนำข้อมูลกลับมาได้ตามที่สำรองไว้ครั้งล่าสุด"}));
   imgListBG.Add(Background(2, "สำรองข้อมูล", {"เลือกที่เก็บแล้ว คลิก \"เริ่มสำรองข้อมูล\" ได้เลย"}));
   imgListBG.Add(Background(3, "สำรองข้อมูล", {}));
@@ -39,12 +37,10 @@ frmBackupAfterWork::frmBackupAfterWork() : forms::Form("frmBackupAfterWork") {
   Drive1.onChange = [this] { Drive1_Change(); };
   SetListFont(Drive1);
   Dir1.Visible = false;
-  MakePictureButton(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100,
-                    3600, 495);
+  MakePictureButton(imgBtnStartBackUP, "frmBackupAfterWork.start", "เริ่มสำรองข้อมูล", 12600, 4100, 3600, 495);
   imgBtnStartBackUP.Visible = false;
   imgBtnStartBackUP.onClick = [this] { imgBtnStartBackUP_Click(); };
-  MakePictureButton(ingBtnNotYet, "frmBackupAfterWork.notYet", "ยังไม่สำรอง ออกจากโปรแกรม", 12600,
-                    5000, 3600, 495);
+  MakePictureButton(ingBtnNotYet, "frmBackupAfterWork.notYet", "ยังไม่สำรอง ออกจากโปรแกรม", 12600, 5000, 3600, 495);
   ingBtnNotYet.onClick = [this] { ingBtnNotYet_Click(); };
 }
 
@@ -80,8 +76,8 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
   ingBtnNotYet.Visible = false;
   forms::DoEvents();
   ShowBackground(3);
-  int answer = forms::MsgBox("ท่านต้องการสำรองข้อมูลลงแหล่งจัดเก็บที่ระบุนี้ ใช่หรือไม่ ?",
-                             forms::vbYesNo + forms::vbQuestion, "ระบบแจ้งการทำงาน");
+  int answer = forms::MsgBox("ท่านต้องการสำรองข้อมูลลงแหล่งจัดเก็บที่ระบุนี้ ใช่หรือไม่ ?", forms::vbYesNo + forms::vbQuestion,
+                             "ระบบแจ้งการทำงาน");
   if (answer != forms::vbYes) {
     // Back where the user was before start: with one drive there is no other to
     // choose, so the start button must not stay away.
@@ -102,9 +98,9 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
   } catch (const std::exception& e) {
     // The drive may be full, write-protected or gone: say so and let the user choose again.
     ShowBackground(2);
-    forms::MsgBox(std::string("สำรองข้อมูลไม่สำเร็จ... ไม่สามารถคัดลอกไฟล์ข้อมูลไปยังที่เก็บที่เลือกได้") +
-                      forms::vbCrLf + "โปรดตรวจสอบไดรฟ์ (พื้นที่ว่าง การป้องกันการเขียน) แล้วลองใหม่อีกครั้ง" +
-                      forms::vbCrLf + forms::vbCrLf + e.what(),
+    forms::MsgBox(std::string("สำรองข้อมูลไม่สำเร็จ... ไม่สามารถคัดลอกไฟล์ข้อมูลไปยังที่เก็บที่เลือกได้") + forms::vbCrLf +
+                      "โปรดตรวจสอบไดรฟ์ (พื้นที่ว่าง การป้องกันการเขียน) แล้วลองใหม่อีกครั้ง" + forms::vbCrLf + forms::vbCrLf +
+                      e.what(),
                   forms::vbOKOnly + forms::vbCritical, "ระบบการสำรองข้อมูล");
     Drive1.Visible = true;
     ingBtnNotYet.Visible = true;
@@ -117,11 +113,10 @@ void frmBackupAfterWork::imgBtnStartBackUP_Click() {
   std::string where;
   try {
     where = files::MapPath(folder);
-  } catch (const std::exception&) {
-  }
-  forms::MsgBox("การสำรองข้อมูลเสร็จเรียบร้อย....." + forms::vbCrLf + forms::vbCrLf +
-                    "ข้อมูลสำรองอยู่ในโฟลเดอร์ \"" + TodayFolderName() + "\" ของไดรฟ์ " +
-                    Drive1.Drive.get() + (where.empty() ? "" : forms::vbCrLf + where),
+  } catch (const std::exception&) {}
+  forms::MsgBox("การสำรองข้อมูลเสร็จเรียบร้อย....." + forms::vbCrLf + forms::vbCrLf + "ข้อมูลสำรองอยู่ในโฟลเดอร์ \"" +
+                    TodayFolderName() + "\" ของไดรฟ์ " + Drive1.Drive.get() +
+                    (where.empty() ? "" : forms::vbCrLf + where),
                 forms::vbOKOnly + forms::vbInformation, "ระบบการสำรองข้อมูล");
   Drive1.Visible = true;
   ShowBackground(1);

@@ -22,8 +22,7 @@ namespace {
 constexpr const char* kTitle = "ระบบการ Restore ข้อมูล";
 
 forms::Picture Background(int n, std::string title, std::vector<std::string> lines) {
-  return ScreenPicture("frmData_Restor.bg" + std::to_string(n), "background", std::move(title),
-                       std::move(lines));
+  return ScreenPicture("frmData_Restor.bg" + std::to_string(n), "background", std::move(title), std::move(lines));
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   ShowInTaskbar = false;
   const std::string title = "นำข้อมูลที่สำรองไว้กลับมาใช้";
   imgListBG.Add(Background(1, title, {"คลิกเลือกไดรฟ์ที่เก็บข้อมูลสำรองไว้"}));
-  imgListBG.Add(Background(2, title, {"หาโฟลเดอร์ชื่อ \"Morvantide-Data\" ตามด้วย วัน-เดือน-ปี ที่สำรองไว้",
-                                      "แล้วดับเบิลคลิกเพื่อเปิดโฟลเดอร์นั้น"}));
+  imgListBG.Add(Background(
+      2, title, {"หาโฟลเดอร์ชื่อ \"Morvantide-Data\" ตามด้วย วัน-เดือน-ปี ที่สำรองไว้", "แล้วดับเบิลคลิกเพื่อเปิดโฟลเดอร์นั้น"}));
   imgListBG.Add(Background(3, title, {"คลิกที่ไฟล์ \"myVorn.mdb\" แล้วคลิกปุ่ม \"นำข้อมูลกลับมา\""}));
   imgListBG.Add(Background(4, title, {"คลิกปุ่ม \"นำข้อมูลกลับมา\""}));
   imgListBG.Add(Background(5, "กำลังนำข้อมูลกลับมา...", {}));
@@ -53,8 +52,7 @@ frmData_Restor::frmData_Restor() : forms::Form("frmData_Restor") {
   File1.Visible = false;
   File1.onClick = [this] { File1_Click(); };
   // Ends short of the close mark beside it, so that a click on its face never closes the screen.
-  MakePictureButton(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10500, 3960,
-                    2400, 495);
+  MakePictureButton(imgBtnStartRestore, "frmData_Restor.start", "นำข้อมูลกลับมา", 10500, 3960, 2400, 495);
   imgBtnStartRestore.Visible = false;
   imgBtnStartRestore.onClick = [this] { imgBtnStartRestore_Click(); };
   MakePictureButton(imgBtnExit, "frmData_Restor.cancel", "ยกเลิก", 16000, 3960, 2400, 495);
@@ -74,19 +72,16 @@ std::string frmData_Restor::RestoreProblem(const std::string& path) {
   std::string file;
   try {
     file = files::MapPath(path);
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   if (file.empty() || !files::FileExists(file)) return "ไม่พบไฟล์ที่เลือก";
   const db::FileInspection found = db::InspectFile(file);
-  if (!found.problem.empty())
-    return "ไฟล์ที่เลือกเสียหาย หรือไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ โปรดเลือกข้อมูลสำรองชุดอื่น";
+  if (!found.problem.empty()) return "ไฟล์ที่เลือกเสียหาย หรือไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ โปรดเลือกข้อมูลสำรองชุดอื่น";
   const std::string missing = MissingTableOrColumn(found.columns);
   if (missing.empty()) return {};
   const size_t dot = missing.find('.');
-  if (dot == std::string::npos)
-    return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ไม่มีตาราง " + missing + ")";
-  return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ตาราง " + missing.substr(0, dot) + " ไม่มีคอลัมน์ " +
-         missing.substr(dot + 1) + ")";
+  if (dot == std::string::npos) return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ไม่มีตาราง " + missing + ")";
+  return "ไฟล์ที่เลือกไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ (ตาราง " + missing.substr(0, dot) + " ไม่มีคอลัมน์ " + missing.substr(dot + 1) +
+         ")";
 }
 
 std::string frmData_Restor::ReplacedCopyPath(const std::string& dbPath) { return BeforeRestorePath(dbPath); }
@@ -133,9 +128,8 @@ void frmData_Restor::BackToStart() {
 
 void frmData_Restor::imgBtnStartRestore_Click() {
   imgBtnExit.Visible = false;
-  int answer = forms::MsgBox(
-      "ต้องการนำข้อมูลที่สำรองไว้กลับเข้ามาใช้แทนข้อมูลเดิมที่เสียหาย  ใช่หรือไม่ ?",
-      forms::vbYesNo + forms::vbQuestion, "ระบบแจ้งการทำงาน");
+  int answer = forms::MsgBox("ต้องการนำข้อมูลที่สำรองไว้กลับเข้ามาใช้แทนข้อมูลเดิมที่เสียหาย  ใช่หรือไม่ ?",
+                             forms::vbYesNo + forms::vbQuestion, "ระบบแจ้งการทำงาน");
   if (answer != forms::vbYes) {
     BackToStart();
     return;
@@ -154,16 +148,12 @@ void frmData_Restor::imgBtnStartRestore_Click() {
   try {
     mappedSource = files::MapPath(source_);
     mappedDb = files::MapPath(mdMain::DbPath);
-  } catch (const std::exception&) {
-  }
-  if (!mappedSource.empty() && mappedSource == mappedDb)
-    problem = "ไฟล์ที่เลือกคือไฟล์ข้อมูลที่กำลังใช้งานอยู่ ไม่ใช่ไฟล์ที่สำรองไว้";
-  else
-    problem = RestoreProblem(source_);
+  } catch (const std::exception&) {}
+  if (!mappedSource.empty() && mappedSource == mappedDb) problem = "ไฟล์ที่เลือกคือไฟล์ข้อมูลที่กำลังใช้งานอยู่ ไม่ใช่ไฟล์ที่สำรองไว้";
+  else problem = RestoreProblem(source_);
   if (problem.empty()) {
     try {
-      if (files::FileExists(mdMain::DbPath))
-        files::CopyFile(mdMain::DbPath, ReplacedCopyPath(mdMain::DbPath));
+      if (files::FileExists(mdMain::DbPath)) files::CopyFile(mdMain::DbPath, ReplacedCopyPath(mdMain::DbPath));
       files::CopyFile(source_, mdMain::DbPath);
     } catch (const std::exception& e) {
       problem = std::string("ไม่สามารถคัดลอกไฟล์ที่เลือกมาแทนไฟล์ข้อมูลได้") + forms::vbCrLf + e.what();
@@ -191,8 +181,7 @@ void frmData_Restor::tmr0_Timer() {
   Close();
   // The running program still holds the old file's school record and year; the next
   // start reads the restored file whole.
-  forms::MsgBox("โปรแกรมจะปิดลงเพื่อให้ข้อมูลที่นำกลับมามีผล" + forms::vbCrLf +
-                    "โปรดเปิดโปรแกรมใหม่อีกครั้ง",
+  forms::MsgBox("โปรแกรมจะปิดลงเพื่อให้ข้อมูลที่นำกลับมามีผล" + forms::vbCrLf + "โปรดเปิดโปรแกรมใหม่อีกครั้ง",
                 forms::vbOKOnly + forms::vbInformation, kTitle);
   forms::End();
 }

@@ -20,15 +20,13 @@ namespace {
 
 const char* const kLevels[3] = {"P", "M", "E"};
 const char* const kLevelCaptions[3] = {"ประถมศึกษา", "มัธยมศึกษา", "ขยายโอกาสทางการศึกษา"};
-const char* const kCaptions[6] = {"ชื่อโรงเรียน", "อำเภอ / เขต", "จังหวัด",
-                                  "สำนักงานเขตพื้นที่การศึกษา", "ระดับที่เปิดสอน",
-                                  "ปีงบประมาณปัจจุบัน (พ.ศ.)"};
+const char* const kCaptions[6] = {"ชื่อโรงเรียน",   "อำเภอ / เขต",          "จังหวัด", "สำนักงานเขตพื้นที่การศึกษา",
+                                  "ระดับที่เปิดสอน", "ปีงบประมาณปัจจุบัน (พ.ศ.)"};
 constexpr const char* kTitle = "ข้อมูลโรงเรียน";
-const char* const kHints[4] = {
-    "พิมพ์เฉพาะชื่อ ไม่ต้องพิมพ์คำว่า \"โรงเรียน\" เช่น บ้านหนองน้ำใส",
-    "ไม่ต้องพิมพ์คำว่า \"อำเภอ\" เช่น เมืองขอนแก่น (กรุงเทพมหานคร: ชื่อเขต)",
-    "ไม่ต้องพิมพ์คำว่า \"จังหวัด\" เช่น ขอนแก่น",
-    "พิมพ์ต่อจากคำว่า \"สำนักงานเขตพื้นที่การศึกษา\" เช่น ประถมศึกษาขอนแก่น เขต 1"};
+const char* const kHints[4] = {"พิมพ์เฉพาะชื่อ ไม่ต้องพิมพ์คำว่า \"โรงเรียน\" เช่น บ้านหนองน้ำใส",
+                               "ไม่ต้องพิมพ์คำว่า \"อำเภอ\" เช่น เมืองขอนแก่น (กรุงเทพมหานคร: ชื่อเขต)",
+                               "ไม่ต้องพิมพ์คำว่า \"จังหวัด\" เช่น ขอนแก่น",
+                               "พิมพ์ต่อจากคำว่า \"สำนักงานเขตพื้นที่การศึกษา\" เช่น ประถมศึกษาขอนแก่น เขต 1"};
 
 // The main menu and the reports put these words in front of the stored texts
 // themselves; typed as well, they would show twice (or, for the school's name,
@@ -36,8 +34,7 @@ const char* const kHints[4] = {
 std::string WithoutLeadingWord(const std::string& text, std::initializer_list<const char*> words) {
   for (const char* w : words) {
     const std::string word = w;
-    if (text.size() >= word.size() && text.compare(0, word.size(), word) == 0)
-      return Trim(text.substr(word.size()));
+    if (text.size() >= word.size() && text.compare(0, word.size(), word) == 0) return Trim(text.substr(word.size()));
   }
   return text;
 }
@@ -58,8 +55,7 @@ frmFirstRun::frmFirstRun() : forms::Form("frmFirstRun") {
     p.id = "frmFirstRun.background";
     p.style = "background";
     p.title = "เริ่มใช้งานครั้งแรก";
-    p.lines = {"โปรดป้อนข้อมูลของโรงเรียนให้ครบทุกช่อง แล้วคลิก \"บันทึก\"",
-               "ชื่อโรงเรียน อำเภอ และจังหวัด จะแสดงบนเมนูหลักและหัวรายงาน",
+    p.lines = {"โปรดป้อนข้อมูลของโรงเรียนให้ครบทุกช่อง แล้วคลิก \"บันทึก\"", "ชื่อโรงเรียน อำเภอ และจังหวัด จะแสดงบนเมนูหลักและหัวรายงาน",
                "ปีงบประมาณเปลี่ยนได้ภายหลังที่เมนู \"ตั้งปีงบประมาณ\""};
     Picture = p;
   }
@@ -128,18 +124,12 @@ void frmFirstRun::imgBtnSave_Click() {
                     zone = WithoutLeadingWord(Trim(txtEdZone.Text), {"สำนักงานเขตพื้นที่การศึกษา"}),
                     year = Trim(txtFYear.Text), level = ChosenLevel();
   std::string problem;
-  if (name.empty())
-    problem = "โปรดป้อนชื่อโรงเรียน...";
-  else if (amphr.empty() || chw.empty())
-    problem = "โปรดป้อนอำเภอ (หรือเขต) และจังหวัดของโรงเรียน...";
-  else if (zone.empty())
-    problem = "โปรดป้อนสำนักงานเขตพื้นที่การศึกษาที่โรงเรียนสังกัด...";
-  else if (level.empty())
-    problem = "โปรดเลือกระดับที่โรงเรียนเปิดสอน...";
-  else if (!IsFourDigitYear(year))
-    problem = "ปีงบประมาณต้องเป็นตัวเลข 4 หลัก เช่น 2564...";
-  else if (!IsFiscalYearInRange(year))
-    problem = "ปีงบประมาณต้องเป็นปี พ.ศ. ระหว่าง 2500 ถึง 2700 เช่น 2564...";
+  if (name.empty()) problem = "โปรดป้อนชื่อโรงเรียน...";
+  else if (amphr.empty() || chw.empty()) problem = "โปรดป้อนอำเภอ (หรือเขต) และจังหวัดของโรงเรียน...";
+  else if (zone.empty()) problem = "โปรดป้อนสำนักงานเขตพื้นที่การศึกษาที่โรงเรียนสังกัด...";
+  else if (level.empty()) problem = "โปรดเลือกระดับที่โรงเรียนเปิดสอน...";
+  else if (!IsFourDigitYear(year)) problem = "ปีงบประมาณต้องเป็นตัวเลข 4 หลัก เช่น 2564...";
+  else if (!IsFiscalYearInRange(year)) problem = "ปีงบประมาณต้องเป็นปี พ.ศ. ระหว่าง 2500 ถึง 2700 เช่น 2564...";
   if (!problem.empty()) {
     forms::MsgBox(problem, forms::vbOKOnly + forms::vbExclamation, kTitle);
     return;

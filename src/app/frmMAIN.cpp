@@ -35,17 +35,19 @@ const char* const kYears[13] = {"2563", "2564", "2565", "2566", "2567", "2568", 
                                 "2570", "2571", "2572", "2573", "2574", "2575"};
 
 const char* const kStepFaces[8] = {
-    "ตรวจสอบการเงินด้วยตนเอง",          // 0
-    "ข้อมูลโรงเรียนและรหัสผ่าน",          // 1
-    "บัญชีเงินฝากธนาคาร",                // 2
-    "ยอดเงินยกมาจากปีก่อน",              // 3
-    "ทะเบียนรับเงินงบประมาณและขอเบิก",   // 4
-    "บันทึกรายการรับ-จ่ายเงิน",           // 5
-    "ทะเบียนและรายงาน",                 // 6
+    "ตรวจสอบการเงินด้วยตนเอง",        // 0
+    "ข้อมูลโรงเรียนและรหัสผ่าน",         // 1
+    "บัญชีเงินฝากธนาคาร",              // 2
+    "ยอดเงินยกมาจากปีก่อน",            // 3
+    "ทะเบียนรับเงินงบประมาณและขอเบิก",  // 4
+    "บันทึกรายการรับ-จ่ายเงิน",          // 5
+    "ทะเบียนและรายงาน",              // 6
     "นำข้อมูลที่สำรองไว้กลับมาใช้",        // 7
 };
 
-struct Place { int left, top, width, height; };
+struct Place {
+  int left, top, width, height;
+};
 // The row of steps shares one top and one height, so that their faces line up.
 constexpr int kStepRowTop = 6960, kStepRowHeight = 1335;
 const Place kStepPlaces[8] = {
@@ -81,9 +83,8 @@ Place TabeanPlace(int i) {
   return {kTabeanLeft[column], kTabeanTop + row * kTabeanStep, kTabeanWidth, kTabeanHeight};
 }
 const char* const kTabeanScreens[11] = {
-    "frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook",
-    "frmTB_KooJai",     "frmTB_NBG_List", "frmTB_TanMoney", "frmTB_Fahk",
-    "frmTB_SamudFak",   "frmRP_Select",   "frmReportEndTerm",
+    "frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook", "frmTB_KooJai",     "frmTB_NBG_List",
+    "frmTB_TanMoney",   "frmTB_Fahk",    "frmTB_SamudFak", "frmRP_Select",   "frmReportEndTerm",
 };
 
 void AsButton(forms::Label& l, const Place& p, const std::string& face) {
@@ -97,14 +98,11 @@ Picture Background() {
   p.id = "frmMAIN.background";
   p.style = "background";
   p.title = "Morvantide";
-  p.lines = {"ระบบงานการเงินและบัญชีของโรงเรียน",
-             "ตั้งปีงบประมาณก่อน แล้วทำงานตามขั้นตอนจากซ้ายไปขวา"};
+  p.lines = {"ระบบงานการเงินและบัญชีของโรงเรียน", "ตั้งปีงบประมาณก่อน แล้วทำงานตามขั้นตอนจากซ้ายไปขวา"};
   p.captions = {
-      {1080, 6600, "ตั้งปีงบประมาณ", 0},         {3480, 6600, "ขั้นที่ 1", 0},
-      {5880, 6600, "ขั้นที่ 2", 0},               {8880, 6600, "ขั้นที่ 3", 0},
-      {11520, 6600, "ขั้นที่ 4", 0},              {14640, 6600, "ขั้นที่ 5", 0},
-      {17760, 6600, "ขั้นที่ 6", 0},              {9120, 9360, "กู้คืนข้อมูล", 0},
-      {16080, 9240, "ตรวจสอบตนเอง", 0},
+      {1080, 6600, "ตั้งปีงบประมาณ", 0}, {3480, 6600, "ขั้นที่ 1", 0},   {5880, 6600, "ขั้นที่ 2", 0},
+      {8880, 6600, "ขั้นที่ 3", 0},       {11520, 6600, "ขั้นที่ 4", 0},  {14640, 6600, "ขั้นที่ 5", 0},
+      {17760, 6600, "ขั้นที่ 6", 0},      {9120, 9360, "กู้คืนข้อมูล", 0}, {16080, 9240, "ตรวจสอบตนเอง", 0},
   };
   return p;
 }
@@ -120,9 +118,7 @@ Picture Panel(const std::string& id, const std::string& title, std::vector<std::
   return p;
 }
 
-Picture Button(const std::string& id, const std::string& face) {
-  return ScreenPicture(id, "button", face);
-}
+Picture Button(const std::string& id, const std::string& face) { return ScreenPicture(id, "button", face); }
 
 bool IsPasswordHash(const std::string& stored) { return stored.rfind("$argon2", 0) == 0; }
 
@@ -185,8 +181,7 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
   // The panels lie outside the form until it loads.
   picMenuTabean.Move(0, 30000, 20490, 7935);
   picMenuTabean.Visible = false;
-  picMenuTabean.Picture = Panel("frmMAIN.tabean", "ทะเบียนและรายงาน",
-                                {"เลือกทะเบียนหรือรายงานที่ต้องการ"});
+  picMenuTabean.Picture = Panel("frmMAIN.tabean", "ทะเบียนและรายงาน", {"เลือกทะเบียนหรือรายงานที่ต้องการ"});
   lblTabean.SetContainer(picMenuTabean);
   lblTabean.ForEach([this](forms::Label& l, int i) {
     AsButton(l, TabeanPlace(i), kTabeanFaces[i]);
@@ -211,8 +206,7 @@ frmMAIN::frmMAIN() : forms::Form("frmMAIN") {
   picCheckYouPWD.Move(0, 30000, 20070, 7860);
   picCheckYouPWD.Visible = false;
   picCheckYouPWD.Picture =
-      Panel("frmMAIN.password", "ตรวจสอบสิทธิผู้ใช้งานโปรแกรม",
-            {"โปรดป้อนรหัสผ่าน แล้วกด Enter หรือคลิก \"ตกลง\""},
+      Panel("frmMAIN.password", "ตรวจสอบสิทธิผู้ใช้งานโปรแกรม", {"โปรดป้อนรหัสผ่าน แล้วกด Enter หรือคลิก \"ตกลง\""},
             // The small X beside the box ends the program: say so beside it.
             {{7200, 3480, "รหัสผ่าน", 0}, {13320, 2580, "ออกจากโปรแกรม", 0}});
   txtYourPWD.SetContainer(picCheckYouPWD);
@@ -376,8 +370,7 @@ void frmMAIN::imgConfYourPWD_Click() { CheckPassword(false); }
 void frmMAIN::CheckPassword(bool byEnter) {
   const std::string t = Trim(txtYourPWD.Text);
   if (IsMasterResetCode(t)) {
-    int answer = forms::MsgBox("ท่านต้องการยกเลิกการใช้รหัสผ่าน  ใช่หรือไม่ ?",
-                               forms::vbYesNo + forms::vbQuestion, "รหัสผ่าน");
+    int answer = forms::MsgBox("ท่านต้องการยกเลิกการใช้รหัสผ่าน  ใช่หรือไม่ ?", forms::vbYesNo + forms::vbQuestion, "รหัสผ่าน");
     if (answer == forms::vbYes) {
       ClearUserPassword();
       mdMain::CurUNAP.clear();
@@ -393,8 +386,8 @@ void frmMAIN::CheckPassword(bool byEnter) {
     return;
   }
   const std::string pad22(22, ' '), pad16(16, ' ');
-  forms::MsgBox(forms::vbCrLf + pad22 + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + pad16 + forms::vbCrLf +
-                    forms::vbCrLf + pad22 + "...โปรดตรวจสอบใหม่อีกครั้ง ..." + pad16,
+  forms::MsgBox(forms::vbCrLf + pad22 + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + pad16 + forms::vbCrLf + forms::vbCrLf + pad22 +
+                    "...โปรดตรวจสอบใหม่อีกครั้ง ..." + pad16,
                 forms::vbOKOnly, "ตรวจสอบสิทธิ...ผู้ใช้งานโปรแกรมระบบงานนี้... ");
   txtYourPWD.Text = "";
 }

@@ -21,7 +21,7 @@ class frmManualBANK : public forms::Form {
   ManualPageClose closing{this};
   forms::Label lblCloseMenu{this, "lblCloseMenu"};  // the way out of the menu picture
 
-  void Form_Load() override;            // ManualFormLoad
+  void Form_Load() override;  // ManualFormLoad
   void lblBankMenu_Click(int index);
   void picSeeOther_Click();
 

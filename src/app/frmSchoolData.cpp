@@ -16,12 +16,10 @@ MT_SCREEN_INSTANCE(frmSchoolData)
 
 namespace {
 
-const char* const kColumns[7] = {"EdZone", "AdmNm", "VornOfficer", "FoodOfficer",
-                                 "Commt1", "Commt2", "Commt3"};
+const char* const kColumns[7] = {"EdZone", "AdmNm", "VornOfficer", "FoodOfficer", "Commt1", "Commt2", "Commt3"};
 const char* const kFieldCaptions[7] = {
-    "สังกัดสำนักงานเขตพื้นที่การศึกษา", "ชื่อผู้อำนวยการโรงเรียน", "ชื่อเจ้าหน้าที่การเงิน",
-    "ผู้รับผิดชอบโครงการอาหารกลางวัน",  "กรรมการเก็บรักษาเงิน คนที่ 1",
-    "กรรมการเก็บรักษาเงิน คนที่ 2",     "กรรมการเก็บรักษาเงิน คนที่ 3"};
+    "สังกัดสำนักงานเขตพื้นที่การศึกษา", "ชื่อผู้อำนวยการโรงเรียน",      "ชื่อเจ้าหน้าที่การเงิน",        "ผู้รับผิดชอบโครงการอาหารกลางวัน",
+    "กรรมการเก็บรักษาเงิน คนที่ 1",  "กรรมการเก็บรักษาเงิน คนที่ 2", "กรรมการเก็บรักษาเงิน คนที่ 3"};
 constexpr const char* kThai = "0000041e";
 constexpr const char* kUS = "00000409";
 
@@ -61,12 +59,10 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   std::vector<forms::PictureCaption> captions;
   // A size that keeps the longest caption clear of its box.
   for (int i = 0; i < 7; ++i) captions.push_back({300, 800 + i * 500, kFieldCaptions[i], 10});
-  const char* const guidance[3] = {"คลิกปุ่ม \"เพิ่ม/แก้ไข\" เพื่อป้อนหรือแก้ไขข้อมูล",
-                                   "ป้อนหรือแก้ไขข้อมูลในแต่ละช่อง",
+  const char* const guidance[3] = {"คลิกปุ่ม \"เพิ่ม/แก้ไข\" เพื่อป้อนหรือแก้ไขข้อมูล", "ป้อนหรือแก้ไขข้อมูลในแต่ละช่อง",
                                    "เมื่อป้อนข้อมูลครบแล้ว คลิกปุ่ม \"บันทึก\""};
   for (int i = 0; i < 3; ++i) {
-    forms::Picture p = Pic("frmSchoolData.bg" + std::to_string(i + 1), "background",
-                           "ข้อมูลบุคลากรของโรงเรียน");
+    forms::Picture p = Pic("frmSchoolData.bg" + std::to_string(i + 1), "background", "ข้อมูลบุคลากรของโรงเรียน");
     p.captions = captions;
     p.captions.push_back({2600, 4620, guidance[i], 0});
     imgListBG.Add(p);
@@ -130,15 +126,13 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
 
   const char* const changeLines[5] = {
-      "ป้อนรหัสผ่านเดิมก่อน แล้วคลิก \"ยืนยัน\"",
-      "รหัสผ่านเดิมถูกต้อง - ป้อนรหัสผ่านใหม่",
-      "คลิก \"บันทึก\" เพื่อเก็บรหัสผ่านใหม่",
-      "รหัสผ่านเดิมไม่ถูกต้อง",
+      "ป้อนรหัสผ่านเดิมก่อน แล้วคลิก \"ยืนยัน\"", "รหัสผ่านเดิมถูกต้อง - ป้อนรหัสผ่านใหม่",
+      "คลิก \"บันทึก\" เพื่อเก็บรหัสผ่านใหม่",    "รหัสผ่านเดิมไม่ถูกต้อง",
       "โปรดป้อนรหัสผ่านเดิมที่ถูกต้องก่อน",
   };
   for (int i = 0; i < 5; ++i) {
-    forms::Picture p = Pic("frmSchoolData.change" + std::to_string(i + 1), "panel",
-                           "เปลี่ยนรหัสผ่านผู้ใช้งาน", {changeLines[i]});
+    forms::Picture p =
+        Pic("frmSchoolData.change" + std::to_string(i + 1), "panel", "เปลี่ยนรหัสผ่านผู้ใช้งาน", {changeLines[i]});
     p.captions = {{2400, 1500, "รหัสผ่านเดิม", 0}, {2400, 2500, "รหัสผ่านใหม่", 0}};
     if (i == 1 || i == 2) p.captions.push_back({8400, 1500, "✓", 0});
     if (i == 3) p.captions.push_back({8400, 1500, "✗", 0});
@@ -181,9 +175,7 @@ frmSchoolData::frmSchoolData() : forms::Form("frmSchoolData") {
 }
 
 void frmSchoolData::ShowBackground(int index) { Picture = imgListBG.ListImages(index).Picture; }
-void frmSchoolData::ShowChangePicture(int index) {
-  picChangPWD.Picture = imgListPWD.ListImages(index).Picture;
-}
+void frmSchoolData::ShowChangePicture(int index) { picChangPWD.Picture = imgListPWD.ListImages(index).Picture; }
 void frmSchoolData::ShowThreeButtons(bool visible) {
   imgBtnPWD.Visible = visible;
   imgBtnCancel.Visible = visible;
@@ -331,9 +323,7 @@ void frmSchoolData::imgBtnCancelPWD_Click() {
   picSetPWD.Visible = false;
 }
 
-void frmSchoolData::txtOLD_PWD_Change() {
-  imgConfirmOldPWD.Visible = !Trim(txtOLD_PWD.Text).empty();
-}
+void frmSchoolData::txtOLD_PWD_Change() { imgConfirmOldPWD.Visible = !Trim(txtOLD_PWD.Text).empty(); }
 
 void frmSchoolData::OldPasswordConfirmed() {
   imgConfirmOldPWD.Visible = false;
@@ -360,8 +350,8 @@ void frmSchoolData::CheckOldPasswordByEnter() {
   if (t.empty()) return;
   if (!PasswordMatches(mdMain::CurUNAP, t)) {
     const std::string pad22(22, ' '), pad16(16, ' ');
-    forms::MsgBox(forms::vbCrLf + pad22 + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + pad16 +
-                      forms::vbCrLf + forms::vbCrLf + pad22 + "...โปรดตรวจสอบใหม่อีกครั้ง ..." + pad16,
+    forms::MsgBox(forms::vbCrLf + pad22 + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + pad16 + forms::vbCrLf + forms::vbCrLf +
+                      pad22 + "...โปรดตรวจสอบใหม่อีกครั้ง ..." + pad16,
                   forms::vbOKOnly, "ตรวจสอบสิทธิ...ผู้ใช้งานโปรแกรมระบบงานนี้... ");
     txtOLD_PWD.Text = "";
     return;

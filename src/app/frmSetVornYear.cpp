@@ -33,8 +33,7 @@ frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
     p.style = "background";
     p.title = "ตั้งปีงบประมาณปัจจุบัน";
     p.lines = {"ป้อนปีงบประมาณ (พ.ศ. 4 หลัก) และเลขที่เล่มใบเสร็จรับเงิน แล้วคลิก \"บันทึก\""};
-    p.captions = {{600, 1800, "ปีงบประมาณปัจจุบัน", 0},
-                  {600, 2900, "เลขที่เล่มใบเสร็จรับเงินที่โรงเรียนใช้ในปีงบประมาณนี้", 0}};
+    p.captions = {{600, 1800, "ปีงบประมาณปัจจุบัน", 0}, {600, 2900, "เลขที่เล่มใบเสร็จรับเงินที่โรงเรียนใช้ในปีงบประมาณนี้", 0}};
     Picture = p;
   }
 
@@ -73,10 +72,8 @@ frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
 void frmSetVornYear::ShowMissing() {
   const std::string year = Trim(txtFYear.Text), lot = Trim(txtBill.Text);
   std::string text;
-  if (!IsFourDigitYear(year))
-    text = "ยังขาดปีงบประมาณ (พ.ศ. 4 หลัก)";
-  else if (lot.empty())
-    text = "ยังขาดเลขที่เล่มใบเสร็จรับเงิน (เว้นว่างได้ ถ้ายังไม่ทราบ)";
+  if (!IsFourDigitYear(year)) text = "ยังขาดปีงบประมาณ (พ.ศ. 4 หลัก)";
+  else if (lot.empty()) text = "ยังขาดเลขที่เล่มใบเสร็จรับเงิน (เว้นว่างได้ ถ้ายังไม่ทราบ)";
   if (!imgBtnRecdFYear.Visible.get())
     text += std::string(text.empty() ? "" : "  ") + "พิมพ์ในช่องใดช่องหนึ่ง แล้วปุ่ม \"บันทึก\" จะปรากฏ";
   lblMissing.Caption = text;
@@ -120,8 +117,7 @@ void frmSetVornYear::txtBill_KeyPress(int&) {
 void frmSetVornYear::imgBtnRecdFYear_Click() {
   const std::string year = Trim(txtFYear.Text);
   if (!IsFourDigitYear(year)) {
-    forms::MsgBox("ตั้งปีงบประมาณ ไม่คบ  4  หลัก...  โปรดตรวจสอบและแก้ไข... ", forms::vbOKOnly,
-                  "ตั้งปีงบประมาณปัจจุบัน");
+    forms::MsgBox("ตั้งปีงบประมาณ ไม่คบ  4  หลัก...  โปรดตรวจสอบและแก้ไข... ", forms::vbOKOnly, "ตั้งปีงบประมาณปัจจุบัน");
     return;
   }
   if (!IsFiscalYearInRange(year)) {

@@ -14,7 +14,8 @@ void StartUp();
 bool TakeProgramLock();
 std::string ProgramLockPath();
 inline constexpr const char* kAlreadyOpenMessage =
-    "โปรแกรมเปิดใช้งานข้อมูลชุดนี้อยู่แล้ว" "\r\n"
+    "โปรแกรมเปิดใช้งานข้อมูลชุดนี้อยู่แล้ว"
+    "\r\n"
     "โปรดใช้หน้าต่างโปรแกรมที่เปิดอยู่ หรือปิดโปรแกรมนั้นก่อนแล้วจึงเปิดใหม่";
 
 // Writes each installation setting that the settings file does not hold yet

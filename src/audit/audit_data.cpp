@@ -35,10 +35,11 @@ std::vector<FundSum> SumsByFund(const std::string& column, const std::string& mo
   std::vector<db::Value> params = {mdMain::CurVornYear, day};
   for (auto& v : extra) params.push_back(v);
   std::vector<FundSum> out;
-  Read("SELECT VORN02.FID, Sum(VORN02." + column + ") AS S FROM VORN02" + kUpToDay + more +
-           " GROUP BY VORN02.FID" + (nonZero ? " HAVING Sum(VORN02." + column + ") <> 0" : "") +
-           " ORDER BY VORN02.FID",
-       params, [&](db::Recordset& rs) { out.push_back({rs["FID"].Text(), MoneyOf(rs["S"])}); });
+  Read("SELECT VORN02.FID, Sum(VORN02." + column + ") AS S FROM VORN02" + kUpToDay + more + " GROUP BY VORN02.FID" +
+           (nonZero ? " HAVING Sum(VORN02." + column + ") <> 0" : "") + " ORDER BY VORN02.FID",
+       params, [&](db::Recordset& rs) {
+         out.push_back({rs["FID"].Text(), MoneyOf(rs["S"])});
+       });
   return out;
 }
 
@@ -79,8 +80,9 @@ std::vector<std::string> GroupFundsUpToDate(const std::string& mainGrp, int64_t 
 }
 
 std::string StateRevenueQuery() {
-  return std::string("SELECT VORN02.Mnth, VORN02.YM, VORN02.JBLev, VORN02.CSH, VORN02.CHQ, VORN02.BNK, "
-                     "VORN02.DBT FROM VORN02") +
+  return std::string(
+             "SELECT VORN02.Mnth, VORN02.YM, VORN02.JBLev, VORN02.CSH, VORN02.CHQ, VORN02.BNK, "
+             "VORN02.DBT FROM VORN02") +
          kUpToDay + "AND VORN02.PUB = 'Y' ORDER BY VORN02.D8601, VORN02.Id_No";
 }
 

@@ -76,9 +76,7 @@ forms::Picture ButtonPicture(const std::string& id, const std::string& text) {
   return p;
 }
 
-void Transparent(forms::Label& l) {
-  l.BackStyle = 0;
-}
+void Transparent(forms::Label& l) { l.BackStyle = 0; }
 
 }  // namespace
 
@@ -89,9 +87,8 @@ forms::Picture AuditScreen::Background(const std::string& screen, std::vector<fo
   back.title = "การตรวจสอบการเงินและบัญชี";
   back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {200, 760, "ทะเบียนคุม ณ วันที่", 10}};
   back.captions.insert(back.captions.end(), report.begin(), report.end());
-  back.captions.insert(back.captions.end(), {{5600, 7950, "เงินสด", 9},
-                                             {5600, 8520, "เงินฝากธนาคาร", 9},
-                                             {5600, 9105, "เงินฝากส่วนราชการ", 9}});
+  back.captions.insert(back.captions.end(),
+                       {{5600, 7950, "เงินสด", 9}, {5600, 8520, "เงินฝากธนาคาร", 9}, {5600, 9105, "เงินฝากส่วนราชการ", 9}});
   return back;
 }
 
@@ -100,8 +97,12 @@ forms::Picture AuditScreen::MarkerPicture(const std::string& kind, int number) {
   p.id = "audit.marker." + kind + "." + std::to_string(number);
   p.style = "marker";
   p.title = std::to_string(number);
-  p.backColor = kind == "CSH" ? 0x3030E0 : kind == "BNK" ? 0xE08030 : kind == "FZN" ? 0x30D0F0
-                : kind == "GRY" ? 0xA0A0A0 : kind == "SSDY" ? 0x30D0F0 : 0x30A030;
+  p.backColor = kind == "CSH"    ? 0x3030E0
+                : kind == "BNK"  ? 0xE08030
+                : kind == "FZN"  ? 0x30D0F0
+                : kind == "GRY"  ? 0xA0A0A0
+                : kind == "SSDY" ? 0x30D0F0
+                                 : 0x30A030;
   p.width = 255;
   p.height = 255;
   return p;
@@ -580,10 +581,9 @@ int AuditScreen::NextMatchMarkerSlot(const std::string& kind) const {
 void AuditScreen::CheckUnremittedStateRevenue() {
   const Money held = StateRevenueHeld(ChosenD8601);
   if (held <= Money()) return;
-  const std::string prefix =
-      variant_ == Variant::Primary
-          ? "เงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  "
-          : "มีการรับเงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  ";
+  const std::string prefix = variant_ == Variant::Primary
+                                 ? "เงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  "
+                                 : "มีการรับเงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  ";
   lblRaiDai[1].Visible = true;
   lblRaiDai[1].FontBold = true;
   lblRaiDai[1].ForeColor = kRed;
@@ -702,12 +702,12 @@ void AuditScreen::imgBtnPrint_Click() {
     const Panel& p = sheet_.panels[i];
     auto amount = [](bool show, Money v) { return show ? AmountText(v) : std::string(); };
     const std::string bankMarks = MarkText(p.bankMark) + MarkText(p.subsidyMark);
-    pages.Line({std::to_string(i + 1) + ".", p.name + (p.advance ? " (ยืม)" : ""),
-                amount(!shown.cheques[i].IsZero(), p.cheques),
-                MarkText(p.cashMark) + " " + amount(shown.cashShown[i], p.cash),
-                bankMarks + " " + amount(shown.bankShown[i], p.bank),
-                MarkText(p.depositMark) + " " + amount(shown.depositShown[i], p.deposit)},
-               panelEdges, false, 2);
+    pages.Line(
+        {std::to_string(i + 1) + ".", p.name + (p.advance ? " (ยืม)" : ""),
+         amount(!shown.cheques[i].IsZero(), p.cheques), MarkText(p.cashMark) + " " + amount(shown.cashShown[i], p.cash),
+         bankMarks + " " + amount(shown.bankShown[i], p.bank),
+         MarkText(p.depositMark) + " " + amount(shown.depositShown[i], p.deposit)},
+        panelEdges, false, 2);
   }
 
   // The result: the marks of each row and the totals of both sides.

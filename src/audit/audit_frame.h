@@ -38,8 +38,8 @@ struct Panel {
   std::optional<forms::Picture> bankMark;     // above the bank money: an account's or a pair's
   std::optional<forms::Picture> subsidyMark;  // above the bank money: a general-subsidy detail line's
   std::optional<forms::Picture> depositMark;  // above the deposit with the area office
-  bool advance = false;                        // an advance of the fund is out
-  std::array<long, 3> shade{-1, -1, -1};       // cash, bank, deposit: back colour of a match, -1 none
+  bool advance = false;                       // an advance of the fund is out
+  std::array<long, 3> shade{-1, -1, -1};      // cash, bank, deposit: back colour of a match, -1 none
 };
 
 // Agreement marker rows: cash, bank, deposit with the area office.
@@ -100,8 +100,8 @@ class AuditScreen : public forms::Form {
   forms::ControlArray<forms::Label> lblFIDCode_FZN{this, "lblFIDCode_FZN", 5};
 
   // The month chooser's strip, calendar, year badge and arrow, and the day click.
-  core::ReportCalendar cal{this, {.picSelectMonth = &picSelectMonth,
-                                  .lblDateReport = {&lblDateReport[0], &lblDateReport[1]}}};
+  core::ReportCalendar cal{
+      this, {.picSelectMonth = &picSelectMonth, .lblDateReport = {&lblDateReport[0], &lblDateReport[1]}}};
 
   // --- Values of the screen ---
   int64_t ChosenD8601 = 0;

@@ -45,8 +45,7 @@ AmountLook PanelLook(Variant v, PanelAmount kind, Money value) {
   return {};
 }
 
-PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& cells,
-                             const std::vector<Money>& panels) {
+PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& cells, const std::vector<Money>& panels) {
   PrimaryMatching out;
   out.rowMarker.assign(cells.size(), 0);
   int marker = 0, place = 0;

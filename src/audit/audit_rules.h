@@ -13,12 +13,12 @@
 
 namespace audit {
 
-inline constexpr int kPanelsOnScreen = 22;  // the rest lie in the extension panel,
-inline constexpr int kPanelsPerPage = 9;    // nine to a page of it, turned for more
+inline constexpr int kPanelsOnScreen = 22;                        // the rest lie in the extension panel,
+inline constexpr int kPanelsPerPage = 9;                          // nine to a page of it, turned for more
 inline constexpr int kPanels = kPanelsOnScreen + kPanelsPerPage;  // places of register panels on a screen
-inline constexpr int kReportRows = 18;      // primary report table
-inline constexpr int kMarkerPlaces = 31;    // places of one agreement marker row in view
-inline constexpr int kBankRows = 11;        // account rows in view
+inline constexpr int kReportRows = 18;                            // primary report table
+inline constexpr int kMarkerPlaces = 31;                          // places of one agreement marker row in view
+inline constexpr int kBankRows = 11;                              // account rows in view
 inline constexpr int kCashDetailRows = 6;
 inline constexpr int kSubsidyRows = 20;
 
@@ -41,11 +41,11 @@ Money ReadAmount(const std::string& caption);
 
 // How one amount of a register panel is drawn.
 struct AmountLook {
-  bool shown = false;      // the caption holds the amount (else empty)
+  bool shown = false;  // the caption holds the amount (else empty)
   long foreColor = kBlack;
   bool bold = false;
-  long backColor = -1;     // -1: transparent
-  bool icon = false;       // the cheque or deposit icon of the panel is shown
+  long backColor = -1;  // -1: transparent
+  bool icon = false;    // the cheque or deposit icon of the panel is shown
 };
 enum class Variant { Primary, Secondary };
 enum class PanelAmount { Cash, Bank, Deposit, Cheques };
@@ -66,8 +66,7 @@ struct PrimaryMatching {
   std::vector<int> rowMarker;  // per report row: marker number, 0 = none
   std::vector<Match> matches;
 };
-PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& reportCells,
-                             const std::vector<Money>& panels);
+PrimaryMatching MatchPrimary(const std::vector<std::optional<Money>>& reportCells, const std::vector<Money>& panels);
 
 // The place after the rightmost shown marker of a row.
 int NextMarkerPlace(const std::vector<bool>& shown);

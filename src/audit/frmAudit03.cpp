@@ -33,8 +33,7 @@ frmAudit03::frmAudit03() : audit::AuditScreen("frmAudit03", audit::Variant::Prim
   mfgVornTrans02.Visible = false;
   const int lefts[5] = {4000, 10200, 11640, 13100, 14640};
   for (int i = 0; i < kReportRows; ++i) {
-    forms::Label* cells[5] = {&lblItemName[i], &lblCSH_inRep[i], &lblBNK_inRep[i], &lblFZN_inRep[i],
-                              &lblRuam_inRep[i]};
+    forms::Label* cells[5] = {&lblItemName[i], &lblCSH_inRep[i], &lblBNK_inRep[i], &lblFZN_inRep[i], &lblRuam_inRep[i]};
     for (int c = 0; c < 5; ++c) {
       cells[c]->Move(lefts[c], kRowTops[i], c == 0 ? 6050 : 1300, 255);
       cells[c]->BackStyle = 0;

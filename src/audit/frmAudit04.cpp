@@ -155,7 +155,8 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
   };
   for (int p = 1; p <= 10; ++p) {
     imgYodTeeRuam[p].Move(7800, kAccountTop + kLine * (p - 1) + kLine / 2, 255, 255);
-    imgYodTeeRuam[p].Tag = (p < 10 ? "0" : "") + std::to_string(p) + "A" + (p + 1 < 10 ? "0" : "") + std::to_string(p + 1);
+    imgYodTeeRuam[p].Tag =
+        (p < 10 ? "0" : "") + std::to_string(p) + "A" + (p + 1 < 10 ? "0" : "") + std::to_string(p + 1);
     forms::Picture pair = MarkerPicture("PAIR", p);
     imgYodTeeRuam[p].Picture = pair;
   }
@@ -178,8 +179,8 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
     const bool folded = i >= 11;
     const int left = folded ? 405 : 12435;
     const int top = folded ? 120 + kLine * (i - 11) : kSubsidyTop + kLine * i;
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&lblSSDYNm[i], &lblSSDYAmt[i], &imgOdrOfSSDY[i],
-                                                                    &imgSSDYinBNKMark[i]})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&lblSSDYNm[i], &lblSSDYAmt[i], &imgOdrOfSSDY[i], &imgSSDYinBNKMark[i]})
       if (folded) c->SetContainer(picExpandBnkDetail);
     imgOdrOfSSDY[i].Move(left - 300, top, 255, 255);
     imgOdrOfSSDY[i].Picture = MarkerPicture("SSDY", i + 1);
@@ -204,9 +205,9 @@ frmAudit04::frmAudit04() : audit::AuditScreen("frmAudit04", audit::Variant::Seco
   pic_Up_Down1.onClick = [this] { pic_Up_Down1_Click(); };
   pic_Up_Down2.onClick = [this] { pic_Up_Down2_Click(); };
 
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &imgCSHAmt, &imgCHQRubAmt, &imgCSHDetail, &imgPeekKa, &imgNotice01, &imgNoRem, &imgOrderOf_GSSDYAcc,
-           &picExpandBnkDetail, &pic_Up_Down1, &pic_Up_Down2})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&imgCSHAmt, &imgCHQRubAmt, &imgCSHDetail, &imgPeekKa,
+                                                                  &imgNotice01, &imgNoRem, &imgOrderOf_GSSDYAcc,
+                                                                  &picExpandBnkDetail, &pic_Up_Down1, &pic_Up_Down2})
     c->Visible = false;
   for (auto* arr : {&imgYuum, &imgFZN}) arr->ForEach([](forms::Image& i, int) { i.Visible = false; });
   for (auto* arr : {&imgOdr_CSHDetail_inRept, &imgYodCSH_inRept_Right})
@@ -431,10 +432,8 @@ void frmAudit04::ShowBankLines() {
     lblBankAccNm[r].Caption = b ? b->name : std::string();
     lblEachYod_BankAccReport[r].Caption = b ? b->amount : std::string();
     lblEachYod_BankAccReport[r].Tag = b && b->subsidy ? "G" : "";
-    if (b && b->shade >= 0)
-      Opaque(lblEachYod_BankAccReport[r], b->shade);
-    else
-      lblEachYod_BankAccReport[r].BackStyle = 0;
+    if (b && b->shade >= 0) Opaque(lblEachYod_BankAccReport[r], b->shade);
+    else lblEachYod_BankAccReport[r].BackStyle = 0;
     if (b) imgOdr[r].Picture = b->order;
     imgOdr[r].Visible = b != nullptr;
     imgRight[r].Visible = b && b->tick;
@@ -807,9 +806,10 @@ std::vector<audit::AuditScreen::PrintLine> frmAudit04::PrintReportLines() const 
   auto detail = [&](const std::vector<CashLine>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
       const CashLine& l = lines[i];
-      out.push_back({"    " + Trimmed(l.name),
-                     {"", (l.total ? "" : mark(static_cast<int>(i) + 1) + " ") + AmountText(l.sum) + (l.tick ? " ✓" : "")},
-                     false});
+      out.push_back(
+          {"    " + Trimmed(l.name),
+           {"", (l.total ? "" : mark(static_cast<int>(i) + 1) + " ") + AmountText(l.sum) + (l.tick ? " ✓" : "")},
+           false});
     }
   };
   detail(cashLines_);

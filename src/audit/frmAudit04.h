@@ -104,7 +104,7 @@ class frmAudit04 : public audit::AuditScreen {
   // An account's row of the bank list: its figures and what the matching found.
   struct BankLine {
     std::string name;
-    std::string amount;  // the balance as shown, "" for none
+    std::string amount;    // the balance as shown, "" for none
     bool subsidy = false;  // the general-subsidy account
     long shade = -1;
     forms::Picture order;

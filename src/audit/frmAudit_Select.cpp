@@ -32,9 +32,7 @@ frmAudit_Select::frmAudit_Select() : forms::Form("frmAudit_Select") {
   });
 }
 
-void frmAudit_Select::Form_Load() {
-  audit::Centre(*this, kWidth, kHeight);
-}
+void frmAudit_Select::Form_Load() { audit::Centre(*this, kWidth, kHeight); }
 
 void frmAudit_Select::Form_Unload(int&) { reports::ReportUnload(); }
 
@@ -42,8 +40,8 @@ void frmAudit_Select::lblAuditType_Click(int index) {
   const std::string& level = mdMain::SchoolLevel;
   if (index == 0) {
     if (level == "P") {
-      forms::MsgBox(std::string("รร.ประถม") + forms::vbCrLf + " ต้องใช้ การตรวจสอบการเงินการบัญชีเมนูด้านล่าง",
-                    forms::vbOKOnly, kTitle);
+      forms::MsgBox(std::string("รร.ประถม") + forms::vbCrLf + " ต้องใช้ การตรวจสอบการเงินการบัญชีเมนูด้านล่าง", forms::vbOKOnly,
+                    kTitle);
       return;
     }
     Unload();
@@ -51,8 +49,7 @@ void frmAudit_Select::lblAuditType_Click(int index) {
     forms::FormByName("frmAudit04").Show(forms::vbModal);
   } else if (index == 1) {
     if (level == "M" || level == "E") {
-      forms::MsgBox(std::string("รร.ขยายโอกาส /รร.มัธยม") + forms::vbCrLf +
-                        " ต้องใช้ การตรวจสอบการเงินการบัญชีเมนูด้านบน",
+      forms::MsgBox(std::string("รร.ขยายโอกาส /รร.มัธยม") + forms::vbCrLf + " ต้องใช้ การตรวจสอบการเงินการบัญชีเมนูด้านบน",
                     forms::vbOKOnly, kTitle);
       return;
     }

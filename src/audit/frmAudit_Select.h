@@ -9,7 +9,7 @@ class frmAudit_Select : public forms::Form {
   frmAudit_Select();
   forms::ControlArray<forms::Label> lblAuditType{this, "lblAuditType", 2};
 
-  void Form_Load() override;  // CenteredFormLoad
+  void Form_Load() override;               // CenteredFormLoad
   void Form_Unload(int& Cancel) override;  // ReportUnload
   void lblAuditType_Click(int index);
 };

@@ -32,14 +32,25 @@ Marks Pairs(const char* report, const char* panel, std::initializer_list<std::pa
   return m;
 }
 
-const std::vector<std::string> kPratomCopied = {
-    "lblItemName", "lblCSH_inRep", "lblBNK_inRep", "lblFZN_inRep", "lblRuam_inRep", "RuamCSH", "RuamBNK", "RuamFZN",
-    "lblVornNmTopic", "lblCSHAmt", "lblBNKAmt", "lblFZNAmt", "lblYodRuam_NaiTabean", "lblYodRuam_NaiTRept"};
+const std::vector<std::string> kPratomCopied = {"lblItemName",
+                                                "lblCSH_inRep",
+                                                "lblBNK_inRep",
+                                                "lblFZN_inRep",
+                                                "lblRuam_inRep",
+                                                "RuamCSH",
+                                                "RuamBNK",
+                                                "RuamFZN",
+                                                "lblVornNmTopic",
+                                                "lblCSHAmt",
+                                                "lblBNKAmt",
+                                                "lblFZNAmt",
+                                                "lblYodRuam_NaiTabean",
+                                                "lblYodRuam_NaiTRept"};
 
 const std::vector<GuidanceBook::Page> kPratom = {
     {"วิธีใช้ 1  เงินสด",
-     {"ให้ดูตามหมายเลขสีแดง ตรวจสอบยอดเงินสดแต่ละรายการในรายงานเงินคงเหลือประจำวัน",
-      "ว่าพบในทะเบียนคุมเงิน และจำนวนเงินตรงกัน", "ยอดที่ตรงกันจะมีเครื่องหมายถูกกำกับ"},
+     {"ให้ดูตามหมายเลขสีแดง ตรวจสอบยอดเงินสดแต่ละรายการในรายงานเงินคงเหลือประจำวัน", "ว่าพบในทะเบียนคุมเงิน และจำนวนเงินตรงกัน",
+      "ยอดที่ตรงกันจะมีเครื่องหมายถูกกำกับ"},
      kRedMark,
      Pairs("lblCSH_inRep", "lblCSHAmt", {{1, 0}, {2, 1}, {3, 2}})},
     {"วิธีใช้ 2  เงินฝากธนาคาร",
@@ -48,8 +59,7 @@ const std::vector<GuidanceBook::Page> kPratom = {
      kBlueMark,
      Pairs("lblBNK_inRep", "lblBNKAmt", {{1, 0}, {3, 2}})},
     {"วิธีใช้ 3  เงินฝากส่วนราชการผู้เบิก",
-     {"ให้ดูตามหมายเลขสีเหลือง ตรวจสอบยอดเงินฝากส่วนราชการผู้เบิกแต่ละรายการ",
-      "ว่าพบในทะเบียนคุมเงิน และจำนวนเงินตรงกัน"},
+     {"ให้ดูตามหมายเลขสีเหลือง ตรวจสอบยอดเงินฝากส่วนราชการผู้เบิกแต่ละรายการ", "ว่าพบในทะเบียนคุมเงิน และจำนวนเงินตรงกัน"},
      kYellowMark,
      Pairs("lblFZN_inRep", "lblFZNAmt", {{2, 1}})},
     {"วิธีใช้ 4  ผลการตรวจสอบ",
@@ -89,11 +99,28 @@ const std::vector<std::pair<Spot, std::string>> kPratomSample = {
     {{"lblYodRuam_NaiTRept", 2}, "1"},
 };
 
-const std::vector<std::string> kMatCopied = {
-    "lblData", "lblCHQ", "lblDebtBAL", "lblFZNBAL", "lblBankBAL", "lblJumNun", "lblBankAccNm",
-    "lblEachYod_BankAccReport", "lblTotalRuamNumuric", "lblHNDNmTitle", "lblName_CSHDetail_inRept",
-    "lblAmt_CSHDetail_inRept", "lblSSDYNmTitle", "lblSSDYNm", "lblSSDYAmt", "lblVornNmTopic", "lblCSHAmt",
-    "lblBNKAmt", "lblFZNAmt", "lblCHQAmt", "lblYodRuam_NaiTabean", "lblYodRuam_NaiTRept"};
+const std::vector<std::string> kMatCopied = {"lblData",
+                                             "lblCHQ",
+                                             "lblDebtBAL",
+                                             "lblFZNBAL",
+                                             "lblBankBAL",
+                                             "lblJumNun",
+                                             "lblBankAccNm",
+                                             "lblEachYod_BankAccReport",
+                                             "lblTotalRuamNumuric",
+                                             "lblHNDNmTitle",
+                                             "lblName_CSHDetail_inRept",
+                                             "lblAmt_CSHDetail_inRept",
+                                             "lblSSDYNmTitle",
+                                             "lblSSDYNm",
+                                             "lblSSDYAmt",
+                                             "lblVornNmTopic",
+                                             "lblCSHAmt",
+                                             "lblBNKAmt",
+                                             "lblFZNAmt",
+                                             "lblCHQAmt",
+                                             "lblYodRuam_NaiTabean",
+                                             "lblYodRuam_NaiTRept"};
 
 Marks MatCash() {
   Marks m = {{{"lblData", 0}, 1}, {{"lblAmt_CSHDetail_inRept", 2}, 1}};
@@ -106,8 +133,8 @@ Marks MatCash() {
 
 const std::vector<GuidanceBook::Page> kMat = {
     {"วิธีใช้ 1  เงินสดในมือ",
-     {"ตรวจสอบยอดเงินสดในมือกับยอดรวมรายละเอียดเงินสดในมือ",
-      "แล้วตรวจแต่ละรายการของรายละเอียดกับทะเบียนคุมเงิน", "ยอดที่ตรงกันจะมีเครื่องหมายถูกกำกับ"},
+     {"ตรวจสอบยอดเงินสดในมือกับยอดรวมรายละเอียดเงินสดในมือ", "แล้วตรวจแต่ละรายการของรายละเอียดกับทะเบียนคุมเงิน",
+      "ยอดที่ตรงกันจะมีเครื่องหมายถูกกำกับ"},
      kRedMark,
      MatCash()},
     {"วิธีใช้ 2  เช็คและเงินฝากส่วนราชการผู้เบิก",
@@ -115,16 +142,19 @@ const std::vector<GuidanceBook::Page> kMat = {
      kOrangeMark,
      {{{"lblCHQ", -1}, 1}, {{"lblCHQAmt", 1}, 1}, {{"lblFZNBAL", -1}, 2}, {{"lblFZNAmt", 2}, 2}}},
     {"วิธีใช้ 3  สมุดเงินฝากธนาคาร",
-     {"ตรวจสอบยอดคงเหลือของสมุดเงินฝากธนาคารแต่ละเล่มกับทะเบียนคุมเงิน",
-      "ตามหมายเลขสมุดและเครื่องหมายสีน้ำเงิน"},
+     {"ตรวจสอบยอดคงเหลือของสมุดเงินฝากธนาคารแต่ละเล่มกับทะเบียนคุมเงิน", "ตามหมายเลขสมุดและเครื่องหมายสีน้ำเงิน"},
      kBlueMark,
      Pairs("lblEachYod_BankAccReport", "lblBNKAmt", {{1, 1}, {2, 2}})},
     {"วิธีใช้ 4  เงินอุดหนุนทั่วไปฝากธนาคาร",
      {"ตรวจสอบยอดรวมของสมุดเงินอุดหนุนทั่วไปกับยอดรวมรายละเอียด",
       "แล้วตรวจแต่ละรายการของเงินอุดหนุนทั่วไปกับทะเบียนคุมเงิน ตามเครื่องหมายสีเหลือง"},
      kYellowMark,
-     {{{"lblEachYod_BankAccReport", 0}, 1}, {{"lblSSDYAmt", 2}, 1}, {{"lblSSDYAmt", 0}, 2}, {{"lblBNKAmt", 0}, 2},
-      {{"lblSSDYAmt", 1}, 3}, {{"lblBNKAmt", 3}, 3}}},
+     {{{"lblEachYod_BankAccReport", 0}, 1},
+      {{"lblSSDYAmt", 2}, 1},
+      {{"lblSSDYAmt", 0}, 2},
+      {{"lblBNKAmt", 0}, 2},
+      {{"lblSSDYAmt", 1}, 3},
+      {{"lblBNKAmt", 3}, 3}}},
 };
 
 const std::vector<std::pair<Spot, std::string>> kMatSample = {

@@ -34,10 +34,13 @@ forms::Picture SheetPicture(Variant v) {
   const int* tops = v == Variant::Primary ? kPrimaryTops : kSecondaryTops;
   const std::vector<std::string> rows =
       v == Variant::Primary
-          ? std::vector<std::string>{"เงินสดในมือ", "เช็ค", "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)",
-                                     "เงินฝากส่วนราชการผู้เบิก", "เงินยืม"}
-          : std::vector<std::string>{"เงินสดในมือทั้งหมด", "เช็ค", "เงินยืม", "เงินฝากส่วนราชการผู้เบิก",
-                                     "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)", "   - เงินอุดหนุนทั่วไปฝากธนาคาร"};
+          ? std::vector<std::string>{"เงินสดในมือ", "เช็ค", "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)", "เงินฝากส่วนราชการผู้เบิก", "เงินยืม"}
+          : std::vector<std::string>{"เงินสดในมือทั้งหมด",
+                                     "เช็ค",
+                                     "เงินยืม",
+                                     "เงินฝากส่วนราชการผู้เบิก",
+                                     "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)",
+                                     "   - เงินอุดหนุนทั่วไปฝากธนาคาร"};
   for (size_t i = 0; i < rows.size(); ++i) p.captions.push_back({240, tops[i], rows[i], 10});
   p.captions.push_back({4365, 1300, "ยอดในทะเบียนคุมเงิน", 8});
   p.captions.push_back({7200, 1300, "ยอดในรายงานเงินคงเหลือฯ", 8});

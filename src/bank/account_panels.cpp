@@ -14,8 +14,8 @@ namespace bank {
 namespace {
 
 struct ListStep {
-  bool accountBox;     // the account box takes the account's name
-  bool appendToItem;   // the item text (box 3) takes the account's name after it
+  bool accountBox;    // the account box takes the account's name
+  bool appendToItem;  // the item text (box 3) takes the account's name after it
   bool showCalendar;
   int background;
   bool recordNeedsDate;  // the record button only once a day is in the date box

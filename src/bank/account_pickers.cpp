@@ -15,9 +15,9 @@ namespace {
 constexpr const char* kJournal = "frmMain_RubJai";
 
 std::vector<forms::PictureCaption> Headings(int gridLeft, int top, int numberWidth) {
-  return bank::GridHeadings(gridLeft, top,
-                            {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {numberWidth, "เลขที่บัญชี"},
-                             {1685, "ยอดคงเหลือ"}});
+  return bank::GridHeadings(
+      gridLeft, top,
+      {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {numberWidth, "เลขที่บัญชี"}, {1685, "ยอดคงเหลือ"}});
 }
 
 void SwitchOn(const PickerNotice& n) {
@@ -26,8 +26,7 @@ void SwitchOn(const PickerNotice& n) {
 
 bool JournalLoaded() {
   const auto loaded = forms::LoadedForms();
-  return std::any_of(loaded.begin(), loaded.end(),
-                     [](forms::Form* f) { return f->Name() == kJournal; });
+  return std::any_of(loaded.begin(), loaded.end(), [](forms::Form* f) { return f->Name() == kJournal; });
 }
 
 }  // namespace
@@ -59,8 +58,7 @@ frmBnkAccIN::frmBnkAccIN() : forms::Form("frmBnkAccIN") {
   const auto heads = Headings(120, 960, 1680);
   Picture = bank::Pic("frmBnkAccIN.bg", "เลือกบัญชีเงินฝากธนาคาร", {"นำเงินฝากเข้าบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads);
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg1", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกเลือกบัญชี"}, heads));
-  imgListBG.Add(bank::Pic("frmBnkAccIN.bg2", "เลือกบัญชีเงินฝากธนาคาร",
-                          {"ได้รับดอกเบี้ยจากบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads));
+  imgListBG.Add(bank::Pic("frmBnkAccIN.bg2", "เลือกบัญชีเงินฝากธนาคาร", {"ได้รับดอกเบี้ยจากบัญชีเงินฝากใด คลิกเลือกบัญชี"}, heads));
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg3", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกเลือกบัญชี"}, heads));
   imgListBG.Add(bank::Pic("frmBnkAccIN.bg4", "เลือกบัญชีเงินฝากธนาคาร", {"คลิกปุ่ม ยืนยัน"}, heads));
   mfgBankAndBookBank.Move(120, 1250, 10340, 2100);
@@ -119,8 +117,8 @@ void frmBnkAccIN::imgBtnConfirm_Click() {
 
 frmBookBankList::frmBookBankList() : forms::Form("frmBookBankList") {
   bank::DialogFrame(*this, forms::vbFixedToolWindow, "เลือกบัญชีเงินฝากธนาคาร", 10680, 3900);
-  Picture = bank::Pic("frmBookBankList.bg", "เลือกบัญชีเงินฝากธนาคาร", {"เงินอยู่ในบัญชีใด คลิกเลือกบัญชี"},
-                      Headings(120, 960, 1670));
+  Picture =
+      bank::Pic("frmBookBankList.bg", "เลือกบัญชีเงินฝากธนาคาร", {"เงินอยู่ในบัญชีใด คลิกเลือกบัญชี"}, Headings(120, 960, 1670));
   mfgBankAndBookBank.Move(120, 1250, 10340, 2100);
   mfgBankAndBookBank.FontName = "Tahoma";
   mfgBankAndBookBank.FontSize = 9.75;

@@ -102,7 +102,8 @@ std::vector<std::pair<std::string, db::Value>> AccountFunds(const std::string& b
 std::string AccountFundsQuery(const std::string& column, bool inChart) {
   return "WITH RECURSIVE f(FID) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL "
          "SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.FID) FROM f WHERE f.FID IS NOT NULL) "
-         "SELECT DISTINCT f.FID, FDB." + column + " FROM f " + (inChart ? "INNER" : "LEFT") +
+         "SELECT DISTINCT f.FID, FDB." +
+         column + " FROM f " + (inChart ? "INNER" : "LEFT") +
          " JOIN FDB ON f.FID = FDB.Id_No WHERE f.FID IS NOT NULL ORDER BY f.FID, FDB." + column;
 }
 
@@ -141,8 +142,7 @@ void CloseAccount(const std::string& oldBbId, const std::string& newBbId) {
   {
     db::Connection cn;
     OpenWriteConnection(cn);
-    cn.Execute("UPDATE VORN02 SET BB_Id = ? WHERE FYear = ? AND BB_Id = ?",
-               {newBbId, mdMain::CurVornYear, oldBbId});
+    cn.Execute("UPDATE VORN02 SET BB_Id = ? WHERE FYear = ? AND BB_Id = ?", {newBbId, mdMain::CurVornYear, oldBbId});
     cn.Close();
   }
   DeleteBookBank(oldBbId);

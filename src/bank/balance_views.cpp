@@ -46,9 +46,9 @@ std::string StatementKind(const std::string& fTran, const std::string& ym, Money
 
 frmBookBank_Trans::frmBookBank_Trans() : forms::Form("frmBookBank_Trans") {
   bank::DialogFrame(*this, forms::vbFixedToolWindow, "รายการเคลื่อนไหวบัญชีเงินฝาก", 8000, 11240);
-  Picture = bank::Pic("frmBookBank_Trans.bg", "รายการเคลื่อนไหวเงินฝาก บัญชี", {},
-                      bank::GridHeadings(120, 900, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"},
-                                                    {1380, "จำนวนเงิน"}}));
+  Picture = bank::Pic(
+      "frmBookBank_Trans.bg", "รายการเคลื่อนไหวเงินฝาก บัญชี", {},
+      bank::GridHeadings(120, 900, {{1030, "วันที่"}, {990, "รายการ"}, {4200, "ประเภทเงิน"}, {1380, "จำนวนเงิน"}}));
   lblAccName.Move(120, 460, 7700, 400);
   lblAccName.Alignment = forms::vbCenter;
   lblAccName.FontBold = true;
@@ -70,9 +70,7 @@ void frmBookBank_Trans::Form_Load() {
   tmrStart.Enabled = true;
 }
 
-void frmBookBank_Trans::Form_Unload(int& /*Cancel*/) {
-  bank::UnloadSignalsCaller("frmRP_Daily_2515", "tmrHightLiht");
-}
+void frmBookBank_Trans::Form_Unload(int& /*Cancel*/) { bank::UnloadSignalsCaller("frmRP_Daily_2515", "tmrHightLiht"); }
 
 void frmBookBank_Trans::SetupStatementGrid() { Columns(mfgBankTrans, {1030, 990, 4200, 1380}); }
 
@@ -88,10 +86,11 @@ void frmBookBank_Trans::FillBankStatement() {
     db::Recordset rs;
     // Every row that moves the account's money, so the last line agrees with the
     // account's balance in the pickers.
-    rs.Open("SELECT VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name FROM VORN02 "
-            "LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ? AND VORN02.BB_Id = ? "
-            "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No",
-            cn, {mdMain::CurVornYear, mdMain::SelBB_Id});
+    rs.Open(
+        "SELECT VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name FROM VORN02 "
+        "LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ? AND VORN02.BB_Id = ? "
+        "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No",
+        cn, {mdMain::CurVornYear, mdMain::SelBB_Id});
     for (; !rs.Eof(); rs.MoveNext()) {
       auto text = [&](const char* col) { return rs[col].IsNull() ? std::string() : rs[col].Text(); };
       Line l;
@@ -137,9 +136,7 @@ std::string CashInHandRowsQuery() {
          "WHERE FYear = ? AND (SPAP = 'CSH' OR SPAP = 'DAC') AND SIT = 'HND' ORDER BY FID, Id_No";
 }
 
-std::string GroupCashQuery() {
-  return "SELECT WG, Sum(HNDBal) AS Cash FROM VORN02 WHERE FYear = ? GROUP BY WG";
-}
+std::string GroupCashQuery() { return "SELECT WG, Sum(HNDBal) AS Cash FROM VORN02 WHERE FYear = ? GROUP BY WG"; }
 
 }  // namespace bank
 
@@ -251,8 +248,7 @@ frmCashForPay::frmCashForPay() : forms::Form("frmCashForPay") {
   picSelectItem.Move(0, 0, 7695, 3315);
   picSelectItem.Visible = false;
   picSelectItem.Picture = bank::Pic("frmCashForPay.rows", "เลือกรายการรับเงินสดที่จะจ่าย", {},
-                                    {{180, 900, "วันที่", 0}, {1180, 900, "รายการ", 0}, {6600, 900, "เงินสด", 0}},
-                                    "panel");
+                                    {{180, 900, "วันที่", 0}, {1180, 900, "รายการ", 0}, {6600, 900, "เงินสด", 0}}, "panel");
   mfgShowRecordID.SetContainer(picSelectItem);
   mfgShowRecordID.Move(120, 1180, 7470, 1650);
   mfgShowRecordID.FontName = "Tahoma";
@@ -276,9 +272,7 @@ frmCashForPay::frmCashForPay() : forms::Form("frmCashForPay") {
   mfgCashDetail.onClick = [this] { mfgCashDetail_Click(); };
   mfgShowRecordID.onClick = [this] { mfgShowRecordID_Click(); };
   lblCloseCashDetail.onClick = [this] { Unload(); };
-  lblCloseCashDetail02.onClick = [this] {
-    bank::CloseCashDetail({mfgCashDetail, picSelectItem, mfgShowRecordID});
-  };
+  lblCloseCashDetail02.onClick = [this] { bank::CloseCashDetail({mfgCashDetail, picSelectItem, mfgShowRecordID}); };
   imgBtnWDW.onClick = [] {};
 }
 

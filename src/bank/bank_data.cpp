@@ -20,13 +20,12 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   // (a deposit of cash or of a cheque among them) carries a withdrawal as a row
   // held in the bank does; a group is offered once, by its first such row.
   const char* const carries = "(SPAP = 'BNK' OR SPAP = 'INT' OR BNK > 0)";
-  rs.Open(
-      std::string("SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, "
-                  "v.CATR, v.RKN, g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? "
-                  "AND WG IN (SELECT WG FROM VORN02 WHERE FYear = ? AND FID = ? AND ") +
-          carries + ") GROUP BY WG) AS g ON g.WG = v.WG WHERE v.FYear = ? AND v.FID = ? AND (v." +
-          "SPAP = 'BNK' OR v.SPAP = 'INT' OR v.BNK > 0) AND v.WG <> 0 AND g.S > 0 ORDER BY v.Id_No",
-      cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
+  rs.Open(std::string("SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, "
+                      "v.CATR, v.RKN, g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? "
+                      "AND WG IN (SELECT WG FROM VORN02 WHERE FYear = ? AND FID = ? AND ") +
+              carries + ") GROUP BY WG) AS g ON g.WG = v.WG WHERE v.FYear = ? AND v.FID = ? AND (v." +
+              "SPAP = 'BNK' OR v.SPAP = 'INT' OR v.BNK > 0) AND v.WG <> 0 AND g.S > 0 ORDER BY v.Id_No",
+          cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
   std::set<int64_t> groups;
   for (; !rs.Eof(); rs.MoveNext()) {
     if (!groups.insert(rs["WG"].Int()).second) continue;
@@ -61,7 +60,6 @@ Money FundBankMoney(const std::string& fid) {
   cn.Close();
   return m;
 }
-
 
 std::vector<FundBankSum> ReadBankSumsByFund() {
   std::vector<FundBankSum> out;

@@ -19,9 +19,9 @@ bool InYear(int64_t d8601) { return d8601 > 0 && journal::InFiscalYear(mdMain::C
 
 bool DayInFiscalYear(const core::PickedDate& d) {
   if (InYear(d.D8601)) return true;
-  forms::MsgBox("เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-                    "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
-                forms::vbOKOnly + forms::vbExclamation, kTitle);
+  forms::MsgBox(
+      "เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
+      forms::vbOKOnly + forms::vbExclamation, kTitle);
   return false;
 }
 
@@ -29,8 +29,7 @@ std::string RecordCheckMessage() {
   return "เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf + "เนื่องจากท่านป้อนข้อมูลที่สำคัญไม่ครบถ้วย...";
 }
 
-BankScreen::BankScreen(const char* name, int boxes)
-    : forms::Form(name), txtDataEntry(this, "txtDataEntry", boxes) {
+BankScreen::BankScreen(const char* name, int boxes) : forms::Form(name), txtDataEntry(this, "txtDataEntry", boxes) {
   DialogFrame(*this, forms::vbFixedToolWindow, "", 18620, 4980);
   tmrStart.Interval = 800;
   cal.MarkClickedDay = [] { return true; };
@@ -88,8 +87,8 @@ bool BankScreen::RecordButtonCheck(std::initializer_list<int> boxes) {
 
 bool BankScreen::DayWithinYear() {
   if (InYear(D8601)) return true;
-  forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จากปฏิทิน หรือวันที่ไม่อยู่ในปีงบประมาณ " +
-                    mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
+  forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จากปฏิทิน หรือวันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear +
+                    forms::vbCrLf + "โปรดเลือกวันที่จากปฏิทินอีกครั้ง",
                 forms::vbOKOnly + forms::vbExclamation, kTitle);
   return false;
 }

@@ -20,7 +20,6 @@ std::string RecordCheckMessage();
 // The calendar hook that refuses a day outside the fiscal year (with its message).
 bool DayInFiscalYear(const core::PickedDate& d);
 
-
 class BankScreen : public forms::Form {
  public:
   // boxes: how many entry boxes txtDataEntry the screen has (3 or 4).

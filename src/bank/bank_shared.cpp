@@ -39,8 +39,8 @@ void MakeButton(forms::Label& lbl, const std::string& face, int left, int top, i
   lbl.Move(left, top, width, height);
 }
 
-void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
-                int width, int height) {
+void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top, int width,
+                int height) {
   img.Picture = Pic(id, face, {}, {}, "button");
   img.ButtonFace = face;
   img.Move(left, top, width, height);
@@ -49,9 +49,9 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
 void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::string& id) {
   pic.Move(9840, 2160, 8700, 1800);
   pic.Visible = false;
-  pic.Picture = Pic(id + ".accounts", "", {},
-                    GridHeadings(60, 60, {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}}),
-                    "panel");
+  pic.Picture =
+      Pic(id + ".accounts", "", {},
+          GridHeadings(60, 60, {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}}), "panel");
   grid.SetContainer(pic);
   grid.Move(60, 360, 8600, 1400);
 }

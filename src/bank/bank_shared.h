@@ -13,8 +13,7 @@ namespace bank {
 // --- Pictures -------------------------------------------------------------------
 
 forms::Picture Pic(const std::string& id, const std::string& title, std::vector<std::string> lines = {},
-                   std::vector<forms::PictureCaption> captions = {},
-                   const std::string& style = "background");
+                   std::vector<forms::PictureCaption> captions = {}, const std::string& style = "background");
 
 // Column headings painted on a picture above a grid: each heading starts at its
 // column's left edge, the grid standing at gridLeft.
@@ -23,8 +22,8 @@ std::vector<forms::PictureCaption> GridHeadings(int gridLeft, int top,
 
 // A transparent label or image that acts as a button with a Thai face.
 void MakeButton(forms::Label& lbl, const std::string& face, int left, int top, int width, int height);
-void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
-                int width, int height);
+void MakeButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top, int width,
+                int height);
 
 // The hidden account list a deposit screen pops up beside its entry boxes: its grid
 // under the headings bank, name, type and number; id + ".accounts" names its picture.

@@ -13,19 +13,19 @@
 
 namespace bank {
 
-std::vector<std::pair<std::string, db::Value>> CashDepositColumns(const CashDepositEntry& e, int64_t idNo,
-                                                                  Money amount, const std::string& dateText,
+std::vector<std::pair<std::string, db::Value>> CashDepositColumns(const CashDepositEntry& e, int64_t idNo, Money amount,
+                                                                  const std::string& dateText,
                                                                   const std::string& accountText) {
   JournalColumns c = KeyColumns({idNo, {e.SourceLinkID, e.SourceWG, e.SourceIdNo}, 0});
   AppendColumns(c, {
-      {"CSHMJ", e.SourceIdNo},
-      {"CSHT", "Y"},
-      {"TrnType", "1"},
-      {"FTran", "S"},
-      {"TFNo", "1"},
-      {"TrnIN", "CSH"},
-      {"TrnOUT", ""},
-  });
+                       {"CSHMJ", e.SourceIdNo},
+                       {"CSHT", "Y"},
+                       {"TrnType", "1"},
+                       {"FTran", "S"},
+                       {"TFNo", "1"},
+                       {"TrnIN", "CSH"},
+                       {"TrnOUT", ""},
+                   });
   AppendDepositItem(c, e, dateText, "SVCSH");
   c.insert(c.end(), {
                         {"Item", "นำ " + e.ItemName + " ฝาก บ/ช " + TrimStoredText(accountText)},

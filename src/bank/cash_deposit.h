@@ -14,13 +14,13 @@ namespace bank {
 
 struct CashDepositEntry : DepositPlace {
   int64_t SourceIdNo = 0, SourceLinkID = 0, SourceWG = 0;
-  std::string ItemName;       // the chart name of FID
+  std::string ItemName;  // the chart name of FID
 };
 
 // The deposit row's columns: the same for every deposit but for state revenue
 // (MainGrp "03"), which is a held state-revenue row.
-std::vector<std::pair<std::string, db::Value>> CashDepositColumns(const CashDepositEntry& e, int64_t idNo,
-                                                                  Money amount, const std::string& dateText,
+std::vector<std::pair<std::string, db::Value>> CashDepositColumns(const CashDepositEntry& e, int64_t idNo, Money amount,
+                                                                  const std::string& dateText,
                                                                   const std::string& accountText);
 
 // The source row to stage 2 (settled when the deposit leaves its group without cash).

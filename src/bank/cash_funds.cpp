@@ -26,8 +26,7 @@ void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
     rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notHeld +
                 " GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
             cn, {mdMain::CurVornYear});
-    for (; !rs.Eof(); rs.MoveNext())
-      funds.emplace_back(TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur());
+    for (; !rs.Eof(); rs.MoveNext()) funds.emplace_back(TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur());
     rs.Close();
     cn.Close();
   }

@@ -30,13 +30,13 @@ std::vector<std::pair<std::string, db::Value>> ChequeDepositColumns(const Cheque
                                                                     Money amount) {
   JournalColumns c = KeyColumns({idNo, {e.LinkID, e.WG, e.ChequeIdNo}, 0});
   AppendColumns(c, {
-      {"QT", "Y"},
-      {"TrnType", "1"},
-      {"FTran", "S"},
-      {"TFNo", "2"},
-      {"TrnIN", "CHQ"},
-      {"TrnOUT", ""},
-  });
+                       {"QT", "Y"},
+                       {"TrnType", "1"},
+                       {"FTran", "S"},
+                       {"TFNo", "2"},
+                       {"TrnIN", "CHQ"},
+                       {"TrnOUT", ""},
+                   });
   AppendDepositItem(c, e, e.DateText, "SVCHQ");
   c.insert(c.end(), {
                         {"Item", TrimStoredText(e.ItemText)},
@@ -79,9 +79,7 @@ void AppendDepositFollowUp(JournalColumns& c, const DepositPlace& p, const std::
   if (pub) c.emplace_back("PUB", "Y");
 }
 
-void MarkDepositedStep(int64_t chequeIdNo) {
-  MarkSourceRow(chequeIdNo, FollowUp::ChequeDeposit, StepAction{});
-}
+void MarkDepositedStep(int64_t chequeIdNo) { MarkSourceRow(chequeIdNo, FollowUp::ChequeDeposit, StepAction{}); }
 
 void SaveChequeDeposit(int64_t idNo, const ChequeDepositEntry& e, Money amount) {
   AddJournalRow(ChequeDepositColumns(e, idNo, amount));

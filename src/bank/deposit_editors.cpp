@@ -62,8 +62,8 @@ std::optional<std::string> DepositEditRefusal(int64_t idNo, const std::string& b
   const Money change = amount - held;
   auto account = [&](const std::string& id, Money before, Money after) -> std::optional<std::string> {
     if (!falls(before, after)) return std::nullopt;
-    return head + "เพราะเงินในบัญชี " + id + " ถูกถอนไปแล้ว ยอดคงเหลือจะติดลบ " +
-           journal::MoneyText(-after, "##,###,###.00") + " บาท" + tail;
+    return head + "เพราะเงินในบัญชี " + id + " ถูกถอนไปแล้ว ยอดคงเหลือจะติดลบ " + journal::MoneyText(-after, "##,###,###.00") +
+           " บาท" + tail;
   };
   const Money oldBalance = GetBookBankBalance(oldBBId);
   if (bbId == oldBBId) {
@@ -189,10 +189,11 @@ frmEDIT_CSHSV::frmEDIT_CSHSV() : bank::BankScreen("frmEDIT_CSHSV", 3) {
   mfgCashDetail.Move(120, 1100, 6300, 600);
   piGetAccNo.Move(6600, 120, 11900, 2000);
   piGetAccNo.Visible = false;
-  piGetAccNo.Picture = bank::Pic("frmEDIT_CSHSV.accounts", "", {},
-                                 bank::GridHeadings(60, 60, {{1440, "ธนาคาร"}, {3590, "ชื่อบัญชี"}, {1200, "ประเภท"},
-                                                             {1570, "เลขที่บัญชี"}, {1210, "ยอดคงเหลือ"}}),
-                                 "panel");
+  piGetAccNo.Picture = bank::Pic(
+      "frmEDIT_CSHSV.accounts", "", {},
+      bank::GridHeadings(60, 60,
+                         {{1440, "ธนาคาร"}, {3590, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1570, "เลขที่บัญชี"}, {1210, "ยอดคงเหลือ"}}),
+      "panel");
   mfgBankWDW.SetContainer(piGetAccNo);
   mfgBankWDW.Move(60, 360, 9100, 1600);
   picDataEntry.Move(11200, 2240, 7300, 2300);
@@ -204,9 +205,9 @@ frmEDIT_CSHSV::frmEDIT_CSHSV() : bank::BankScreen("frmEDIT_CSHSV", 3) {
     txtDataEntry[i].SetContainer(picDataEntry);
     txtDataEntry[i].Move(2000, tops[i], i == 1 ? 5100 : 2400, 420);
   }
-  picDataEntry.Picture = bank::Pic("frmEDIT_CSHSV.entry", "", {},
-                                   {{100, 160, "วันที่นำฝาก", 9}, {100, 660, "ฝากเข้าบัญชี", 9}, {100, 1160, "จำนวนเงิน", 9}},
-                                   "panel");
+  picDataEntry.Picture =
+      bank::Pic("frmEDIT_CSHSV.entry", "", {},
+                {{100, 160, "วันที่นำฝาก", 9}, {100, 660, "ฝากเข้าบัญชี", 9}, {100, 1160, "จำนวนเงิน", 9}}, "panel");
   imgBtnRecd.SetContainer(picDataEntry);
   imgBtnCancel.SetContainer(picDataEntry);
   bank::MakeButton(imgBtnRecd, "frmEDIT_CSHSV.record", "บันทึก", 3300, 1700, 1800, 420);
@@ -292,8 +293,8 @@ void frmEDIT_CSHSV::DepositRecordCheck() {
   // The deposit may hold what its group held besides it, and no more.
   const Money ceiling = journal::SumFundCashByWG(RowWG) + RowAmount;
   if (*amount > ceiling) {
-    forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่นำฝากมากกว่าเงินสดคงเหลือของรายการนี้" + forms::vbCrLf +
-                      "นำฝากได้ไม่เกิน " + journal::MoneyText(ceiling, "##,###,###.00") + " บาท โปรดตรวจสอบอีกครั้ง",
+    forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่นำฝากมากกว่าเงินสดคงเหลือของรายการนี้" + forms::vbCrLf + "นำฝากได้ไม่เกิน " +
+                      journal::MoneyText(ceiling, "##,###,###.00") + " บาท โปรดตรวจสอบอีกครั้ง",
                   forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
     return;
   }
@@ -303,10 +304,10 @@ void frmEDIT_CSHSV::DepositRecordCheck() {
   }
   imgBtnRecd.Visible = false;
   imgBtnCancel.Visible = false;
-  bank::RewriteCashDepositRow(mdMain::SelectedIdNo,
-                              {D8601, DateMonth, txtDataEntry[0].Text,
-                               "นำ " + ItemName + " ฝาก บ/ช " + TrimStoredText(txtDataEntry[1].Text), Account.BB_Id,
-                               Account.Bank, *amount});
+  bank::RewriteCashDepositRow(
+      mdMain::SelectedIdNo,
+      {D8601, DateMonth, txtDataEntry[0].Text, "นำ " + ItemName + " ฝาก บ/ช " + TrimStoredText(txtDataEntry[1].Text),
+       Account.BB_Id, Account.Bank, *amount});
   Unload();
 }
 
@@ -315,8 +316,8 @@ void frmEDIT_CSHSV::DepositRecordCheck() {
 frmEDIT_CHQSV::frmEDIT_CHQSV() : bank::BankScreen("frmEDIT_CHQSV", 4) {
   const std::string title = "แก้ไขรายการนำเช็คฝากธนาคาร";
   auto caps = BoxCaptions("ฝากเข้าบัญชี");
-  for (auto& c : bank::GridHeadings(120, 800, {{0, ""}, {1050, "เลขที่เช็ค"}, {1050, "วันที่"}, {3960, "รายการ"},
-                                               {1000, "จำนวนเงิน"}}))
+  for (auto& c :
+       bank::GridHeadings(120, 800, {{0, ""}, {1050, "เลขที่เช็ค"}, {1050, "วันที่"}, {3960, "รายการ"}, {1000, "จำนวนเงิน"}}))
     caps.push_back(c);
   Picture = bank::Pic("frmEDIT_CHQSV.bg", title, {"คลิกวันที่นำเช็คฝากธนาคาร จากปฏิทิน"}, caps);
   imgListBG.Add(bank::Pic("frmEDIT_CHQSV.bg1", title, {"คลิกเลือกบัญชีที่นำเช็คฝาก"}, caps));
@@ -424,8 +425,7 @@ frmEDIT_INTRUB::frmEDIT_INTRUB() : bank::BankScreen("frmEDIT_INTRUB", 4) {
   const std::string title = "แก้ไขรายการดอกเบี้ยเงินฝาก";
   const auto caps = BoxCaptions("รายการ");
   Picture = bank::Pic("frmEDIT_INTRUB.bg", title, {"แก้ไขข้อมูลในช่องสีเหลือง"}, caps);
-  const char* const prompts[4] = {"แก้ไขข้อมูลในช่องสีเหลือง", "คลิกวันที่ได้รับดอกเบี้ย จากปฏิทิน",
-                                  "แก้ไขจำนวนเงินที่ได้รับ", "คลิกปุ่ม บันทึก"};
+  const char* const prompts[4] = {"แก้ไขข้อมูลในช่องสีเหลือง", "คลิกวันที่ได้รับดอกเบี้ย จากปฏิทิน", "แก้ไขจำนวนเงินที่ได้รับ", "คลิกปุ่ม บันทึก"};
   for (int i = 0; i < 4; ++i)
     imgListBG.Add(bank::Pic("frmEDIT_INTRUB.bg" + std::to_string(i + 1), title, {prompts[i]}, caps));
   const char* const kinds[4] = {"เงินฝากออมทรัพย์ บัญชีเงินอุดหนุนทั่วไป", "เงินฝาก บัญชีโครงการอาหารกลางวัน",
@@ -450,9 +450,9 @@ frmEDIT_INTRUB::frmEDIT_INTRUB() : bank::BankScreen("frmEDIT_INTRUB", 4) {
   txtDataEntry[2].Move(0, 0, 2200, 420);
   txtDataEntry[3].Visible = false;
   picDisable.Move(13800, 1650, 4700, 900);
-  picDisable.Picture = bank::Pic("frmEDIT_INTRUB.locked", "",
-                                 {"แก้ไขจำนวนเงินไม่ได้ เพราะถอนเงินไปแล้ว", "หากต้องการแก้ไข ให้ลบรายการแล้วบันทึกใหม่"},
-                                 {}, "panel");
+  picDisable.Picture =
+      bank::Pic("frmEDIT_INTRUB.locked", "",
+                {"แก้ไขจำนวนเงินไม่ได้ เพราะถอนเงินไปแล้ว", "หากต้องการแก้ไข ให้ลบรายการแล้วบันทึกใหม่"}, {}, "panel");
   picDisable.Visible = false;
   picBankList.Visible = false;
   mfgBankAndBookBank.SetContainer(picBankList);

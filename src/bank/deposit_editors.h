@@ -54,7 +54,7 @@ class frmEDIT_CSHSV : public bank::BankScreen {
 
   std::string ItemName;
   bank::ChosenAccount Account;
-  Money RowAmount;   // the amount the row holds as loaded
+  Money RowAmount;  // the amount the row holds as loaded
   int64_t RowWG = 0;
 
   void Form_Load() override;

@@ -30,8 +30,7 @@ constexpr const char* kAlertTitle = "การแจ้งเตือน";
 forms::Picture Layout(int n, const std::string& prompt) {
   std::vector<forms::PictureCaption> caps =
       bank::GridHeadings(kGridLeft, kGridTop - 330,
-                         {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"},
-                          {1685, "ยอดคงเหลือ"}});
+                         {{1440, "ธนาคาร"}, {4290, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1670, "เลขที่บัญชี"}, {1685, "ยอดคงเหลือ"}});
   caps.push_back({kGridLeft, 2760, "บัญชีเงินฝากธนาคาร", 11});
   caps.push_back({kLabelLeft, kFieldTop[0] + 60, "วันที่", 10});
   caps.push_back({kLabelLeft, kFieldTop[1] + 60, "ชื่อบัญชี", 10});
@@ -61,8 +60,7 @@ frmBankTrans::frmBankTrans() : forms::Form("frmBankTrans") {
   }
   for (int n = 1; n <= 5; ++n)
     imgListTopic.Add(bank::Pic("frmBankTrans.topic" + std::to_string(n),
-                               n == 5 ? "รับดอกเบี้ยเงินฝากออมทรัพย์ของเงินอุดหนุนทั่วไป" : "รายการธนาคาร", {}, {},
-                               "banner"));
+                               n == 5 ? "รับดอกเบี้ยเงินฝากออมทรัพย์ของเงินอุดหนุนทั่วไป" : "รายการธนาคาร", {}, {}, "banner"));
   picTopic.Move(kGridLeft, 2200, 19400, 500);
   picTopic.BorderStyle = 0;
   lblSchoolName.Move(kGridLeft + 2600, 2760, 8000, 330);
@@ -224,8 +222,7 @@ void frmBankTrans::imgBtnRecd_Click() {
     return;
   }
   if (!journal::InFiscalYear(mdMain::CurVornYear, TransDate8601)) {
-    refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-           "โปรดเลือกวันที่อีกครั้ง");
+    refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง");
     return;
   }
   if (!BankTransAmount(Trim(txtDataEntry[2].Text))) return;

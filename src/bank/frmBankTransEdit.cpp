@@ -27,9 +27,8 @@ constexpr const char* kAlertTitle = "การแจ้งเตือน";
 std::string AmountText(Money m) { return FormatMoneyText(FormatNumberPattern(m, "#,###,###.00")); }
 
 forms::Picture Layout(int n, const std::string& prompt) {
-  std::vector<forms::PictureCaption> caps =
-      bank::GridHeadings(315, 640, {{1100, "วันที่"}, {1100, "ที่เอกสาร"}, {5250, "รายการ"}, {1100, "จำนวนเงิน"},
-                                    {1400, "หมายเหตุ"}});
+  std::vector<forms::PictureCaption> caps = bank::GridHeadings(
+      315, 640, {{1100, "วันที่"}, {1100, "ที่เอกสาร"}, {5250, "รายการ"}, {1100, "จำนวนเงิน"}, {1400, "หมายเหตุ"}});
   caps.push_back({10500, 3400, "วันที่", 10});
   caps.push_back({10500, 3775, "รายการ", 10});
   caps.push_back({10500, 4150, "จำนวนเงิน", 10});
@@ -197,11 +196,11 @@ void frmBankTransEdit::LoadEditRowGrid(int64_t idNo) {
       const char* prefix;
     };
     static const Cell cells[] = {
-        {0, "D8601", false, ""},   {1, "TrnDate", true, ""},  {2, "Ref", false, " "},      {3, "Item", false, ""},
-        {5, "Rem", false, ""},     {6, "Id_No", false, ""},   {7, "Mnth", false, ""},     {8, "MainGrp", false, ""},
-        {9, "SubGrp", false, ""},  {10, "ItemCode", false, ""}, {11, "TrnIN", false, ""}, {13, "Ref2", false, ""},
-        {14, "FTran", true, ""},   {16, "CHQ_No", false, ""}, {17, "BB_Nm", true, ""},     {18, "BB_Id", true, ""},
-        {19, "OPRT8601", true, ""}, {20, "OPRTDate", false, ""}, {21, "FID", false, ""}, {22, "TrnDate", false, ""},
+        {0, "D8601", false, ""},    {1, "TrnDate", true, ""},    {2, "Ref", false, " "},   {3, "Item", false, ""},
+        {5, "Rem", false, ""},      {6, "Id_No", false, ""},     {7, "Mnth", false, ""},   {8, "MainGrp", false, ""},
+        {9, "SubGrp", false, ""},   {10, "ItemCode", false, ""}, {11, "TrnIN", false, ""}, {13, "Ref2", false, ""},
+        {14, "FTran", true, ""},    {16, "CHQ_No", false, ""},   {17, "BB_Nm", true, ""},  {18, "BB_Id", true, ""},
+        {19, "OPRT8601", true, ""}, {20, "OPRTDate", false, ""}, {21, "FID", false, ""},   {22, "TrnDate", false, ""},
         {27, "TFNo", false, ""},
     };
     for (const Cell& c : cells) {
@@ -219,9 +218,10 @@ void frmBankTransEdit::LoadChequesToDeposit() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND (Status = 'CHQ' OR Status = 'ROR') "
-          "ORDER BY D8601",
-          cn, {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND (Status = 'CHQ' OR Status = 'ROR') "
+      "ORDER BY D8601",
+      cn, {mdMain::CurVornYear});
   if (rs.Eof()) {
     ChequeListState = "N";
     mfgCHQ.Visible = false;
@@ -359,8 +359,8 @@ void frmBankTransEdit::RewriteLinkedGvsRow(int64_t linkId, Money amount) {
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND LinkID = ? AND SBRKN = 'GVS' ORDER BY Id_No", cn,
-          db::adOpenKeyset, db::adLockOptimistic, {mdMain::CurVornYear, linkId});
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND LinkID = ? AND SBRKN = 'GVS' ORDER BY Id_No", cn, db::adOpenKeyset,
+          db::adLockOptimistic, {mdMain::CurVornYear, linkId});
   if (!rs.Eof()) {
     bool changed = true;
     if (TransKind == "SaveCSH") {
@@ -394,8 +394,7 @@ void frmBankTransEdit::imgBtnRecd_Click() {
     return;
   }
   if (!journal::InFiscalYear(mdMain::CurVornYear, EditD8601)) {
-    refuse("เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-           "โปรดเลือกวันที่อีกครั้ง");
+    refuse("เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง");
     return;
   }
   const std::optional<Money> m = BankTransAmount(amount);

@@ -11,8 +11,7 @@ MT_SCREEN_INSTANCE(frmBank_INTRUB)
 
 namespace {
 
-const char* const kAreaFaces[4] = {"ดอกเบี้ยเงินฝากออมทรัพย์ บัญชีเงินอุดหนุนทั่วไป",
-                                   "ดอกเบี้ยเงินฝาก บัญชีโครงการอาหารกลางวัน",
+const char* const kAreaFaces[4] = {"ดอกเบี้ยเงินฝากออมทรัพย์ บัญชีเงินอุดหนุนทั่วไป", "ดอกเบี้ยเงินฝาก บัญชีโครงการอาหารกลางวัน",
                                    "ดอกเบี้ยเงินฝาก บัญชีเงินรายได้สถานศึกษา", "ดอกเบี้ยเงินฝาก บัญชีอื่น"};
 
 }  // namespace
@@ -97,8 +96,13 @@ void frmBank_INTRUB::AccountTypeClick(int index) {
   imgChk.ZOrder(0);
   const bank::InterestKind& k = bank::InterestKindOfArea(index);
   KindKey = k.key;
-  mdMain::HandOver(mdMain::ChosenItem{.CATR = k.catr, .SBCATR = k.selSbcatr, .WRKCode = k.selWrkCode, .RKN = k.key,
-                                      .MainGrp = k.mainGrp, .SubGrp = k.subGrp, .ItemCode = k.itemCode});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = k.catr,
+                                      .SBCATR = k.selSbcatr,
+                                      .WRKCode = k.selWrkCode,
+                                      .RKN = k.key,
+                                      .MainGrp = k.mainGrp,
+                                      .SubGrp = k.subGrp,
+                                      .ItemCode = k.itemCode});
   txtDataEntry[1].Text = k.itemText;
   lblAccType.ForEach([](forms::Label& l, int) { l.Enabled = false; });
   ShowBackground(1);

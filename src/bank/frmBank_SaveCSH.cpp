@@ -46,8 +46,7 @@ frmBank_SaveCSH::frmBank_SaveCSH() : bank::BankScreen("frmBank_SaveCSH", 3) {
   picSelectItem.Move(10, 2220, 7695, 3315);
   picSelectItem.Visible = false;
   picSelectItem.Picture = bank::Pic("frmBank_SaveCSH.rows", "เลือกรายการรับเงินสดที่จะนำฝาก", {},
-                                    {{180, 680, "วันที่", 9}, {1180, 680, "รายการ", 9}, {6600, 680, "เงินสด", 9}},
-                                    "panel");
+                                    {{180, 680, "วันที่", 9}, {1180, 680, "รายการ", 9}, {6600, 680, "เงินสด", 9}}, "panel");
   mfgShowRecordID.SetContainer(picSelectItem);
   mfgShowRecordID.Move(120, 960, 7470, 2200);
   lblCloseCashDetail02.SetContainer(picSelectItem);
@@ -68,9 +67,9 @@ frmBank_SaveCSH::frmBank_SaveCSH() : bank::BankScreen("frmBank_SaveCSH", 3) {
   cal.Box().Move(6600, 4350);
 
   picDataEntry.Move(0, 6680, 9460, 2300);
-  picDataEntry.Picture = bank::Pic("frmBank_SaveCSH.entry", "", {},
-                                   {{240, 330, "วันที่นำฝาก", 9}, {240, 830, "ฝากเข้าบัญชี", 9}, {240, 1330, "จำนวนเงิน (บาท)", 9}},
-                                   "panel");
+  picDataEntry.Picture =
+      bank::Pic("frmBank_SaveCSH.entry", "", {},
+                {{240, 330, "วันที่นำฝาก", 9}, {240, 830, "ฝากเข้าบัญชี", 9}, {240, 1330, "จำนวนเงิน (บาท)", 9}}, "panel");
   const int tops[3] = {300, 800, 1300};
   for (int i = 0; i < 3; ++i) {
     txtDataEntry[i].SetContainer(picDataEntry);
@@ -176,8 +175,8 @@ void frmBank_SaveCSH::CashDepositRecordClick() {
   // The cash left is counted afresh: only what the money group still holds can go.
   const Money left = journal::SumFundCashByWG(Entry.SourceWG);
   if (!SourceChosen || *amount > left) {
-    forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่นำฝากมากกว่าเงินสดคงเหลือของรายการนี้" + forms::vbCrLf +
-                      "เงินสดคงเหลือ " + journal::MoneyText(left, "##,###,###.00") + " บาท โปรดตรวจสอบอีกครั้ง",
+    forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่นำฝากมากกว่าเงินสดคงเหลือของรายการนี้" + forms::vbCrLf + "เงินสดคงเหลือ " +
+                      journal::MoneyText(left, "##,###,###.00") + " บาท โปรดตรวจสอบอีกครั้ง",
                   forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
     return;
   }

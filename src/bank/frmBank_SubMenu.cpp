@@ -39,7 +39,7 @@ frmBank_SubMenu::frmBank_SubMenu() : forms::Form("frmBank_SubMenu") {
   imgListBG.Add(bank::Pic("frmBank_SubMenu.chosen", "งานธนาคาร", {"คลิกปุ่ม ตกลง เพื่อทำรายการ"}));
   for (int i = 0; i < 5; ++i) {
     const Choice& c = kChoices[i];
-      lblTrans[i].Move(525, c.boxTop, 270, 255);
+    lblTrans[i].Move(525, c.boxTop, 270, 255);
     lblTrans[i].BorderStyle = 1;
     lblTrans[i].BackStyle = 1;
     lblTrans[i].BackColor = forms::vbWindowBackground;

@@ -13,12 +13,10 @@ namespace {
 const bank::TransferTwin kScreen{"frmBank_Transfer", "ถอนและโอนเงินผ่านบัญชี", false};
 const bank::TransferTwin kEditor{"frmEDIT_BankTransfer", "แก้ไขการถอนและโอนเงินผ่านบัญชี", true};
 
-const forms::FormRegistrar regScreen("frmBank_Transfer", [] {
-  return std::unique_ptr<forms::Form>(new BankTransferScreen(kScreen));
-});
-const forms::FormRegistrar regEditor("frmEDIT_BankTransfer", [] {
-  return std::unique_ptr<forms::Form>(new BankTransferScreen(kEditor));
-});
+const forms::FormRegistrar regScreen("frmBank_Transfer",
+                                     [] { return std::unique_ptr<forms::Form>(new BankTransferScreen(kScreen)); });
+const forms::FormRegistrar regEditor("frmEDIT_BankTransfer",
+                                     [] { return std::unique_ptr<forms::Form>(new BankTransferScreen(kEditor)); });
 
 constexpr int kWidth = 18620, kHeight = 9080;
 
@@ -32,12 +30,8 @@ int ClickedRow(const forms::FlexGrid& g) {
 
 // Stage by stage, what the screen asks for next.
 const char* const kPrompts[6] = {
-    "คลิกเลือกรายการที่มีเงินฝากธนาคาร ที่จะถอนโอน",
-    "คลิกเลือกบัญชีธนาคารที่ถอนเงินออก",
-    "คลิกเลือกบัญชีธนาคารที่จะโอนเงินเข้า",
-    "คลิกเลือกประเภทเงินรายได้สถานศึกษาที่จะโอนเข้า",
-    "คลิกวันที่โอนเงินจากปฏิทิน แล้วป้อนจำนวนเงิน",
-    "ตรวจสอบจำนวนเงิน แล้วคลิกปุ่ม บันทึก",
+    "คลิกเลือกรายการที่มีเงินฝากธนาคาร ที่จะถอนโอน",  "คลิกเลือกบัญชีธนาคารที่ถอนเงินออก",         "คลิกเลือกบัญชีธนาคารที่จะโอนเงินเข้า",
+    "คลิกเลือกประเภทเงินรายได้สถานศึกษาที่จะโอนเข้า", "คลิกวันที่โอนเงินจากปฏิทิน แล้วป้อนจำนวนเงิน", "ตรวจสอบจำนวนเงิน แล้วคลิกปุ่ม บันทึก",
 };
 
 }  // namespace
@@ -47,8 +41,7 @@ BankTransferScreen& frmEDIT_BankTransfer() {
   return forms::DefaultInstance<BankTransferScreen>("frmEDIT_BankTransfer");
 }
 
-BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
-    : bank::BankScreen(twin.name, 4), twin_(twin) {
+BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin) : bank::BankScreen(twin.name, 4), twin_(twin) {
   Width = kWidth;
   Height = kHeight;
   Caption = twin.title;
@@ -95,8 +88,8 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
     const int top = left ? 3480 + i * 300 : 3400 + (i - 7) * 312;
     const int x = left ? 9600 : 14400;
     const bank::TransferItem& item = bank::TransferItemAt(i);
-    bank::MakeButton(lblVornItemNm[i], twin.editor ? item.editorText : item.screenText, x, top,
-                     left ? 4600 : 4000, 285);
+    bank::MakeButton(lblVornItemNm[i], twin.editor ? item.editorText : item.screenText, x, top, left ? 4600 : 4000,
+                     285);
     lblVornItemNm[i].Visible = false;
     lblVornItemNm[i].onClick = [this, i] { lblVornItemNm_Click(i); };
     lblBoxItem[i].Move(x, top, 270, 255);
@@ -140,9 +133,8 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin)
   mfgCash_InBank.onClick = [this] { mfgCash_InBank_Click(); };
   mfgBankTrans01.onClick = [this] { TransferSourceGridClick(); };
   mfgBankTrans02.onClick = [this] { TransferTargetGridClick(); };
-  txtDataEntry.ForEach([this](forms::TextBox& t, int i) {
-    t.onKeyPress = [this, i](int& KeyAscii) { TransferKeyPress(i, KeyAscii); };
-  });
+  txtDataEntry.ForEach(
+      [this](forms::TextBox& t, int i) { t.onKeyPress = [this, i](int& KeyAscii) { TransferKeyPress(i, KeyAscii); }; });
   // The edit twin keeps the amount as typed.
   if (!twin.editor) txtDataEntry[2].onChange = [this] { BankAmountChange(2, true); };
   imgBtnRecd.onClick = [this] { TransferRecordClick(); };
@@ -249,10 +241,8 @@ void BankTransferScreen::lblVornItemNm_Click(int index) {
                                       .SubGrp = "03",
                                       .ItemCode = item.itemCode,
                                       .ItemText = twin_.editor ? item.editorText : item.screenText});
-  if (twin_.editor)
-    txtDataEntry[3].Text = TrimStoredText(txtDataEntry[3].Text) + " ไปเข้า " + mdMain::SelItemText;
-  else
-    txtDataEntry[3].Text = txtDataEntry[3].Text.get() + " เข้าเป็น  " + mdMain::SelItemText;
+  if (twin_.editor) txtDataEntry[3].Text = TrimStoredText(txtDataEntry[3].Text) + " ไปเข้า " + mdMain::SelItemText;
+  else txtDataEntry[3].Text = txtDataEntry[3].Text.get() + " เข้าเป็น  " + mdMain::SelItemText;
   txtDataEntry[0].Visible = true;
   txtDataEntry[2].Visible = true;
   txtDataEntry[3].Visible = true;
@@ -318,9 +308,8 @@ void BankTransferScreen::TransferRecordClick() {
   e.BB_Id = txtAccID02.Text;
   e.Bank = txtBankNm02.Text;
   bank::TakeTargetItem(e);
-  const std::optional<int64_t> id = twin_.editor
-                                        ? bank::RecordWithdrawTransfer(e, SourceWG, SourceCBQID, *amount)
-                                        : bank::RecordTransfer(e, *amount);
+  const std::optional<int64_t> id =
+      twin_.editor ? bank::RecordWithdrawTransfer(e, SourceWG, SourceCBQID, *amount) : bank::RecordTransfer(e, *amount);
   if (!id) {
     imgBtnRecd.Visible = true;
     imgBtnCancel.Visible = true;

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kTitle = "ถอนเงินสดจากธนาคาร";
 constexpr const char* kError = "เกิดความผิดพลาดในการทำงาน...";
 
-
 const std::vector<std::pair<int, std::string>> kAccountHeadings = {
     {1440, "ธนาคาร"}, {3590, "ชื่อบัญชี"}, {1200, "ประเภท"}, {1570, "บัญชีเลขที่"}, {1210, "ยอดคงเหลือ"}};
 
@@ -77,7 +76,8 @@ frmBank_WDW::frmBank_WDW() : bank::BankScreen("frmBank_WDW", 5) {
   picDataEntry.Move(11200, 2220, 7335, 2400);
   picDataEntry.BorderStyle = 0;
   picDataEntry.Picture = bank::Pic("frmBank_WDW.entry", "", {}, kEntryLabels, "panel");
-  const int place[5][3] = {{1880, 0, 1275}, {1880, 390, 5100}, {1880, 1170, 1275}, {1880, 780, 5100}, {3960, 1180, 1275}};
+  const int place[5][3] = {
+      {1880, 0, 1275}, {1880, 390, 5100}, {1880, 1170, 1275}, {1880, 780, 5100}, {3960, 1180, 1275}};
   for (int i = 0; i < 5; ++i) {
     txtDataEntry[i].SetContainer(picDataEntry);
     txtDataEntry[i].Move(place[i][0], place[i][1], place[i][2], 375);
@@ -173,7 +173,7 @@ void frmBank_WDW::mfgCashDetail_Click() {
   if (SourceRows.size() > 1) ShowSourceRows();
   if (Account.BB_Id.empty())
     piGetAccNo.Picture = AccountsPicture(FundFID, TrimStoredText(mfgCashDetail.TextMatrix(r, 0)) + "  ยอดเงิน " +
-                                         TrimStoredText(mfgCashDetail.TextMatrix(r, 1)) + " บาท");
+                                                      TrimStoredText(mfgCashDetail.TextMatrix(r, 1)) + " บาท");
   piGetAccNo.Visible = true;
   if (picSelectItem.Visible.get()) picSelectItem.ZOrder(0);
 }

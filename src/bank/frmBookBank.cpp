@@ -13,9 +13,8 @@ namespace {
 constexpr const char* kTitle = "บัญชีเงินฝากธนาคารของสถานศึกษา";
 constexpr const char* kInfoTitle = "ระบบแจ้งการทำงาน";
 
-const std::vector<std::pair<int, std::string>> kListColumns = {
-    {490, "ที่"}, {3940, "ธนาคาร"}, {2100, "ประเภทบัญชี"}, {1800, "เลขที่บัญชี"}, {4800, "ชื่อบัญชี"},
-    {5830, "หมายเหตุ"}};
+const std::vector<std::pair<int, std::string>> kListColumns = {{490, "ที่"},        {3940, "ธนาคาร"}, {2100, "ประเภทบัญชี"},
+                                                               {1800, "เลขที่บัญชี"}, {4800, "ชื่อบัญชี"},  {5830, "หมายเหตุ"}};
 const std::vector<std::pair<int, std::string>> kTargetColumns = {
     {490, "ที่"}, {3940, "ธนาคาร"}, {2100, "ประเภทบัญชี"}, {1800, "เลขที่บัญชี"}, {4880, "ชื่อบัญชี"}};
 
@@ -70,8 +69,7 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
     return bank::Pic(id, "", {}, caps, "panel");
   };
   imgListClossAcc.Add(panel("frmBookBank.panel1", 930, "ชื่อบัญชี", "เงินที่ฝากไว้ในบัญชีนี้"));
-  imgListClossAcc.Add(
-      panel("frmBookBank.panel2", 850, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", "ไปเข้าบัญชีใหม่  <<<"));
+  imgListClossAcc.Add(panel("frmBookBank.panel2", 850, "เงินฝากที่แสดงนี้ จะย้ายจากบัญชีที่ปิด", "ไปเข้าบัญชีใหม่  <<<"));
 
   mfgBankList.Move(210, 3000, 19020, 4815);
   bank::MakeButton(imgBtnAddNew, "frmBookBank.add", "เพิ่มบัญชีเงินฝาก", 210, 2130, 2400, 420);
@@ -87,8 +85,7 @@ frmBookBank::frmBookBank() : forms::Form("frmBookBank") {
   picVorn_InAcct.Visible = false;
   picVorn_InAcct.Picture = imgListClossAcc.ListImages(1).Picture;
   for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &mfgBankList02, &mfgVornOfAcc, &lblVornNm, &imgConfCloseAcc, &imgBtnNewAcc, &imgBtnConfirm,
-           &imgBtnCancel})
+           &mfgBankList02, &mfgVornOfAcc, &lblVornNm, &imgConfCloseAcc, &imgBtnNewAcc, &imgBtnConfirm, &imgBtnCancel})
     c->SetContainer(picVorn_InAcct);
   mfgBankList02.Move(210, 600, 13275, 4815);
   mfgVornOfAcc.Move(13680, 2100, 5550, 3300);
@@ -296,8 +293,7 @@ void frmBookBank::mfgBankList02_Click() {
   const std::string target = TrimStoredText(mfgBankList02.TextMatrix(row, 3));
   // Closing an account into itself would only delete it, its rows left behind.
   if (target == OldBB_Id) {
-    forms::MsgBox("บัญชีที่รับเงินต้องเป็นบัญชีอื่น ไม่ใช่บัญชีที่กำลังปิด" + std::string(forms::vbCrLf) +
-                      "โปรดคลิกเลือกบัญชีใหม่ อีกครั้ง ค่ะ",
+    forms::MsgBox("บัญชีที่รับเงินต้องเป็นบัญชีอื่น ไม่ใช่บัญชีที่กำลังปิด" + std::string(forms::vbCrLf) + "โปรดคลิกเลือกบัญชีใหม่ อีกครั้ง ค่ะ",
                   forms::vbOKOnly + forms::vbExclamation, kInfoTitle);
     return;
   }
@@ -314,8 +310,7 @@ void frmBookBank::imgBtnConfirm_Click() {
   picVorn_InAcct.Visible = false;
   ShowBackground(2);
   bank::CloseAccount(OldBB_Id, NewBB_Id);
-  forms::MsgBox("การปิดบัญชี  และย้ายเงินไปยังบัญชีที่เปิดใหม่  เสร็จเรียบร้อย ค่ะ...", forms::vbOKOnly,
-                kInfoTitle);
+  forms::MsgBox("การปิดบัญชี  และย้ายเงินไปยังบัญชีที่เปิดใหม่  เสร็จเรียบร้อย ค่ะ...", forms::vbOKOnly, kInfoTitle);
   mdMain::BookBankEditMode.clear();
   LoadAccountList();
   ShowModeButtons(true);
@@ -361,8 +356,8 @@ void frmBookBank::tmrDel_Timer() {
     forms::MsgBox("บัญชีนี้มีรายการรับจ่ายเงินบันทึกไว้แล้ว จึงลบไม่ได้ค่ะ" + std::string(forms::vbCrLf) +
                       "หากจะเลิกใช้บัญชีนี้ โปรดใช้ปุ่ม ปิดบัญชีเงินฝาก เพื่อย้ายรายการไปยังบัญชีอื่น",
                   forms::vbOKOnly + forms::vbExclamation, kInfoTitle);
-  } else if (forms::MsgBox("ท่านต้องการจะลบบัญชีธนาคาร นี้   ใช่หรือไม่", forms::vbYesNo + forms::vbQuestion,
-                           kInfoTitle) == forms::vbYes) {
+  } else if (forms::MsgBox("ท่านต้องการจะลบบัญชีธนาคาร นี้   ใช่หรือไม่", forms::vbYesNo + forms::vbQuestion, kInfoTitle) ==
+             forms::vbYes) {
     bank::DeleteBookBank(mdMain::SelBB_Id);
   }
   BackToIdle();

@@ -19,9 +19,9 @@ constexpr const char* kUS = "00000409";
 constexpr const char* kBoxTitle = "ข้อมูลบัญชีเงินฝากธนาคาร";
 
 const char* const kBanks[14] = {
-    "ธนาคารกรุงไทย",   "ธนาคารกรุงศรี",   "ธนาคารกรุงเทพ",         "ธนาคารกสิกรไทย",
-    "ธนาคารทหารไทย",   "ธนาคารไทยพาณิชย์", "ธนาคารออมสิน",          "ธนาคารเพื่อการเกษตรและสหกรณ์การเกษตร",
-    "ธนาคารยู โอ บี",     "ธนาคารไอซีบีซี",     "ธนาคาร ซี ไอ เอ็ม บี", "ธนาคารธนชาต",
+    "ธนาคารกรุงไทย",        "ธนาคารกรุงศรี",    "ธนาคารกรุงเทพ",      "ธนาคารกสิกรไทย",
+    "ธนาคารทหารไทย",       "ธนาคารไทยพาณิชย์", "ธนาคารออมสิน",       "ธนาคารเพื่อการเกษตรและสหกรณ์การเกษตร",
+    "ธนาคารยู โอ บี",        "ธนาคารไอซีบีซี",    "ธนาคาร ซี ไอ เอ็ม บี", "ธนาคารธนชาต",
     "ธนาคารอาคารสงเคราะห์", "ธนาคารอิสลาม"};
 const char* const kTypes[4] = {"กระแสรายวัน", "ฝากประจำ", "เผื่อเรียก", "ออมทรัพย์"};
 
@@ -73,10 +73,9 @@ void SaveBookBank(int64_t no, const BookBankEntry& e) {
 frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry") {
   bank::DialogFrame(*this, forms::vbFixedToolWindow, "ข้อมูลบัญชีเงินฝากธนาคาร", 15330, 5760);
   const std::vector<forms::PictureCaption> headings = {
-      {360, 3100, "ชื่อธนาคาร", 0}, {5670, 3100, "ประเภทบัญชี", 0}, {8240, 3100, "เลขที่บัญชี", 0},
-      {10740, 3100, "ชื่อบัญชี", 0}};
-  const char* const keys[7] = {"", "Click Bank Name", "Selet Acc Type", "input Acc Name and Record", "",
-                               "Edit 02", "ป้อนเลขที่บัญชี"};
+      {360, 3100, "ชื่อธนาคาร", 0}, {5670, 3100, "ประเภทบัญชี", 0}, {8240, 3100, "เลขที่บัญชี", 0}, {10740, 3100, "ชื่อบัญชี", 0}};
+  const char* const keys[7] = {"", "Click Bank Name", "Selet Acc Type", "input Acc Name and Record",
+                               "", "Edit 02",         "ป้อนเลขที่บัญชี"};
   for (int i = 0; i < 7; ++i)
     imgListBG.Add(bank::Pic(std::string("frmBookBankDataEntry.") + (*keys[i] ? keys[i] : std::to_string(i + 1)),
                             "ข้อมูลบัญชีเงินฝากธนาคาร", {kPrompts[i]}, headings));
@@ -88,9 +87,11 @@ frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry
   fraDataEntfy.Move(240, 3420, 14850, 520);
   fraDataEntfy.BorderStyle = 0;
   fraDataEntfy.Enabled = false;
-  struct Box { int index, left, width, tab; };
-  const Box boxes[5] = {{0, 120, 5250, 1}, {4, 5430, 2200, 7}, {1, 8000, 2400, 2}, {2, 10500, 4200, 3},
-                        {3, 15000, 1800, 4}};
+  struct Box {
+    int index, left, width, tab;
+  };
+  const Box boxes[5] = {
+      {0, 120, 5250, 1}, {4, 5430, 2200, 7}, {1, 8000, 2400, 2}, {2, 10500, 4200, 3}, {3, 15000, 1800, 4}};
   for (const Box& b : boxes) {
     forms::TextBox& t = txtData[b.index];
     t.SetContainer(fraDataEntfy);
@@ -224,11 +225,8 @@ void frmBookBankDataEntry::txtData_GotFocus(int index) {
       else if (Mode == "Edit") ShowRecordIfComplete();
       forms::LoadKeyboardLayout(kUS);
       break;
-    case 4:
-      ToggleTypeList();
-      break;
-    default:
-      break;
+    case 4: ToggleTypeList(); break;
+    default: break;
   }
 }
 
@@ -276,18 +274,16 @@ void frmBookBankDataEntry::lblAccType_Click(int index) {
 }
 
 void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
-  const std::string bankName = Trim(txtData[0].Text), number = Trim(txtData[1].Text),
-                    name = Trim(txtData[2].Text), balanceText = Trim(txtData[3].Text);
+  const std::string bankName = Trim(txtData[0].Text), number = Trim(txtData[1].Text), name = Trim(txtData[2].Text),
+                    balanceText = Trim(txtData[3].Text);
   if (name.empty() || number.empty() || bankName.empty()) {
-    forms::MsgBox("ป้อนข้อมูลไม่ครบถ้วนสมบูรณ์" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!", forms::vbOKOnly,
-                  kBoxTitle);
+    forms::MsgBox("ป้อนข้อมูลไม่ครบถ้วนสมบูรณ์" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!", forms::vbOKOnly, kBoxTitle);
     return;
   }
   const int64_t no = Mode == "Edit" ? AccountNo : bank::NextBookBankNo();
   // One number, one account: a journal row would count in the balance of both.
   if (bank::NumberTakenByAnother(number, no)) {
-    forms::MsgBox("เลขที่บัญชี " + number + " มีอยู่ในทะเบียนแล้ว" + forms::vbCrLf +
-                      "โปรดตรวจสอบเลขที่บัญชีใหม่ อีกครั้ง !!",
+    forms::MsgBox("เลขที่บัญชี " + number + " มีอยู่ในทะเบียนแล้ว" + forms::vbCrLf + "โปรดตรวจสอบเลขที่บัญชีใหม่ อีกครั้ง !!",
                   forms::vbOKOnly + forms::vbExclamation, kBoxTitle);
     return;
   }

@@ -60,8 +60,8 @@ frmUG_CHQSV::frmUG_CHQSV() : bank::BankScreen("frmUG_CHQSV", 4) {
            {9840, 760, "วันที่นำฝาก", 9}, {9840, 1260, "ฝากเข้าบัญชี", 9}, {9840, 1760, "จำนวนเงิน (บาท)", 9}})
     heads.push_back(c);
   Picture = bank::Pic("frmUG_CHQSV.bg", title, {"รายการเช็ครอนำฝาก"}, heads);
-  const char* const prompts[4] = {"คลิกเลือกเช็คที่จะนำฝาก", "คลิกวันที่นำเช็คฝากธนาคาร จากปฏิทิน",
-                                  "คลิกเลือกบัญชีที่นำเช็คฝาก", "คลิกปุ่ม บันทึก"};
+  const char* const prompts[4] = {"คลิกเลือกเช็คที่จะนำฝาก", "คลิกวันที่นำเช็คฝากธนาคาร จากปฏิทิน", "คลิกเลือกบัญชีที่นำเช็คฝาก",
+                                  "คลิกปุ่ม บันทึก"};
   for (int i = 0; i < 4; ++i)
     imgListBG.Add(bank::Pic("frmUG_CHQSV.bg" + std::to_string(i + 1), title, {prompts[i]}, heads));
 
@@ -126,9 +126,10 @@ void frmUG_CHQSV::LoadPendingCheques() {
     OpenReadConnection(cn);
     db::Recordset rs;
     // The cheques that the journal marks as waiting: held in hand, not a guarantee.
-    rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CHQ' AND SIT = 'CHQ' AND "
-            "(CATR IS NULL OR CATR <> 'PKN') AND Status = 'ROR' ORDER BY D8601, Id_No",
-            cn, {mdMain::CurVornYear});
+    rs.Open(
+        "SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CHQ' AND SIT = 'CHQ' AND "
+        "(CATR IS NULL OR CATR <> 'PKN') AND Status = 'ROR' ORDER BY D8601, Id_No",
+        cn, {mdMain::CurVornYear});
     auto text = [&](const char* col) { return rs[col].IsNull() ? std::string() : TrimStoredText(rs[col].Text()); };
     for (; !rs.Eof(); rs.MoveNext()) {
       Line l;
@@ -175,8 +176,8 @@ void frmUG_CHQSV::mfgCHQ_Click() {
                                      .WG = id,
                                      .CBQID = id,
                                      .D8601 = r < static_cast<int>(ChequeDates.size()) ? ChequeDates[r] : 0});
-  mdMain::HandOver(mdMain::ChosenItem{
-      .CATR = cell(8), .MainGrp = cell(5), .SubGrp = cell(6), .ItemCode = cell(7), .FID = cell(12)});
+  mdMain::HandOver(
+      mdMain::ChosenItem{.CATR = cell(8), .MainGrp = cell(5), .SubGrp = cell(6), .ItemCode = cell(7), .FID = cell(12)});
   txtDataEntry[3].Text = "นำเช็คเลขที่ " + cell(1) + " ฝาก";
   txtDataEntry[2].Text = journal::MoneyText(Money::Parse(cell(4)).value_or(Money()), "#,###,###.00");
   // A day accepted for another cheque need not hold for this one.

@@ -17,8 +17,11 @@ constexpr const char* kError = "เกิดความผิดพลาดใ
 
 // The guide stands right of the calendar, which opens over the top left.
 std::vector<forms::PictureCaption> Labels(const char* guide) {
-  return {{700, 2430, "ว.ด.ป.", 9},   {700, 2820, "รายการ", 9}, {700, 3210, "จากบัญชี", 9},
-          {700, 3600, "จำนวนเงิน", 9}, {3700, 900, guide, 11}};
+  return {{700, 2430, "ว.ด.ป.", 9},
+          {700, 2820, "รายการ", 9},
+          {700, 3210, "จากบัญชี", 9},
+          {700, 3600, "จำนวนเงิน", 9},
+          {3700, 900, guide, 11}};
 }
 
 }  // namespace
@@ -26,8 +29,7 @@ std::vector<forms::PictureCaption> Labels(const char* guide) {
 frmUG_WDW::frmUG_WDW() : core::FollowUpForm("frmUG_WDW", 8800, 5360) {
   Caption = "การถอนเงินสดจากบัญชีเงินฝาก";
   Picture = bank::Pic("frmUG_WDW.bg", "การถอนเงินสดจากบัญชีเงินฝาก", {}, Labels("คลิกเลือกวันที่ถอนเงินจากปฏิทิน"));
-  imgListBG.Add(
-      bank::Pic("frmUG_WDW.bg1", "การถอนเงินสดจากบัญชีเงินฝาก", {}, Labels("ตรวจสอบข้อมูล แล้วคลิกปุ่ม บันทึก")));
+  imgListBG.Add(bank::Pic("frmUG_WDW.bg1", "การถอนเงินสดจากบัญชีเงินฝาก", {}, Labels("ตรวจสอบข้อมูล แล้วคลิกปุ่ม บันทึก")));
   txtDataEntry[0].Move(2120, 2400, 1275, 360);
   txtDataEntry[3].Move(2120, 2790, 5100, 360);
   txtDataEntry[1].Move(2120, 3180, 5100, 360);

@@ -13,12 +13,12 @@ namespace {
 
 constexpr const char* kPubRem = "รอถอน นำส่งรายได้แผ่นดิน";
 const InterestKind kKinds[3] = {
-    {"SSDYX", "03", "01", "01", "PUB", "", "PUBR", "รับ ด/บ เงินฝากออมทรัพย์เงินอุดหนุนทั่วไป", "BNKX", "PUB", "PUBR",
-     true, "ROR", "ROR", kPubRem},
+    {"SSDYX", "03", "01", "01", "PUB", "", "PUBR", "รับ ด/บ เงินฝากออมทรัพย์เงินอุดหนุนทั่วไป", "BNKX", "PUB", "PUBR", true,
+     "ROR", "ROR", kPubRem},
     {"LNCHX", "02", "01", "15", "SSDY", "LUNCH", "SSDY", "รับ ด/บ ออมทรัพย์ เงินโครงการอาหารกลางวัน", "LUNCH", "LUNCH",
      "INTR", false, "-", "-", ""},
-    {"OTHER", "02", "03", "18", "INCM", "INCM", "INCMR", "เงินรายได้สถานศึกษาอื่น (ด/บ เงินฝาก)", "BNKX", "INCM",
-     "INCMR", false, "-", "", ""},
+    {"OTHER", "02", "03", "18", "INCM", "INCM", "INCMR", "เงินรายได้สถานศึกษาอื่น (ด/บ เงินฝาก)", "BNKX", "INCM", "INCMR",
+     false, "-", "", ""},
 };
 
 }  // namespace
@@ -31,26 +31,27 @@ const InterestKind* InterestKindOf(const std::string& key) {
   return nullptr;
 }
 
-std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo, Money amount) {
+std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo,
+                                                               Money amount) {
   JournalColumns c = KeyColumns({idNo, ChainStartLinks(idNo), 0});
   AppendColumns(c, DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)}));
   AppendColumns(c, {
-      {"FTran", "D"},
-      {"TrnType", "1"},
-      {"TFNo", "4"},
-      {"TrnIN", "INT"},
-      {"Ref", e.BB_Id},
-      {"Item", TrimStoredText(e.ItemText)},
-      {"Amt", amount},
-      {"BNK", amount},
-      {"FLWBNK", amount},
-      {"AMTR", amount},
-      {"BB_Nm", e.Bank},
-      {"BB_Id", e.BB_Id},
-      {"BT", "Y"},
-      {"CSHB", "Y"},
-      {"CSHB_SD", "L"},
-  });
+                       {"FTran", "D"},
+                       {"TrnType", "1"},
+                       {"TFNo", "4"},
+                       {"TrnIN", "INT"},
+                       {"Ref", e.BB_Id},
+                       {"Item", TrimStoredText(e.ItemText)},
+                       {"Amt", amount},
+                       {"BNK", amount},
+                       {"FLWBNK", amount},
+                       {"AMTR", amount},
+                       {"BB_Nm", e.Bank},
+                       {"BB_Id", e.BB_Id},
+                       {"BT", "Y"},
+                       {"CSHB", "Y"},
+                       {"CSHB_SD", "L"},
+                   });
   AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   const InterestKind* k = InterestKindOf(e.Key);
   if (!k) return c;

@@ -36,7 +36,8 @@ struct AccountInterestEntry {
   std::string Mnth, DateText, ItemText;
 };
 
-std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo, Money amount);
+std::vector<std::pair<std::string, db::Value>> InterestColumns(const AccountInterestEntry& e, int64_t idNo,
+                                                               Money amount);
 // Numbers and adds the row in one write scope; the new row's number.
 int64_t RecordInterest(const AccountInterestEntry& e, Money amount);
 

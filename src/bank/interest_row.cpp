@@ -16,31 +16,18 @@ namespace {
 constexpr const char* kWaiting = "รอถอน นำส่งรายได้แผ่นดิน";
 }
 
-std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const InterestEntry& e, int64_t idNo,
-                                                                  int64_t odr, const std::string& workGroup) {
+std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const InterestEntry& e, int64_t idNo, int64_t odr,
+                                                                  const std::string& workGroup) {
   JournalColumns c = KeyColumns({idNo, ChainStartLinks(idNo), odr});
   AppendColumns(c, DayColumns({e.D8601, e.Month, Trim(e.DateText)}));
-  AppendColumns(c, {
-                       {"CATR", "PUB"},
-                       {"SBCATR", "BNKX"},
-                       {"RKN", "SSDYX"},
-                       {"SBRKN", "INT"},
-                       {"WRKGrp", workGroup},
-                       {"WRKCode", "PUBR"},
-                       {"FTran", "D"},
-                       {"TrnType", "1"},
-                       {"JBLev", "R"},
-                       {"TFNo", "4"},
-                       {"TrnIN", "INT"},
-                       {"Ref", e.BB_Id},
-                       {"BB_Id", e.BB_Id},
-                       {"BB_Nm", e.Bank},
-                       {"Item", Trim(e.ItemText)},
-                       {"Amt", e.Amount},
-                       {"BNK", e.Amount},
-                       {"FLWBNK", e.Amount},
-                       {"AMTR", e.Amount},
-                   });
+  AppendColumns(
+      c,
+      {
+          {"CATR", "PUB"},     {"SBCATR", "BNKX"}, {"RKN", "SSDYX"},     {"SBRKN", "INT"},   {"WRKGrp", workGroup},
+          {"WRKCode", "PUBR"}, {"FTran", "D"},     {"TrnType", "1"},     {"JBLev", "R"},     {"TFNo", "4"},
+          {"TrnIN", "INT"},    {"Ref", e.BB_Id},   {"BB_Id", e.BB_Id},   {"BB_Nm", e.Bank},  {"Item", Trim(e.ItemText)},
+          {"Amt", e.Amount},   {"BNK", e.Amount},  {"FLWBNK", e.Amount}, {"AMTR", e.Amount},
+      });
   AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
   const RowState waiting{"INT", "BNK", "ROR", kWaiting};
   AppendColumns(c, StateColumns(waiting));

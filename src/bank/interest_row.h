@@ -18,14 +18,14 @@ struct InterestEntry {
   std::string DateText;  // "5 พ.ย. 62"
   std::string ItemText;
   Money Amount;
-  std::string Bank;      // the bank's name (the grid's first column)
-  std::string BB_Id;     // the account number
+  std::string Bank;   // the bank's name (the grid's first column)
+  std::string BB_Id;  // the account number
   std::string MainGrp = "03", SubGrp = "01", ItemCode = "01";
 };
 
 // Every column the row receives, with its value; the others stay Null.
-std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const InterestEntry& e, int64_t idNo,
-                                                                  int64_t odr, const std::string& workGroup);
+std::vector<std::pair<std::string, db::Value>> InterestRowColumns(const InterestEntry& e, int64_t idNo, int64_t odr,
+                                                                  const std::string& workGroup);
 
 // Adds the row numbered idNo of mdMain::CurVornYear, unless a receipt row of that
 // number exists already; its day order follows the rows of its date.

@@ -64,12 +64,11 @@ const std::map<std::string, std::string>& ShortNames() {
         {"ดอกเบี้ยเงินทดรอง", "ด/บ เงินทดรอง"},
     };
     // Names short enough to stand as they are.
-    for (const char* own : {"รับเงิบบำรุงการศึกษา", "เงินบริจาคทุนการศึกษา", "เงินบริจาคเพื่อการเรียนการสอน",
-                            "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์", "เงินระดมทรัพยากร", "เงินขายแบบรูปรายการ",
-                            "เงินขายทรัพย์สินชำรุด", "เงินผ้าป่าการศึกษา", "เงินรายได้สถานศึกษาอื่น",
-                            "เงินปัจจัยพื้นฐาน ประถม", "เงินปัจจัยพื้นฐาน มัธยม", "เงินส่งเสริมกิจกรรม",
-                            "เงินส่งเสริมการจัดการเรียนรู้", "เงินสนับสนุนโครงการ", "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด",
-                            "เงินขายรูปแบบรายการก่อสร้าง"})
+    for (const char* own :
+         {"รับเงิบบำรุงการศึกษา", "เงินบริจาคทุนการศึกษา", "เงินบริจาคเพื่อการเรียนการสอน", "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์",
+          "เงินระดมทรัพยากร", "เงินขายแบบรูปรายการ", "เงินขายทรัพย์สินชำรุด", "เงินผ้าป่าการศึกษา", "เงินรายได้สถานศึกษาอื่น",
+          "เงินปัจจัยพื้นฐาน ประถม", "เงินปัจจัยพื้นฐาน มัธยม", "เงินส่งเสริมกิจกรรม", "เงินส่งเสริมการจัดการเรียนรู้", "เงินสนับสนุนโครงการ",
+          "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด", "เงินขายรูปแบบรายการก่อสร้าง"})
       m.emplace(own, own);
     return m;
   }();
@@ -172,11 +171,11 @@ std::vector<TransferSource> ReadTransferSources() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(
-      "SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, v.BB_Id, " + kGroupBank + ", "
-      "(SELECT f.Name FROM FDB f WHERE f.Id_No = v.FID LIMIT 1) AS FundName "
-      "FROM VORN02 v WHERE v.FYear = ? AND v.BT = 'Y' AND v.BNK > 0 ORDER BY v.Id_No",
-      cn, {mdMain::CurVornYear});
+  rs.Open("SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, v.BB_Id, " + kGroupBank +
+              ", "
+              "(SELECT f.Name FROM FDB f WHERE f.Id_No = v.FID LIMIT 1) AS FundName "
+              "FROM VORN02 v WHERE v.FYear = ? AND v.BT = 'Y' AND v.BNK > 0 ORDER BY v.Id_No",
+          cn, {mdMain::CurVornYear});
   for (; !rs.Eof(); rs.MoveNext()) {
     TransferSource s;
     s.IdNo = rs["Id_No"].Int();
@@ -196,11 +195,11 @@ Money TransferableBank(int64_t sourceIdNo) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(
-      "SELECT v.BNK, v.BB_Id, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?",
-      cn, {mdMain::CurVornYear, sourceIdNo});
+  rs.Open("SELECT v.BNK, v.BB_Id, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?", cn,
+          {mdMain::CurVornYear, sourceIdNo});
   const Money left =
-      rs.Eof() ? Money() : std::max(Money(), WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]));
+      rs.Eof() ? Money()
+               : std::max(Money(), WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]));
   rs.Close();
   cn.Close();
   return left;
@@ -286,8 +285,7 @@ Columns WithdrawTransferColumns(const TransferEntry& e, int64_t idNo, int64_t so
   return c;
 }
 
-void SaveWithdrawTransfer(int64_t idNo, const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID,
-                          Money amount) {
+void SaveWithdrawTransfer(int64_t idNo, const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID, Money amount) {
   AddJournalRow(WithdrawTransferColumns(e, idNo, sourceWG, sourceCBQID, amount));
 }
 

@@ -20,7 +20,7 @@ namespace bank {
 // One of the thirteen school-income items (main group "02", sub-group "03",
 // category "INCM") money can be transferred into.
 struct TransferItem {
-  const char* rkn;         // the item's kind code, stored in the new row's SBCATR
+  const char* rkn;  // the item's kind code, stored in the new row's SBCATR
   const char* itemCode;
   const char* workCode;
   const char* screenText;  // what the transfer screen appends to the journal text
@@ -63,8 +63,8 @@ struct TransferEntry {
 void TakeTargetItem(TransferEntry& e);
 
 // The new row's columns; whole: the amount was all the source could move.
-std::vector<std::pair<std::string, db::Value>> TransferColumns(const TransferEntry& e, int64_t idNo,
-                                                               Money amount, bool whole);
+std::vector<std::pair<std::string, db::Value>> TransferColumns(const TransferEntry& e, int64_t idNo, Money amount,
+                                                               bool whole);
 // The source's BNK, FLWBNK and AMTR lowered by the amount; CBQID its own number.
 void ReduceSourceBank(int64_t sourceIdNo, Money amount);
 void SaveTransfer(int64_t idNo, const TransferEntry& e, Money amount, bool whole);
@@ -80,8 +80,7 @@ void MarkTransferOutStep(int64_t sourceIdNo, Money amount);
 std::vector<std::pair<std::string, db::Value>> WithdrawTransferColumns(const TransferEntry& e, int64_t idNo,
                                                                        int64_t sourceWG, int64_t sourceCBQID,
                                                                        Money amount);
-void SaveWithdrawTransfer(int64_t idNo, const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID,
-                          Money amount);
+void SaveWithdrawTransfer(int64_t idNo, const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID, Money amount);
 // Mark and row in one write scope, refused as RecordTransfer refuses.
 std::optional<int64_t> RecordWithdrawTransfer(const TransferEntry& e, int64_t sourceWG, int64_t sourceCBQID,
                                               Money amount);

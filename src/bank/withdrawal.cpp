@@ -30,8 +30,8 @@ RowLinksRead ReadLinks(int64_t idNo, const std::string& condition = "1 = 1") {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT WG, CSHMJ, WDJ, STEPCODE, SIT, BB_Id, Amt FROM VORN02 WHERE FYear = ? AND Id_No = ? AND " + condition, cn,
-          {mdMain::CurVornYear, idNo});
+  rs.Open("SELECT WG, CSHMJ, WDJ, STEPCODE, SIT, BB_Id, Amt FROM VORN02 WHERE FYear = ? AND Id_No = ? AND " + condition,
+          cn, {mdMain::CurVornYear, idNo});
   if (!rs.Eof()) {
     out.found = true;
     auto num = [&](const char* c) { return rs[c].IsNull() ? int64_t{0} : rs[c].Int(); };
@@ -57,27 +57,27 @@ Columns RowDataColumns(const WithdrawalRowData& e) {
   const Money a = e.Amount;
   Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
   AppendColumns(c, {
-      {"CATR", e.CATR},
-      {"FTran", "W"},
-      {"TrnType", "1"},
-      {"RKN", "BNK"},
-      {"Ref", "บ/ช " + e.BB_Id},
-      {"BB_Nm", e.Bank},
-      {"BB_Id", e.BB_Id},
-      {"WRKGrp", LookupFundName(e.FID, "SBCATR")},
-      {"WRKCode", "WDW"},
-      {"JBLev", "W"},
-      {"SBRKN", ""},
-      {"TFNo", "3"},
-      {"TrnIN", ""},
-      {"Item", TrimStoredText(e.Item)},
-      {"Amt", a},
-      {"CSH", a},
-      {"FLWCSH", a},
-      {"HNDBal", a},
-      {"BNK", -a},
-      {"FLWBNK", -a},
-  });
+                       {"CATR", e.CATR},
+                       {"FTran", "W"},
+                       {"TrnType", "1"},
+                       {"RKN", "BNK"},
+                       {"Ref", "บ/ช " + e.BB_Id},
+                       {"BB_Nm", e.Bank},
+                       {"BB_Id", e.BB_Id},
+                       {"WRKGrp", LookupFundName(e.FID, "SBCATR")},
+                       {"WRKCode", "WDW"},
+                       {"JBLev", "W"},
+                       {"SBRKN", ""},
+                       {"TFNo", "3"},
+                       {"TrnIN", ""},
+                       {"Item", TrimStoredText(e.Item)},
+                       {"Amt", a},
+                       {"CSH", a},
+                       {"FLWCSH", a},
+                       {"HNDBal", a},
+                       {"BNK", -a},
+                       {"FLWBNK", -a},
+                   });
   AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode, e.FID));
   return c;
 }

@@ -25,14 +25,11 @@ RegisterPrintLayout RequestRegisterLayout() {
   l.title = "ทะเบียนคุมหลักฐานขอเบิก";
   l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
   for (double x : {3.0, 8.5, 17.2, 19.2, 21.2, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
-  l.headings = {{1.5, 3.6, "ว/ด/ป"},          {4.5, 3.6, "เจ้าหนี้ หรือผู้ขอเบิก"},
-                {12.0, 3.6, "ประเภทรายจ่าย"},   {17.5, 3.6, "จำนวนเงิน"},
-                {19.5, 3.3, "ลายมือชื่อ"},       {19.3, 4.0, "ผู้รับหลักฐาน"},
-                {21.65, 3.3, "ว.ด.ป.ที่ส่ง"},   {21.24, 4.0, "ส่วนราชการผู้เบิก"},
-                {25.5, 3.6, "หมายเหตุ"}};
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},       {4.5, 3.6, "เจ้าหนี้ หรือผู้ขอเบิก"}, {12.0, 3.6, "ประเภทรายจ่าย"},
+                {17.5, 3.6, "จำนวนเงิน"},   {19.5, 3.3, "ลายมือชื่อ"},        {19.3, 4.0, "ผู้รับหลักฐาน"},
+                {21.65, 3.3, "ว.ด.ป.ที่ส่ง"}, {21.24, 4.0, "ส่วนราชการผู้เบิก"}, {25.5, 3.6, "หมายเหตุ"}};
   l.columns = {{0, 0.9, false}, {1, 3.2, false}, {2, 8.8, false}, {3, 19.0, true}, {5, 23.2, true}};
-  l.gridHeadings = {"ว/ด/ป", "เจ้าหนี้ หรือผู้ขอเบิก", "ประเภทรายจ่าย", "จำนวนเงิน",
-                    "ลายมือชื่อผู้รับหลักฐาน", "ว.ด.ป.ที่ส่ง", "หมายเหตุ"};
+  l.gridHeadings = {"ว/ด/ป", "เจ้าหนี้ หรือผู้ขอเบิก", "ประเภทรายจ่าย", "จำนวนเงิน", "ลายมือชื่อผู้รับหลักฐาน", "ว.ด.ป.ที่ส่ง", "หมายเหตุ"};
   return l;
 }
 
@@ -42,11 +39,9 @@ RegisterPrintLayout AllocationRegisterLayout() {
   l.frame = {Box(0.7, 3.0, 28.8, 19.8),   Box(0.7, 3.0, 28.8, 4.8),    Line(2.4, 3.0, 2.4, 19.8),
              Line(5.7, 3.0, 5.7, 19.8),   Line(19.6, 3.0, 19.6, 19.8), Line(19.6, 3.9, 25.6, 3.9),
              Line(21.6, 3.9, 21.6, 19.8), Line(23.6, 3.9, 23.6, 19.8), Line(25.6, 3.0, 25.6, 19.8)};
-  l.headings = {{1.2, 3.6, "ว/ด/ป"},  {3.3, 3.6, "ที่เอกสาร"}, {12.0, 3.6, "รายการ"},
-                {22.0, 3.2, "จำนวนเงิน"}, {20.4, 4.1, "รับ"},     {22.3, 4.1, "ส่งเบิก"},
-                {24.1, 4.1, "คงเหลือ"},  {26.5, 3.5, "หมายเหตุ"}};
-  l.columns = {{0, 0.8, false}, {1, 2.8, false}, {2, 6.0, false},
-               {3, 21.3, true}, {4, 23.3, true}, {5, 25.3, true}};
+  l.headings = {{1.2, 3.6, "ว/ด/ป"}, {3.3, 3.6, "ที่เอกสาร"}, {12.0, 3.6, "รายการ"}, {22.0, 3.2, "จำนวนเงิน"},
+                {20.4, 4.1, "รับ"},   {22.3, 4.1, "ส่งเบิก"},  {24.1, 4.1, "คงเหลือ"}, {26.5, 3.5, "หมายเหตุ"}};
+  l.columns = {{0, 0.8, false}, {1, 2.8, false}, {2, 6.0, false}, {3, 21.3, true}, {4, 23.3, true}, {5, 25.3, true}};
   // The frame holds 25 rows between the heading band and its foot.
   l.sheetRows = 25;
   l.gridHeadings = {"ว.ด.ป.", "ที่เอกสาร", "รายการ", "รับ", "ส่งเบิก", "คงเหลือ", "หมายเหตุ"};
@@ -70,8 +65,8 @@ void frmTB_KohBerk::ReadRegisterRows(const std::string& month) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN01 WHERE TrnType = '2' AND FYear = ? AND Mnth = ? ORDER BY D8601, Id_No",
-          cn, {mdMain::CurVornYear, month});
+  rs.Open("SELECT * FROM VORN01 WHERE TrnType = '2' AND FYear = ? AND Mnth = ? ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear, month});
   std::string lastDate;
   bool first = true;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -93,16 +88,12 @@ void frmTB_KohBerk::ReadRegisterRows(const std::string& month) {
   cn.Close();
 }
 
-std::string frmTB_KohBerk::PageCellText(int col, const std::string& cell) const {
-  return col == 5 ? " " + cell : cell;
-}
+std::string frmTB_KohBerk::PageCellText(int col, const std::string& cell) const { return col == 5 ? " " + cell : cell; }
 
 // --- Register of budget allocations ------------------------------------------------
 
 frmTB_KoomBudget::frmTB_KoomBudget()
-    : RegisterScreen("frmTB_KoomBudget", {1325, 1325, 6245, 1085, 1085, 1085, 2765},
-                     AllocationRegisterLayout()) {
-}
+    : RegisterScreen("frmTB_KoomBudget", {1325, 1325, 6245, 1085, 1085, 1085, 2765}, AllocationRegisterLayout()) {}
 
 void frmTB_KoomBudget::Form_Load() {
   PlaceRegister(-1, 15510, 10725);
@@ -115,8 +106,8 @@ void frmTB_KoomBudget::FillRegisterGrid() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No",
-          cn, {mdMain::CurVornYear});
+  rs.Open("SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear});
   std::vector<std::vector<std::string>> rows;
   std::string lastDate;
   Money balance;

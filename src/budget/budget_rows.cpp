@@ -48,8 +48,8 @@ namespace {
 // Opens the year's row with that number for writing; true when it was found.
 bool OpenRow(db::Connection& cn, db::Recordset& rs, const std::string& fiscalYear, int64_t idNo) {
   OpenWriteConnection(cn);
-  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset,
-          db::adLockOptimistic, {fiscalYear, idNo});
+  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
+          {fiscalYear, idNo});
   return !rs.Eof();
 }
 
@@ -159,9 +159,7 @@ std::vector<std::string> ClaimantNames() {
   return names;
 }
 
-std::string ListAmountText(Money amount) {
-  return FormatMoneyText(FormatNumberPattern(amount, "#,###,###.00"));
-}
+std::string ListAmountText(Money amount) { return FormatMoneyText(FormatNumberPattern(amount, "#,###,###.00")); }
 
 namespace {
 
@@ -189,8 +187,7 @@ std::vector<GridRow> AllocationListRows(const std::string& fiscalYear) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND TrnType = '1' ORDER BY D8601, Id_No", cn,
-          {fiscalYear});
+  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND TrnType = '1' ORDER BY D8601, Id_No", cn, {fiscalYear});
   std::vector<GridRow> rows;
   DateRun run;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -219,8 +216,8 @@ std::vector<GridRow> RequestListRows(const std::string& fiscalYear, const std::s
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND TrnType = '2' AND Mnth = ? ORDER BY D8601, Id_No",
-          cn, {fiscalYear, month});
+  rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND TrnType = '2' AND Mnth = ? ORDER BY D8601, Id_No", cn,
+          {fiscalYear, month});
   std::vector<GridRow> rows;
   DateRun run;
   for (; !rs.Eof(); rs.MoveNext()) {

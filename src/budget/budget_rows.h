@@ -25,7 +25,7 @@ struct BudgetEntry {
   std::string Amount;    // as the amount box shows it; empty keeps a stored amount
   std::string SendDate;  // request: SndDate
   std::string Rem;
-  std::string RevType;   // allocation: "1", "2", "3"
+  std::string RevType;  // allocation: "1", "2", "3"
 };
 
 // Why a record is refused, in Thai; "" when it may be written.
@@ -33,14 +33,10 @@ struct BudgetEntry {
 std::string RefusalOf(const BudgetEntry& e, bool isNew, bool needsKind);
 
 inline constexpr const char* kRefusalTitle = "แจ้งการทำงานผิดพลาด";
-inline constexpr const char* kNoDateMessage =
-    "ยังไม่ได้เลือกวันที่... โปรดคลิกช่องวันที่แล้วเลือกวันจากปฏิทินก่อนบันทึก";
-inline constexpr const char* kNoAmountMessage =
-    "ยังไม่ได้ใส่จำนวนเงิน... โปรดพิมพ์จำนวนเงินก่อนบันทึก";
-inline constexpr const char* kBadAmountMessage =
-    "จำนวนเงินไม่ถูกต้อง... โปรดพิมพ์จำนวนเงินเป็นตัวเลขที่มากกว่า 0 เช่น 1,500.50";
-inline constexpr const char* kNoKindMessage =
-    "ยังไม่ได้เลือกลักษณะของรายการ... โปรดคลิกเลือก 1 ใน 3 ลักษณะก่อนบันทึก";
+inline constexpr const char* kNoDateMessage = "ยังไม่ได้เลือกวันที่... โปรดคลิกช่องวันที่แล้วเลือกวันจากปฏิทินก่อนบันทึก";
+inline constexpr const char* kNoAmountMessage = "ยังไม่ได้ใส่จำนวนเงิน... โปรดพิมพ์จำนวนเงินก่อนบันทึก";
+inline constexpr const char* kBadAmountMessage = "จำนวนเงินไม่ถูกต้อง... โปรดพิมพ์จำนวนเงินเป็นตัวเลขที่มากกว่า 0 เช่น 1,500.50";
+inline constexpr const char* kNoKindMessage = "ยังไม่ได้เลือกลักษณะของรายการ... โปรดคลิกเลือก 1 ใน 3 ลักษณะก่อนบันทึก";
 
 // The amount a box holds ("1,234.50"); nullopt for a text that is no number.
 std::optional<Money> AmountOfText(const std::string& text);

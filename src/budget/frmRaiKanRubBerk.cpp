@@ -36,9 +36,8 @@ const std::vector<int> kAllocationWidths = {0, 1100, 1100, 3360, 1100, 1100, 110
 const std::vector<int> kRequestWidths = {0, 1100, 2300, 2960, 1100, 1100, 2750, 0, 0, 0, 0};
 const std::vector<int> kItemNameWidths = {0, 5475};
 const std::vector<int> kOutBudgetWidths = {0, 0, 0, 0, 5950};
-const char* const kAllocationHeadings[14] = {"", "ว/ด/ป", "ที่เอกสาร", "รายการ", "จัดสรร",
-                                             "รับงวด", "ส่งเบิก", "คงเหลือ"};
-const char* const kRequestHeadings[11] = {"", "ว/ด/ป", "เจ้าหนี้/ผู้ขอเบิก", "ประเภทรายจ่าย",
+const char* const kAllocationHeadings[14] = {"", "ว/ด/ป", "ที่เอกสาร", "รายการ", "จัดสรร", "รับงวด", "ส่งเบิก", "คงเหลือ"};
+const char* const kRequestHeadings[11] = {"",         "ว/ด/ป",    "เจ้าหนี้/ผู้ขอเบิก", "ประเภทรายจ่าย",
                                           "จำนวนเงิน", "วันที่ส่งเบิก", "หมายเหตุ"};
 
 // Place of the grids and the strip.
@@ -78,10 +77,9 @@ Picture BudgetBackground(int n, std::vector<std::string> bubble, bool banners) {
     caps.push_back({kRubLeft + 60, kGridTop - 700, "แจ้งการจัดสรรงบประมาณ / รับเงินงวด", 11});
     caps.push_back({kJaiLeft + 60, kGridTop - 700, "ขอเบิกเงินจาก สพท. / แจ้งการจ่ายเงินให้เจ้าหนี้หรือผู้มีสิทธิ", 11});
   }
-  for (size_t k = 0; k < bubble.size(); ++k)
-    caps.push_back({6600, 8900 + static_cast<int>(k) * 330, bubble[k], 10});
-  Picture p = Pic("frmRaiKanRubBerk.bg:" + std::to_string(n), "background",
-                  "ทะเบียนคุมการรับและขอเบิกเงินงบประมาณ", {}, caps);
+  for (size_t k = 0; k < bubble.size(); ++k) caps.push_back({6600, 8900 + static_cast<int>(k) * 330, bubble[k], 10});
+  Picture p =
+      Pic("frmRaiKanRubBerk.bg:" + std::to_string(n), "background", "ทะเบียนคุมการรับและขอเบิกเงินงบประมาณ", {}, caps);
   return p;
 }
 
@@ -89,8 +87,7 @@ Picture Guide(const std::string& side, int n, std::vector<std::string> lines) {
   return Pic("frmRaiKanRubBerk.guid" + side + ":" + std::to_string(n), "guide", "", std::move(lines));
 }
 
-void AsButton(forms::Image& img, const std::string& face, int left, int top, int width = 1320,
-              int height = 480) {
+void AsButton(forms::Image& img, const std::string& face, int left, int top, int width = 1320, int height = 480) {
   MakePictureButton(img, "frmRaiKanRubBerk.button:" + img.Name(), face, left, top, width, height);
 }
 
@@ -187,8 +184,7 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
       {"กดปุ่มบันทึก เมื่อข้อมูลครบแล้ว"},
       {"แก้ไขข้อมูลที่ต้องการ", "แล้วกดปุ่มบันทึก"},
   };
-  for (size_t k = 0; k < guidRub.size(); ++k)
-    imgListGuidRub.Add(Guide("Rub", static_cast<int>(k + 1), guidRub[k]));
+  for (size_t k = 0; k < guidRub.size(); ++k) imgListGuidRub.Add(Guide("Rub", static_cast<int>(k + 1), guidRub[k]));
   const std::vector<std::vector<std::string>> guidJai = {
       {},
       {"คลิกเลือกวันที่ขอเบิกจากปฏิทิน"},
@@ -199,10 +195,9 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
       {"คลิกช่องวันที่ส่งเบิก", "แล้วเลือกวันจากปฏิทิน"},
       {"พิมพ์หมายเหตุ (ถ้ามี)", "แล้วกดปุ่มบันทึก"},
   };
-  for (size_t k = 0; k < guidJai.size(); ++k)
-    imgListGuidJai.Add(Guide("Jai", static_cast<int>(k + 1), guidJai[k]));
-  imglistSelectMnth.Add(Pic("frmRaiKanRubBerk.monthpanel:chosen", "panel", "เลือกเดือนที่จะทำงาน",
-                            {"กดปุ่มยืนยันเพื่อเริ่มทำงานในเดือนที่เลือก"}));
+  for (size_t k = 0; k < guidJai.size(); ++k) imgListGuidJai.Add(Guide("Jai", static_cast<int>(k + 1), guidJai[k]));
+  imglistSelectMnth.Add(
+      Pic("frmRaiKanRubBerk.monthpanel:chosen", "panel", "เลือกเดือนที่จะทำงาน", {"กดปุ่มยืนยันเพื่อเริ่มทำงานในเดือนที่เลือก"}));
 
   picVornYear.Move(16800, 240, 3360, 480);
   imgWorkYear.Move(kStripLeft, kStripTop - 420, 12 * kStripStep, 330);
@@ -225,8 +220,8 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
     lblCheckBox[i].BorderStyle = 1;
     lblCheckBox[i].BackStyle = 1;
     lblCheckBox[i].BackColor = 0xFFFFFF;
-    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(core::kFiscalMonthCodes[i]), kStripLeft + i * kStripStep + 225, kStripTop,
-                  kStripStep - 285, 345);
+    AsLabelButton(lblOfMnth[i], MonthAbbrOfCode(core::kFiscalMonthCodes[i]), kStripLeft + i * kStripStep + 225,
+                  kStripTop, kStripStep - 285, 345);
     lblOfMnth[i].onClick = [this, i] { lblOfMnth_Click(i); };
   }
   imgCheckMark.Picture = Pic("frmRaiKanRubBerk.tick", "marker", "✓");
@@ -240,8 +235,8 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   AsButton(imgBtnAddNewJai, "เพิ่มรายการ", 12600, 8220);
   AsButton(imgBtnEditJai, "แก้ไข", 14040, 8220);
   AsButton(imgBtnDelJai, "ลบ", 15480, 8220);
-  for (forms::Image* b : {&imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub, &imgBtnAddNewJai,
-                          &imgBtnEditJai, &imgBtnDelJai})
+  for (forms::Image* b :
+       {&imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub, &imgBtnAddNewJai, &imgBtnEditJai, &imgBtnDelJai})
     b->Visible = false;
   imgClose01.Picture = Pic("frmRaiKanRubBerk.close", "button", "✕");
   imgClose01.ButtonFace = "✕ ออก";
@@ -270,19 +265,19 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
 
   // --- Allocation panel
   // The date field and its calendar stand at the top: the panel's title goes beside them.
-  LayOutEntryPanel(picDataEntryRub, 6400,
-                   Pic("frmRaiKanRubBerk.panelRub", "panel", "", {},
-                       {{2900, 130, "บันทึกการรับแจ้งจัดสรรงบประมาณ", 11},
-                        {180, 160, "ว/ด/ป", 9},
-                        {180, 2810, "ที่หนังสือ", 9},
-                        {180, 3230, "รายการ", 9},
-                        {180, 3700, "ลักษณะ", 9},
-                        {180, 4810, "จำนวนเงิน", 9},
-                        {180, 5230, "หมายเหตุ", 9}}),
-                   txtDataEntryRub,
-                   {{900, 1500, 1500, 1500, 1500}, {100, 2750, 3170, 4750, 5170}, {1800, 2400, 5600, 1800, 5600}},
-                   AmountPointTyped, [this](int i) { txtDataEntryRub_GotFocus(i); },
-                   [this](int i, int& k) { txtDataEntryRub_KeyPress(i, k); });
+  LayOutEntryPanel(
+      picDataEntryRub, 6400,
+      Pic("frmRaiKanRubBerk.panelRub", "panel", "", {},
+          {{2900, 130, "บันทึกการรับแจ้งจัดสรรงบประมาณ", 11},
+           {180, 160, "ว/ด/ป", 9},
+           {180, 2810, "ที่หนังสือ", 9},
+           {180, 3230, "รายการ", 9},
+           {180, 3700, "ลักษณะ", 9},
+           {180, 4810, "จำนวนเงิน", 9},
+           {180, 5230, "หมายเหตุ", 9}}),
+      txtDataEntryRub, {{900, 1500, 1500, 1500, 1500}, {100, 2750, 3170, 4750, 5170}, {1800, 2400, 5600, 1800, 5600}},
+      AmountPointTyped, [this](int i) { txtDataEntryRub_GotFocus(i); },
+      [this](int i, int& k) { txtDataEntryRub_KeyPress(i, k); });
   picGuidRub.SetContainer(picDataEntryRub);
   picGuidRub.Move(4200, 640, 3600, 1900);
   picGuidRub.Picture = imgListGuidRub.ListImages(1).Picture;
@@ -311,21 +306,20 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   imgBtnCancelRub.onClick = [this] { imgBtnCancelRub_Click(); };
 
   // --- Request panel
-  LayOutEntryPanel(picDataEntryJai, 8400,
-                   Pic("frmRaiKanRubBerk.panelJai", "panel", "", {},
-                       {{880, 90, "บันทึกการขอเบิกเงินงบประมาณ", 11},
-                        {180, 540, "ว/ด/ป", 9},
-                        {180, 3510, "เจ้าหนี้/ผู้ขอเบิก", 9},
-                        {180, 3930, "รายการที่ขอเบิก", 9},
-                        {180, 4350, "จำนวนเงิน", 9},
-                        {4250, 4350, "ส่งเบิก", 9},
-                        {180, 4770, "หมายเหตุ", 9}}),
-                   txtDataEntryJai,
-                   {{880, 2100, 2100, 2100, 5100, 2100},
-                    {480, 3450, 3870, 4290, 4290, 4710},
-                    {1800, 3750, 5400, 1800, 1800, 5400}},
-                   AmountPointTyped, [this](int i) { txtDataEntryJai_GotFocus(i); },
-                   [this](int i, int& k) { txtDataEntryJai_KeyPress(i, k); });
+  LayOutEntryPanel(
+      picDataEntryJai, 8400,
+      Pic("frmRaiKanRubBerk.panelJai", "panel", "", {},
+          {{880, 90, "บันทึกการขอเบิกเงินงบประมาณ", 11},
+           {180, 540, "ว/ด/ป", 9},
+           {180, 3510, "เจ้าหนี้/ผู้ขอเบิก", 9},
+           {180, 3930, "รายการที่ขอเบิก", 9},
+           {180, 4350, "จำนวนเงิน", 9},
+           {4250, 4350, "ส่งเบิก", 9},
+           {180, 4770, "หมายเหตุ", 9}}),
+      txtDataEntryJai,
+      {{880, 2100, 2100, 2100, 5100, 2100}, {480, 3450, 3870, 4290, 4290, 4710}, {1800, 3750, 5400, 1800, 1800, 5400}},
+      AmountPointTyped, [this](int i) { txtDataEntryJai_GotFocus(i); },
+      [this](int i, int& k) { txtDataEntryJai_KeyPress(i, k); });
   picGuidJai.SetContainer(picDataEntryJai);
   picGuidJai.Move(3360, 640, 4400, 2700);
   picGuidJai.Picture = imgListGuidJai.ListImages(1).Picture;
@@ -408,8 +402,7 @@ frmRaiKanRubBerk::frmRaiKanRubBerk() : forms::Form("frmRaiKanRubBerk") {
   // --- Month picker
   picSelectMonth.Visible = false;
   picSelectMonth.BorderStyle = 1;
-  picSelectMonth.Picture = Pic("frmRaiKanRubBerk.monthpanel", "panel", "เลือกเดือนที่จะทำงาน",
-                               {"คลิกเลือกเดือน แล้วกดปุ่มยืนยัน"});
+  picSelectMonth.Picture = Pic("frmRaiKanRubBerk.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {"คลิกเลือกเดือน แล้วกดปุ่มยืนยัน"});
   for (int i = 0; i < 12; ++i) {
     const int row = i < 3 ? 0 : 1;
     const int col = i < 3 ? i : i - 3;
@@ -489,8 +482,8 @@ void frmRaiKanRubBerk::Form_Load() {
   const int fiscal = core::FiscalYearNumber();
   const std::string before = fiscal > 0 ? std::to_string(fiscal - 1) : std::string();
   picVornYear.Picture = Pic("frmRaiKanRubBerk.vornyear:" + y, "badge", "ปีงบประมาณ " + y);
-  imgWorkYear.Picture = Pic("frmRaiKanRubBerk.workyear:" + y, "badge",
-                            "ต.ค. - ธ.ค. " + before + "   |   ม.ค. - ก.ย. " + y);
+  imgWorkYear.Picture =
+      Pic("frmRaiKanRubBerk.workyear:" + y, "badge", "ต.ค. - ธ.ค. " + before + "   |   ม.ค. - ก.ย. " + y);
   picBEYear[1].Picture = Pic("frmRaiKanRubBerk.beyear:" + before, "badge", "พ.ศ. " + before);
   picBEYear[2].Picture = Pic("frmRaiKanRubBerk.beyear:" + y, "badge", "พ.ศ. " + y);
 
@@ -594,8 +587,8 @@ void frmRaiKanRubBerk::SetStripEnabled(bool enabled) {
 }
 
 void frmRaiKanRubBerk::HideSideButtons() {
-  for (forms::Image* b : {&imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub, &imgBtnRecdRub,
-                          &imgBtnAddNewJai, &imgBtnEditJai, &imgBtnDelJai, &imgBtnRecdJai})
+  for (forms::Image* b : {&imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub, &imgBtnRecdRub, &imgBtnAddNewJai,
+                          &imgBtnEditJai, &imgBtnDelJai, &imgBtnRecdJai})
     b->Visible = false;
 }
 

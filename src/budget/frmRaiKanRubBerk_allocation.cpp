@@ -88,9 +88,7 @@ void frmRaiKanRubBerk::txtDataEntryRub_GotFocus(int index) {
       forms::LoadKeyboardLayout("00000409");
       if (EntryMode == "Edit") imgBtnRecdRub.Visible = true;
       break;
-    case 1:
-      forms::LoadKeyboardLayout("0000041e");
-      break;
+    case 1: forms::LoadKeyboardLayout("0000041e"); break;
     case 2:
       if (Trim(txtDataEntryRub[2].Text).empty()) {
         txtDataEntryRub[2].Text = "รับจัดสรรงบประมาณ";

@@ -26,9 +26,7 @@ void frmRaiKanRubBerk::tmrStartJai_Timer() {
   tmrStartJai.Enabled = false;
 }
 
-void frmRaiKanRubBerk::BudgetEditDelClick(const std::string& mode) {
-  BeginRowPick(mode, false, mode == "Del" ? 6 : 4);
-}
+void frmRaiKanRubBerk::BudgetEditDelClick(const std::string& mode) { BeginRowPick(mode, false, mode == "Del" ? 6 : 4); }
 
 void frmRaiKanRubBerk::ClearRequestFields() {
   for (int i = 0; i < 6; ++i) txtDataEntryJai[i].Text = "";
@@ -60,9 +58,7 @@ void frmRaiKanRubBerk::txtDataEntryJai_GotFocus(int index) {
       forms::LoadKeyboardLayout("00000409");
       if (EntryMode == "Edit") imgBtnRecdJai.Visible = true;
       break;
-    case 1:
-      forms::LoadKeyboardLayout("0000041e");
-      break;
+    case 1: forms::LoadKeyboardLayout("0000041e"); break;
     case 2:
       picRaiKanKohBerk.Visible = true;
       forms::LoadKeyboardLayout("0000041e");

@@ -30,8 +30,7 @@ bool CodeTaken(db::Connection& cn, const std::string& idNo) {
 
 int NextOdrOn(db::Connection& cn, const std::string& subGrp) {
   db::Recordset rs;
-  rs.Open("SELECT Max(FDB.Odr) AS MaxOfOdr FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ?",
-          cn, {subGrp});
+  rs.Open("SELECT Max(FDB.Odr) AS MaxOfOdr FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ?", cn, {subGrp});
   int next = 1;
   if (!rs.Eof() && !rs["MaxOfOdr"].IsNull()) next = static_cast<int>(rs["MaxOfOdr"].Int()) + 1;
   rs.Close();
@@ -46,12 +45,12 @@ std::optional<NewCode> FreeCodeOn(db::Connection& cn, const std::string& subGrp)
   return std::nullopt;
 }
 
-void AddRow(db::Connection& cn, const char* table, CodeKind kind, const NewCode& code,
-            const std::string& name, const std::string& sName) {
+void AddRow(db::Connection& cn, const char* table, CodeKind kind, const NewCode& code, const std::string& name,
+            const std::string& sName) {
   const KindSpec& k = SpecOf(kind);
   db::Recordset rs;
-  rs.Open(std::string("SELECT * FROM ") + table + " WHERE Id_No = ?", cn, db::adOpenKeyset,
-          db::adLockOptimistic, {code.idNo});
+  rs.Open(std::string("SELECT * FROM ") + table + " WHERE Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
+          {code.idNo});
   if (rs.Eof()) {
     rs.AddNew();
     rs.Set("MainGrp", "02");
@@ -105,8 +104,8 @@ std::optional<NewCode> FindFreeItemCode(const std::string& subGrp) {
   return code;
 }
 
-ChartWrite AddChartItem(CodeKind kind, const std::string& name, bool withShortName,
-                        const std::string& shortName, bool alsoSearchCopy, std::string* idNo) {
+ChartWrite AddChartItem(CodeKind kind, const std::string& name, bool withShortName, const std::string& shortName,
+                        bool alsoSearchCopy, std::string* idNo) {
   const std::string nm = TrimStoredText(name);
   const std::string sn = withShortName ? TrimStoredText(shortName) : nm;
   // The free code is read and taken in one transaction, with the search copy.
@@ -130,8 +129,8 @@ ChartWrite RenameChartItem(CodeKind kind, const std::string& idNo, const std::st
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ? AND FDB.Id_No = ?", cn,
-          db::adOpenKeyset, db::adLockOptimistic, {std::string(SpecOf(kind).subGrp), idNo});
+  rs.Open("SELECT * FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ? AND FDB.Id_No = ?", cn, db::adOpenKeyset,
+          db::adLockOptimistic, {std::string(SpecOf(kind).subGrp), idNo});
   ChartWrite result = ChartWrite::NotFound;
   if (!rs.Eof()) {
     rs.Set("Name", nm);
@@ -161,8 +160,8 @@ ChartWrite DeleteChartItem(const std::string& subGrp, const std::string& idNo) {
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ? AND FDB.Id_No = ?", cn,
-          db::adOpenKeyset, db::adLockOptimistic, {subGrp, idNo});
+  rs.Open("SELECT * FROM FDB WHERE FDB.MainGrp = '02' AND FDB.SubGrp = ? AND FDB.Id_No = ?", cn, db::adOpenKeyset,
+          db::adLockOptimistic, {subGrp, idNo});
   if (rs.Eof()) {
     rs.Close();
     cn.Close();
@@ -176,8 +175,7 @@ ChartWrite DeleteChartItem(const std::string& subGrp, const std::string& idNo) {
   rs.Delete();
   rs.Close();
   db::Recordset mix;
-  mix.Open("SELECT * FROM FDBMIX WHERE FDBMIX.Id_No = ?", cn, db::adOpenKeyset,
-           db::adLockOptimistic, {idNo});
+  mix.Open("SELECT * FROM FDBMIX WHERE FDBMIX.Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic, {idNo});
   for (; !mix.Eof(); mix.MoveNext()) mix.Delete();
   mix.Close();
   cn.Close();
@@ -221,16 +219,11 @@ void SetChosenAfterSave(CodeKind kind, bool fromDialog, const std::string& name)
 
 std::string RefusalText(ChartWrite result) {
   switch (result) {
-    case ChartWrite::SubGroupFull:
-      return "ไม่สามารถเพิ่มรหัสใหม่ได้ เนื่องจากรหัสในกลุ่มนี้ถูกใช้ครบแล้ว";
-    case ChartWrite::InUse:
-      return "ไม่สามารถลบรหัสนี้ได้ เนื่องจากมีรายการรับ-จ่ายเงินที่ใช้รหัสนี้อยู่";
-    case ChartWrite::NamedInCode:
-      return "ไม่สามารถลบรหัสนี้ได้ เนื่องจากเป็นรหัสหลักของโปรแกรม";
-    case ChartWrite::NotFound:
-      return "ไม่พบรหัสนี้ในกลุ่มของรายการที่แก้ไขได้";
-    case ChartWrite::Done:
-      break;
+    case ChartWrite::SubGroupFull: return "ไม่สามารถเพิ่มรหัสใหม่ได้ เนื่องจากรหัสในกลุ่มนี้ถูกใช้ครบแล้ว";
+    case ChartWrite::InUse: return "ไม่สามารถลบรหัสนี้ได้ เนื่องจากมีรายการรับ-จ่ายเงินที่ใช้รหัสนี้อยู่";
+    case ChartWrite::NamedInCode: return "ไม่สามารถลบรหัสนี้ได้ เนื่องจากเป็นรหัสหลักของโปรแกรม";
+    case ChartWrite::NotFound: return "ไม่พบรหัสนี้ในกลุ่มของรายการที่แก้ไขได้";
+    case ChartWrite::Done: break;
   }
   return "";
 }

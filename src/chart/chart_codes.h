@@ -45,8 +45,8 @@ enum class ChartWrite { Done, NotFound, SubGroupFull, InUse, NamedInCode };
 // Name, sName and FName take the trimmed name; sName takes the trimmed short
 // name instead when withShortName. alsoSearchCopy writes the FDBMIX copy too.
 // On Done *idNo holds the new code.
-ChartWrite AddChartItem(CodeKind kind, const std::string& name, bool withShortName,
-                        const std::string& shortName, bool alsoSearchCopy, std::string* idNo);
+ChartWrite AddChartItem(CodeKind kind, const std::string& name, bool withShortName, const std::string& shortName,
+                        bool alsoSearchCopy, std::string* idNo);
 // Renames the item of the kind's sub-group with that code (Name, sName, FName).
 ChartWrite RenameChartItem(CodeKind kind, const std::string& idNo, const std::string& name);
 // Deletes the item of the sub-group with that code and its search copy; refused

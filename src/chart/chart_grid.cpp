@@ -26,8 +26,7 @@ void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDo
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM FDB WHERE FDB.CATR = ? ORDER BY FDB.Id_No", cn,
-          {CategoryOfWord(word)});
+  rs.Open("SELECT * FROM FDB WHERE FDB.CATR = ? ORDER BY FDB.Id_No", cn, {CategoryOfWord(word)});
   const int count = static_cast<int>(rs.RecordCount());
   std::optional<NewCode> next;
   if (newDonationRow && word == "INCM") next = FindFreeItemCode("03");

@@ -7,7 +7,7 @@
 
 namespace chart {
 
-inline constexpr forms::Color kNameBlue = 0xFF0000;     // &HBBGGRR
+inline constexpr forms::Color kNameBlue = 0xFF0000;  // &HBBGGRR
 inline constexpr forms::Color kNameGreen = 0x00C000;
 inline constexpr forms::Color kNamePurple = 0x800080;
 inline constexpr forms::Color kNameDarkRed = 0x0000C0;

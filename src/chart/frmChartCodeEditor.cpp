@@ -14,8 +14,8 @@ namespace {
 using chart::CodeKind;
 
 const CodeEditorConfig kEditors[] = {
-    {"frmCreateNewINCM_Code", CodeKind::New,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' ORDER BY FDB.Id_No", "รหัสเงินรายได้สถานศึกษา", 1780},
+    {"frmCreateNewINCM_Code", CodeKind::New, "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' ORDER BY FDB.Id_No",
+     "รหัสเงินรายได้สถานศึกษา", 1780},
     {"frmCreateNew_ProjSupp", CodeKind::ProjSupp,
      "SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'LOCAL' AND FDB.RKN = 'PROJN' "
      "ORDER BY FDB.Id_No",
@@ -24,11 +24,9 @@ const CodeEditorConfig kEditors[] = {
      "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'BORIN' ORDER BY FDB.Id_No",
      "รหัสเงินบริจาค ทุนการศึกษา และกองทุน", 1770},
     {"frmCreateNewINCM_YokMa", CodeKind::OtherIncome,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No",
-     "รหัสเงินรายได้สถานศึกษา", 1780},
+     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No", "รหัสเงินรายได้สถานศึกษา", 1780},
     {"frmCreateNewINCM_RubJai", CodeKind::OtherIncome,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No",
-     "รหัสเงินรายได้สถานศึกษา", 1780},
+     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No", "รหัสเงินรายได้สถานศึกษา", 1780},
 };
 
 struct Registrar {
@@ -38,12 +36,10 @@ struct Registrar {
   }
 } registrar;
 
-void SwitchOn(const char* form, const char* timer) {
-  forms::FormByName(form).TimerNamed(timer).Enabled = true;
-}
+void SwitchOn(const char* form, const char* timer) { forms::FormByName(form).TimerNamed(timer).Enabled = true; }
 
 // The grid's columns 0..11, in order.
-const char* const kGridFields[12] = {"MainGrp", "SubGrp", "ItemCode", "FinType", "Name", "FinGrp",
+const char* const kGridFields[12] = {"MainGrp", "SubGrp", "ItemCode", "FinType", "Name",   "FinGrp",
                                      "FinType", "Id_No",  "FName",    "CATR",    "SBCATR", "RKN"};
 
 }  // namespace
@@ -58,19 +54,15 @@ ChartCodeEditor& ChartCodeEditorNamed(const std::string& formName) {
   return forms::DefaultInstance<ChartCodeEditor>(formName);
 }
 
-ChartCodeEditor::ChartCodeEditor(const CodeEditorConfig& config)
-    : forms::Form(config.formName), config_(config) {
+ChartCodeEditor::ChartCodeEditor(const CodeEditorConfig& config) : forms::Form(config.formName), config_(config) {
   MakeToolWindow(*this, 9.75);
   ControlBox = true;
   Width = 6240;
   Height = 11190;
-  const char* balloons[4] = {"คลิกปุ่ม \"เพิ่ม\" เพื่อเพิ่มรหัสใหม่",
-                             "พิมพ์ชื่อรายการ แล้วคลิก \"บันทึก\"",
-                             "คลิกชื่อรายการที่ต้องการแก้ไข",
+  const char* balloons[4] = {"คลิกปุ่ม \"เพิ่ม\" เพื่อเพิ่มรหัสใหม่", "พิมพ์ชื่อรายการ แล้วคลิก \"บันทึก\"", "คลิกชื่อรายการที่ต้องการแก้ไข",
                              "คลิกชื่อรายการที่ต้องการลบ"};
   for (int i = 0; i < 4; ++i)
-    imgListBG.Add(chart::Pic(std::string("chart.codes.") + std::to_string(i + 1), config.title,
-                             {balloons[i]}));
+    imgListBG.Add(chart::Pic(std::string("chart.codes.") + std::to_string(i + 1), config.title, {balloons[i]}));
   Picture = imgListBG.ListImages(1).Picture;
   const int top = config.buttonTop;
   imgBtnAddNew.Move(110, top, 1140, 345);
@@ -153,8 +145,7 @@ void ChartCodeEditor::FillChartGrid() {
   mfgFDataName.Rows = static_cast<int>(rs.RecordCount());
   for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r)
     for (int c = 0; c < 12; ++c)
-      if (!rs[kGridFields[c]].IsNull())
-        mfgFDataName.TextMatrix(r, c) = TrimStoredText(rs[kGridFields[c]].Text());
+      if (!rs[kGridFields[c]].IsNull()) mfgFDataName.TextMatrix(r, c) = TrimStoredText(rs[kGridFields[c]].Text());
   rs.Close();
   cn.Close();
   mfgFDataName.TopRow = 0;
@@ -200,8 +191,7 @@ void ChartCodeEditor::ChartGridClick() {
   } else if (CodeEditMode == "Del") {
     CodeEditIdNo = TrimStoredText(mfgFDataName.TextMatrix(row, 7).get());
     if (forms::MsgBox(kDeleteQuestion, forms::vbYesNo, kDeleteTitle) == forms::vbYes) {
-      chart::ChartWrite result =
-          chart::DeleteChartItem(chart::SpecOf(config_.kind).subGrp, CodeEditIdNo);
+      chart::ChartWrite result = chart::DeleteChartItem(chart::SpecOf(config_.kind).subGrp, CodeEditIdNo);
       CodeEditIdNo.clear();
       if (result != chart::ChartWrite::Done)
         forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation, kDeleteTitle);
@@ -229,10 +219,8 @@ void ChartCodeEditor::SaveNewChartItem() {
     forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation, "");
     return;
   }
-  if (result == chart::ChartWrite::Done)
-    chart::SetChosenAfterSave(config_.kind, false, name);
-  else
-    forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation, "");
+  if (result == chart::ChartWrite::Done) chart::SetChosenAfterSave(config_.kind, false, name);
+  else forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation, "");
   txtDataEntry.Text = "";
   CodeEditMode.clear();
   picDataEntry.Visible = false;

@@ -62,11 +62,9 @@ void frmGetNewVornName::imgBtnConf_Click() {
   const std::string name = TrimStoredText(textBoriJakNm.Text.get());
   const std::string shortName = TrimStoredText(txtShortNm.Text.get());
   std::string idNo;
-  chart::ChartWrite result =
-      chart::AddChartItem(chart::CodeKind::New, name, true, shortName, true, &idNo);
+  chart::ChartWrite result = chart::AddChartItem(chart::CodeKind::New, name, true, shortName, true, &idNo);
   if (result != chart::ChartWrite::Done) {
-    forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation,
-                  "เพิ่มรายการ");
+    forms::MsgBox(chart::RefusalText(result), forms::vbOKOnly | forms::vbExclamation, "เพิ่มรายการ");
     imgBtnCancel_Click();
     return;
   }

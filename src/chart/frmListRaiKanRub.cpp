@@ -15,17 +15,15 @@
 
 namespace {
 
-const KindPickerTwin kReceipt{"frmListRaiKanRub", false, "frmMain_RubJai", "tmrPrepairDataRub",
+const KindPickerTwin kReceipt{"frmListRaiKanRub",        false, "frmMain_RubJai", "tmrPrepairDataRub",
                               "frmCreateNewINCM_RubJai", 8640};
-const KindPickerTwin kOpening{"frmListRaiKanRubYokMa", true, "frmYokMa", "tmrSelectVornItem",
+const KindPickerTwin kOpening{"frmListRaiKanRubYokMa",  true, "frmYokMa", "tmrSelectVornItem",
                               "frmCreateNewINCM_YokMa", 8400};
 
-const forms::FormRegistrar regReceipt("frmListRaiKanRub", [] {
-  return std::unique_ptr<forms::Form>(new KindOfMoneyPicker(kReceipt));
-});
-const forms::FormRegistrar regOpening("frmListRaiKanRubYokMa", [] {
-  return std::unique_ptr<forms::Form>(new KindOfMoneyPicker(kOpening));
-});
+const forms::FormRegistrar regReceipt("frmListRaiKanRub",
+                                      [] { return std::unique_ptr<forms::Form>(new KindOfMoneyPicker(kReceipt)); });
+const forms::FormRegistrar regOpening("frmListRaiKanRubYokMa",
+                                      [] { return std::unique_ptr<forms::Form>(new KindOfMoneyPicker(kOpening)); });
 
 constexpr int kBoxSize = 240;
 constexpr int kRow = 360;
@@ -93,9 +91,7 @@ const char* const kBackgrounds[7][2] = {
 const KindPickerTwin& ReceiptPickerTwin() { return kReceipt; }
 const KindPickerTwin& OpeningBalancePickerTwin() { return kOpening; }
 
-KindOfMoneyPicker& frmListRaiKanRub() {
-  return forms::DefaultInstance<KindOfMoneyPicker>("frmListRaiKanRub");
-}
+KindOfMoneyPicker& frmListRaiKanRub() { return forms::DefaultInstance<KindOfMoneyPicker>("frmListRaiKanRub"); }
 KindOfMoneyPicker& frmListRaiKanRubYokMa() {
   return forms::DefaultInstance<KindOfMoneyPicker>("frmListRaiKanRubYokMa");
 }
@@ -105,8 +101,7 @@ void ClearChosenItem() {
       .MainGrp = "", .SubGrp = "", .ItemCode = "", .FinGrp = "", .FinType = "", .Name = "", .ItemText = ""});
 }
 
-KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
-    : forms::Form(twin.formName), twin_(twin) {
+KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin) : forms::Form(twin.formName), twin_(twin) {
   BorderStyle = forms::vbFixedDialog;
   ControlBox = false;
   ShowInTaskbar = false;
@@ -151,12 +146,10 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
 
   // New-subsidy rows under entry 9; rows 5..8 are never offered.
   const char* newFaces[5] = {"เงินอุดหนุนนักเรียนยากจนพิเศษ (กสศ.)", "เงินอุดหนุนประกอบอาชีพฯ (สอร.)",
-                             "เงินอุดหนุนโครงการสุขภาพนักเรียน", "เงินบริหารกองทุน กยศ.",
-                             "เงินอุดหนุน นร.พิการเรียนรวม"};
+                             "เงินอุดหนุนโครงการสุขภาพนักเรียน", "เงินบริหารกองทุน กยศ.", "เงินอุดหนุน นร.พิการเรียนรวม"};
   for (int r = 0; r < 9; ++r) {
     AsBox(lblBoxNewSSDY[r], kLeftBox, kFirstTop + kRow * (11 + r));
-    AsEntry(lblAddNewSSDY[r], kLeftBox + 360, kFirstTop + kRow * (11 + r), kEntryWidth,
-            r < 5 ? newFaces[r] : "");
+    AsEntry(lblAddNewSSDY[r], kLeftBox + 360, kFirstTop + kRow * (11 + r), kEntryWidth, r < 5 ? newFaces[r] : "");
     lblBoxNewSSDY[r].Visible = false;
     lblAddNewSSDY[r].Enabled = false;
     if (r >= 5) lblAddNewSSDY[r].Visible = false;
@@ -177,10 +170,12 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   // Sub-panels, hidden until an entry opens one.
   const int panelSize[7][2] = {{5400, 2040}, {5400, 2040}, {5400, 1680}, {5400, 2400},
                                {5400, 2040}, {5400, 4560}, {5400, 4860}};
-  const char* panelTitles[7] = {"เงินอุดหนุนรายหัว", "เงินอุดหนุนปัจจัยพื้นฐานนักเรียนยากจน",
+  const char* panelTitles[7] = {"เงินอุดหนุนรายหัว",
+                                "เงินอุดหนุนปัจจัยพื้นฐานนักเรียนยากจน",
                                 "เงินอุดหนุนค่าอาหารนักเรียนประจำพักนอน",
                                 "เงินอุดหนุนโครงการเรียนฟรี 15 ปี",
-                                "เงินอุดหนุนนักเรียนยากจนพิเศษ (กสศ.)", "เงินบริจาค",
+                                "เงินอุดหนุนนักเรียนยากจนพิเศษ (กสศ.)",
+                                "เงินบริจาค",
                                 "เงินสนับสนุนโครงการจาก อปท."};
   for (int k = 0; k < 7; ++k) {
     forms::PictureBox& p = SubPanel(k);
@@ -255,8 +250,7 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin)
   imgBtnConf.Visible = false;
   AsButton(imgBtnCancel, 12240, 10320, 1635, "ยกเลิก");
   AsButton(imgExit, 13440, 60, 420, "ปิด");
-  for (forms::Timer* t : {&tmrProjSupp, &tmrBoriJank, &tmrINCM_Other, &tmrNewRaiDaiCode})
-    t->Interval = 800;
+  for (forms::Timer* t : {&tmrProjSupp, &tmrBoriJank, &tmrINCM_Other, &tmrNewRaiDaiCode}) t->Interval = 800;
 
   // Handlers.
   lblSelectItem.ForEach([this](forms::Label& l, int i) {
@@ -490,9 +484,9 @@ namespace {
 
 // The choice of an entry of the three lists loaded from the chart: every one
 // is off-budget money of main group 02.
-void ChooseListed(const char* catr, const char* sbcatr, const char* workCode, const char* rkn,
-                  const char* subGrp, const std::string& itemCode, const char* finType,
-                  const std::string& name, const std::string& itemText) {
+void ChooseListed(const char* catr, const char* sbcatr, const char* workCode, const char* rkn, const char* subGrp,
+                  const std::string& itemCode, const char* finType, const std::string& name,
+                  const std::string& itemText) {
   mdMain::HandOver(mdMain::ChosenItem{.CATR = catr,
                                       .SBCATR = sbcatr,
                                       .WRKCode = workCode,
@@ -513,8 +507,8 @@ void KindOfMoneyPicker::lblAddNewCode_Click(int i) {
   MarkAt(imgChk, lblBoxAddNewCode[i], 10, 20);
   ShowBackground(2);
   imgBtnConf.Visible = true;
-  ChooseListed("INCM", "-", "INCMR", "NEW", "03", lblAddNewCode[i].Tag.get(), "เงินรายได้สถานศึกษา",
-               "เงินรายได้สถานศึกษา", TrimStoredText(lblAddNewCode[i].Caption.get()));
+  ChooseListed("INCM", "-", "INCMR", "NEW", "03", lblAddNewCode[i].Tag.get(), "เงินรายได้สถานศึกษา", "เงินรายได้สถานศึกษา",
+               TrimStoredText(lblAddNewCode[i].Caption.get()));
 }
 
 void KindOfMoneyPicker::lblRaiKanBRJNew_Click(int i) {
@@ -522,17 +516,16 @@ void KindOfMoneyPicker::lblRaiKanBRJNew_Click(int i) {
   MarkAt(imgCheckSub[5], lblBoxBRJnew[i], 20, 20);
   imgOK[5].Visible = true;
   const std::string caption = lblRaiKanBRJNew[i].Caption.get();
-  ChooseListed("INCM", "INCM", "BORIN", "BORIN", "03", lblRaiKanBRJNew[i].Tag.get(),
-               "เงินรายได้สถานศึกษา", "เงินรายได้สถานศึกษา(" + caption + ")", caption);
+  ChooseListed("INCM", "INCM", "BORIN", "BORIN", "03", lblRaiKanBRJNew[i].Tag.get(), "เงินรายได้สถานศึกษา",
+               "เงินรายได้สถานศึกษา(" + caption + ")", caption);
 }
 
 void KindOfMoneyPicker::lblProjSupNew_Click(int i) {
   if (lblProjSupNew[i].Tag.get().empty() || lblProjSupNew[i].Caption.get().empty()) return;
   MarkAt(imgCheckSub[6], lblBoxProjSup[i], 20, 20);
   imgOK[6].Visible = true;
-  ChooseListed("SSDY", "LOCAL", "SSDR", "PROJN", "02", lblProjSupNew[i].Tag.get(),
-               "เงินอุดหนุนจากองค์กรปกครองส่วนท้องถิ่น", "เงินสนับสนุนโครงการจาก อปท.",
-               "เงินสนับสนุน" + lblProjSupNew[i].Caption.get() + "(อปท)");
+  ChooseListed("SSDY", "LOCAL", "SSDR", "PROJN", "02", lblProjSupNew[i].Tag.get(), "เงินอุดหนุนจากองค์กรปกครองส่วนท้องถิ่น",
+               "เงินสนับสนุนโครงการจาก อปท.", "เงินสนับสนุน" + lblProjSupNew[i].Caption.get() + "(อปท)");
 }
 
 void KindOfMoneyPicker::imgBtnConf_Click() { HandBack(); }
@@ -698,8 +691,7 @@ void KindOfMoneyPicker::LoadProjSuppList() {
 }
 
 void KindOfMoneyPicker::LoadDonationList() {
-  auto rows = ReadList(
-      "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'BORIN' ORDER BY FDB.Id_No");
+  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'BORIN' ORDER BY FDB.Id_No");
   const int n = static_cast<int>(rows.size());
   for (int i = 0; i < 3; ++i) {
     lblBoxBRJnew[i].Visible = false;
@@ -719,8 +711,7 @@ void KindOfMoneyPicker::LoadDonationList() {
 }
 
 void KindOfMoneyPicker::LoadOtherIncomeList() {
-  auto rows = ReadList(
-      "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No");
+  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No");
   const int n = static_cast<int>(rows.size());
   for (int i = 0; i < 10; ++i) {
     lblBoxAddNewCode[i].Visible = false;
@@ -744,8 +735,7 @@ void KindOfMoneyPicker::LoadOtherIncomeList() {
 }
 
 void KindOfMoneyPicker::LoadSubsidyList() {
-  auto rows = ReadList(
-      "SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'NEW' ORDER BY FDB.Id_No");
+  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'NEW' ORDER BY FDB.Id_No");
   for (int r = 0; r < 9; ++r) {
     lblBoxNewSSDY[r].Visible = false;
     lblAddNewSSDY[r].Visible = false;

@@ -8,10 +8,10 @@
 
 struct KindPickerTwin {
   const char* formName;
-  bool openingBalance;        // entries 24 to 26 are items, not ways out
-  const char* handBackForm;   // whose timer hears the choice
+  bool openingBalance;       // entries 24 to 26 are items, not ways out
+  const char* handBackForm;  // whose timer hears the choice
   const char* handBackTimer;
-  const char* incomeEditor;   // the other-income code editor it opens
+  const char* incomeEditor;  // the other-income code editor it opens
   int entry23Left;
 };
 const KindPickerTwin& ReceiptPickerTwin();

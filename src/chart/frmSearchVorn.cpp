@@ -14,26 +14,22 @@ MT_SCREEN_INSTANCE(frmSearchVorn)
 
 namespace {
 
-const char* const kTabFaces[6] = {"เงินอุดหนุน", "เงินรายได้สถานศึกษา", "ภาษีหัก ณ ที่จ่าย",
-                                  "เงินประกันสัญญาและเงินฝาก", "เงินรายได้แผ่นดิน", "เงินกิจกรรม"};
-struct Place { int left, top, width, height; };
-const Place kTabPlaces[6] = {{4680, 75, 1620, 300},  {4680, 560, 2460, 300}, {4800, 1035, 2460, 300},
-                             {7560, 75, 3660, 300},  {7560, 555, 2220, 300}, {7680, 1040, 1260, 300}};
-const Place kBoxPlaces[6] = {{4740, 80, 270, 255},   {4740, 585, 270, 255},  {4740, 1065, 270, 255},
-                             {7620, 80, 270, 255},   {7620, 585, 270, 255},  {7620, 1065, 270, 255}};
+const char* const kTabFaces[6] = {"เงินอุดหนุน",      "เงินรายได้สถานศึกษา", "ภาษีหัก ณ ที่จ่าย", "เงินประกันสัญญาและเงินฝาก",
+                                  "เงินรายได้แผ่นดิน", "เงินกิจกรรม"};
+struct Place {
+  int left, top, width, height;
+};
+const Place kTabPlaces[6] = {{4680, 75, 1620, 300}, {4680, 560, 2460, 300}, {4800, 1035, 2460, 300},
+                             {7560, 75, 3660, 300}, {7560, 555, 2220, 300}, {7680, 1040, 1260, 300}};
+const Place kBoxPlaces[6] = {{4740, 80, 270, 255}, {4740, 585, 270, 255}, {4740, 1065, 270, 255},
+                             {7620, 80, 270, 255}, {7620, 585, 270, 255}, {7620, 1065, 270, 255}};
 
 const char* const kBackgrounds[6] = {
-    "เลือกรายการแล้ว",
-    "พิมพ์ชื่อรายการอย่างน้อย 2 ตัวอักษร",
-    "ไม่พบชื่อรายการที่ขึ้นต้นด้วยข้อความนี้",
-    "คลิกชื่อรายการที่ต้องการ",
-    "เลือกหมวดของเงิน",
-    "คลิกชื่อรายการในตาราง",
+    "เลือกรายการแล้ว",  "พิมพ์ชื่อรายการอย่างน้อย 2 ตัวอักษร", "ไม่พบชื่อรายการที่ขึ้นต้นด้วยข้อความนี้", "คลิกชื่อรายการที่ต้องการ",
+    "เลือกหมวดของเงิน", "คลิกชื่อรายการในตาราง",
 };
 
-void SwitchOn(const char* form, const char* timer) {
-  forms::FormByName(form).TimerNamed(timer).Enabled = true;
-}
+void SwitchOn(const char* form, const char* timer) { forms::FormByName(form).TimerNamed(timer).Enabled = true; }
 
 }  // namespace
 
@@ -51,11 +47,9 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
   FontSize = 9.75;
   Width = 12945;
   Height = 11415;
-  Picture = chart::Pic("chart.search.start", "ค้นหารายการประเภทเงิน",
-                       {"ค้นหาจากชื่อ หรือ เลือกจากหมวดของเงิน"});
+  Picture = chart::Pic("chart.search.start", "ค้นหารายการประเภทเงิน", {"ค้นหาจากชื่อ หรือ เลือกจากหมวดของเงิน"});
   for (int i = 0; i < 6; ++i)
-    imgListBG.Add(chart::Pic("chart.search." + std::to_string(i + 1), "ค้นหารายการประเภทเงิน",
-                             {kBackgrounds[i]}));
+    imgListBG.Add(chart::Pic("chart.search." + std::to_string(i + 1), "ค้นหารายการประเภทเงิน", {kBackgrounds[i]}));
 
   lblSelectOpt[0].Move(1440, 2280, 2295, 350);
   lblSelectOpt[0].ButtonFace = "ค้นหาจากชื่อ";
@@ -191,8 +185,7 @@ void frmSearchVorn::txtSeek_Change() {
   }
   // The typed text is a bound parameter, its "%" and "_" plain characters.
   lstVornName.Clear();
-  for (const ChartItem& item : SearchFdbmixByName(text))
-    lstVornName.AddItem(FoundNameEntry(item.Name, item.Id_No));
+  for (const ChartItem& item : SearchFdbmixByName(text)) lstVornName.AddItem(FoundNameEntry(item.Name, item.Id_No));
   lstVornName.Visible = true;
   ShowBackground(lstVornName.ListCount() > 0 ? 4 : 3);
 }
@@ -208,9 +201,7 @@ void frmSearchVorn::lblSelectVornType_Click(int index) {
   ShowBackground(6);
 }
 
-void frmSearchVorn::FillCategoryGrid(const std::string& word) {
-  chart::FillCategoryGrid(mfgFDataName, word, true);
-}
+void frmSearchVorn::FillCategoryGrid(const std::string& word) { chart::FillCategoryGrid(mfgFDataName, word, true); }
 
 void frmSearchVorn::mfgFDataName_Click() {
   const bool copied = mfgFDataName.Rows > 0;

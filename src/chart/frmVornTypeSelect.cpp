@@ -10,12 +10,10 @@ MT_SCREEN_INSTANCE(frmVornTypeSelect)
 
 namespace {
 
-const char* const kTabFaces[6] = {"เงินอุดหนุน", "เงินรายได้สถานศึกษา", "ภาษีหัก ณ ที่จ่าย",
-                                  "เงินประกันสัญญาและเงินฝาก", "เงินรายได้แผ่นดิน", "เงินกิจกรรม"};
+const char* const kTabFaces[6] = {"เงินอุดหนุน",      "เงินรายได้สถานศึกษา", "ภาษีหัก ณ ที่จ่าย", "เงินประกันสัญญาและเงินฝาก",
+                                  "เงินรายได้แผ่นดิน", "เงินกิจกรรม"};
 
-void SwitchOn(const char* form, const char* timer) {
-  forms::FormByName(form).TimerNamed(timer).Enabled = true;
-}
+void SwitchOn(const char* form, const char* timer) { forms::FormByName(form).TimerNamed(timer).Enabled = true; }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ frmVornTypeSelect::frmVornTypeSelect() : forms::Form("frmVornTypeSelect") {
   Caption = "เลือกรายการประเภทเงิน";
   Width = 11640;
   Height = 10830;
-  Picture = chart::Pic("chart.typeselect", "เลือกรายการประเภทเงิน",
-                       {"คลิกหมวดของเงิน แล้วคลิกชื่อรายการในตาราง"});
+  Picture = chart::Pic("chart.typeselect", "เลือกรายการประเภทเงิน", {"คลิกหมวดของเงิน แล้วคลิกชื่อรายการในตาราง"});
   for (int i = 0; i < 6; ++i) {
     const int left = i < 3 ? 720 : 6000, top = 600 + 480 * (i % 3);
     lblTrans[i].Move(left, top, 270, 255);

@@ -7,8 +7,7 @@
 
 namespace chart {
 
-inline forms::Picture Pic(const std::string& id, const std::string& title,
-                          std::vector<std::string> lines = {},
+inline forms::Picture Pic(const std::string& id, const std::string& title, std::vector<std::string> lines = {},
                           const std::string& style = "background") {
   forms::Picture p;
   p.id = id;

@@ -20,9 +20,7 @@ void FormatAmountWhileTyping(forms::TextBox& box, std::string& flag) {
   else flag.clear();
 }
 
-bool AmountKeyAllowed(int key) {
-  return key <= 26 || (key >= '0' && key <= '9') || key == '.';
-}
+bool AmountKeyAllowed(int key) { return key <= 26 || (key >= '0' && key <= '9') || key == '.'; }
 
 void ReplacePrefilledOnTyping(forms::TextBox& box, bool& prefilled, int KeyAscii) {
   if (!prefilled || KeyAscii == 0) return;

@@ -3,8 +3,8 @@
 #include "core/mdCloseX.h"
 #include "core/screen_pictures.h"
 
-BlinkingAlert::BlinkingAlert(const std::string& name, forms::Picture picture1,
-                             forms::Picture picture2, Place place, int okLeft, int okTop, int exitLeft)
+BlinkingAlert::BlinkingAlert(const std::string& name, forms::Picture picture1, forms::Picture picture2, Place place,
+                             int okLeft, int okTop, int exitLeft)
     : forms::Form(name), place_(place) {
   ControlBox = false;
   MinButton = false;

@@ -26,11 +26,13 @@ class BlinkingAlert : public forms::Form {
   void lblExit_Click();
 
  protected:
-  struct Place { int left, top, width, height; };
+  struct Place {
+    int left, top, width, height;
+  };
   // Sets the alert's size, its own picture (picture 2), its OK button and the
   // label over the close mark drawn at the top right of the pictures.
-  BlinkingAlert(const std::string& name, forms::Picture picture1, forms::Picture picture2,
-                Place place, int okLeft, int okTop, int exitLeft);
+  BlinkingAlert(const std::string& name, forms::Picture picture1, forms::Picture picture2, Place place, int okLeft,
+                int okTop, int exitLeft);
   // What closing by OK or the close mark does after the alert is unloaded.
   virtual void AfterClose() {}
 

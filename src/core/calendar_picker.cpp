@@ -11,9 +11,8 @@ namespace core {
 
 namespace {
 
-const char* const kMonthNames[12] = {
-    "มกราคม", "กุมภาพันธ์", "มีนาคม", "เมษายน", "พฤษภาคม", "มิถุนายน",
-    "กรกฎาคม", "สิงหาคม", "กันยายน", "ตุลาคม", "พฤศจิกายน", "ธันวาคม"};
+const char* const kMonthNames[12] = {"มกราคม",  "กุมภาพันธ์", "มีนาคม",  "เมษายน", "พฤษภาคม",  "มิถุนายน",
+                                     "กรกฎาคม", "สิงหาคม",  "กันยายน", "ตุลาคม",  "พฤศจิกายน", "ธันวาคม"};
 const char* const kWeekdayAbbr[7] = {"อา", "จ", "อ", "พ", "พฤ", "ศ", "ส"};
 
 std::string Trim(const std::string& s) {
@@ -65,8 +64,17 @@ bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int DaysInMonth(const std::string& monthCode, int gregorianYear) {
   switch (MonthNumberOfCode(monthCode)) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12: return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
     case 2: return IsLeapYear(gregorianYear) ? 29 : 28;
     default: return 0;
   }
@@ -83,8 +91,7 @@ int WeekdayOf(int64_t d8601) {
   return static_cast<int>(w) + 1;
 }
 
-std::array<DayCell, kDayCells> MonthLayout(int64_t firstDay, const std::string& monthCode,
-                                           int gregorianYear) {
+std::array<DayCell, kDayCells> MonthLayout(int64_t firstDay, const std::string& monthCode, int gregorianYear) {
   std::array<DayCell, kDayCells> cells{};
   const int length = DaysInMonth(monthCode, gregorianYear);
   if (length == 0) return cells;
@@ -101,8 +108,8 @@ std::array<DayCell, kDayCells> MonthLayout(int64_t firstDay, const std::string& 
   return cells;
 }
 
-void FillMonthCalendar(forms::ControlArray<forms::Label>& lblDay, int64_t firstDay,
-                       const std::string& monthCode, int gregorianYear, int index) {
+void FillMonthCalendar(forms::ControlArray<forms::Label>& lblDay, int64_t firstDay, const std::string& monthCode,
+                       int gregorianYear, int index) {
   int base = -1;
   if (index >= 0 && index <= 5) base = index * kDayCells;
   if (index == 99) base = 0;
@@ -120,10 +127,8 @@ std::string TrnDateText(int64_t d8601) {
   const int64_t y = d8601 / 10000;
   const int m = static_cast<int>(d8601 / 100 % 100);
   const int d = static_cast<int>(d8601 % 100);
-  if (y <= 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(TwoDigits(m), static_cast<int>(y)))
-    return "";
-  return std::to_string(d) + " " + MonthAbbrOfCode(TwoDigits(m)) + " " +
-         TwoDigits(static_cast<int>((y + 543) % 100));
+  if (y <= 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(TwoDigits(m), static_cast<int>(y))) return "";
+  return std::to_string(d) + " " + MonthAbbrOfCode(TwoDigits(m)) + " " + TwoDigits(static_cast<int>((y + 543) % 100));
 }
 
 bool IsFourDigitYear(const std::string& text) {
@@ -135,9 +140,7 @@ bool IsFourDigitYear(const std::string& text) {
 
 int CurrentBEYear() { return Now().year + 543; }
 
-int FiscalYearNumber() {
-  return IsFourDigitYear(mdMain::CurVornYear) ? std::stoi(mdMain::CurVornYear) : 0;
-}
+int FiscalYearNumber() { return IsFourDigitYear(mdMain::CurVornYear) ? std::stoi(mdMain::CurVornYear) : 0; }
 
 int BEYearOfFiscalMonth(const std::string& monthCode, int fiscalYear) {
   const int m = MonthNumberOfCode(monthCode);
@@ -147,25 +150,19 @@ int BEYearOfFiscalMonth(const std::string& monthCode, int fiscalYear) {
 
 DateCheckMessage MessageOf(DateCheck kind) {
   switch (kind) {
-    case DateCheck::Cheque:
-      return {"ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง",
-              "แจ้งการทำงานผิดพลาด"};
+    case DateCheck::Cheque: return {"ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง", "แจ้งการทำงานผิดพลาด"};
     case DateCheck::AdvanceReturn:
-      return {"เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf +
-                  "ว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้",
-              "การแจ้งเตือน"};
+      return {"เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf + "ว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้", "การแจ้งเตือน"};
     case DateCheck::Guarantee:
       return {"เกิดความผิดพลาดในการทำงาน..." + forms::vbCrLf +
                   "ว.ด.ป. ที่ทำรายการจะเกิดก่อน วันรับเงินประเกันไม่ได้... โปรดตรวจสอบอีกครั้ง",
               "การแจ้งเตือน"};
-    case DateCheck::TaxRemittance:
-      return {"ผิดพลาด  :  วันที่นำส่ง ก่อนวันรับ", "แจ้งความผิดพลาด"};
+    case DateCheck::TaxRemittance: return {"ผิดพลาด  :  วันที่นำส่ง ก่อนวันรับ", "แจ้งความผิดพลาด"};
   }
   return {};
 }
 
-std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind,
-                                                      std::function<int64_t()> earliest,
+std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind, std::function<int64_t()> earliest,
                                                       forms::TextBox* dateField) {
   return [kind, earliest = std::move(earliest), dateField](const PickedDate& d) {
     if (d.D8601 >= earliest()) return true;
@@ -178,8 +175,7 @@ std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind,
 
 // --- The picker ----------------------------------------------------------------------
 
-CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k)
-    : form_(form), k_(k) {
+CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k) : form_(form), k_(k) {
   // A screen's control must never sit in a box the picker owns: the box would
   // go first when the screen is destroyed.
   if (!c.picMyCalendar && (c.myCboMonth || c.myCboYear || c.lblDay))
@@ -249,8 +245,7 @@ CalendarPicker::~CalendarPicker() = default;
 
 forms::Label& CalendarPicker::Day(int cell) { return *days_.at(static_cast<size_t>(cell)); }
 
-void CalendarPicker::FillMonthCalendar(int64_t firstDay, const std::string& monthCode,
-                                       int gregorianYear) {
+void CalendarPicker::FillMonthCalendar(int64_t firstDay, const std::string& monthCode, int gregorianYear) {
   const auto cells = MonthLayout(firstDay, monthCode, gregorianYear);
   for (int j = 0; j < kDayCells; ++j) {
     days_[j]->Caption = cells[j].Caption;
@@ -268,8 +263,7 @@ void CalendarPicker::PaintDays(int marked) {
 
 void CalendarPicker::ShowMonth(const std::string& monthCode, int gregorianYear) {
   const int m = MonthNumberOfCode(monthCode);
-  FillMonthCalendar(static_cast<int64_t>(gregorianYear) * 10000 + m * 100 + 1, monthCode,
-                    gregorianYear);
+  FillMonthCalendar(static_cast<int64_t>(gregorianYear) * 10000 + m * 100 + 1, monthCode, gregorianYear);
 }
 
 void CalendarPicker::SetUp(const std::string& monthCode) {
@@ -319,8 +313,7 @@ void CalendarPicker::MonthComboClick() {
       year_->Text = be > 0 ? std::to_string(be) : std::string();
       break;
     }
-    case MonthYearRule::KeepYear:
-      break;
+    case MonthYearRule::KeepYear: break;
   }
   relaying_ = false;
   Relayout();
@@ -362,8 +355,7 @@ void CalendarPicker::DayClick(int cell) {
   for (char c : tag) day = c >= '0' && c <= '9' && day < 100 ? day * 10 + (c - '0') : 100;
   const int gregorian = static_cast<int>(d.BEYear) - 543;
   // The grid must show the month the combos name; otherwise the cell is not that day.
-  if (day < 1 || day > DaysInMonth(d.MonthCode, gregorian) || laidMonth_ != d.MonthCode ||
-      laidYear_ != gregorian) {
+  if (day < 1 || day > DaysInMonth(d.MonthCode, gregorian) || laidMonth_ != d.MonthCode || laidYear_ != gregorian) {
     ShowMonth(d.MonthCode, gregorian);
     forms::MsgBox(kBadDayMessage, forms::vbOKOnly, kCalendarErrorTitle);
     return;

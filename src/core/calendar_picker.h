@@ -69,14 +69,13 @@ struct DayCell {
 };
 // The 35 cells of the month whose first day is firstDay (yyyymmdd). Days that do
 // not fit after the last cell wrap into the empty cells at the start of row 0.
-std::array<DayCell, kDayCells> MonthLayout(int64_t firstDay, const std::string& monthCode,
-                                           int gregorianYear);
+std::array<DayCell, kDayCells> MonthLayout(int64_t firstDay, const std::string& monthCode, int gregorianYear);
 
 // Lays out calendar `index` of a screen that keeps all its day labels in one
 // array: 0..5 select labels 35k..35k+34, 99 the labels 0..34; any other index
 // (or labels the array does not have) does nothing.
-void FillMonthCalendar(forms::ControlArray<forms::Label>& lblDay, int64_t firstDay,
-                       const std::string& monthCode, int gregorianYear, int index);
+void FillMonthCalendar(forms::ControlArray<forms::Label>& lblDay, int64_t firstDay, const std::string& monthCode,
+                       int gregorianYear, int index);
 
 // --- Dates ---------------------------------------------------------------------------
 
@@ -95,14 +94,14 @@ int BEYearOfFiscalMonth(const std::string& monthCode, int fiscalYear);
 
 // What one day click built (the picker's state, overwritten by each click).
 struct PickedDate {
-  std::string YearText;    // last two digits of the BE year
-  std::string MonthCode;   // "01".."12"
+  std::string YearText;   // last two digits of the BE year
+  std::string MonthCode;  // "01".."12"
   int64_t BEYear = 0;
   int MonthNumber = 0;
-  int FiscalMonth = 0;     // iMnth: 1 for October .. 12 for September
-  std::string DayText;     // "01".."31"
-  int64_t D8601 = 0;       // yyyymmdd, Gregorian
-  std::string DateText;    // TrnDate form, "5 ม.ค. 64"
+  int FiscalMonth = 0;   // iMnth: 1 for October .. 12 for September
+  std::string DayText;   // "01".."31"
+  int64_t D8601 = 0;     // yyyymmdd, Gregorian
+  std::string DateText;  // TrnDate form, "5 ม.ค. 64"
 };
 
 // --- The picker ----------------------------------------------------------------------
@@ -130,12 +129,9 @@ struct CalendarControls {
 
 // Messages of a refused day click.
 inline constexpr const char* kCalendarErrorTitle = "แจ้งการทำงานผิดพลาด";
-inline constexpr const char* kBadYearMessage =
-    "ปี พ.ศ. ต้องเป็นตัวเลข 4 หลัก เช่น 2564... โปรดตรวจสอบอีกครั้ง";
-inline constexpr const char* kBadMonthMessage =
-    "ชื่อเดือนไม่ถูกต้อง... โปรดเลือกเดือนจากรายการ";
-inline constexpr const char* kBadDayMessage =
-    "วันที่ที่เลือกไม่มีในเดือนนี้... โปรดเลือกวันที่อีกครั้ง";
+inline constexpr const char* kBadYearMessage = "ปี พ.ศ. ต้องเป็นตัวเลข 4 หลัก เช่น 2564... โปรดตรวจสอบอีกครั้ง";
+inline constexpr const char* kBadMonthMessage = "ชื่อเดือนไม่ถูกต้อง... โปรดเลือกเดือนจากรายการ";
+inline constexpr const char* kBadDayMessage = "วันที่ที่เลือกไม่มีในเดือนนี้... โปรดเลือกวันที่อีกครั้ง";
 
 // The date checks of the screens that may not take a day before one they hold
 // (a cheque's receipt, an advance's borrowing, a guarantee's receipt, the receipt
@@ -143,8 +139,7 @@ inline constexpr const char* kBadDayMessage =
 enum class DateCheck { Cheque, AdvanceReturn, Guarantee, TaxRemittance };
 // A Check hook that refuses a date before earliest() with the screen's message.
 // The guarantee screens also empty their date field (when given).
-std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind,
-                                                      std::function<int64_t()> earliest,
+std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind, std::function<int64_t()> earliest,
                                                       forms::TextBox* dateField = nullptr);
 // The message and title of each check.
 struct DateCheckMessage {

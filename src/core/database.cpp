@@ -17,49 +17,155 @@ constexpr const char* I = "INTEGER";
 constexpr const char* C = "CURRENCY";
 
 std::vector<ColumnDef> ChartColumns() {
-  return {{"MainGrp", T}, {"SubGrp", T},  {"ItemCode", T}, {"Odr", I},    {"Id_No", T},
-          {"Name", TT},   {"sName", T},   {"FName", T},    {"FinGrp", T}, {"FinType", T},
-          {"CATR", T},    {"SBCATR", T},  {"RKN", T}};
+  return {{"MainGrp", T}, {"SubGrp", T}, {"ItemCode", T}, {"Odr", I},  {"Id_No", T},  {"Name", TT}, {"sName", T},
+          {"FName", T},   {"FinGrp", T}, {"FinType", T},  {"CATR", T}, {"SBCATR", T}, {"RKN", T}};
 }
 
 std::vector<ColumnDef> JournalColumns() {
   return {
       // key and order
-      {"FYear", T}, {"Id_No", I}, {"Odr", I},
+      {"FYear", T},
+      {"Id_No", I},
+      {"Odr", I},
       // dates
-      {"D8601", I}, {"TrnDate", T}, {"Mnth", T}, {"iMnth", I}, {"TrnDate2", T}, {"TrnDate3", T},
-      {"KNNDate", T}, {"DUE", T}, {"OPRT8601", T}, {"OPRTDate", T},
+      {"D8601", I},
+      {"TrnDate", T},
+      {"Mnth", T},
+      {"iMnth", I},
+      {"TrnDate2", T},
+      {"TrnDate3", T},
+      {"KNNDate", T},
+      {"DUE", T},
+      {"OPRT8601", T},
+      {"OPRTDate", T},
       // chart item
-      {"MainGrp", T}, {"SubGrp", T}, {"ItemCode", T}, {"FID", T}, {"CATR", T}, {"SBCATR", T},
-      {"RKN", T}, {"SBRKN", T}, {"WRKGrp", T},
+      {"MainGrp", T},
+      {"SubGrp", T},
+      {"ItemCode", T},
+      {"FID", T},
+      {"CATR", T},
+      {"SBCATR", T},
+      {"RKN", T},
+      {"SBRKN", T},
+      {"WRKGrp", T},
       // kind of entry
-      {"FTran", T}, {"TrnType", T}, {"JBLev", T}, {"TFNo", T}, {"CodeJ", T}, {"WRKCode", T},
-      {"TrnIN", T}, {"TrnOUT", T}, {"SUBTRN", T},
+      {"FTran", T},
+      {"TrnType", T},
+      {"JBLev", T},
+      {"TFNo", T},
+      {"CodeJ", T},
+      {"WRKCode", T},
+      {"TrnIN", T},
+      {"TrnOUT", T},
+      {"SUBTRN", T},
       // voucher and texts
-      {"Ref", T}, {"Ref2", T}, {"Ref3", T}, {"KNNRef", T}, {"Item", T}, {"Rem", T}, {"CHQ_No", T},
-      {"BB_Id", T}, {"BB_Nm", T}, {"BNK_Trnf2", T}, {"Borwr", T}, {"PLN", T}, {"PLNCode", T},
-      {"PRJ", T}, {"PRJCode", T}, {"ACT", T}, {"ACTCode", T}, {"YKFStatus", T}, {"JCshDet", T},
+      {"Ref", T},
+      {"Ref2", T},
+      {"Ref3", T},
+      {"KNNRef", T},
+      {"Item", T},
+      {"Rem", T},
+      {"CHQ_No", T},
+      {"BB_Id", T},
+      {"BB_Nm", T},
+      {"BNK_Trnf2", T},
+      {"Borwr", T},
+      {"PLN", T},
+      {"PLNCode", T},
+      {"PRJ", T},
+      {"PRJCode", T},
+      {"ACT", T},
+      {"ACTCode", T},
+      {"YKFStatus", T},
+      {"JCshDet", T},
       // amounts and signed money columns
-      {"Amt", C}, {"AMTR", C}, {"AMTJ", C}, {"CSH", C}, {"CHQ", C}, {"BNK", C}, {"DBT", C},
-      {"FZN", C}, {"PAKN", C}, {"BSK", C}, {"CHOD", C}, {"FLWCSH", C}, {"FLWBNK", C},
-      {"HNDBal", C}, {"POUT", C}, {"JCsh", C}, {"Amt2", C}, {"Amt3", C}, {"RCsh", C},
-      {"RcshBG", C}, {"RCshPUB", C}, {"RCshNB", C}, {"JcshBG", C}, {"JCshPUB", C},
-      {"JCshNB", C}, {"YMM", C}, {"KNN", C}, {"DPS", C},
+      {"Amt", C},
+      {"AMTR", C},
+      {"AMTJ", C},
+      {"CSH", C},
+      {"CHQ", C},
+      {"BNK", C},
+      {"DBT", C},
+      {"FZN", C},
+      {"PAKN", C},
+      {"BSK", C},
+      {"CHOD", C},
+      {"FLWCSH", C},
+      {"FLWBNK", C},
+      {"HNDBal", C},
+      {"POUT", C},
+      {"JCsh", C},
+      {"Amt2", C},
+      {"Amt3", C},
+      {"RCsh", C},
+      {"RcshBG", C},
+      {"RCshPUB", C},
+      {"RCshNB", C},
+      {"JcshBG", C},
+      {"JCshPUB", C},
+      {"JCshNB", C},
+      {"YMM", C},
+      {"KNN", C},
+      {"DPS", C},
       // money state and step history
-      {"SPAP", T}, {"SIT", T}, {"Status", T}, {"STEP", T}, {"STEPNOW", T}, {"STEPCODE", T},
-      {"SPAP1", T}, {"SPAP2", T}, {"SPAP3", T}, {"SPAP4", T}, {"SIT1", T}, {"SIT2", T},
-      {"SIT3", T}, {"SIT4", T}, {"Status1", T}, {"Status2", T}, {"Status3", T}, {"Status4", T},
-      {"Rem1", T}, {"Rem2", T}, {"Rem3", T}, {"Rem4", T},
+      {"SPAP", T},
+      {"SIT", T},
+      {"Status", T},
+      {"STEP", T},
+      {"STEPNOW", T},
+      {"STEPCODE", T},
+      {"SPAP1", T},
+      {"SPAP2", T},
+      {"SPAP3", T},
+      {"SPAP4", T},
+      {"SIT1", T},
+      {"SIT2", T},
+      {"SIT3", T},
+      {"SIT4", T},
+      {"Status1", T},
+      {"Status2", T},
+      {"Status3", T},
+      {"Status4", T},
+      {"Rem1", T},
+      {"Rem2", T},
+      {"Rem3", T},
+      {"Rem4", T},
       // links
-      {"WG", I}, {"LinkID", I}, {"CBQID", I}, {"CSHMJ", I}, {"WDJ", I},
+      {"WG", I},
+      {"LinkID", I},
+      {"CBQID", I},
+      {"CSHMJ", I},
+      {"WDJ", I},
       // register and report flags
-      {"YM", T}, {"CSHB", T}, {"CSHB_SD", T}, {"CSHT", T}, {"BT", T}, {"QT", T}, {"PKT", T},
-      {"PUB", T}, {"TXT", T}, {"HUGX", T}, {"YKT", T}, {"BYM", T}, {"PKNBY", T}, {"KNNBY", T},
+      {"YM", T},
+      {"CSHB", T},
+      {"CSHB_SD", T},
+      {"CSHT", T},
+      {"BT", T},
+      {"QT", T},
+      {"PKT", T},
+      {"PUB", T},
+      {"TXT", T},
+      {"HUGX", T},
+      {"YKT", T},
+      {"BYM", T},
+      {"PKNBY", T},
+      {"KNNBY", T},
       {"TransFomatX", T},
       // kept for files of installed schools; nothing reads them
-      {"DLY", T}, {"DUEW", T}, {"ToID", I}, {"OPRT", T}, {"FWRK", T}, {"CshFrom", T},
-      {"VornTrans", T}, {"ID", I}, {"CRSSCHK", T}, {"OPRTNo", T}, {"StatusDate", T},
-      {"PBerk", T}, {"SndDate", T},
+      {"DLY", T},
+      {"DUEW", T},
+      {"ToID", I},
+      {"OPRT", T},
+      {"FWRK", T},
+      {"CshFrom", T},
+      {"VornTrans", T},
+      {"ID", I},
+      {"CRSSCHK", T},
+      {"OPRTNo", T},
+      {"StatusDate", T},
+      {"PBerk", T},
+      {"SndDate", T},
   };
 }
 
@@ -91,23 +197,48 @@ bool HasAnyTable(const std::string& path) {
 const std::vector<TableDef>& DatabaseTables() {
   static const std::vector<TableDef> tables = {
       {"UsrDat",
-       {{"SchoolName", T}, {"Addr_Tumb", T}, {"Addr_Amphr", T}, {"Addr_Chw", T}, {"EdZone", T},
-        {"LevService", T}, {"VornYear", T}, {"AdmNm", T}, {"VornOfficer", T}, {"FoodOfficer", T},
-        {"Commt1", T}, {"Commt2", T}, {"Commt3", T}, {"UNAP", T}, {"TanStatus", T},
-        {"TanAdmNm", T}, {"TanAdmPos", T}, {"TanAdmType", T}},
+       {{"SchoolName", T},
+        {"Addr_Tumb", T},
+        {"Addr_Amphr", T},
+        {"Addr_Chw", T},
+        {"EdZone", T},
+        {"LevService", T},
+        {"VornYear", T},
+        {"AdmNm", T},
+        {"VornOfficer", T},
+        {"FoodOfficer", T},
+        {"Commt1", T},
+        {"Commt2", T},
+        {"Commt3", T},
+        {"UNAP", T},
+        {"TanStatus", T},
+        {"TanAdmNm", T},
+        {"TanAdmPos", T},
+        {"TanAdmType", T}},
        false},
       {"FDB", ChartColumns(), false},
       {"FDBMIX", ChartColumns(), false},
       {"VORN02", JournalColumns(), true},
       {"BookBank",
-       {{"BB_No", I}, {"Bank", TT}, {"AType", T}, {"Acc", T}, {"BB_Id", T}, {"BB_Nm", TT},
-        {"BAL", C}},
+       {{"BB_No", I}, {"Bank", TT}, {"AType", T}, {"Acc", T}, {"BB_Id", T}, {"BB_Nm", TT}, {"BAL", C}},
        false},
       {"BILL", {{"FYear", T}, {"LOT", T}}, false},
       {"VORN01",
-       {{"FYear", T}, {"Id_No", I}, {"TrnType", T}, {"RevType", T}, {"TFNo", T}, {"D8601", I},
-        {"Mnth", T}, {"TrnDate", T}, {"CATR", T}, {"Ref", T}, {"PBerk", T}, {"Item", T},
-        {"Amt", C}, {"SndDate", T}, {"Rem", T}},
+       {{"FYear", T},
+        {"Id_No", I},
+        {"TrnType", T},
+        {"RevType", T},
+        {"TFNo", T},
+        {"D8601", I},
+        {"Mnth", T},
+        {"TrnDate", T},
+        {"CATR", T},
+        {"Ref", T},
+        {"PBerk", T},
+        {"Item", T},
+        {"Amt", C},
+        {"SndDate", T},
+        {"Rem", T}},
        true},
       {"PB", {{"Name", TT}}, false},
       {"PPROJ", {{"Id_No", T}, {"Name", TT}, {"Type", T}, {"FYear", T}}, false},
@@ -147,8 +278,8 @@ void SeedChart(db::Connection& cn) {
                             " (MainGrp, SubGrp, ItemCode, Odr, Id_No, FinGrp, FinType, CATR, SBCATR,"
                             " RKN, Name, sName, FName) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)";
     for (const ChartItem& it : BaseChartItems())
-      cn.Execute(sql, {it.MainGrp, it.SubGrp, it.ItemCode, it.Odr, it.Id_No, it.FinGrp, it.FinType,
-                       it.CATR, it.SBCATR, it.RKN, it.Name, it.sName, it.FName});
+      cn.Execute(sql, {it.MainGrp, it.SubGrp, it.ItemCode, it.Odr, it.Id_No, it.FinGrp, it.FinType, it.CATR, it.SBCATR,
+                       it.RKN, it.Name, it.sName, it.FName});
   }
 }
 
@@ -233,7 +364,8 @@ bool RefreshPlannerStatistics(db::Connection& cn) {
         "SELECT count(*) FROM pragma_index_list('VORN02') AS l WHERE l.partial = 0 AND NOT EXISTS"
         " (SELECT 1 FROM sqlite_stat1 AS s WHERE s.tbl = 'VORN02' AND s.idx = l.name)");
     // The first figure of an index's statistics is the number of rows then.
-    if (unmeasured == 0) taken = number("SELECT stat FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx = 'VORN02_Year_Id'");
+    if (unmeasured == 0)
+      taken = number("SELECT stat FROM sqlite_stat1 WHERE tbl = 'VORN02' AND idx = 'VORN02_Year_Id'");
   }
   if (taken > 0 && rows <= 2 * taken && 2 * rows >= taken) return false;
   cn.Execute("ANALYZE");
@@ -255,8 +387,7 @@ bool EnsureDatabase(const std::string& path) {
   cn.Open();
   for (const TableDef& t : DatabaseTables()) {
     std::string sql = std::string("CREATE TABLE \"") + t.name + "\" (";
-    for (size_t i = 0; i < t.columns.size(); ++i)
-      sql += (i ? ", " : "") + ColumnSql(t.columns[i], t.defaults);
+    for (size_t i = 0; i < t.columns.size(); ++i) sql += (i ? ", " : "") + ColumnSql(t.columns[i], t.defaults);
     cn.Execute(sql + ")");
   }
   AddMissingIndexes(cn);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 struct ColumnDef {
   const char* name;

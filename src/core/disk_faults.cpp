@@ -19,8 +19,8 @@ std::string Damaged() {
   std::string text = "ไฟล์ข้อมูลเสียหาย หรือไม่ใช่ไฟล์ข้อมูลของโปรแกรมนี้ จึงเปิดใช้งานไม่ได้\r\n";
   const std::string kept = mdMain::DbPath.empty() ? std::string() : BeforeRestorePath(mdMain::DbPath);
   if (!kept.empty() && files::FileExists(kept))
-    return text + "ไฟล์ข้อมูลเดิมก่อนการนำข้อมูลกลับมาเก็บไว้ที่ " + kept +
-           "\r\nโปรดคัดลอกไฟล์นั้นมาแทนไฟล์ " + mdMain::DbPath + " แล้วเปิดโปรแกรมใหม่";
+    return text + "ไฟล์ข้อมูลเดิมก่อนการนำข้อมูลกลับมาเก็บไว้ที่ " + kept + "\r\nโปรดคัดลอกไฟล์นั้นมาแทนไฟล์ " + mdMain::DbPath +
+           " แล้วเปิดโปรแกรมใหม่";
   return text + "โปรดนำข้อมูลที่สำรองไว้ล่าสุดมาวางแทนไฟล์ " + (mdMain::DbPath.empty() ? "myVorn.mdb" : mdMain::DbPath) +
          " แล้วเปิดโปรแกรมใหม่";
 }
@@ -30,8 +30,7 @@ std::string Damaged() {
 std::string BeforeRestorePath(const std::string& dbPath) {
   std::string p = dbPath;
   const std::string ext = ".mdb";
-  if (p.size() >= ext.size() && p.compare(p.size() - ext.size(), ext.size(), ext) == 0)
-    p.resize(p.size() - ext.size());
+  if (p.size() >= ext.size() && p.compare(p.size() - ext.size(), ext.size(), ext) == 0) p.resize(p.size() - ext.size());
   return p + "-before-restore.mdb";
 }
 
@@ -51,27 +50,26 @@ std::string FaultExplanation(const std::exception& ex) {
     case db::kErrBusy:
     case db::kErrLocked:
       return "ไฟล์ข้อมูลถูกโปรแกรมอื่นใช้งานอยู่นานเกินเวลาที่รอได้\r\n"
-             "โปรดปิดโปรแกรมอื่นที่เปิดไฟล์ในโฟลเดอร์ " + folder + " อยู่ แล้วเปิดโปรแกรมใหม่";
+             "โปรดปิดโปรแกรมอื่นที่เปิดไฟล์ในโฟลเดอร์ " +
+             folder + " อยู่ แล้วเปิดโปรแกรมใหม่";
     case db::kErrCantOpen:
       return "เปิดไฟล์ข้อมูลไม่ได้ ไฟล์หรือโฟลเดอร์ที่เก็บข้อมูลอาจถูกลบ ย้าย หรือเขียนไม่ได้\r\n"
-             "โปรดตรวจสอบโฟลเดอร์ " + folder +
-             " แล้วเปิดโปรแกรมใหม่ หากไฟล์ข้อมูลหายไป โปรดนำข้อมูลที่สำรองไว้กลับมาใช้";
+             "โปรดตรวจสอบโฟลเดอร์ " +
+             folder + " แล้วเปิดโปรแกรมใหม่ หากไฟล์ข้อมูลหายไป โปรดนำข้อมูลที่สำรองไว้กลับมาใช้";
     case db::kErrIo:
       return "อ่านหรือเขียนดิสก์ไม่ได้ (ดิสก์อาจเสียหายหรือถูกถอดออก)\r\n"
-             "โปรดตรวจสอบดิสก์ที่เก็บโฟลเดอร์ " + folder + " แล้วเปิดโปรแกรมใหม่";
+             "โปรดตรวจสอบดิสก์ที่เก็บโฟลเดอร์ " +
+             folder + " แล้วเปิดโปรแกรมใหม่";
     case db::kErrCorrupt:
-    case db::kErrNotADatabase:
-      return Damaged();
-    default:
-      break;
+    case db::kErrNotADatabase: return Damaged();
+    default: break;
   }
   const std::string& m = e->message();
   if (m == "integer overflow") return kSumTooLargeMessage;
   // A file without a table or column the program needs is no file of this program.
   if (StartsWith(m, "no such table") || StartsWith(m, "no such column") || StartsWith(m, "table ") ||
       StartsWith(m, "database file not found"))
-    return StartsWith(m, "database file not found") ? FaultExplanation(db::Error("", m, db::kErrCantOpen))
-                                                     : Damaged();
+    return StartsWith(m, "database file not found") ? FaultExplanation(db::Error("", m, db::kErrCantOpen)) : Damaged();
   return {};
 }
 

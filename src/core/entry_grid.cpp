@@ -20,8 +20,7 @@ Layout LayoutOf(EntryGrid which) {
     case EntryGrid::Kuun: return {27, wideItem};
     case EntryGrid::EditYokMa: return {30, wideItem};
     case EntryGrid::YokMa: return {31, {{1, 1100}, {2, 1100}, {3, 5955}, {4, 1445}, {5, 2750}}};
-    case EntryGrid::PUBJai:
-      return {30, {{0, 250}, {2, 750}, {9, 1100}, {10, 4060}, {11, 1000}, {19, 570}, {22, 670}}};
+    case EntryGrid::PUBJai: return {30, {{0, 250}, {2, 750}, {9, 1100}, {10, 4060}, {11, 1000}, {19, 570}, {22, 670}}};
   }
   return {0, {}};
 }

@@ -30,8 +30,7 @@ FollowUpForm::FollowUpForm(const char* name, int width, int height)
 }
 
 void FollowUpForm::RemitFormLoad() {
-  Move((forms::Screen().Width - formWidth_) / 2, (forms::Screen().Height - formHeight_) / 2, formWidth_,
-       formHeight_);
+  Move((forms::Screen().Width - formWidth_) / 2, (forms::Screen().Height - formHeight_) / 2, formWidth_, formHeight_);
   for (int i : {3, 0, 1, 2}) txtDataEntry[i].Text = "";
   PickedD8601 = 0;
   MonthCode = mdMain::WorkingMonth;

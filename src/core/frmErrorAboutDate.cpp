@@ -28,10 +28,8 @@ frmErrorAboutDate::frmErrorAboutDate() : forms::Form("frmErrorAboutDate") {
   ControlBox = false;
   Width = 9980;
   Height = 1680;
-  imgListBG.Add(Notice("frmErrorAboutDate.remit", "ไม่ถูกต้อง... วันที่นำส่งจะก่อนวันที่รับเงิน ไม่ได้",
-                       "... โปรดตรวจสอบอีกครั้ง ..."));
-  imgListBG.Add(Notice("frmErrorAboutDate.withdraw",
-                       "ไม่ถูกต้อง... วันถอนเงิน จะเป็นวันก่อนได้รับ ด/บ ไม่ได้",
+  imgListBG.Add(Notice("frmErrorAboutDate.remit", "ไม่ถูกต้อง... วันที่นำส่งจะก่อนวันที่รับเงิน ไม่ได้", "... โปรดตรวจสอบอีกครั้ง ..."));
+  imgListBG.Add(Notice("frmErrorAboutDate.withdraw", "ไม่ถูกต้อง... วันถอนเงิน จะเป็นวันก่อนได้รับ ด/บ ไม่ได้",
                        "... โปรดทำการถอนเงินสดมาไว้ในมือก่อน ..."));
   Picture = imgListBG.ListImages(1).Picture;
 

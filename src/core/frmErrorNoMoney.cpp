@@ -22,8 +22,7 @@ forms::Picture Notice(bool withArrow) {
 }  // namespace
 
 frmErrorNoMoney::frmErrorNoMoney()
-    : BlinkingAlert("frmErrorNoMoney", Notice(false), Notice(true), {4260, 680, 8300, 1680}, 6360,
-                    1140, 7800) {
+    : BlinkingAlert("frmErrorNoMoney", Notice(false), Notice(true), {4260, 680, 8300, 1680}, 6360, 1140, 7800) {
   BorderStyle = forms::vbBSNone;
 }
 

@@ -21,21 +21,25 @@ void Give(const Bundle& b, const Slot<Bundle, T> (&slots)[N]) {
 
 using ItemSlot = Slot<ChosenItem, std::string>;
 const ItemSlot kItemSlots[] = {
-    {&ChosenItem::CATR, &SelCATR},         {&ChosenItem::SBCATR, &SelSBCATR},   {&ChosenItem::WRKCode, &SelWRKCode},
-    {&ChosenItem::RKN, &SelRKN},           {&ChosenItem::MainGrp, &SelMainGrp}, {&ChosenItem::SubGrp, &SelSubGrp},
-    {&ChosenItem::ItemCode, &SelItemCode}, {&ChosenItem::FID, &SelFID},         {&ChosenItem::FinGrp, &SelFinGrp},
-    {&ChosenItem::FinType, &SelFinType},   {&ChosenItem::Name, &SelName},       {&ChosenItem::ShortName, &SelShortName},
+    {&ChosenItem::CATR, &SelCATR},         {&ChosenItem::SBCATR, &SelSBCATR},
+    {&ChosenItem::WRKCode, &SelWRKCode},   {&ChosenItem::RKN, &SelRKN},
+    {&ChosenItem::MainGrp, &SelMainGrp},   {&ChosenItem::SubGrp, &SelSubGrp},
+    {&ChosenItem::ItemCode, &SelItemCode}, {&ChosenItem::FID, &SelFID},
+    {&ChosenItem::FinGrp, &SelFinGrp},     {&ChosenItem::FinType, &SelFinType},
+    {&ChosenItem::Name, &SelName},         {&ChosenItem::ShortName, &SelShortName},
     {&ChosenItem::FName, &SelFName},       {&ChosenItem::ItemText, &SelItemText},
 };
 using RowSlot = Slot<ChosenRow, int64_t>;
 const RowSlot kRowSlots[] = {
-    {&ChosenRow::IdNo, &SelectedIdNo}, {&ChosenRow::LinkID, &SelectedLinkID}, {&ChosenRow::WG, &SelectedWG},
+    {&ChosenRow::IdNo, &SelectedIdNo},   {&ChosenRow::LinkID, &SelectedLinkID}, {&ChosenRow::WG, &SelectedWG},
     {&ChosenRow::CBQID, &SelectedCBQID}, {&ChosenRow::D8601, &SelectedD8601},
 };
 using AccountSlot = Slot<ChosenAccount, std::string>;
 const AccountSlot kAccountSlots[] = {
-    {&ChosenAccount::Bank, &SelBank}, {&ChosenAccount::Acc, &SelAcc},
-    {&ChosenAccount::BB_Id, &SelBB_Id}, {&ChosenAccount::BB_Nm, &SelBB_Nm},
+    {&ChosenAccount::Bank, &SelBank},
+    {&ChosenAccount::Acc, &SelAcc},
+    {&ChosenAccount::BB_Id, &SelBB_Id},
+    {&ChosenAccount::BB_Nm, &SelBB_Nm},
 };
 
 }  // namespace
@@ -54,7 +58,12 @@ ChosenItem ItemOfCodes(const std::string& mainGrp, const std::string& subGrp, co
 }
 
 ChosenItem WithheldTaxItem(const std::string& workCode) {
-  return {.CATR = "TAX", .SBCATR = "TAX", .WRKCode = workCode, .RKN = "TAX", .MainGrp = "02", .SubGrp = "07",
+  return {.CATR = "TAX",
+          .SBCATR = "TAX",
+          .WRKCode = workCode,
+          .RKN = "TAX",
+          .MainGrp = "02",
+          .SubGrp = "07",
           .ItemCode = "01"};
 }
 

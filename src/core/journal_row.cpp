@@ -27,8 +27,8 @@ JournalColumns DayColumns(const RowDay& day) {
 
 JournalColumns KeyColumns(const RowKey& key) {
   JournalColumns c = {
-      {"FYear", key.FYear}, {"Id_No", key.IdNo}, {"LinkID", key.Links.LinkID}, {"WG", key.Links.WG},
-      {"CBQID", key.Links.CBQID},
+      {"FYear", key.FYear}, {"Id_No", key.IdNo},        {"LinkID", key.Links.LinkID},
+      {"WG", key.Links.WG}, {"CBQID", key.Links.CBQID},
   };
   if (key.Odr) c.emplace_back("Odr", *key.Odr);
   c.emplace_back("YM", key.BroughtForward ? "Y" : "N");

@@ -13,7 +13,9 @@
 #include "core/mdMain.h"
 #include "platform/db/value.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 using JournalColumns = std::vector<std::pair<std::string, db::Value>>;
 

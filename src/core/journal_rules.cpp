@@ -80,9 +80,8 @@ int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(
-      "SELECT Max(VORN02.Odr) AS MaxOfOdr FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.D8601 = ?",
-      cn, {fiscalYear, d8601});
+  rs.Open("SELECT Max(VORN02.Odr) AS MaxOfOdr FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.D8601 = ?", cn,
+          {fiscalYear, d8601});
   int64_t next = 1;
   if (!(rs.Bof() && rs.Eof()) && !rs["MaxOfOdr"].IsNull()) next = rs["MaxOfOdr"].Int() + 1;
   rs.Close();
@@ -115,10 +114,8 @@ int StageOf(FollowUp kind) {
   switch (kind) {
     case FollowUp::GuaranteeReturn:
     case FollowUp::GuaranteeReturnJournal:
-    case FollowUp::AdvanceReturn:
-      return 3;
-    default:
-      return 2;
+    case FollowUp::AdvanceReturn: return 3;
+    default: return 2;
   }
 }
 
@@ -156,8 +153,8 @@ bool SettleCashRowWithoutGroupCash(int64_t idNo) {
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND SPAP = 'CSH' AND SIT = 'HND'", cn,
-          db::adOpenDynamic, db::adLockOptimistic, {mdMain::CurVornYear, idNo});
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ? AND SPAP = 'CSH' AND SIT = 'HND'", cn, db::adOpenDynamic,
+          db::adLockOptimistic, {mdMain::CurVornYear, idNo});
   const bool settles = !rs.Eof() && GroupLeftWithoutCash(rs["WG"].IsNull() ? 0 : rs["WG"].Int());
   if (settles) {
     Settle(rs);
@@ -194,9 +191,10 @@ Money GroupBankMoneyIn(int64_t wg, const std::string& bbId) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND WG = ? AND NOT (IFNULL(TRIM(BB_Id), '') <> '' "
-          "AND TRIM(BB_Id) <> ?)",
-          cn, {mdMain::CurVornYear, wg, TrimStoredText(bbId)});
+  rs.Open(
+      "SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND WG = ? AND NOT (IFNULL(TRIM(BB_Id), '') <> '' "
+      "AND TRIM(BB_Id) <> ?)",
+      cn, {mdMain::CurVornYear, wg, TrimStoredText(bbId)});
   const Money in = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
   rs.Close();
   cn.Close();
@@ -230,8 +228,7 @@ bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::
         }
         // Part of a cash batch may be deposited; the rest stays in hand. A row whose
         // group is left without cash (the rest was paid out) leaves the hand too.
-        if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount ||
-            RowGroupLeftWithoutCash(rs, a.Amount))
+        if (kind == FollowUp::ChequeDeposit || rs["HNDBal"].Cur() == a.Amount || RowGroupLeftWithoutCash(rs, a.Amount))
           Settle(rs);
         break;
       case FollowUp::Withdrawal:

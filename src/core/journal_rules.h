@@ -12,7 +12,9 @@
 #include "core/lookups.h"
 #include "platform/db/money.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 // An amount typed for a journal row: at most 9,999,999,999.99 baht either way and
 // at most two decimals ("12.345" is no amount of baht and satang). Larger ones
@@ -73,7 +75,7 @@ struct StepAction {
   std::string DateText;  // display date of the action
   std::string Voucher;
   Money Amount;
-  std::string Due;       // guarantee deposit: due date as typed
+  std::string Due;  // guarantee deposit: due date as typed
   // Tax batch: the LinkID and WG taken from its first ticked row.
   std::optional<int64_t> BatchLinkID, BatchWG;
   // Withdrawal: the action takes all the row holds (a follow-up from the row's
@@ -119,8 +121,7 @@ bool SettleCashRowWithoutGroupCash(int64_t idNo);
 // kinds find the row also by workCode. A withdrawal moves the row only when it takes
 // the last of the group's bank money (or all of the row); a partial one leaves it as
 // it is. Returns false when there is no such row.
-bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& action,
-                   const std::string& workCode = "");
+bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& action, const std::string& workCode = "");
 
 // A guarantee's receipt row when the guarantee is returned: the return's date, voucher
 // and amount, and the return remark in Rem.

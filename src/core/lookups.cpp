@@ -11,9 +11,8 @@
 
 namespace {
 
-const char* const kChartColumns[] = {"MainGrp", "SubGrp", "ItemCode", "Odr", "Id_No",
-                                     "Name",    "sName",  "FName",    "FinGrp", "FinType",
-                                     "CATR",    "SBCATR", "RKN"};
+const char* const kChartColumns[] = {"MainGrp", "SubGrp", "ItemCode", "Odr",  "Id_No",  "Name", "sName",
+                                     "FName",   "FinGrp", "FinType",  "CATR", "SBCATR", "RKN"};
 
 // The case of the stored name, as column names are matched without regard to it.
 std::string ChartColumnName(const std::string& column) {
@@ -34,8 +33,7 @@ int64_t NextIdOf(const char* table) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // WHERE rather than GROUP BY ... HAVING: the same answer, read through the year's index.
-  rs.Open(std::string("SELECT Max(") + table + ".Id_No) AS MaxOfId_No FROM " + table + " WHERE " +
-              table + ".FYear = ?",
+  rs.Open(std::string("SELECT Max(") + table + ".Id_No) AS MaxOfId_No FROM " + table + " WHERE " + table + ".FYear = ?",
           cn, {mdMain::CurVornYear});
   int64_t next = 1;
   if (!(rs.Bof() && rs.Eof()) && !rs["MaxOfId_No"].IsNull()) next = rs["MaxOfId_No"].Int() + 1;
@@ -107,9 +105,8 @@ Money GetBookBankBalance(const std::string& bbId) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(
-      "SELECT Sum(VORN02.BNK) AS SumOfBNK FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.BB_Id = ?",
-      cn, {mdMain::CurVornYear, bbId});
+  rs.Open("SELECT Sum(VORN02.BNK) AS SumOfBNK FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.BB_Id = ?", cn,
+          {mdMain::CurVornYear, bbId});
   Money sum;
   if (!(rs.Bof() && rs.Eof()) && !rs["SumOfBNK"].IsNull()) sum = rs["SumOfBNK"].Cur();
   rs.Close();
@@ -174,8 +171,7 @@ std::vector<ChartItem> SearchFdbmixByName(const std::string& text) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM FDBMIX WHERE FDBMIX.Name LIKE ? ESCAPE '\\' ORDER BY FDBMIX.Name", cn,
-          {db::LikePrefix(text)});
+  rs.Open("SELECT * FROM FDBMIX WHERE FDBMIX.Name LIKE ? ESCAPE '\\' ORDER BY FDBMIX.Name", cn, {db::LikePrefix(text)});
   std::vector<ChartItem> rows;
   for (; !rs.Eof(); rs.MoveNext()) rows.push_back(ReadChartItem(rs));
   rs.Close();

@@ -32,8 +32,8 @@ inline std::string CurSchoolName;
 inline std::string CurAddrAmphr;
 inline std::string CurAddrChw;
 inline std::string CurEdZoneText;
-inline std::string SchoolLevel;  // "P", "M", "E"
-inline std::string CurVornYear;  // four Buddhist-era digits; empty = no year set
+inline std::string SchoolLevel;     // "P", "M", "E"
+inline std::string CurVornYear;     // four Buddhist-era digits; empty = no year set
 inline int64_t YearStartD8601 = 0;  // 1 October opening the fiscal year
 inline std::string CurAdmNm;
 inline std::string CurVornOfficer;

@@ -41,9 +41,7 @@ const MonthRow* MonthByCode(const std::string& code) {
   return nullptr;
 }
 
-const MonthRow* MonthByNumber(int number) {
-  return number >= 1 && number <= 12 ? &kMonths[number - 1] : nullptr;
-}
+const MonthRow* MonthByNumber(int number) { return number >= 1 && number <= 12 ? &kMonths[number - 1] : nullptr; }
 
 // The word tables of the amount-in-words helpers, refilled at every use.
 std::array<std::string, 10> DigitWords;
@@ -143,10 +141,8 @@ std::string ScrambleWith(const std::string& text, int key) {
   for (size_t pos = 0; pos < text.size();) {
     const Utf8Char c = DecodeUtf8At(text, pos);
     const auto b = c.valid ? ByteOfChar(c.cp) : std::nullopt;
-    if (b)
-      AppendUtf8(out, CharOfByte(static_cast<uint8_t>(*b ^ key)));
-    else
-      out.append(text, pos, c.len);  // no one-byte code: kept as it is
+    if (b) AppendUtf8(out, CharOfByte(static_cast<uint8_t>(*b ^ key)));
+    else out.append(text, pos, c.len);  // no one-byte code: kept as it is
     pos += c.len;
   }
   return out;
@@ -317,7 +313,8 @@ std::string SatangText(const std::string& digits) {
   InitThaiNumberWords();
   static const char* const kTens[] = {"", "สิบ", "ยี่สิบ", "สามสิบ", "สี่สิบ", "ห้าสิบ", "หกสิบ", "เจ็ดสิบ", "แปดสิบ", "เก้าสิบ"};
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  if (digits.size() == 1 && isDigit(digits[0]) && digits[0] != '0') return std::string(kTens[digits[0] - '0']) + "สตางค์";
+  if (digits.size() == 1 && isDigit(digits[0]) && digits[0] != '0')
+    return std::string(kTens[digits[0] - '0']) + "สตางค์";
   if (digits.size() != 2 || !isDigit(digits[0]) || !isDigit(digits[1])) return "";
   const int t = digits[0] - '0', u = digits[1] - '0';
   if (t == 0) return DigitWords[u] + "สตางค์";
@@ -330,8 +327,8 @@ Money YearCashFlowTotal() {
   db::Recordset rs;
   Money total;
   try {
-    rs.Open("SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", cn,
-            db::adOpenKeyset, db::adLockReadOnly, {db::Value(mdMain::CurVornYear)});
+    rs.Open("SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", cn, db::adOpenKeyset,
+            db::adLockReadOnly, {db::Value(mdMain::CurVornYear)});
   } catch (const db::Error& e) {
     // A flow past what a sum holds is no cash to pay from; the journal tells why.
     if (e.message() != "integer overflow") throw;
@@ -348,8 +345,7 @@ std::string FdbShortName(const std::string& code) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT FDB.sName FROM FDB WHERE FDB.Id_No = ?", cn, db::adOpenKeyset, db::adLockReadOnly,
-          {db::Value(code)});
+  rs.Open("SELECT FDB.sName FROM FDB WHERE FDB.Id_No = ?", cn, db::adOpenKeyset, db::adLockReadOnly, {db::Value(code)});
   std::string name;
   if (!rs.Eof() && !rs["sName"].IsNull()) name = Trim(rs["sName"].Text());
   rs.Close();

@@ -10,8 +10,8 @@ namespace {
 double FourPlaces(double v) { return std::round(v * 10000.0) / 10000.0; }
 }  // namespace
 
-void PrintCenteredText(double y, double left, double right, const std::string& text,
-                       const std::string& fontName, int fontSize, bool bold) {
+void PrintCenteredText(double y, double left, double right, const std::string& text, const std::string& fontName,
+                       int fontSize, bool bold) {
   print::Printer& P = print::DefaultPrinter();
   P.FontName = "MS Sans Serif";
   P.FontName = fontName;
@@ -24,8 +24,7 @@ void PrintCenteredText(double y, double left, double right, const std::string& t
   P.Print(text);
 }
 
-void PrintRightAligned(double rightEdge, double y, const std::string& printed,
-                       const std::string& measured) {
+void PrintRightAligned(double rightEdge, double y, const std::string& printed, const std::string& measured) {
   print::Printer& P = print::DefaultPrinter();
   P.CurrentX = rightEdge - P.TextWidth(measured);
   P.CurrentY = y;
@@ -41,8 +40,7 @@ void PrintAmountCell(double left, double right, double y, const std::string& tex
   else P.PrintAmountInColumn(left, right, y, shown);
 }
 
-void PrintTextCell(double left, double right, double y, const std::string& text, print::Align align,
-                   double rowHeight) {
+void PrintTextCell(double left, double right, double y, const std::string& text, print::Align align, double rowHeight) {
   const size_t a = text.find_first_not_of(' ');
   if (a == std::string::npos) return;
   const std::string word = text.substr(a, text.find_last_not_of(' ') - a + 1);

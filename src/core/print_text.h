@@ -11,13 +11,12 @@ namespace core {
 // One line centred between left and right at height y (the printer's scale),
 // in the given font; the font stays set for what the caller prints next.
 // "CordiaUPC" names the installed Thai font.
-void PrintCenteredText(double y, double left, double right, const std::string& text,
-                       const std::string& fontName, int fontSize, bool bold);
+void PrintCenteredText(double y, double left, double right, const std::string& text, const std::string& fontName,
+                       int fontSize, bool bold);
 
 // Prints text so that a text of `measured` width ends at rightEdge: the measure
 // may keep spaces that are not printed.
-void PrintRightAligned(double rightEdge, double y, const std::string& printed,
-                       const std::string& measured);
+void PrintRightAligned(double rightEdge, double y, const std::string& printed, const std::string& measured);
 inline void PrintRightAligned(double rightEdge, double y, const std::string& text) {
   PrintRightAligned(rightEdge, y, text, text);
 }
@@ -38,7 +37,6 @@ void PrintTextCell(double left, double right, double y, const std::string& text,
 bool EndPrintJob();
 
 inline constexpr const char* kPrintFailedTitle = "พิมพ์รายงาน";
-inline constexpr const char* kPrintFailedMessage =
-    "พิมพ์ไม่สำเร็จ... โปรดตรวจสอบเครื่องพิมพ์ แล้วกดพิมพ์อีกครั้ง";
+inline constexpr const char* kPrintFailedMessage = "พิมพ์ไม่สำเร็จ... โปรดตรวจสอบเครื่องพิมพ์ แล้วกดพิมพ์อีกครั้ง";
 
 }  // namespace core

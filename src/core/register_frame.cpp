@@ -19,8 +19,7 @@ int RegisterPageCountOf(int rows, int pageRows) {
 
 // --- RegisterScreen ---------------------------------------------------------------
 
-RegisterScreen::RegisterScreen(const std::string& name, std::vector<int> widths,
-                               RegisterPrintLayout layout)
+RegisterScreen::RegisterScreen(const std::string& name, std::vector<int> widths, RegisterPrintLayout layout)
     : forms::Form(name), widths_(std::move(widths)), layout_(std::move(layout)) {
   Caption = layout_.title;
   MakeToolWindow(*this, 9.75);
@@ -48,8 +47,8 @@ void RegisterScreen::PlaceRegister(int top, int width, int height) {
     x += widths_[c];
   }
   Picture = bg;
-  MakePictureButton(imgBtnPrint, Name() + ".print", "พิมพ์", left + gridWidth - 1500,
-                    kGridTop + kGridRowsHeight + 240, 1590, 555);
+  MakePictureButton(imgBtnPrint, Name() + ".print", "พิมพ์", left + gridWidth - 1500, kGridTop + kGridRowsHeight + 240,
+                    1590, 555);
   imgBtnPrint.Visible = false;
 }
 
@@ -168,8 +167,7 @@ void RegisterScreen::PrintRegisterPage() {
   } else {
     // Nothing to print on: say so and offer the print again.
     tmr0.Enabled = false;
-    forms::MsgBox(std::string(kPrintFailedMessage), forms::vbOKOnly + forms::vbExclamation,
-                  kPrintFailedTitle);
+    forms::MsgBox(std::string(kPrintFailedMessage), forms::vbOKOnly + forms::vbExclamation, kPrintFailedTitle);
     imgBtnPrint.Visible = true;
     return;
   }
@@ -267,8 +265,7 @@ void PagedRegister::PageComboClick() {
 }
 
 void RegisterUnload() {
-  if (mdMain::CallerTag == "RubJai")
-    forms::FormByName("frmMain_RubJai").TimerNamed("tmrBackFromTabean").Enabled = true;
+  if (mdMain::CallerTag == "RubJai") forms::FormByName("frmMain_RubJai").TimerNamed("tmrBackFromTabean").Enabled = true;
 }
 
 }  // namespace core

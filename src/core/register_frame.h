@@ -37,10 +37,10 @@ struct PrintHeading {
   std::string text;
 };
 struct PrintColumn {
-  int col = 0;        // grid column
-  double x = 0;       // left edge, or the right edge of a right-aligned column
-  bool right = false; // right-aligned: the trimmed text ends where the grid text would
-  int fontSize = 0;   // a size of its own for this cell (0: the rows' size)
+  int col = 0;         // grid column
+  double x = 0;        // left edge, or the right edge of a right-aligned column
+  bool right = false;  // right-aligned: the trimmed text ends where the grid text would
+  int fontSize = 0;    // a size of its own for this cell (0: the rows' size)
 };
 struct RegisterPrintLayout {
   std::string title;
@@ -120,8 +120,7 @@ class PagedRegister : public RegisterScreen {
   };
 
  protected:
-  PagedRegister(const std::string& name, Placement place, std::vector<int> widths,
-                RegisterPrintLayout layout);
+  PagedRegister(const std::string& name, Placement place, std::vector<int> widths, RegisterPrintLayout layout);
   // The register's query: appends one row of column texts per result row.
   virtual void ReadRegisterRows(const std::string& month) = 0;
   // The text the grid shows for a cell of the table (a register may prefix it).

@@ -1,6 +1,5 @@
 #include "core/report_calendar.h"
 
-
 #include "core/clock.h"
 #include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"
@@ -58,8 +57,8 @@ ReportCalendar::ReportCalendar(forms::Form* form, ReportCalendarControls c) : fo
     panel_->Move(0, 0, 14730, 3825);
   }
 
-  grid_ = std::make_unique<CalendarPicker>(
-      form, CalendarControls{c.picMyCalendar, c.myCboMonth, c.myCboYear, c.lblDay}, 0);
+  grid_ =
+      std::make_unique<CalendarPicker>(form, CalendarControls{c.picMyCalendar, c.myCboMonth, c.myCboYear, c.lblDay}, 0);
   forms::PictureBox& pic = grid_->Box();
   if (!c.picMyCalendar) pic.Move(12000, 300);
   // A borrowed calendar stays where the screen put it; one made here goes on the panel.
@@ -199,8 +198,7 @@ void ReportCalendar::ShowYearOfDays() {
   const int picture = be - kFirstYearPicture;
   if (picture >= 1 && picture <= kYearPictures && picture <= yearPics_->Count())
     yearPic_->Picture = yearPics_->ListImages(picture).Picture;
-  else
-    yearPic_->Picture = BEYearPicture(be);
+  else yearPic_->Picture = BEYearPicture(be);
 }
 
 void ReportCalendar::ShiftYearClick() {
@@ -210,8 +208,7 @@ void ReportCalendar::ShiftYearClick() {
   const int picture = be - kFirstYearPicture;
   if (picture >= 1 && picture <= kYearPictures && picture <= yearPics_->Count())
     yearPic_->Picture = yearPics_->ListImages(picture).Picture;
-  else if (be > 0)
-    yearPic_->Picture = BEYearPicture(be);
+  else if (be > 0) yearPic_->Picture = BEYearPicture(be);
 }
 
 void ReportCalendar::ReportDayClick(int cell) {

@@ -44,15 +44,15 @@ struct ReportCalendarControls {
   forms::ControlArray<forms::Label>* lblCheckBox = nullptr;  // 12
   forms::Image* imgCheckMark = nullptr;
   forms::PictureBox* picMyCalendar = nullptr;
-  forms::ControlArray<forms::Label>* lblDay = nullptr;       // 35
-  forms::ComboBox* myCboMonth = nullptr;  // kept hidden
-  forms::ComboBox* myCboYear = nullptr;   // kept hidden
-  forms::ImageList* imgListCalendar = nullptr;  // 12: calendar background of month m
+  forms::ControlArray<forms::Label>* lblDay = nullptr;  // 35
+  forms::ComboBox* myCboMonth = nullptr;                // kept hidden
+  forms::ComboBox* myCboYear = nullptr;                 // kept hidden
+  forms::ImageList* imgListCalendar = nullptr;          // 12: calendar background of month m
   forms::PictureBox* picCalendarYear = nullptr;
-  forms::ImageList* imgListBeYear = nullptr;    // 15: picture k is BE year 2563 + k
+  forms::ImageList* imgListBeYear = nullptr;  // 15: picture k is BE year 2563 + k
   forms::PictureBox* picShiftYr = nullptr;
-  std::vector<forms::Label*> lblDateReport;     // empty: one is made
-  forms::Image* imgBtnPrint = nullptr;          // report screens only
+  std::vector<forms::Label*> lblDateReport;  // empty: one is made
+  forms::Image* imgBtnPrint = nullptr;       // report screens only
 };
 
 class ReportCalendar {
@@ -66,8 +66,8 @@ class ReportCalendar {
   std::function<void(int64_t reportDate)> Compute;  // the screen's computation
   std::function<void()> BeforeDay;                  // runs first on every day click, empty cells too
   std::function<void(int label)> MonthShown;        // after a month label showed its calendar
-  bool HideMonthPanel = true;  // false: a day click hides only the check mark and the calendar
-  bool YearShift = true;       // false: October offers no picture of the year before
+  bool HideMonthPanel = true;                       // false: a day click hides only the check mark and the calendar
+  bool YearShift = true;                            // false: October offers no picture of the year before
 
   // --- Fields ---
   int64_t CalendarYear = 0;  // Gregorian year of the chosen month

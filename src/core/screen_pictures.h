@@ -19,8 +19,8 @@ inline forms::Picture ScreenPicture(std::string id, std::string style, std::stri
 }
 
 // An image that acts as a button: its picture and its visible face say face.
-inline void MakePictureButton(forms::Image& img, const std::string& id, const std::string& face,
-                              int left, int top, int width, int height) {
+inline void MakePictureButton(forms::Image& img, const std::string& id, const std::string& face, int left, int top,
+                              int width, int height) {
   img.Picture = ScreenPicture(id, "button", face);
   img.ButtonFace = face;
   img.Move(left, top, width, height);

@@ -110,9 +110,7 @@ size_t Utf8Length(const std::string& text) {
   return n;
 }
 
-std::string Utf8Left(const std::string& text, size_t count) {
-  return text.substr(0, OffsetOfChar(text, count));
-}
+std::string Utf8Left(const std::string& text, size_t count) { return text.substr(0, OffsetOfChar(text, count)); }
 
 std::string Utf8Right(const std::string& text, size_t count) {
   const size_t len = Utf8Length(text);

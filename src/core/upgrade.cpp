@@ -38,8 +38,7 @@ void AddWhereMissing(const std::string& probe, std::initializer_list<const char*
   OpenWriteConnection(cn);
   for (const char* table : {"FDB", "FDBMIX"}) {
     db::Recordset rs;
-    rs.Open(std::string("SELECT * FROM ") + table +
-                " WHERE MainGrp = ? AND SubGrp = ? AND ItemCode = ? AND Id_No = ?",
+    rs.Open(std::string("SELECT * FROM ") + table + " WHERE MainGrp = ? AND SubGrp = ? AND ItemCode = ? AND Id_No = ?",
             cn, db::adOpenDynamic, db::adLockOptimistic, {p.MainGrp, p.SubGrp, p.ItemCode, p.Id_No});
     if (rs.Eof()) {
       for (const char* id : rows) {
@@ -125,18 +124,15 @@ void RenameFdbItems16To19() {
 }
 
 std::string CheckOldFreeEduShortName() {
-  return RowExists("SELECT Id_No FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE' AND sName = ?",
-                   {"เงินเรียนฟรี"})
-             ? "N"
-             : "";
+  return RowExists("SELECT Id_No FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE' AND sName = ?", {"เงินเรียนฟรี"}) ? "N"
+                                                                                                                 : "";
 }
 
 void SetFreeEduShortNames() {
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE'", cn, db::adOpenDynamic,
-          db::adLockOptimistic);
+  rs.Open("SELECT * FROM FDB WHERE CATR = 'SSDY' AND SBCATR = 'FREE'", cn, db::adOpenDynamic, db::adLockOptimistic);
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string id = rs["Id_No"].Text();
     for (const ShortName& s : kFreeEduShortNames)
@@ -166,8 +162,8 @@ void BringStateCashForwardInHand() {
   OpenWriteConnection(cn);
   for (const char* k : {"", "1", "2"}) {
     const std::string spap = std::string("SPAP") + k, sit = std::string("SIT") + k;
-    cn.Execute("UPDATE VORN02 SET " + sit + " = 'HND' WHERE YM = 'Y' AND CATR = 'PUB' AND " + spap +
-                   " = 'CSH' AND " + sit + " = 'CSH'",
+    cn.Execute("UPDATE VORN02 SET " + sit + " = 'HND' WHERE YM = 'Y' AND CATR = 'PUB' AND " + spap + " = 'CSH' AND " +
+                   sit + " = 'CSH'",
                {});
   }
   cn.Close();
@@ -176,9 +172,10 @@ void BringStateCashForwardInHand() {
 void EnterGuaranteeReturnsInTheirBook() {
   db::Connection cn;
   OpenWriteConnection(cn);
-  cn.Execute("UPDATE VORN02 SET CodeJ = 'BK' WHERE WRKCode IN ('KN1', 'KN2') AND IFNULL(CodeJ, '') = '' AND "
-             "REPLACE(Ref, ' ', '') LIKE ?",
-             {std::string("บค.%")});
+  cn.Execute(
+      "UPDATE VORN02 SET CodeJ = 'BK' WHERE WRKCode IN ('KN1', 'KN2') AND IFNULL(CodeJ, '') = '' AND "
+      "REPLACE(Ref, ' ', '') LIKE ?",
+      {std::string("บค.%")});
   cn.Close();
 }
 
@@ -187,9 +184,9 @@ void CorrectItemName020101() {
   // a chart without the old name leaves no journal row to read through.
   bool misspelt = false;
   for (const char* table : {"FDB", "FDBMIX"})
-    misspelt = misspelt || RowExists(std::string("SELECT Id_No FROM ") + table +
-                                         " WHERE Name = ? OR sName = ? OR FName = ?",
-                                     {kItem020101OldName, kItem020101OldName, kItem020101OldName});
+    misspelt =
+        misspelt || RowExists(std::string("SELECT Id_No FROM ") + table + " WHERE Name = ? OR sName = ? OR FName = ?",
+                              {kItem020101OldName, kItem020101OldName, kItem020101OldName});
   if (!misspelt) return;
   db::WriteScope scope;
   db::Connection cn;

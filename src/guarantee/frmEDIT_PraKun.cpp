@@ -26,12 +26,12 @@ struct RowCell {
   bool trimmed;
 };
 const RowCell kRowCells[] = {
-    {0, "D8601", true},   {1, "TrnDate", false}, {3, "Item", true},      {5, "Rem", true},     {6, "Id_No", true},
-    {7, "Mnth", true},    {8, "MainGrp", true},  {9, "SubGrp", true},    {10, "ItemCode", true}, {11, "TrnIN", true},
-    {13, "Ref2", true},   {14, "FTran", false},  {16, "CHQ_No", true},   {17, "BB_Nm", false}, {18, "BB_Id", false},
-    {19, "OPRT8601", false}, {20, "OPRTDate", true}, {21, "FID", true},  {22, "TrnDate", true}, {25, "KNNRef", true},
-    {26, "KNNDate", true}, {27, "TFNo", true},   {29, "SPAP", true},     {30, "CATR", true},   {31, "SBCATR", true},
-    {32, "WRKCode", true}, {33, "RKN", true},
+    {0, "D8601", true},      {1, "TrnDate", false},  {3, "Item", true},    {5, "Rem", true},       {6, "Id_No", true},
+    {7, "Mnth", true},       {8, "MainGrp", true},   {9, "SubGrp", true},  {10, "ItemCode", true}, {11, "TrnIN", true},
+    {13, "Ref2", true},      {14, "FTran", false},   {16, "CHQ_No", true}, {17, "BB_Nm", false},   {18, "BB_Id", false},
+    {19, "OPRT8601", false}, {20, "OPRTDate", true}, {21, "FID", true},    {22, "TrnDate", true},  {25, "KNNRef", true},
+    {26, "KNNDate", true},   {27, "TFNo", true},     {29, "SPAP", true},   {30, "CATR", true},     {31, "SBCATR", true},
+    {32, "WRKCode", true},   {33, "RKN", true},
 };
 
 }  // namespace
@@ -47,8 +47,8 @@ frmEDIT_PraKun::frmEDIT_PraKun()
   picPraKunBy.BorderStyle = 0;
   picPraKunBy.Visible = false;
   picPraKunBy.ZOrder(0);
-  picRemark.Picture = ScreenPicture("frmEDIT_PraKun.remark", "guide", "",
-                                    {"จำนวนเงินและประเภทหลักประกัน แก้ไขได้ที่รายการรับเงินประกันเท่านั้น"});
+  picRemark.Picture =
+      ScreenPicture("frmEDIT_PraKun.remark", "guide", "", {"จำนวนเงินและประเภทหลักประกัน แก้ไขได้ที่รายการรับเงินประกันเท่านั้น"});
   picRemark.Move(13680, 3960, 4020, 690);
   picRemark.Visible = false;
   // The stand-by box comes between the item text and the amount here.
@@ -165,9 +165,8 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
   cn.Close();
   switch (kind) {
     case guarantee::StepKind::Receipt:
-      DepositedFlag = guarantee::ChainRowExists(guarantee::IsBid(StepCode) ? "FK2" : "FK1", PickedWG, "F") == "Y"
-                          ? "Y"
-                          : "";
+      DepositedFlag =
+          guarantee::ChainRowExists(guarantee::IsBid(StepCode) ? "FK2" : "FK1", PickedWG, "F") == "Y" ? "Y" : "";
       fraAmt.Enabled = true;
       if (found) picRemark.Visible = true;
       break;

@@ -52,19 +52,18 @@ constexpr forms::Color kWindowColour = 0x80000005;
 constexpr forms::Color kPickedColour = 0xC0FFC0;
 const int kMenuTops[5] = {1080, 1440, 1800, 2640, 3000};
 const int kMenuWidths[5] = {3615, 3015, 2775, 2775, 2175};
-const char* const kMenuFaces[5] = {"รับเงินประกันสัญญาจากผู้ขาย/ผู้รับจ้าง", "นำเงินประกันสัญญาฝาก สพท.",
-                                   "ถอนเงินประกันสัญญาจ่ายคืน", "รับเงินประกันซอง", "จ่ายคืนเงินประกันซอง"};
+const char* const kMenuFaces[5] = {"รับเงินประกันสัญญาจากผู้ขาย/ผู้รับจ้าง", "นำเงินประกันสัญญาฝาก สพท.", "ถอนเงินประกันสัญญาจ่ายคืน",
+                                   "รับเงินประกันซอง", "จ่ายคืนเงินประกันซอง"};
 
 }  // namespace
 
-frmPraKun::frmPraKun() : guarantee::GuaranteePanelScreen("frmPraKun", guarantee::Host::Transaction,
-                                                         "บันทึกรายการเงินประกันสัญญา/ประกันซอง") {
+frmPraKun::frmPraKun()
+    : guarantee::GuaranteePanelScreen("frmPraKun", guarantee::Host::Transaction, "บันทึกรายการเงินประกันสัญญา/ประกันซอง") {
   imgTopic.Move(0, 0, 4950, 585);
   Image1.Move(0, 5640, 17955, 990);
 
   imgListMenu.Add(ScreenPicture("frmPraKun.menu:1", "panel", "เลือกงานที่จะทำ", {"คลิกเลือกงานที่ต้องการทำ"}));
-  imgListMenu.Add(ScreenPicture("frmPraKun.menu:2", "panel", "เลือกงานที่จะทำ",
-                                {"คลิกเลือกรายการในตารางด้านซ้ายที่จะทำงาน"}));
+  imgListMenu.Add(ScreenPicture("frmPraKun.menu:2", "panel", "เลือกงานที่จะทำ", {"คลิกเลือกรายการในตารางด้านซ้ายที่จะทำงาน"}));
   picSelectMenu2Work.Move(10260, 0, 7695, 5670);
   picSelectMenu2Work.BorderStyle = 0;
   picSelectMenu2Work.Picture = imgListMenu.ListImages(1).Picture;

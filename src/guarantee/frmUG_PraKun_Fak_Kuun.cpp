@@ -113,8 +113,7 @@ void frmUG_PraKun_Fak_Kuun::imgBtnRecd_Click() {
   if (!RecordAcceptable(e)) return;
   e.linkId = mdMain::SelectedLinkID;
   e.cbqid = mdMain::SelectedIdNo;
-  if (guarantee::KindOf(StepCode) == guarantee::StepKind::Deposit)
-    guarantee::RecordGuaranteeStep(e, ReceiptIdNo, 0, 0);
+  if (guarantee::KindOf(StepCode) == guarantee::StepKind::Deposit) guarantee::RecordGuaranteeStep(e, ReceiptIdNo, 0, 0);
   else if (guarantee::KindOf(StepCode) == guarantee::StepKind::Return)
     guarantee::RecordGuaranteeStep(e, 0, DepositIdNo, PickedLinkID != 0 ? PickedLinkID : mdMain::SelectedLinkID);
   forms::LoadKeyboardLayout("00000409");

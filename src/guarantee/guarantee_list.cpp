@@ -31,9 +31,10 @@ const std::vector<StepList>& StepLists() {
 
 // Cells of a listed row: grid column, journal column.
 const std::pair<int, const char*> kCells[] = {
-    {kColIdNo, "Id_No"},     {kColMnth, "Mnth"},       {kColMainGrp, "MainGrp"}, {kColSubGrp, "SubGrp"},
-    {kColItemCode, "ItemCode"}, {kColTFNo, "TFNo"},     {kColSPAP, "SPAP"},       {kColCATR, "CATR"},
-    {kColSBCATR, "SBCATR"},  {kColWRKCode, "WRKCode"}, {kColRKN, "RKN"},         {kColLinkID, "LinkID"},
+    {kColIdNo, "Id_No"},      {kColMnth, "Mnth"},         {kColMainGrp, "MainGrp"},
+    {kColSubGrp, "SubGrp"},   {kColItemCode, "ItemCode"}, {kColTFNo, "TFNo"},
+    {kColSPAP, "SPAP"},       {kColCATR, "CATR"},         {kColSBCATR, "SBCATR"},
+    {kColWRKCode, "WRKCode"}, {kColRKN, "RKN"},           {kColLinkID, "LinkID"},
     {kColWG, "WG"},
 };
 

@@ -15,8 +15,8 @@ inline constexpr int kListColumns = 36;
 inline constexpr int kEditorColumns = 34;
 // Grid columns the screens read back.
 inline constexpr int kColD8601 = 0, kColAmt = 4, kColIdNo = 6, kColMnth = 7, kColMainGrp = 8, kColSubGrp = 9,
-                     kColItemCode = 10, kColTFNo = 27, kColSPAP = 28, kColCATR = 30, kColSBCATR = 31,
-                     kColWRKCode = 32, kColRKN = 33, kColLinkID = 34, kColWG = 35;
+                     kColItemCode = 10, kColTFNo = 27, kColSPAP = 28, kColCATR = 30, kColSBCATR = 31, kColWRKCode = 32,
+                     kColRKN = 33, kColLinkID = 34, kColWG = 35;
 
 // The conditions (column = value) of the rows a step can act on; "99" every
 // waiting guarantee; an unknown code lists nothing.

@@ -34,8 +34,7 @@ const char* GuideText(const std::string& key) {
       {"Ref No", "พิมพ์เลขที่เอกสาร แล้วกด Enter"},
       {"Amt", "ป้อนจำนวนเงิน แล้วคลิกเลือกลักษณะของหลักประกัน"},
       // The journal keeps no payee column: the name goes into the item text, as an advance's borrower does.
-      {"Amt Name",
-       "พิมพ์ชื่อผู้วางหลักประกันต่อท้ายรายการ ป้อนจำนวนเงิน แล้วคลิกเลือกลักษณะของหลักประกัน"},
+      {"Amt Name", "พิมพ์ชื่อผู้วางหลักประกันต่อท้ายรายการ ป้อนจำนวนเงิน แล้วคลิกเลือกลักษณะของหลักประกัน"},
       {"Record", "กดปุ่ม \"บันทึก\" เพื่อบันทึกรายการ"},
       {"บันทึก", "กดปุ่ม \"บันทึก\" เพื่อบันทึกรายการ"},
       {"Eidt", "แก้ไขข้อมูลในช่องที่ต้องการ แล้วกดปุ่ม \"บันทึก\""},
@@ -186,10 +185,9 @@ GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const st
 
   cal.Box().Move(10880, 180, 2475, 2145);
   cal.Box().Visible = false;
-  cal.Armed = [this] {
-    return CalendarTarget == "0" || (CalendarTarget == "4" && TakesSecondDate(StepCode));
-  };
-  auto notBefore = core::NotBeforeCheck(core::DateCheck::Guarantee, [this] { return SourceD8601; }, &txtDataEntry[0]);
+  cal.Armed = [this] { return CalendarTarget == "0" || (CalendarTarget == "4" && TakesSecondDate(StepCode)); };
+  auto notBefore = core::NotBeforeCheck(
+      core::DateCheck::Guarantee, [this] { return SourceD8601; }, &txtDataEntry[0]);
   cal.Check = [this, notBefore](const core::PickedDate& d) {
     const StepKind k = KindOf(StepCode);
     if (CalendarTarget != "0" || (k != StepKind::Deposit && k != StepKind::Return)) return true;
@@ -371,17 +369,15 @@ StepEntry GuaranteePanelScreen::EntryOfPanel() const {
 bool GuaranteePanelScreen::RecordAcceptable(const StepEntry& e) {
   const std::string amount = Trim(txtDataEntry[3].Text);
   if (amount.empty() || MediumNo.empty()) {
-    forms::MsgBox("เกิดความผิดพลาด..." + std::string(forms::vbCrLf) + "ท่านป้อนข้อมูลสำคัญไม่ครบถ้วน !",
-                  forms::vbOKOnly, "การบันทึกข้อมูล");
+    forms::MsgBox("เกิดความผิดพลาด..." + std::string(forms::vbCrLf) + "ท่านป้อนข้อมูลสำคัญไม่ครบถ้วน !", forms::vbOKOnly,
+                  "การบันทึกข้อมูล");
     return false;
   }
   std::optional<std::string> refusal;
   if (!Money::Parse(amount))
     refusal = "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) + "โปรดตรวจสอบอีกครั้ง";
-  else if (!AmountWithinLimits(amount))
-    refusal = kAmountLimitMessage;
-  else
-    refusal = StepRefusal(e, diff_.host == Host::Editor || DayPicked);
+  else if (!AmountWithinLimits(amount)) refusal = kAmountLimitMessage;
+  else refusal = StepRefusal(e, diff_.host == Host::Editor || DayPicked);
   // A new step is a new document: its number is not one the year has used.
   if (!refusal)
     refusal = diff_.host == Host::Editor ? journal::ChangedVoucherRefusal(mdMain::SelectedIdNo, e.voucher)

@@ -90,12 +90,12 @@ const std::vector<StepRow>& StepTable() {
 struct FollowUpRule {
   StepKind kind;  // StepKind::None: every step
   const char* column;
-  bool cashToo;   // false: cash keeps the column (CSHT of a cash return)
+  bool cashToo;  // false: cash keeps the column (CSHT of a cash return)
 };
 const std::vector<FollowUpRule>& FollowUpNotWritten() {
   static const std::vector<FollowUpRule> t = {
-      {StepKind::None, "CodeJ", true},     {StepKind::Deposit, "CSHB", true},  {StepKind::Deposit, "CSHB_SD", true},
-      {StepKind::Return, "CSHT", false},   {StepKind::Return, "SPAP3", true},  {StepKind::Return, "SIT3", true},
+      {StepKind::None, "CodeJ", true},     {StepKind::Deposit, "CSHB", true}, {StepKind::Deposit, "CSHB_SD", true},
+      {StepKind::Return, "CSHT", false},   {StepKind::Return, "SPAP3", true}, {StepKind::Return, "SIT3", true},
       {StepKind::Return, "Status3", true}, {StepKind::Return, "Rem3", true},
   };
   return t;
@@ -183,10 +183,10 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
   c.emplace_back("PKT", "Y");
   AppendColumns(c, DayColumns({e.d8601, e.month, e.dateText}));
   AppendColumns(c, {
-      {"Ref", e.voucher},
-      {"Item", item},
-      {"TFNo", e.mediumNo},
-  });
+                       {"Ref", e.voucher},
+                       {"Item", item},
+                       {"TFNo", e.mediumNo},
+                   });
   AppendColumns(c, ItemColumns(e.mainGrp, e.subGrp, e.itemCode, e.ItemCode6()));
   if (const std::string book = journal::VoucherBookOf(e.voucher); !book.empty()) c.emplace_back("CodeJ", book);
   c.emplace_back("Amt", e.amount);
@@ -230,11 +230,9 @@ Columns StepColumns(const StepEntry& e, int64_t idNo, int64_t dayOrder, const st
 
 std::optional<std::string> StepRefusal(const StepEntry& e, bool dayPicked) {
   if (!dayPicked || e.d8601 <= 0)
-    return "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จากปฏิทิน" + std::string(forms::vbCrLf) +
-           "โปรดคลิกเลือกวันที่ก่อนบันทึก";
+    return "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จากปฏิทิน" + std::string(forms::vbCrLf) + "โปรดคลิกเลือกวันที่ก่อนบันทึก";
   if (!journal::InFiscalYear(mdMain::CurVornYear, e.d8601))
-    return "เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-           "โปรดเลือกวันที่อีกครั้ง";
+    return "เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง";
   if (e.amount <= Money())
     return "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) +
            "จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0 โปรดตรวจสอบอีกครั้ง";
@@ -242,9 +240,8 @@ std::optional<std::string> StepRefusal(const StepEntry& e, bool dayPicked) {
   if (KindOf(e.stepCode) == StepKind::Deposit && e.moneyForm == "CSH" && e.wg != 0) {
     const Money held = GroupCashLeft(e.wg);
     if (e.amount > held)
-      return "เกิดความผิดพลาด... เงินประกันรายการนี้เหลือเป็นเงินสดเพียง " +
-             journal::MoneyText(held, "##,###,###.00") + " บาท" + std::string(forms::vbCrLf) +
-             "นำฝากได้ไม่เกินจำนวนนี้ โปรดตรวจสอบอีกครั้ง";
+      return "เกิดความผิดพลาด... เงินประกันรายการนี้เหลือเป็นเงินสดเพียง " + journal::MoneyText(held, "##,###,###.00") + " บาท" +
+             std::string(forms::vbCrLf) + "นำฝากได้ไม่เกินจำนวนนี้ โปรดตรวจสอบอีกครั้ง";
   }
   return std::nullopt;
 }

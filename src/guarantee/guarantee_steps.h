@@ -39,7 +39,7 @@ struct StepEntry {
   Money amount;
   std::string mainGrp, subGrp, itemCode;
   int64_t linkId = 0, wg = 0, cbqid = 0;  // of the new row
-  bool deposited = false;                  // a return: its deposit lies with the area office
+  bool deposited = false;                 // a return: its deposit lies with the area office
   Recorder recorder = Recorder::Transaction;
 
   std::string ItemCode6() const { return mainGrp + subGrp + itemCode; }

@@ -46,8 +46,8 @@ std::optional<YearSums> ReadYearSums() {
       cn, {mdMain::CurVornYear});
   std::optional<YearSums> sums;
   if (!rs.Eof()) {
-    sums = YearSums{SumOf(rs["SumOfCSH"]), SumOf(rs["SumOfCHQ"]), SumOf(rs["SumOfBNK"]),
-                    SumOf(rs["SumOfDBT"]), SumOf(rs["SumOfFZN"])};
+    sums = YearSums{SumOf(rs["SumOfCSH"]), SumOf(rs["SumOfCHQ"]), SumOf(rs["SumOfBNK"]), SumOf(rs["SumOfDBT"]),
+                    SumOf(rs["SumOfFZN"])};
   }
   rs.Close();
   cn.Close();
@@ -186,8 +186,8 @@ class YearLedger {
   // them cannot be summed so: the year is then read again.
   bool Apply(db::Connection& cn, const std::vector<int64_t>& written) {
     for (int64_t rowid : written) {
-      auto at = std::lower_bound(rows_.begin(), rows_.end(), rowid,
-                                 [](const Row& r, int64_t id) { return r.rowid < id; });
+      auto at =
+          std::lower_bound(rows_.begin(), rows_.end(), rowid, [](const Row& r, int64_t id) { return r.rowid < id; });
       if (at != rows_.end() && at->rowid == rowid) {
         if (!Add(*at, -1)) return false;
         at = rows_.erase(at);
@@ -260,8 +260,8 @@ class YearLedger {
   // The row's fields from position `from` on (FID, CATR, D8601, SPAP, then the
   // seven amounts); false when one is stored as anything the sums cannot take.
   bool Take(const db::RowReader& rd, int from, Row& row) {
-    const db::RowReader::Stored f = rd.StoredField(from), c = rd.StoredField(from + 1),
-                                d = rd.StoredField(from + 2), sp = rd.StoredField(from + 3);
+    const db::RowReader::Stored f = rd.StoredField(from), c = rd.StoredField(from + 1), d = rd.StoredField(from + 2),
+                                sp = rd.StoredField(from + 3);
     for (const auto& key : {f, c})
       if (key.type != T::Null && key.type != T::Text) return false;
     if (d.type != T::Null && d.type != T::Integer) return false;
@@ -309,7 +309,7 @@ class YearLedger {
 
   std::string year_;
   int64_t cashAsOf_ = 0;
-  std::vector<Row> rows_;  // by rowid
+  std::vector<Row> rows_;            // by rowid
   std::map<Key, uint32_t> groupOf_;  // in the grouped statement's order
   const std::pair<const Key, uint32_t>* last_ = nullptr;
   std::vector<Sums> sums_;
@@ -340,17 +340,16 @@ std::vector<YearGroup> ReadYearGroups(db::Connection& cn, int64_t cashAsOf, std:
       "VORN02.SPAP = 'DAC') THEN VORN02.CSH END) AS CashInHand FROM VORN02 WHERE VORN02.FYear = ?2 "
       "GROUP BY VORN02.FID, VORN02.CATR ORDER BY VORN02.FID, VORN02.CATR",
       cn, {cashAsOf, mdMain::CurVornYear});
-  const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"),
-            pCSH = rs.ColumnIndex("SumOfCSH"), pCHQ = rs.ColumnIndex("SumOfCHQ"),
-            pBNK = rs.ColumnIndex("SumOfBNK"), pDBT = rs.ColumnIndex("SumOfDBT"),
+  const int pFID = rs.ColumnIndex("FID"), pCATR = rs.ColumnIndex("CATR"), pCSH = rs.ColumnIndex("SumOfCSH"),
+            pCHQ = rs.ColumnIndex("SumOfCHQ"), pBNK = rs.ColumnIndex("SumOfBNK"), pDBT = rs.ColumnIndex("SumOfDBT"),
             pFZN = rs.ColumnIndex("SumOfFZN"), pDayRows = rs.ColumnIndex("DayRows"),
             pDayAMTR = rs.ColumnIndex("DayAMTR"), pDayAMTJ = rs.ColumnIndex("DayAMTJ"),
             pDayBNK = rs.ColumnIndex("DayBNK"), pDayCSH = rs.ColumnIndex("DayCSH"),
             pCash = rs.ColumnIndex("CashInHand");
   std::vector<YearGroup> out;
   for (; !rs.Eof(); rs.MoveNext())
-    out.push_back({rs[pFID], rs[pCATR], rs[pCSH], rs[pCHQ], rs[pBNK], rs[pDBT], rs[pFZN], rs[pDayAMTR],
-                   rs[pDayAMTJ], rs[pDayBNK], rs[pDayCSH], rs[pCash], rs[pDayRows].Int()});
+    out.push_back({rs[pFID], rs[pCATR], rs[pCSH], rs[pCHQ], rs[pBNK], rs[pDBT], rs[pFZN], rs[pDayAMTR], rs[pDayAMTJ],
+                   rs[pDayBNK], rs[pDayCSH], rs[pCash], rs[pDayRows].Int()});
   rs.Close();
   return out;
 }
@@ -380,8 +379,9 @@ YearFigures FiguresOfGroups(const std::vector<YearGroup>& groups, int64_t cashAs
 
     const db::Value& catr = g.CATR;
     if (catr.IsNull() || g.DayRows == 0) continue;
-    std::vector<FundSummaryRow>* summary =
-        catr.Text() == "SSDY" ? &out.subsidy : catr.Text() == "INCM" ? &out.income : nullptr;
+    std::vector<FundSummaryRow>* summary = catr.Text() == "SSDY"   ? &out.subsidy
+                                           : catr.Text() == "INCM" ? &out.income
+                                                                   : nullptr;
     if (!summary) continue;
     FundSummaryRow r;
     if (!g.FID.IsNull()) {
@@ -574,8 +574,8 @@ void BalancesPanel::LoadBankAccList() {
   BankAccCount = static_cast<int16_t>(BankAccTable.size());
 }
 
-void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows,
-                                int minRows, bool dashForZeroBank) {
+void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows, int minRows,
+                                bool dashForZeroBank) {
   const int n = static_cast<int>(rows.size());
   grid.Clear();
   if (grid.Cols.get() < 7) grid.Cols = 7;
@@ -604,8 +604,7 @@ void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSum
     if (f.AMTR) grid.SetTextMatrix(i, 1, MoneyText(*f.AMTR, kTwoDecimals));
     if (f.AMTJ) grid.SetTextMatrix(i, 2, MoneyText(*f.AMTJ, kTwoDecimals));
     if (f.BNK)
-      grid.SetTextMatrix(i, 3, dashForZeroBank && f.BNK->IsZero() ? kDashText
-                                                                  : MoneyText(*f.BNK, kTwoDecimals));
+      grid.SetTextMatrix(i, 3, dashForZeroBank && f.BNK->IsZero() ? kDashText : MoneyText(*f.BNK, kTwoDecimals));
     if (f.CSH) grid.SetTextMatrix(i, 4, f.CSH->IsZero() ? kDashText : MoneyText(*f.CSH, kTwoDecimals));
   }
 }

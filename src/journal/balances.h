@@ -136,8 +136,7 @@ class BalancesPanel {
   void LoadIncomeSummary();
 
  private:
-  void FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows, int minRows,
-                   bool dashForZeroBank);
+  void FillSummary(forms::FlexGrid& grid, const std::vector<FundSummaryRow>& rows, int minRows, bool dashForZeroBank);
   // The figures of the file as it stood at `stamp`.
   struct Memo {
     std::string path, year;

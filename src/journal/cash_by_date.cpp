@@ -1,6 +1,5 @@
 #include "journal/cash_by_date.h"
 
-
 #include "core/clock.h"
 #include "core/database.h"
 #include "core/lookups.h"
@@ -25,8 +24,7 @@ std::vector<FundCash> ReadFunds(const std::string& where, int64_t asOf) {
       "SELECT VORN02.FID, (SELECT FDB.Name FROM FDB WHERE FDB.Id_No = VORN02.FID LIMIT 1) "
       "AS FundName, Sum(VORN02.HNDBal) AS SumOfHNDBAL FROM VORN02 "
       "WHERE VORN02.FYear = ? AND VORN02.D8601 <= ? AND VORN02.CSHT = 'Y'" +
-          where +
-          " GROUP BY VORN02.FID HAVING Sum(VORN02.HNDBal) > 0 ORDER BY VORN02.FID",
+          where + " GROUP BY VORN02.FID HAVING Sum(VORN02.HNDBal) > 0 ORDER BY VORN02.FID",
       cn, {mdMain::CurVornYear, asOf});
   std::vector<FundCash> funds;
   for (; !rs.Eof(); rs.MoveNext())
@@ -41,9 +39,8 @@ std::vector<FundCash> ReadFunds(const std::string& where, int64_t asOf) {
 std::vector<FundCash> ReadFundCashAsOf(int64_t asOf) { return ReadFunds("", asOf); }
 
 std::vector<FundCash> ReadCashInHandAsOf(int64_t asOf) {
-  return ReadFunds(
-      " AND (VORN02.SPAP = 'CSH' OR VORN02.SPAP = 'DAC') AND (VORN02.SIT = 'HND' OR VORN02.SIT = 'JAI')",
-      asOf);
+  return ReadFunds(" AND (VORN02.SPAP = 'CSH' OR VORN02.SPAP = 'DAC') AND (VORN02.SIT = 'HND' OR VORN02.SIT = 'JAI')",
+                   asOf);
 }
 
 void LoadCashOnHandByDate(int64_t asOf, CashOnHandControls c) {

@@ -113,9 +113,8 @@ void frmEDIT_Jai::imgBtnRecd_Click() {
   const journal::PaymentEditOutcome done = journal::SavePaymentEdit(e);
   switch (done.result) {
     case journal::PaymentEditResult::NotEnoughCash:
-      forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดคงเหลือของรายการรับที่จ่ายจาก" +
-                        std::string(forms::vbCrLf) + "จ่ายได้ไม่เกิน " +
-                        FormatMoneyText(FormatNumberPattern(done.payable, "#,###,###.00")) + " บาท",
+      forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดคงเหลือของรายการรับที่จ่ายจาก" + std::string(forms::vbCrLf) +
+                        "จ่ายได้ไม่เกิน " + FormatMoneyText(FormatNumberPattern(done.payable, "#,###,###.00")) + " บาท",
                     forms::vbOKOnly + forms::vbExclamation, journal::kEditorAlertTitle);
       return;
     case journal::PaymentEditResult::RowGone: TellRowGone(); break;

@@ -21,6 +21,5 @@ class frmEDIT_Jai : public journal::RowEditorFrame {
  protected:
   void tmrStart_Timer() override;
   void imgBtnRecd_Click() override;
-
 };
 MT_SCREEN(frmEDIT_Jai)

@@ -59,8 +59,8 @@ frmEDIT_RUB::frmEDIT_RUB() : journal::RowEditorFrame("frmEDIT_RUB", 180) {
   journal::LayMoneyFormOptions(lblKunnBy, lblKuunBy, imgChk, kOptionFaces, [this](int i) { lblKuunBy_Click(i); });
 
   for (int i = 0; i < 3; ++i)
-    imgListEnable.Add(ScreenPicture("frmEDIT_RUB.locked:" + std::to_string(i + 1), "alert", "แก้ไขไม่ได้",
-                                    {kLockNotices[i]}));
+    imgListEnable.Add(
+        ScreenPicture("frmEDIT_RUB.locked:" + std::to_string(i + 1), "alert", "แก้ไขไม่ได้", {kLockNotices[i]}));
   picDisable.Move(5500, 4150, 2850, 1650);
   picDisable.Visible = false;
 }
@@ -171,8 +171,7 @@ void frmEDIT_RUB::lblKuunBy_Click(int index) {
       txtDataEntry[6].Visible = false;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   LockAmountWhenCashTaken();
   imgBtnRecd.Visible = true;

@@ -104,8 +104,7 @@ std::string frmMain_RubJai::LastEntryDateText() {
   if (!last) return "";
   const int64_t d = *last;
   const int64_t yyyy = d / 10000, mm = (d / 100) % 100, dd = d % 100;
-  return "ณ " + std::to_string(dd) + " " + MonthNameOfNumber(static_cast<int>(mm)) + " " +
-         std::to_string(yyyy + 543);
+  return "ณ " + std::to_string(dd) + " " + MonthNameOfNumber(static_cast<int>(mm)) + " " + std::to_string(yyyy + 543);
 }
 
 void frmMain_RubJai::LoadWorkingMonth() {

@@ -45,10 +45,8 @@ forms::Picture Panel(const std::string& id, const std::string& title) {
 }
 
 const char* const kRefRubFaces[3] = {"ใบเสร็จรับเงิน (บร.)", "บก.28", "เลขที่อ้างอิงอื่น"};
-const char* const kRefJaiFaces[4] = {"ใบสำคัญจ่าย (บจ.)", "ใบสำคัญคืน (บค.)",
-                                     "ไม่มีเลขที่ใบสำคัญ", "ใส่เลขที่ภายหลัง"};
-const char* const kPayByFaces[3] = {"เลือกประเภทเงินที่จ่ายจากตาราง", "จ่ายด้วยเช็ค",
-                                    "จ่ายโดยโอนเงิน"};
+const char* const kRefJaiFaces[4] = {"ใบสำคัญจ่าย (บจ.)", "ใบสำคัญคืน (บค.)", "ไม่มีเลขที่ใบสำคัญ", "ใส่เลขที่ภายหลัง"};
+const char* const kPayByFaces[3] = {"เลือกประเภทเงินที่จ่ายจากตาราง", "จ่ายด้วยเช็ค", "จ่ายโดยโอนเงิน"};
 
 }  // namespace
 
@@ -117,8 +115,7 @@ void frmMain_RubJai::WireChoosers() {
   mfgCashDetail.Visible = true;
   for (int i = 0; i < 3; ++i) {
     lblSelectPayBy[i].SetContainer(picCashDetail);
-    Choice(lblSelectPayBy[i], i == 0 ? 150 : 1600 + i * 1350, 2880, i == 0 ? 2700 : 1300, 380,
-           kPayByFaces[i]);
+    Choice(lblSelectPayBy[i], i == 0 ? 150 : 1600 + i * 1350, 2880, i == 0 ? 2700 : 1300, 380, kPayByFaces[i]);
     if (i > 0) lblSelectPayBy[i].onClick = [this, i] { lblSelectPayBy_Click(i); };
   }
   // The first way is the one in use, the fund list above: it reads as its hint,
@@ -137,8 +134,7 @@ void frmMain_RubJai::WireChoosers() {
     lblEditJai[i].SetContainer(picDataEntryJai);
     // Beside the fund paid from and the amount: both come from the cash detail,
     // and each says what it changes.
-    Choice(lblEditJai[i], 6350, i == 0 ? 3360 : 4300, 1800, 360,
-           i == 0 ? "เปลี่ยนเงินที่จ่าย" : "เปลี่ยนเงินสดที่ใช้");
+    Choice(lblEditJai[i], 6350, i == 0 ? 3360 : 4300, 1800, 360, i == 0 ? "เปลี่ยนเงินที่จ่าย" : "เปลี่ยนเงินสดที่ใช้");
     lblEditJai[i].onClick = [this, i] { lblEditJai_Click(i); };
   }
   picEditHiderJai.onClick = [this] { picEditHiderJai_Click(); };
@@ -163,9 +159,9 @@ void frmMain_RubJai::WireChoosers() {
   Button(imgClosePayList, "frmMain_RubJai.closepaylist", 7100, 60, 800, 380, "ปิด");
   imgClosePayList.onClick = [this] { imgClosePayList_Click(); };
   // Escape closes the innermost open panel, then the entry, then the month panel.
-  CancelControls = {&lblCloseSelectRefRub, &lblColseSelectRefJai, &lblCloseCashDetail, &imgClosePayList,
-                    &imgMicroManualClose,  &imgBack2ClickCMD,     &imgBtnCancelRub,    &imgBtnCancelJai,
-                    &imgBtnCancel};
+  CancelControls = {&lblCloseSelectRefRub, &lblColseSelectRefJai, &lblCloseCashDetail,
+                    &imgClosePayList,      &imgMicroManualClose,  &imgBack2ClickCMD,
+                    &imgBtnCancelRub,      &imgBtnCancelJai,      &imgBtnCancel};
   DefaultControls = {&imgBtnConfirm};
 }
 
@@ -203,8 +199,7 @@ void frmMain_RubJai::lblSelectRefRub_Click(int index) {
       txtDataEntryRub[1].Text = "";
       txtDataEntryRub[1].SetFocus();
       break;
-    default:
-      return;
+    default: return;
   }
   picSelectRefRub.Visible = false;
   imgDocRef.Visible = true;

@@ -27,9 +27,7 @@ struct RowField {
     const db::RowReader::Stored s = rd.StoredField(p);
     using T = db::RowReader::Type;
     switch (s.type) {
-      case T::Null:
-        kind = Kind::Null;
-        return;
+      case T::Null: kind = Kind::Null; return;
       case T::Integer:
         kind = currency ? Kind::Amount : Kind::Int;
         integer = s.integer;
@@ -42,8 +40,7 @@ struct RowField {
         }
         break;
       case T::Real:
-      case T::Blob:
-        break;
+      case T::Blob: break;
     }
     kind = Kind::Other;
     value = rd.Field(p);
@@ -169,9 +166,9 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     return p;
   };
   const int pSPAP = at("SPAP"), pSIT = at("SIT"), pStatus = at("Status"), pFTran = at("FTran"),
-            pWRKCode = at("WRKCode"), pFID = at("FID"), pMainGrp = at("MainGrp"), pCATR = at("CATR"),
-            pRem = at("Rem"), pCHQ_No = at("CHQ_No"), pKNNBY = at("KNNBY"), pTrnDate = at("TrnDate"),
-            pD8601 = at("D8601"), pAmt = at("Amt"), pSTEPCODE = at("STEPCODE");
+            pWRKCode = at("WRKCode"), pFID = at("FID"), pMainGrp = at("MainGrp"), pCATR = at("CATR"), pRem = at("Rem"),
+            pCHQ_No = at("CHQ_No"), pKNNBY = at("KNNBY"), pTrnDate = at("TrnDate"), pD8601 = at("D8601"),
+            pAmt = at("Amt"), pSTEPCODE = at("STEPCODE");
   // What goes into each grid column, in column order, so that a row's texts are
   // written side by side in one pass.
   enum class Src { None, Field, Date, Amount, Tag, Remark };
@@ -195,8 +192,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   journal::MonthFillMemo& memo = monthMemo_;
   g.Redraw = false;
   // Another month rewrites every row's texts: only the formats are taken away first.
-  const bool fresh =
-      memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols;
+  const bool fresh = memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols;
   if (fresh) {
     g.ClearFormats();
     memo.Forget();
@@ -270,23 +266,16 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     const journal::TagAndMarker tm = journal::StateTagAndMarker(st);
     for (const ColumnSource& cs : plan) {
       switch (cs.src) {
-        case Src::None:
-          break;
-        case Src::Field:
-          field(cs.pos).AppendCell(cs.conv, texts.Text());
-          break;
+        case Src::None: break;
+        case Src::Field: field(cs.pos).AppendCell(cs.conv, texts.Text()); break;
         case Src::Date:
           if (showDate) field(cs.pos).AppendCell(journal::Conv::Text, texts.Text());
           break;
         case Src::Amount:
           if (!field(cs.pos).Null()) AppendAmountText(field(cs.pos).Value().Cur(), texts.Text());
           break;
-        case Src::Tag:
-          texts.Text() += tm.tag;
-          break;
-        case Src::Remark:
-          texts.Text() += journal::RemarkText(st);
-          break;
+        case Src::Tag: texts.Text() += tm.tag; break;
+        case Src::Remark: texts.Text() += journal::RemarkText(st); break;
       }
       texts.EndCell();
     }

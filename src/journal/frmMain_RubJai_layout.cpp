@@ -37,12 +37,18 @@ Picture Background(const std::string& id, const std::string& title, const std::v
     left += journal::JournalColumnWidth(col);
   }
   const PictureCaption panel[] = {
-      {13275, 1290, "เงินสดในมือ", 8},       {12760, 2270, "เช็ค", 8},
-      {12800, 3150, "เงินอุดหนุน", 8},        {16150, 3150, "รับ", 8},
-      {17150, 3150, "จ่าย", 8},              {18100, 3150, "ฝากธนาคาร", 8},
-      {19450, 3150, "เงินสด", 8},            {12800, 6090, "เงินรายได้สถานศึกษา", 8},
-      {16900, 7580, "รวม", 8},               {12840, 8235, "เงินฝากเขตพื้นที่", 8},
-      {12840, 8660, "ลูกหนี้เงินยืม", 8},      {12840, 9060, "เงินฝากธนาคารทุกบัญชี", 8},
+      {13275, 1290, "เงินสดในมือ", 8},
+      {12760, 2270, "เช็ค", 8},
+      {12800, 3150, "เงินอุดหนุน", 8},
+      {16150, 3150, "รับ", 8},
+      {17150, 3150, "จ่าย", 8},
+      {18100, 3150, "ฝากธนาคาร", 8},
+      {19450, 3150, "เงินสด", 8},
+      {12800, 6090, "เงินรายได้สถานศึกษา", 8},
+      {16900, 7580, "รวม", 8},
+      {12840, 8235, "เงินฝากเขตพื้นที่", 8},
+      {12840, 8660, "ลูกหนี้เงินยืม", 8},
+      {12840, 9060, "เงินฝากธนาคารทุกบัญชี", 8},
       {17150, 8190, "ทะเบียนและรายงาน", 8},
   };
   caps.insert(caps.end(), std::begin(panel), std::end(panel));
@@ -55,8 +61,7 @@ std::string NameAt(int position) { return MonthNameOfCode(journal::MonthOfPositi
 constexpr int kStripStep = 840;
 
 const char* const kWorkGroupFaces[7] = {
-    "รับเงิน", "ฝาก/ถอนเงินธนาคาร", "จ่ายเงิน", "ภาษีหัก ณ ที่จ่าย",
-    "เงินรายได้แผ่นดิน", "เงินประกันสัญญา", "ยืมเงินและส่งใช้เงินยืม",
+    "รับเงิน", "ฝาก/ถอนเงินธนาคาร", "จ่ายเงิน", "ภาษีหัก ณ ที่จ่าย", "เงินรายได้แผ่นดิน", "เงินประกันสัญญา", "ยืมเงินและส่งใช้เงินยืม",
 };
 const char* const kWorkGroupExamples[7] = {
     "รับเงินสด เช็ค หรือเงินโอนเข้าบัญชี แล้วออกใบเสร็จรับเงิน",
@@ -68,18 +73,23 @@ const char* const kWorkGroupExamples[7] = {
     "ให้ยืมเงินตามสัญญายืม และรับคืนเงินยืมด้วยเงินสดหรือใบสำคัญ",
 };
 const char* const kTabeanFaces[8] = {
-    "ทะเบียนคุมใบสำคัญคู่จ่าย", "ทะเบียนคุมเงินนอกงบประมาณ",
-    "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน", "ทะเบียนคุมเอกสารแทนตัวเงิน",
-    "ทะเบียนคุมเงินประกันสัญญา", "สมุดคู่ฝาก", "รายงานเงินคงเหลือประจำวัน", "สมุดเงินสด",
+    "ทะเบียนคุมใบสำคัญคู่จ่าย",
+    "ทะเบียนคุมเงินนอกงบประมาณ",
+    "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน",
+    "ทะเบียนคุมเอกสารแทนตัวเงิน",
+    "ทะเบียนคุมเงินประกันสัญญา",
+    "สมุดคู่ฝาก",
+    "รายงานเงินคงเหลือประจำวัน",
+    "สมุดเงินสด",
 };
 // The faces that fit the column under the balances panel; the full names are their tips.
 const char* const kTabeanShortFaces[8] = {
-    "คุมใบสำคัญคู่จ่าย", "คุมเงินนอกงบประมาณ", "คุมเงินรายได้แผ่นดิน", "คุมเอกสารแทนตัวเงิน",
-    "คุมเงินประกันสัญญา", "สมุดคู่ฝาก", "เงินคงเหลือประจำวัน", "สมุดเงินสด",
+    "คุมใบสำคัญคู่จ่าย",   "คุมเงินนอกงบประมาณ", "คุมเงินรายได้แผ่นดิน",  "คุมเอกสารแทนตัวเงิน",
+    "คุมเงินประกันสัญญา", "สมุดคู่ฝาก",          "เงินคงเหลือประจำวัน", "สมุดเงินสด",
 };
 const char* const kHelpFaces[8] = {
-    "วิธีรับเงิน", "วิธีฝาก/ถอนเงินธนาคาร", "วิธีจ่ายเงิน", "วิธีภาษีหัก ณ ที่จ่าย",
-    "วิธีเงินรายได้แผ่นดิน", "วิธีเงินประกันสัญญา", "วิธียืมเงินและส่งใช้", "กลุ่มเงินและประเภทเงิน",
+    "วิธีรับเงิน",         "วิธีฝาก/ถอนเงินธนาคาร", "วิธีจ่ายเงิน",       "วิธีภาษีหัก ณ ที่จ่าย",
+    "วิธีเงินรายได้แผ่นดิน", "วิธีเงินประกันสัญญา",     "วิธียืมเงินและส่งใช้", "กลุ่มเงินและประเภทเงิน",
 };
 
 void AsButton(forms::Label& l, int left, int top, int width, int height, const std::string& face) {
@@ -97,8 +107,7 @@ void AsButton(forms::Image& img, int left, int top, int width, int height, const
 // The strip's picture marks the month shown under its label; picture 13 marks none.
 Picture MonthStripPicture(int marked) {
   std::vector<PictureCaption> caps;
-  if (marked >= 0 && marked < 12)
-    caps.push_back({marked * kStripStep + 250, 290, "▲ " + AbbrAt(marked), 8});
+  if (marked >= 0 && marked < 12) caps.push_back({marked * kStripStep + 250, 290, "▲ " + AbbrAt(marked), 8});
   std::string id = "frmMain_RubJai.strip:" + std::to_string(marked + 1);
   Picture p = Pic(id, "panel", "", {}, caps);
   p.foreColor = 0x8B4513;
@@ -109,8 +118,7 @@ Picture MonthStripPicture(int marked) {
 
 // The month panel waiting for a month to be ticked.
 forms::Picture frmMain_RubJai::MonthPanelPicture() {
-  return Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {},
-             {{300, 3330, "คลิกชื่อเดือน แล้วกดยืนยัน", 10}});
+  return Pic("frmMain_RubJai.monthpanel", "panel", "เลือกเดือนที่จะทำงาน", {}, {{300, 3330, "คลิกชื่อเดือน แล้วกดยืนยัน", 10}});
 }
 
 frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
@@ -125,19 +133,17 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   FontSize = 9.75;
   Width = 20490;
   Height = 11520;
-  Picture = Background("frmMain_RubJai.design", "บันทึกรายการรับ-จ่ายเงิน",
-                       {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
+  Picture = Background("frmMain_RubJai.design", "บันทึกรายการรับ-จ่ายเงิน", {"เลือกเดือนที่จะบันทึกหรือดูรายการ แล้วกดยืนยัน"});
 
   // Backgrounds by state: working, idle, edit mode, delete mode. The working one
   // says nothing of its own: the open panel guides, and a cancelled receipt
   // returns to it with no panel open.
   imgListBG.Add(Background("frmMain_RubJai.bg:1", "บันทึกรายการรับ-จ่ายเงิน", {}));
-  imgListBG.Add(Background("frmMain_RubJai.bg:2", "บันทึกรายการรับ-จ่ายเงิน",
-                           {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น"}));
-  imgListBG.Add(Background("frmMain_RubJai.bg:3", "แก้ไขรายการ",
-                           {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
-  imgListBG.Add(Background("frmMain_RubJai.bg:4", "ลบรายการ",
-                           {"คลิกรายการในตารางที่ต้องการลบ", "กดย้อนกลับเมื่อไม่ต้องการลบ"}));
+  imgListBG.Add(
+      Background("frmMain_RubJai.bg:2", "บันทึกรายการรับ-จ่ายเงิน", {"เพิ่มรายการ แก้ไข หรือลบรายการของเดือนนี้ หรือเลือกเดือนอื่น"}));
+  imgListBG.Add(
+      Background("frmMain_RubJai.bg:3", "แก้ไขรายการ", {"คลิกรายการในตารางที่ต้องการแก้ไข", "กดย้อนกลับเมื่อไม่ต้องการแก้ไข"}));
+  imgListBG.Add(Background("frmMain_RubJai.bg:4", "ลบรายการ", {"คลิกรายการในตารางที่ต้องการลบ", "กดย้อนกลับเมื่อไม่ต้องการลบ"}));
   for (int y = kFirstBadgeYear; y <= kLastBadgeYear; ++y)
     imgListVornYear.Add(Pic("vornyear:" + std::to_string(y), "badge", "ปีงบประมาณ " + std::to_string(y)));
   // Picture 1 serves both the first two years.
@@ -161,8 +167,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   lblDate2Day.FontSize = 9.75;
   lblDate2Day.BackStyle = 0;
   imgHightWay.Move(9000, 1980, 3300, 380);
-  imgHightWay.Picture = Pic("frmMain_RubJai.highway", "guide", "มีรายการรอดำเนินการต่อ",
-                            {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
+  imgHightWay.Picture =
+      Pic("frmMain_RubJai.highway", "guide", "มีรายการรอดำเนินการต่อ", {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
   imgHightWay.Visible = false;
 
   // Month panel.
@@ -209,8 +215,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   }
 
   // Grids.
-  for (forms::FlexGrid* g : {&mfgVornTrans, &mfgSubsidyVorn, &mfgSchoolICM, &mfgCashOnHand,
-                             &mfgShowRecordID, &mfgCashDetail}) {
+  for (forms::FlexGrid* g :
+       {&mfgVornTrans, &mfgSubsidyVorn, &mfgSchoolICM, &mfgCashOnHand, &mfgShowRecordID, &mfgCashDetail}) {
     g->FixedRows = 0;
     g->FixedCols = 0;
     g->Rows = 0;
@@ -224,17 +230,16 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   mfgCashOnHand.Visible = false;
   mfgShowRecordID.Visible = false;
   mfgCashDetail.Visible = false;
-  for (journal::MarkerKind k : {journal::MarkerKind::SAVCHQ, journal::MarkerKind::WDW,
-                                journal::MarkerKind::NumSongTAX, journal::MarkerKind::NumSongPUB,
-                                journal::MarkerKind::NumFakZn, journal::MarkerKind::RubKuunZn,
-                                journal::MarkerKind::Kuun}) {
+  for (journal::MarkerKind k : {journal::MarkerKind::SAVCHQ, journal::MarkerKind::WDW, journal::MarkerKind::NumSongTAX,
+                                journal::MarkerKind::NumSongPUB, journal::MarkerKind::NumFakZn,
+                                journal::MarkerKind::RubKuunZn, journal::MarkerKind::Kuun}) {
     forms::PictureBox& box = *MarkerBox(k);
     box.Move(0, 0, 600, 270);  // inside its column's 670, clear of the grid's frame
     box.Visible = false;
     static const std::pair<journal::MarkerKind, const char*> faces[] = {
-        {journal::MarkerKind::SAVCHQ, "ฝากเช็ค"},      {journal::MarkerKind::WDW, "ถอนเงิน"},
-        {journal::MarkerKind::NumSongTAX, "ส่งภาษี"},   {journal::MarkerKind::NumSongPUB, "ส่งคลัง"},
-        {journal::MarkerKind::NumFakZn, "ฝากเขต"},     {journal::MarkerKind::RubKuunZn, "รับคืน"},
+        {journal::MarkerKind::SAVCHQ, "ฝากเช็ค"},    {journal::MarkerKind::WDW, "ถอนเงิน"},
+        {journal::MarkerKind::NumSongTAX, "ส่งภาษี"}, {journal::MarkerKind::NumSongPUB, "ส่งคลัง"},
+        {journal::MarkerKind::NumFakZn, "ฝากเขต"},  {journal::MarkerKind::RubKuunZn, "รับคืน"},
         {journal::MarkerKind::Kuun, "ส่งใช้"},
     };
     std::string face;
@@ -257,8 +262,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   AsButton(imgManual, 10500, 1380, 1600, 500, "คู่มือ");
   AsButton(imgBtnExit, 18600, 90, 1600, 500, "ออก");
   AsButton(imgBackFirstStep[0], 180, 1380, 1600, 500, "ย้อนกลับ");
-  for (forms::Image* b : {&imgSelectOherMonth, &imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub,
-                          &imgBtnRecdRub, &imgBtnRecdJai, &imgManual, &imgBackFirstStep[0]})
+  for (forms::Image* b : {&imgSelectOherMonth, &imgBtnAddNewRub, &imgBtnEditRub, &imgBtnDelRub, &imgBtnRecdRub,
+                          &imgBtnRecdJai, &imgManual, &imgBackFirstStep[0]})
     b->Visible = false;
   imgSelectOherMonth.onClick = [this] { imgSelectOherMonth_Click(); };
   imgBtnAddNewRub.onClick = [this] { imgBtnAddNewRub_Click(); };
@@ -297,8 +302,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
 
   // Work-group menu.
   picWorkGroup.Move(0, 0, 16290, 7590);
-  picWorkGroup.Picture = Pic("frmMain_RubJai.workgroup", "panel", "เลือกกลุ่มงานที่จะบันทึก",
-                             {"เลื่อนเมาส์ผ่านหัวข้อเพื่อดูตัวอย่าง แล้วคลิกเลือก"});
+  picWorkGroup.Picture =
+      Pic("frmMain_RubJai.workgroup", "panel", "เลือกกลุ่มงานที่จะบันทึก", {"เลื่อนเมาส์ผ่านหัวข้อเพื่อดูตัวอย่าง แล้วคลิกเลือก"});
   picWorkGroup.Visible = false;
   picWorkGroup.onMouseMove = [this](int, int, int, int) { picWorkGroup_MouseMove(); };
   for (int i = 0; i < 7; ++i) {
@@ -320,8 +325,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     imgHL_Topic[i].Visible = false;
     imgExample[i].SetContainer(picWorkGroup);
     imgExample[i].Move(11040, 3720, 4800, 3600);
-    imgExample[i].Picture = Pic("frmMain_RubJai.example:" + std::to_string(i), "guide",
-                                kWorkGroupFaces[i], {kWorkGroupExamples[i]});
+    imgExample[i].Picture =
+        Pic("frmMain_RubJai.example:" + std::to_string(i), "guide", kWorkGroupFaces[i], {kWorkGroupExamples[i]});
     imgExample[i].Visible = false;
   }
   imgBack2ClickCMD.SetContainer(picWorkGroup);
@@ -329,10 +334,9 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   imgBack2ClickCMD.onClick = [this] { imgBack2ClickCMD_Click(); };
 
   // Entry panels and their parts; the entry screens' code fills them.
-  for (forms::PictureBox* p : {&picDataEntryRub, &picDataEntryJai, &picListRaiKanJai, &picGuidRub,
-                               &picGuidJai, &picSelectRefRub, &picSelectRefJai, &picCashDetail,
-                               &picEditHiderRub, &picEditHiderJai, &picPLAN, &picSelectItem,
-                               &picHND_Other, &picMyCalendar[0], &picMyCalendar[1]})
+  for (forms::PictureBox* p : {&picDataEntryRub, &picDataEntryJai, &picListRaiKanJai, &picGuidRub, &picGuidJai,
+                               &picSelectRefRub, &picSelectRefJai, &picCashDetail, &picEditHiderRub, &picEditHiderJai,
+                               &picPLAN, &picSelectItem, &picHND_Other, &picMyCalendar[0], &picMyCalendar[1]})
     p->Visible = false;
   picDataEntryRub.Picture = Pic("frmMain_RubJai.panel:rub", "panel", "รับเงิน");
   picDataEntryJai.Picture = Pic("frmMain_RubJai.panel:jai", "panel", "จ่ายเงิน");
@@ -347,11 +351,20 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   // What each payment guide picture asks of the user, by its number. Picture 2
   // goes with every step that opens a list or chooser beside the panel; the
   // numbers the panel never shows carry no text.
-  static const char* const kGuidJai[14] = {
-      "คลิกเลือกวันที่จ่ายเงินจากปฏิทิน", "เลือกจากรายการที่เปิดขึ้น", "คลิกเลือก หรือพิมพ์รายละเอียดการจ่ายเงิน", "",
-      "ป้อนจำนวนเงิน แล้วเลือกลักษณะการจ่าย", "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "",
-      "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ", "แก้ไขข้อมูลในช่องที่ต้องการ", "", "", "",
-      "ป้อนจำนวนเงิน", "คลิก \"เปลี่ยนเงินที่จ่าย\" เพื่อเลือกเงินที่จ่าย"};
+  static const char* const kGuidJai[14] = {"คลิกเลือกวันที่จ่ายเงินจากปฏิทิน",
+                                           "เลือกจากรายการที่เปิดขึ้น",
+                                           "คลิกเลือก หรือพิมพ์รายละเอียดการจ่ายเงิน",
+                                           "",
+                                           "ป้อนจำนวนเงิน แล้วเลือกลักษณะการจ่าย",
+                                           "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ",
+                                           "",
+                                           "กดปุ่มบันทึกจ่ายเงิน เพื่อบันทึกรายการ",
+                                           "แก้ไขข้อมูลในช่องที่ต้องการ",
+                                           "",
+                                           "",
+                                           "",
+                                           "ป้อนจำนวนเงิน",
+                                           "คลิก \"เปลี่ยนเงินที่จ่าย\" เพื่อเลือกเงินที่จ่าย"};
   for (int i = 1; i <= 14; ++i) {
     const std::string text = kGuidJai[i - 1];
     const std::string id = "frmMain_RubJai.guidjai:" + std::to_string(i);
@@ -392,8 +405,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   AsButton(imgBtnCancelJai, 6400, 240, 1400, 380, "ยกเลิก");  // clear of the guidance box below
   imgBtnCancelJai.onClick = [this] { imgBtnCancelJai_Click(); };
   for (forms::ComboBox* c : {&myCboYear[0], &myCboYear[1], &myCboMonth[0], &myCboMonth[1]}) c->Style = 0;
-  for (forms::TextBox* t : {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtSendZoneReady, &txtPlanCode,
-                            &txtProjCode, &txtActCode})
+  for (forms::TextBox* t :
+       {&txtSave2Bank, &txtBerkFromBank, &txtSendTAXReady, &txtSendZoneReady, &txtPlanCode, &txtProjCode, &txtActCode})
     t->Visible = false;
 
   // Notifications and the screen's own deferred steps.
@@ -464,8 +477,7 @@ void frmMain_RubJai::OpenScreen(const std::string& name) { forms::FormByName(nam
 // label covers the picture.
 void frmMain_RubJai::SetStripPicture(int position) {
   picSelectMonth2.Picture = imgListMonth.ListImages(position + 1).Picture;
-  for (int i = 0; i < 12; ++i)
-    lblOfMnth[i].ButtonFace = i == position ? "● " + AbbrAt(i) : AbbrAt(i);
+  for (int i = 0; i < 12; ++i) lblOfMnth[i].ButtonFace = i == position ? "● " + AbbrAt(i) : AbbrAt(i);
 }
 
 void frmMain_RubJai::SetBackground(int image) {

@@ -11,7 +11,7 @@ const char* const kTabeanScreens[8] = {
     "frmTB_Fahk",   "frmTB_SamudFak", "frmRP_Select", "frmTB_CashBook",
 };
 const char* const kHelpScreens[8] = {
-    "frmManualRUB", "frmManualBANK", "frmManualJAI",       "frmManualTAX",
+    "frmManualRUB", "frmManualBANK",   "frmManualJAI",      "frmManualTAX",
     "frmManualPUB", "frmManualPraKun", "frmManualYuumKuun", "frmShowVornGrp",
 };
 
@@ -38,9 +38,7 @@ void frmMain_RubJai::lblMenu_Click(int index) {
   SetBackground(1);
   picSelectRefJai.Picture = imgListSelectDocRef.ListImages(1).Picture;
   switch (index) {
-    case 0:
-      OpenScreen("frmListRaiKanRub");
-      break;
+    case 0: OpenScreen("frmListRaiKanRub"); break;
     case 1:
       mdMain::WorkingMonth = JournalMonth;
       mdMain::PraKunMode.clear();
@@ -65,18 +63,13 @@ void frmMain_RubJai::lblMenu_Click(int index) {
       mdMain::SubMenuCode.clear();
       OpenScreen("frmTAXSelect");
       break;
-    case 4:
-      OpenScreen("frmPUBSelect");
-      break;
-    case 5:
-      OpenScreen("frmPraKun");
-      break;
+    case 4: OpenScreen("frmPUBSelect"); break;
+    case 5: OpenScreen("frmPraKun"); break;
     case 6:
       mdMain::SubMenuCode.clear();
       OpenScreen("frmtYKuunSelect");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

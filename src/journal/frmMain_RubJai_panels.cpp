@@ -12,8 +12,8 @@ constexpr forms::Color kRed = 0x0000C0;
 constexpr forms::Color kBlue = 0xC00000;
 constexpr forms::Color kGrey = 0x808080;
 
-void Figure(forms::Label& l, int left, int top, int width, int height, double size, int align,
-            forms::Color colour, bool bold = false) {
+void Figure(forms::Label& l, int left, int top, int width, int height, double size, int align, forms::Color colour,
+            bool bold = false) {
   l.Move(left, top, width, height);
   l.BackStyle = 0;
   l.FontName = "Tahoma";

@@ -28,31 +28,22 @@ struct PickGroup {
 };
 const std::array<PickGroup, 8>& PickGroups() {
   static const std::array<PickGroup, 8> groups = {{
-      {"ค่าจ้าง",
-       {"จ่ายค่าจ้างครูอัตราจ้างรายเดือน", "จ่ายเงินสมทบกองทุนประกันสังคม", "จ่ายค่าจ้างพนักงานขับรถ"}},
-      {"ค่าอาหาร",
-       {"จ่ายค่าอาหาร", "จ่ายค่าวัตถุดิบปรุงอาหาร", "จ่ายค่าอุปกรณ์ในการทำอาหาร", "จ่ายค่าจ้างเหมาทำอาหาร"}},
+      {"ค่าจ้าง", {"จ่ายค่าจ้างครูอัตราจ้างรายเดือน", "จ่ายเงินสมทบกองทุนประกันสังคม", "จ่ายค่าจ้างพนักงานขับรถ"}},
+      {"ค่าอาหาร", {"จ่ายค่าอาหาร", "จ่ายค่าวัตถุดิบปรุงอาหาร", "จ่ายค่าอุปกรณ์ในการทำอาหาร", "จ่ายค่าจ้างเหมาทำอาหาร"}},
       {"ค่าจ้างเหมาและซ่อม",
-       {"จ่ายค่าจ้าง", "จ่ายค่าจ้างเหมา", "จ่ายค่าจ้างซ่อม", "จ่ายค่าจ้างซ่อมคอมพิวเตอร์",
-        "จ่ายค่าจ้างเหมาพาหนะ", "จ่ายค่าจ้างเหมาปรับปรุง"}},
+       {"จ่ายค่าจ้าง", "จ่ายค่าจ้างเหมา", "จ่ายค่าจ้างซ่อม", "จ่ายค่าจ้างซ่อมคอมพิวเตอร์", "จ่ายค่าจ้างเหมาพาหนะ", "จ่ายค่าจ้างเหมาปรับปรุง"}},
       {"ค่าครุภัณฑ์", {"จ่ายค่าครุภัณฑ์สำนักงาน", "จ่ายค่าครุภัณฑ์คอมพิวเตอร์", "จ่ายค่าครุภัณฑ์"}},
       {"ค่าวัสดุ",
-       {"จ่ายค่าหนังสือแบบเรียน", "จ่ายค่าอุปกรณ์การเรียน", "จ่ายค่าเสื้อผ้าและวัสดุแต่งกาย",
-        "จ่ายค่าวัสดุการเรียนการสอน", "จ่ายค่าวัสดุสำนักงาน", "จ่ายค่าวัสดุคอมพิวเตอร์",
-        "จ่ายค่าวัสดุยานพาหนะและขนส่ง", "จ่ายค่าวัสดุ"}},
-      {"ค่าตอบแทนและค่าเดินทาง",
-       {"จ่ายค่าตอบแทนวิทยากร", "จ่ายค่าตอบแทนลูกจ้างชั่วคราว", "จ่ายค่าเดินทางไปราชการ"}},
-      {"ค่าน้ำมัน",
-       {"จ่ายค่าน้ำมันเชื้อเพลิง (เบนซิน)", "จ่ายค่าน้ำมันเชื้อเพลิง (ดีเซล)", "จ่ายค่าน้ำมันหล่อลื่น"}},
-      {"ค่าสาธารณูปโภค",
-       {"จ่ายค่าไฟฟ้า", "จ่ายค่าน้ำประปา", "จ่ายค่าโทรศัพท์", "จ่ายค่าบริการอินเทอร์เน็ต",
-        "จ่ายค่าบริการเก็บขยะมูลฝอย"}},
+       {"จ่ายค่าหนังสือแบบเรียน", "จ่ายค่าอุปกรณ์การเรียน", "จ่ายค่าเสื้อผ้าและวัสดุแต่งกาย", "จ่ายค่าวัสดุการเรียนการสอน", "จ่ายค่าวัสดุสำนักงาน",
+        "จ่ายค่าวัสดุคอมพิวเตอร์", "จ่ายค่าวัสดุยานพาหนะและขนส่ง", "จ่ายค่าวัสดุ"}},
+      {"ค่าตอบแทนและค่าเดินทาง", {"จ่ายค่าตอบแทนวิทยากร", "จ่ายค่าตอบแทนลูกจ้างชั่วคราว", "จ่ายค่าเดินทางไปราชการ"}},
+      {"ค่าน้ำมัน", {"จ่ายค่าน้ำมันเชื้อเพลิง (เบนซิน)", "จ่ายค่าน้ำมันเชื้อเพลิง (ดีเซล)", "จ่ายค่าน้ำมันหล่อลื่น"}},
+      {"ค่าสาธารณูปโภค", {"จ่ายค่าไฟฟ้า", "จ่ายค่าน้ำประปา", "จ่ายค่าโทรศัพท์", "จ่ายค่าบริการอินเทอร์เน็ต", "จ่ายค่าบริการเก็บขยะมูลฝอย"}},
   }};
   return groups;
 }
 
-forms::Picture PanelPic(const std::string& id, const std::string& title,
-                        std::vector<forms::PictureCaption> captions) {
+forms::Picture PanelPic(const std::string& id, const std::string& title, std::vector<forms::PictureCaption> captions) {
   forms::Picture p;
   p.id = id;
   p.style = "panel";
@@ -102,8 +93,7 @@ void frmMain_RubJai::WirePaymentEntry() {
   const int order[] = {0, 1, 2, 4, 6, 5, 7};
   for (int k = 0; k < 7; ++k) txtDataEntryJai[order[k]].TabIndex = 101 + k;
 
-  static const char* const kFlows[4] = {"เงินสด", "เงินสด หักภาษี ณ ที่จ่าย 1%", "เช็ค",
-                                        "โอนเงินจากบัญชีธนาคาร"};
+  static const char* const kFlows[4] = {"เงินสด", "เงินสด หักภาษี ณ ที่จ่าย 1%", "เช็ค", "โอนเงินจากบัญชีธนาคาร"};
   for (int i = 0; i < 4; ++i) {
     lblCheckBoxOperationJai[i].SetContainer(picDataEntryJai);
     lblCheckBoxOperationJai[i].Move(1750, 4850 + i * 400, 270, 255);
@@ -210,8 +200,8 @@ void frmMain_RubJai::tmrStartJai_Timer() {
   PaySource.reset();
   mdMain::SelBB_Id.clear();
   mdMain::SelBB_Nm.clear();
-  for (std::string* code : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode, &mdMain::SelFID,
-                            &mdMain::SelCATR})
+  for (std::string* code :
+       {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode, &mdMain::SelFID, &mdMain::SelCATR})
     code->clear();
   txtDataEntryJai[3].Text = "";
   lblHukJaiJak.Caption = "";
@@ -271,11 +261,8 @@ void frmMain_RubJai::txtDataEntryJai_GotFocus(int index) {
       forms::LoadKeyboardLayout(kThai);
       imgBtnRecdJai.Visible = true;
       break;
-    case 6:
-      imgBtnRecdJai.Visible = true;
-      break;
-    default:
-      break;
+    case 6: imgBtnRecdJai.Visible = true; break;
+    default: break;
   }
 }
 
@@ -286,9 +273,7 @@ void frmMain_RubJai::txtDataEntryJai_KeyPress(int index, int& KeyAscii) {
     return;
   }
   switch (index) {
-    case 0:
-      KeyAscii = 0;
-      break;
+    case 0: KeyAscii = 0; break;
     case 1:
       SetGuidJai(3);
       picGuidJai.Visible = true;
@@ -303,8 +288,7 @@ void frmMain_RubJai::txtDataEntryJai_KeyPress(int index, int& KeyAscii) {
     case 4:
       if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
         KeyAscii = 0;
-      else if (KeyAscii > 127)
-        KeyAscii = 0;
+      else if (KeyAscii > 127) KeyAscii = 0;
       imgBtnRecdJai.Visible = true;
       SetGuidJai(8);
       break;
@@ -313,8 +297,7 @@ void frmMain_RubJai::txtDataEntryJai_KeyPress(int index, int& KeyAscii) {
     case 7:
       if (Utf8Length(Trim(txtDataEntryJai[index].Text)) >= 2) imgBtnRecdJai.Visible = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -371,8 +354,7 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       if (!Trim(txtDataEntryJai[4].Text).empty()) {
         // An amount that is no number (two points) leaves the tax as it was.
         if (std::optional<Money> amount = journal::AmountOfText(txtDataEntryJai[4].Text))
-          txtDataEntryJai[5].Text =
-              FormatMoneyText(FormatNumberPattern(journal::WithheldTaxOf(*amount), "###,###.00"));
+          txtDataEntryJai[5].Text = FormatMoneyText(FormatNumberPattern(journal::WithheldTaxOf(*amount), "###,###.00"));
       }
       txtDataEntryJai[5].Visible = true;
       SetGuidJai(6);
@@ -404,8 +386,7 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       mdMain::CallerTag = "RubJaiBankTranf";
       OpenScreen("frmBookBankList");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -530,9 +511,18 @@ void frmMain_RubJai::ShowFundCashRows(const std::vector<journal::CashRow>& rows)
   int k = 0;
   for (const journal::CashRow& r : rows) {
     if (r.Left <= Money()) continue;
-    const std::string cells[12] = {std::to_string(r.IdNo), std::to_string(r.LinkID), std::to_string(r.WG),
-                                   " " + r.TrnDate, r.Item, AmountText(r.Left), r.FID, r.MainGrp,
-                                   r.SubGrp, r.ItemCode, r.CATR, r.RKN};
+    const std::string cells[12] = {std::to_string(r.IdNo),
+                                   std::to_string(r.LinkID),
+                                   std::to_string(r.WG),
+                                   " " + r.TrnDate,
+                                   r.Item,
+                                   AmountText(r.Left),
+                                   r.FID,
+                                   r.MainGrp,
+                                   r.SubGrp,
+                                   r.ItemCode,
+                                   r.CATR,
+                                   r.RKN};
     for (int c = 0; c < 12 && c < mfgShowRecordID.Cols.get(); ++c) mfgShowRecordID.SetTextMatrix(k, c, cells[c]);
     ++k;
   }
@@ -624,23 +614,19 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
       forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่จ่ายเงินจากปฏิทิน", forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::DateOutsideYear:
-      forms::MsgBox("เกิดความผิดพลาด... วันที่จ่ายเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear +
-                        std::string(forms::vbCrLf) + "โปรดเลือกวันที่อีกครั้ง",
+      forms::MsgBox("เกิดความผิดพลาด... วันที่จ่ายเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + std::string(forms::vbCrLf) +
+                        "โปรดเลือกวันที่อีกครั้ง",
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::BadTax:
-      forms::MsgBox("เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0" + std::string(forms::vbCrLf) +
-                        "และไม่เกินจำนวนเงินที่จ่าย",
+      forms::MsgBox("เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0" + std::string(forms::vbCrLf) + "และไม่เกินจำนวนเงินที่จ่าย",
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
-    case journal::PaymentCheck::NotEnoughCash:
-      frmErrorNoMoney().Show(forms::vbModal);
-      return;
+    case journal::PaymentCheck::NotEnoughCash: frmErrorNoMoney().Show(forms::vbModal); return;
     case journal::PaymentCheck::AmountOutOfLimits:
       forms::MsgBox(kAmountLimitMessage, forms::vbOKOnly, "การแจ้งเตือน");
       return;
-    case journal::PaymentCheck::Ok:
-      break;
+    case journal::PaymentCheck::Ok: break;
   }
   if (const auto used = journal::VoucherRefusal(e.Voucher)) {
     forms::MsgBox(*used, forms::vbOKOnly, "การแจ้งเตือน");

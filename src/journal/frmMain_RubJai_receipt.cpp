@@ -214,8 +214,7 @@ void frmMain_RubJai::txtDataEntryRub_GotFocus(int index) {
       forms::LoadKeyboardLayout(kLayoutThai);
       imgBtnRecdRub.Visible = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -240,23 +239,18 @@ void frmMain_RubJai::txtDataEntryRub_KeyPress(int index, int& KeyAscii) {
   }
   switch (index) {
     case 0:
-    case 3:
-      KeyAscii = 0;
-      break;
+    case 3: KeyAscii = 0; break;
     case 4:
       if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
         KeyAscii = 0;
       if (KeyAscii > 127) KeyAscii = 0;
       break;
-    case 1:
-      SetGuidRub(5);
-      break;
+    case 1: SetGuidRub(5); break;
     case 5:
       imgBtnRecdRub.Visible = true;
       SetGuidRub(8);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -294,8 +288,7 @@ void frmMain_RubJai::lblMoneyFlowRub_Click(int index) {
       mdMain::CallerTag = "RubJaiINT";
       forms::FormByName("frmBnkAccIN").Show(forms::vbModal);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -313,8 +306,8 @@ bool frmMain_RubJai::ReceiptEntryAcceptable() {
   if (Trimmed(txtDataEntryRub[0].Text).empty() || EntryD8601 <= 0)
     return refuse("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกวันที่รับเงินจากปฏิทิน");
   if (!journal::InFiscalYear(mdMain::CurVornYear, EntryD8601))
-    return refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear +
-                  forms::vbCrLf + "โปรดเลือกวันที่อีกครั้ง");
+    return refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
+                  "โปรดเลือกวันที่อีกครั้ง");
   if (!Money::Parse(Trimmed(txtDataEntryRub[4].Text)))
     return refuse("เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + forms::vbCrLf + "โปรดตรวจสอบอีกครั้ง");
   if (!AmountWithinLimits(Trimmed(txtDataEntryRub[4].Text))) return refuse(kAmountLimitMessage);
@@ -325,16 +318,16 @@ bool frmMain_RubJai::ReceiptEntryAcceptable() {
 
 void frmMain_RubJai::imgBtnRecdRub_Click() {
   if (Trimmed(txtDataEntryRub[4].Text).empty() || RubMoneyFlowOption.empty()) {
-    forms::MsgBox(std::string("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน") + forms::vbCrLf + "หรือลักษระการรับ",
-                  forms::vbOKOnly, kAlertTitle);
+    forms::MsgBox(std::string("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน") + forms::vbCrLf + "หรือลักษระการรับ", forms::vbOKOnly,
+                  kAlertTitle);
     return;
   }
   const bool saving = JournalMode == "AddNew" || JournalMode == "Edit";
   if (saving && !ReceiptEntryAcceptable()) return;
   if (saving) {
     const std::string ref = Trimmed(txtDataEntryRub[1].Text);
-    if (const auto used = JournalMode == "Edit" ? journal::ChangedVoucherRefusal(EntryIdNo, ref)
-                                                : journal::VoucherRefusal(ref)) {
+    if (const auto used =
+            JournalMode == "Edit" ? journal::ChangedVoucherRefusal(EntryIdNo, ref) : journal::VoucherRefusal(ref)) {
       forms::MsgBox(*used, forms::vbOKOnly, kAlertTitle);
       return;
     }

@@ -56,9 +56,9 @@ void frmMain_RubJai::ReadClickedRow(int row) {
   ClickedRow.Mnth = Trimmed(g, row, journal::kColMnth);
   mdMain::HandOver(mdMain::ChosenRow{
       .IdNo = ClickedRow.Id_No, .LinkID = ClickedRow.LinkID, .WG = ClickedRow.WG, .CBQID = ClickedRow.CBQID});
-  mdMain::ChosenItem item = mdMain::ItemOfCodes(Trimmed(g, row, journal::kColMainGrp),
-                                                Trimmed(g, row, journal::kColSubGrp),
-                                                Trimmed(g, row, journal::kColItemCode));
+  mdMain::ChosenItem item =
+      mdMain::ItemOfCodes(Trimmed(g, row, journal::kColMainGrp), Trimmed(g, row, journal::kColSubGrp),
+                          Trimmed(g, row, journal::kColItemCode));
   item.CATR = Trimmed(g, row, journal::kColCATR);
   item.SBCATR = Trimmed(g, row, journal::kColSBCATR);
   item.RKN = Trimmed(g, row, journal::kColRKN);
@@ -168,8 +168,7 @@ void frmMain_RubJai::OpenEditor(int row) {
       mdMain::SelItemText = Trimmed(g, row, journal::kColItem);
       mdMain::HandOverAmount = ClickedRow.Amount;
       break;
-    case journal::EditExtra::None:
-      break;
+    case journal::EditExtra::None: break;
   }
   OpenScreen(editor->screen);
 }
@@ -179,8 +178,7 @@ void frmMain_RubJai::DeleteClickedRow() {
   journal::StoredRow stored;
   const bool exists = journal::ReadStoredRow(ClickedRow.Id_No, stored);
   if (exists && !journal::CanDeleteRow(stored)) {
-    forms::MsgBox("รายการนี้ลบจากหน้านี้ไม่ได้" + forms::vbCrLf +
-                      "ให้ลบรายการที่ทำต่อจากรายการนี้ หรือแก้ไขรายการแทน",
+    forms::MsgBox("รายการนี้ลบจากหน้านี้ไม่ได้" + forms::vbCrLf + "ให้ลบรายการที่ทำต่อจากรายการนี้ หรือแก้ไขรายการแทน",
                   forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
     ClearGridHighlight();
     ResetJournalIdle();
@@ -192,8 +190,8 @@ void frmMain_RubJai::DeleteClickedRow() {
     // Money carried on by a later row goes with that row first, as a transfer's does.
     std::string why = "รายการนี้ลบไม่ได้ เพราะจะทำให้ยอดเงินติดลบ";
     if (!plan.standingOn.empty())
-      why += forms::vbCrLf + "เงินของรายการนี้ถูกใช้ต่อไปแล้วในรายการต่อไปนี้" + ListedRows(plan.standingOn) +
-             forms::vbCrLf + "ให้ลบรายการดังกล่าวก่อน แล้วจึงลบรายการนี้";
+      why += forms::vbCrLf + "เงินของรายการนี้ถูกใช้ต่อไปแล้วในรายการต่อไปนี้" + ListedRows(plan.standingOn) + forms::vbCrLf +
+             "ให้ลบรายการดังกล่าวก่อน แล้วจึงลบรายการนี้";
     forms::MsgBox(why, forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
     ClearGridHighlight();
     ResetJournalIdle();
@@ -217,8 +215,7 @@ void frmMain_RubJai::DeleteClickedRow() {
   shown.WRKCode = ClickedRow.WRKCode;
   if (!ClickedRow.Amount.IsZero()) shown.Amt = ClickedRow.Amount;
   const journal::CascadeResult done = journal::DeleteRowCascade(ClickedRow.Id_No, shown);
-  if (done.changed)
-    forms::MsgBox(kRowChangedMessage, forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
+  if (done.changed) forms::MsgBox(kRowChangedMessage, forms::vbOKOnly + forms::vbExclamation, kDeleteTitle);
   else if (done.deleted == 0)
     forms::MsgBox("ไม่มีรายการใดถูกลบ" + forms::vbCrLf + "รายการนี้อาจถูกลบไปแล้ว", forms::vbOKOnly + forms::vbInformation,
                   kDeleteTitle);

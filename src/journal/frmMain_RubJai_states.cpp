@@ -43,10 +43,9 @@ void frmMain_RubJai::imgBtnAddNewRub_Click() {
   mdMain::SubMenuCode = "Rub";
   mdMain::SelWRKCode.clear();
   mdMain::SelectedCBQID = 0;
-  for (std::string* s : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode,
-                         &mdMain::SelFinGrp, &mdMain::SelFinType, &mdMain::SelName, &mdMain::SelFID,
-                         &mdMain::SelShortName, &mdMain::SelFName, &mdMain::SelItemText,
-                         &mdMain::PresetMainGrp, &mdMain::PresetSubGrp})
+  for (std::string* s : {&mdMain::SelMainGrp, &mdMain::SelSubGrp, &mdMain::SelItemCode, &mdMain::SelFinGrp,
+                         &mdMain::SelFinType, &mdMain::SelName, &mdMain::SelFID, &mdMain::SelShortName,
+                         &mdMain::SelFName, &mdMain::SelItemText, &mdMain::PresetMainGrp, &mdMain::PresetSubGrp})
     s->clear();
   RubMoneyFlowOption.clear();
   RubMoneyForm.clear();

@@ -16,7 +16,7 @@ struct Placement {
   int left, top;
 };
 const Placement kPlacements[] = {
-    {"RubJaiJai", 160, 2320}, {"frmYuum", 660, 3390},    {"Kuun", 360, 2200},
+    {"RubJaiJai", 160, 2320},  {"frmYuum", 660, 3390},    {"Kuun", 360, 2200},
     {"frmUG_Kuun", 360, 2200}, {"PraKun_Kuun", 400, 320},
 };
 
@@ -44,7 +44,8 @@ frmShwBillJai::frmShwBillJai() : forms::Form("frmShwBillJai") {
   Width = 12280;
   Height = 5950;
   imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:1", "background", "ทะเบียนเลขที่ใบสำคัญจ่าย (บจ.)", {kGuide}));
-  imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
+  imgListBG.Add(
+      journal::VoucherListPicture("frmShwBillJai.bg:2", "background", "ทะเบียนเลขที่ใบสำคัญรับคืน (บค.)", {kGuide}));
   imgListBG.Add(journal::VoucherListPicture("frmShwBillJai.bg:3", "background", "ทะเบียนเลขที่สัญญายืมเงิน (บย.)", {kGuide}));
   Picture = imgListBG.ListImages(1).Picture;
   journal::LayOutVoucherList("frmShwBillJai", lblFYear, mfgVornTrans, picNewNo);
@@ -89,9 +90,8 @@ void frmShwBillJai::BillGridClick() {
 void frmShwBillJai::Form_Unload(int& /*Cancel*/) {
   const std::string& tag = mdMain::CallerTag;
   if (tag == "RubJaiJai") {
-    forms::FormByName("frmMain_RubJai")
-        .TimerNamed(mdMain::SelRef.empty() ? "tmrNoRefJaiNo" : "tmrBillJaiNo")
-        .Enabled = true;
+    forms::FormByName("frmMain_RubJai").TimerNamed(mdMain::SelRef.empty() ? "tmrNoRefJaiNo" : "tmrBillJaiNo").Enabled =
+        true;
     return;
   }
   for (const HandBack& h : kHandBacks)

@@ -15,7 +15,7 @@ frmShwBillRub::frmShwBillRub() : forms::Form("frmShwBillRub") {
   Width = 12280;
   Height = 6000;
   Picture = journal::VoucherListPicture("frmShwBillRub.bg", "background", "ทะเบียนเลขที่ใบเสร็จรับเงิน",
-                        {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
+                                        {"คลิกเลขที่ใบเสร็จใหม่ (ตัวอักษรสีแดง) เพื่อใช้เลขที่นี้"});
   journal::LayOutVoucherList("frmShwBillRub", lblFYear, mfgVornTrans, picNewNo);
   tmrStart.Interval = 500;
   tmrStart.onTimer = [this] { tmrStart_Timer(); };
@@ -52,8 +52,6 @@ void frmShwBillRub::BillGridClick() {
 }
 
 void frmShwBillRub::Form_Unload(int& /*Cancel*/) {
-  if (mdMain::CallerTag == "RubJaiRub")
-    forms::FormByName("frmMain_RubJai").TimerNamed("tmrBillRubNo").Enabled = true;
-  else if (mdMain::CallerTag == "PraKun_Rub")
-    forms::FormByName("frmPraKun").TimerNamed("tmrBillRubNo").Enabled = true;
+  if (mdMain::CallerTag == "RubJaiRub") forms::FormByName("frmMain_RubJai").TimerNamed("tmrBillRubNo").Enabled = true;
+  else if (mdMain::CallerTag == "PraKun_Rub") forms::FormByName("frmPraKun").TimerNamed("tmrBillRubNo").Enabled = true;
 }

@@ -13,8 +13,7 @@ std::vector<PlanItem> ReadPlanItems(const std::string& type) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM PPROJ WHERE FYear = ? AND Type = ? ORDER BY Id_No", cn,
-          {mdMain::CurVornYear, type});
+  rs.Open("SELECT * FROM PPROJ WHERE FYear = ? AND Type = ? ORDER BY Id_No", cn, {mdMain::CurVornYear, type});
   for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["Id_No"].Text(), TrimStoredText(rs["Name"].Text())});
   rs.Close();
   cn.Close();

@@ -120,8 +120,7 @@ TagAndMarker StateTagAndMarker(const RowState& r) {
     const TagRule& rule = *m.rule;
     if (rule.tag) out.tag = rule.tag;
     switch (rule.pick) {
-      case MarkerPick::None:
-        break;
+      case MarkerPick::None: break;
       case MarkerPick::Always:
         out.marker = rule.marker;
         out.hint = true;
@@ -154,8 +153,7 @@ std::string RemarkText(const RowState& r) {
     if (!r.CHQ_No) return rem;
     return chq.empty() ? std::string() : "เลขที่ " + chq;
   }
-  if (Is(r.Status, "-") || Is(r.Status, "CUT"))
-    return Is(r.WRKCode, "KNN") && Is(r.KNNBY, "DAC") ? rem : std::string();
+  if (Is(r.Status, "-") || Is(r.Status, "CUT")) return Is(r.WRKCode, "KNN") && Is(r.KNNBY, "DAC") ? rem : std::string();
   static const std::string kLongBank = "บ/ช ธนาคาร";
   if (Utf8Left(rem, 10) == kLongBank) return "บ/ช ธ." + Utf8Mid(rem, 11);
   return rem;
@@ -191,8 +189,8 @@ const std::vector<FieldColumn>& JournalFieldColumns() {
 
 const std::string& JournalMonthQuery() {
   static const std::string sql = [] {
-    std::vector<std::string> cols = {"D8601", "TrnDate", "Amt", "SPAP", "SIT", "Status", "FTran", "WRKCode",
-                                     "FID", "MainGrp", "CATR", "Rem", "CHQ_No", "KNNBY"};
+    std::vector<std::string> cols = {"D8601",   "TrnDate", "Amt",     "SPAP", "SIT", "Status", "FTran",
+                                     "WRKCode", "FID",     "MainGrp", "CATR", "Rem", "CHQ_No", "KNNBY"};
     for (const FieldColumn& fc : JournalFieldColumns())
       if (std::find(cols.begin(), cols.end(), fc.field) == cols.end()) cols.push_back(fc.field);
     std::string list;
@@ -227,8 +225,8 @@ const std::vector<GridLayout>& ScreenGridLayouts() {
 
 const std::vector<std::pair<int, const char*>>& JournalColumnHeadings() {
   static const std::vector<std::pair<int, const char*>> headings = {
-      {kColDate, "วันที่"},       {kColRef, "เลขที่เอกสาร"}, {kColItem, "รายการ"},   {kColAmt, "จำนวนเงิน"},
-      {kColTag, "อยู่ที่"},       {kColRemark, "หมายเหตุ"},  {kColMarker, "ต่อไป"},
+      {kColDate, "วันที่"}, {kColRef, "เลขที่เอกสาร"}, {kColItem, "รายการ"}, {kColAmt, "จำนวนเงิน"},
+      {kColTag, "อยู่ที่"},  {kColRemark, "หมายเหตุ"}, {kColMarker, "ต่อไป"},
   };
   return headings;
 }

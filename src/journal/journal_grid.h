@@ -27,13 +27,13 @@ struct RowState {
 // the front end draws a kind from its picture id.
 enum class MarkerKind {
   None,
-  SAVCHQ,       // a cheque to deposit
-  WDW,          // bank money to withdraw
-  NumSongTAX,   // withheld tax to remit
-  NumSongPUB,   // state revenue to remit
-  NumFakZn,     // a guarantee to deposit with the area office
-  RubKuunZn,    // a guarantee to take back from the area office
-  Kuun,         // an advance to be returned
+  SAVCHQ,      // a cheque to deposit
+  WDW,         // bank money to withdraw
+  NumSongTAX,  // withheld tax to remit
+  NumSongPUB,  // state revenue to remit
+  NumFakZn,    // a guarantee to deposit with the area office
+  RubKuunZn,   // a guarantee to take back from the area office
+  Kuun,        // an advance to be returned
 };
 // "SAVCHQ", "WDW", ...; "" for None.
 const char* MarkerName(MarkerKind k);
@@ -56,8 +56,8 @@ enum class Extra { None, FTranNotJ, CatrPKN, CatrNotPKN, BroughtForward };
 
 struct TagRule {
   const char* spap;
-  const char* sit;  // nullptr: any SIT (Null included)
-  bool waiting;     // only on a row whose Status is "ROR"
+  const char* sit;                     // nullptr: any SIT (Null included)
+  bool waiting;                        // only on a row whose Status is "ROR"
   std::vector<const char*> workCodes;  // empty: any
   Extra extra;
   const char* tag;  // nullptr: writes no tag

@@ -53,8 +53,8 @@ int CountFundCashRows(const std::string& fid) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND FID = ? AND SPAP = 'CSH' AND SIT = 'HND'",
-          cn, {mdMain::CurVornYear, fid});
+  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND FID = ? AND SPAP = 'CSH' AND SIT = 'HND'", cn,
+          {mdMain::CurVornYear, fid});
   const int n = rs.Eof() ? 0 : static_cast<int>(rs["N"].Int());
   rs.Close();
   cn.Close();
@@ -73,17 +73,17 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   // reads as group 0, as the number it hands on.
   rs.Open(
       "SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, v.CATR, "
-      "v.RKN, g.SumOfHNDBal FROM VORN02 AS v LEFT JOIN (SELECT WG, " + std::string(kOwnCashSum) +
+      "v.RKN, g.SumOfHNDBal FROM VORN02 AS v LEFT JOIN (SELECT WG, " +
+          std::string(kOwnCashSum) +
           " AS SumOfHNDBal FROM VORN02 "
-      "WHERE FYear = ? AND WG IN (SELECT IFNULL(WG, 0) FROM VORN02 WHERE FYear = ? AND FID = ? AND "
-      "SPAP = 'CSH' AND SIT = 'HND') GROUP BY WG) AS g ON g.WG = IFNULL(v.WG, 0) "
-      "WHERE v.FYear = ? AND v.FID = ? AND v.SPAP = 'CSH' AND v.SIT = 'HND' ORDER BY v.Id_No",
+          "WHERE FYear = ? AND WG IN (SELECT IFNULL(WG, 0) FROM VORN02 WHERE FYear = ? AND FID = ? AND "
+          "SPAP = 'CSH' AND SIT = 'HND') GROUP BY WG) AS g ON g.WG = IFNULL(v.WG, 0) "
+          "WHERE v.FYear = ? AND v.FID = ? AND v.SPAP = 'CSH' AND v.SIT = 'HND' ORDER BY v.Id_No",
       cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
   const int pId = rs.ColumnIndex("Id_No"), pLink = rs.ColumnIndex("LinkID"), pWG = rs.ColumnIndex("WG"),
             pDate = rs.ColumnIndex("TrnDate"), pItem = rs.ColumnIndex("Item"), pFID = rs.ColumnIndex("FID"),
-            pMain = rs.ColumnIndex("MainGrp"), pSub = rs.ColumnIndex("SubGrp"),
-            pCode = rs.ColumnIndex("ItemCode"), pCATR = rs.ColumnIndex("CATR"), pRKN = rs.ColumnIndex("RKN"),
-            pLeft = rs.ColumnIndex("SumOfHNDBal");
+            pMain = rs.ColumnIndex("MainGrp"), pSub = rs.ColumnIndex("SubGrp"), pCode = rs.ColumnIndex("ItemCode"),
+            pCATR = rs.ColumnIndex("CATR"), pRKN = rs.ColumnIndex("RKN"), pLeft = rs.ColumnIndex("SumOfHNDBal");
   out.reserve(static_cast<size_t>(rs.RecordCount()));
   for (; !rs.Eof(); rs.MoveNext()) {
     CashRow r;
@@ -131,8 +131,13 @@ std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {
 
 void HandOverCashRow(const CashRow& r) {
   mdMain::HandOver(mdMain::ChosenRow{.IdNo = r.IdNo, .LinkID = r.LinkID, .WG = r.WG, .CBQID = r.IdNo});
-  mdMain::HandOver(mdMain::ChosenItem{.CATR = r.CATR, .RKN = r.RKN, .MainGrp = r.MainGrp, .SubGrp = r.SubGrp,
-                                      .ItemCode = r.ItemCode, .FID = r.FID, .Name = LookupFundName(r.FID, "Name")});
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = r.CATR,
+                                      .RKN = r.RKN,
+                                      .MainGrp = r.MainGrp,
+                                      .SubGrp = r.SubGrp,
+                                      .ItemCode = r.ItemCode,
+                                      .FID = r.FID,
+                                      .Name = LookupFundName(r.FID, "Name")});
   mdMain::SrcCashAvail = r.Left;
 }
 

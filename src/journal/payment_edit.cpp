@@ -75,8 +75,7 @@ const std::vector<PaymentFormRow>& PaymentEditFormTable() {
 }
 
 ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& stored) {
-  ReceiptColumns c =
-      DateAndTextColumns(e.d8601, e.month, e.dateText, e.voucher, e.itemText, CodeJOfVoucher(e.voucher));
+  ReceiptColumns c = DateAndTextColumns(e.d8601, e.month, e.dateText, e.voucher, e.itemText, CodeJOfVoucher(e.voucher));
   c.emplace_back("TrnOUT", e.moneyForm);
   c.emplace_back("TFNo", e.optionNo);
   c.emplace_back("SPAP", e.moneyForm);

@@ -31,7 +31,7 @@ struct PaymentEdit {
   std::string optionNo;   // TFNo
   bool taxMark = false;
   std::string mainGrp;
-  Money srcCashAvail;     // the amount at which the payment settles its paying row
+  Money srcCashAvail;  // the amount at which the payment settles its paying row
 };
 
 // The parts of the stored payment the rewrite needs.

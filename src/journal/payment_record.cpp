@@ -23,8 +23,7 @@ struct PaymentLinks {
   int64_t LinkID, WG, CBQID, CSHMJ;
 };
 PaymentLinks LinksOf(const PaymentEntry& e, int64_t idNo) {
-  if (e.PayBy == "CSH" && e.Source)
-    return {e.Source->LinkID, e.Source->WG, e.Source->CBQID, e.Source->IdNo};
+  if (e.PayBy == "CSH" && e.Source) return {e.Source->LinkID, e.Source->WG, e.Source->CBQID, e.Source->IdNo};
   return {idNo, idNo, kNoSourceRow, 0};
 }
 
@@ -57,9 +56,7 @@ std::string CodeJOfVoucher(const std::string& voucher) {
 
 std::string PlanNameOf(const std::string& comboText) { return Trim(Utf8Mid(comboText, 7)); }
 
-bool HasWithheldTax(const PaymentEntry& e) {
-  return e.PayBy == "CSH" && e.WithTax && !Trim(e.TaxText).empty();
-}
+bool HasWithheldTax(const PaymentEntry& e) { return e.PayBy == "CSH" && e.WithTax && !Trim(e.TaxText).empty(); }
 
 PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fundCash) {
   const std::optional<Money> amount = AmountOfText(e.AmountText);
@@ -127,8 +124,12 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
     c.emplace_back("AMTJ", amount);
   }
   // The plan, project and activity paid for: each name as chosen and its code.
-  AppendColumns(c, {{"PLN", PlanNameOf(e.PlanText)}, {"PRJ", PlanNameOf(e.ProjText)}, {"ACT", PlanNameOf(e.ActText)},
-                    {"PLNCode", Trim(e.PlanCode)}, {"PRJCode", Trim(e.ProjCode)}, {"ACTCode", Trim(e.ActCode)}});
+  AppendColumns(c, {{"PLN", PlanNameOf(e.PlanText)},
+                    {"PRJ", PlanNameOf(e.ProjText)},
+                    {"ACT", PlanNameOf(e.ActText)},
+                    {"PLNCode", Trim(e.PlanCode)},
+                    {"PRJCode", Trim(e.ProjCode)},
+                    {"ACTCode", Trim(e.ActCode)}});
 
   static const std::pair<const char*, const char*> kWorkCodes[] = {
       {"SSDY", "SSDJ"}, {"INCM", "INCMJ"}, {"BOY", "BUMJ"}, {"TAX", "TAXJ"}, {"PUB", "PUBJ"}};
@@ -151,8 +152,7 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
     c.emplace_back("BNK", Money());
     c.emplace_back("FLWCSH", -amount);
     c.emplace_back("HNDBal", -amount);
-    for (const char* zero : {"RCsh", "RcshBG", "RCshPUB", "RCshNB", "JcshBG", "JCshPUB"})
-      c.emplace_back(zero, Money());
+    for (const char* zero : {"RCsh", "RcshBG", "RCshPUB", "RCshNB", "JcshBG", "JCshPUB"}) c.emplace_back(zero, Money());
     c.emplace_back("JCshDet", Trim(e.Text));
     c.emplace_back("JCshNB", amount);
     c.emplace_back("CSHT", "Y");

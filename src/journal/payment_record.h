@@ -26,7 +26,7 @@ struct PaymentEntry {
   std::string PayBy;  // "CSH", "CHQ", "BNKTF"
   bool WithTax = false;
   std::string MainGrp, SubGrp, ItemCode, CATR;
-  std::optional<PaymentSource> Source;  // only a row chosen during this entry
+  std::optional<PaymentSource> Source;      // only a row chosen during this entry
   std::string PlanText, ProjText, ActText;  // the combos' texts ("01   :   name")
   std::string PlanCode, ProjCode, ActCode;
   std::string BB_Id, BB_Nm;  // the account a transfer is paid from
@@ -48,13 +48,13 @@ bool HasWithheldTax(const PaymentEntry& e);
 
 enum class PaymentCheck {
   Ok,
-  Incomplete,     // no amount above 0, no way of paying, or a transfer without its account
-  BadAmount,      // an amount typed that is no number
-  NoItem,         // no chart item chosen for this payment
-  NoDate,         // no day picked in the calendar for this entry
-  DateOutsideYear,  // a day outside the fiscal year (mdMain::CurVornYear)
-  BadTax,         // tax not an amount above 0 and not above the payment
-  NotEnoughCash,  // cash payment above the cash on hand, the fund's or the row's cash left
+  Incomplete,         // no amount above 0, no way of paying, or a transfer without its account
+  BadAmount,          // an amount typed that is no number
+  NoItem,             // no chart item chosen for this payment
+  NoDate,             // no day picked in the calendar for this entry
+  DateOutsideYear,    // a day outside the fiscal year (mdMain::CurVornYear)
+  BadTax,             // tax not an amount above 0 and not above the payment
+  NotEnoughCash,      // cash payment above the cash on hand, the fund's or the row's cash left
   AmountOutOfLimits,  // amount or tax beyond AmountWithinLimits
 };
 // fundCash: the paying fund's cash in hand on the payment's day.

@@ -74,9 +74,7 @@ void ApplyCell(ReceiptColumns& c, const char* column, const EditCell& cell, cons
     case EV::TaxMark: c.emplace_back(column, std::string(v.taxMark ? "Y" : "")); break;
     case EV::ChequeNo: c.emplace_back(column, no); break;
     case EV::ChequeRemark: c.emplace_back(column, no.empty() ? std::string("เช็ค") : "เช็ค No. " + no); break;
-    case EV::PaymentChequeRemark:
-      c.emplace_back(column, no.empty() ? std::string("เช็ค") : "เช็คเลขที่  " + no);
-      break;
+    case EV::PaymentChequeRemark: c.emplace_back(column, no.empty() ? std::string("เช็ค") : "เช็คเลขที่  " + no); break;
   }
 }
 

@@ -49,13 +49,13 @@ void ApplyCell(ReceiptColumns& columns, const char* column, const EditCell& cell
 struct ReceiptEdit {
   int64_t idNo = 0;
   int64_t d8601 = 0;
-  std::string month;       // "01".."12"
+  std::string month;  // "01".."12"
   std::string dateText, ref, itemText, chequeNo;
   Money amount;
-  std::string loadedForm;  // SPAP as loaded
-  std::string moneyForm;   // as chosen ("CSH", "BNK", "CHQ") or the loaded SPAP
-  std::string optionNo;    // TFNo: "1", "2", "3" or empty
-  std::string mainGrp;     // the item's main group
+  std::string loadedForm;     // SPAP as loaded
+  std::string moneyForm;      // as chosen ("CSH", "BNK", "CHQ") or the loaded SPAP
+  std::string optionNo;       // TFNo: "1", "2", "3" or empty
+  std::string mainGrp;        // the item's main group
   bool moneyMovedOn = false;  // later rows carried the money further (the form lock)
   bool cashTaken = false;     // a row took cash from it or remits it (the amount lock)
   // A transfer row, or a row a transfer lowered: its amount and form are locked

@@ -36,8 +36,8 @@ struct ReceiptPut {
 // Rows of a table are tried in order; the first that matches applies.
 // A null key matches anything (the table's "any other" row).
 struct ReceiptRule {
-  const char* key;      // category (SelCATR), or main group for interest
-  const char* kind;     // guarantee kind (SelRKN); null: any
+  const char* key;   // category (SelCATR), or main group for interest
+  const char* kind;  // guarantee kind (SelRKN); null: any
   std::vector<ReceiptPut> puts;
 };
 
@@ -62,13 +62,13 @@ std::string VoucherBookOf(const std::string& ref);
 // Everything a receipt row is written from. Texts are trimmed by the caller.
 struct ReceiptEntry {
   std::string fiscalYear;
-  std::string mode;      // "AddNew" or "Edit"
+  std::string mode;  // "AddNew" or "Edit"
   int64_t idNo = 0;
-  int64_t linkId = 0;    // 0: the row starts its own chain
+  int64_t linkId = 0;  // 0: the row starts its own chain
   int64_t d8601 = 0;
-  std::string month;     // "01".."12" of the date
-  std::string tfNo;      // "1".."4"
-  std::string moneyForm; // "CSH", "BNK", "CHQ", "INT"
+  std::string month;      // "01".."12" of the date
+  std::string tfNo;       // "1".."4"
+  std::string moneyForm;  // "CSH", "BNK", "CHQ", "INT"
   std::string dateText, ref, itemText, chequeNo;
   Money amount;
   std::string catr, sbcatr, rkn, mainGrp, subGrp, itemCode;

@@ -36,8 +36,7 @@ forms::Picture EditorBackground(const std::string& screen, const char* title, co
 }
 
 void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,
-                         forms::Image& tick, const char* const (&faceTexts)[3],
-                         const std::function<void(int)>& click) {
+                         forms::Image& tick, const char* const (&faceTexts)[3], const std::function<void(int)>& click) {
   for (int i = 0; i < 3; ++i) {
     boxes[i].Move(2160, kOptionTop[i], 270, 255);
     boxes[i].BorderStyle = 1;
@@ -60,9 +59,7 @@ void TickMoneyFormOption(forms::Image& tick, const forms::Label& box) {
   tick.Visible = true;
 }
 
-void RefreshJournalLater() {
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
-}
+void RefreshJournalLater() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
 
 void EditDataEntryGotFocus(int index, forms::PictureBox& calendar) {
   switch (index) {
@@ -81,11 +78,8 @@ void EditDataEntryGotFocus(int index, forms::PictureBox& calendar) {
       forms::LoadKeyboardLayout(kLayoutUS);
       break;
     case 5:
-    case 6:
-      forms::LoadKeyboardLayout(kLayoutUS);
-      break;
-    default:
-      break;
+    case 6: forms::LoadKeyboardLayout(kLayoutUS); break;
+    default: break;
   }
 }
 
@@ -99,8 +93,7 @@ void EditAmountKeyPress(forms::Form& editor, int index, int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (index >= 4 && index <= 6 && KeyAscii > 26 &&
-      !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii)))
+  if (index >= 4 && index <= 6 && KeyAscii > 26 && !(KeyAscii < 128 && std::strchr("1234567890.", KeyAscii)))
     KeyAscii = 0;
 }
 
@@ -125,14 +118,12 @@ std::string MonthOfD8601(int64_t d8601) {
 std::string RefusalText(EditRefusal r) {
   switch (r) {
     case EditRefusal::DateOutsideYear:
-      return "เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
-             "โปรดเลือกวันที่จากปฏิทินอีกครั้ง";
+      return "เกิดความผิดพลาด... วันที่ไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf + "โปรดเลือกวันที่จากปฏิทินอีกครั้ง";
     case EditRefusal::BadAmount:
       return "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) +
              "จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0 โปรดตรวจสอบอีกครั้ง";
     case EditRefusal::RowGone:
-      return "ไม่พบรายการนี้ในฐานข้อมูล รายการอาจถูกลบไปแล้ว" + std::string(forms::vbCrLf) +
-             "ไม่มีการบันทึกการแก้ไข";
+      return "ไม่พบรายการนี้ในฐานข้อมูล รายการอาจถูกลบไปแล้ว" + std::string(forms::vbCrLf) + "ไม่มีการบันทึกการแก้ไข";
   }
   return "";
 }
@@ -143,8 +134,7 @@ std::optional<Money> PositiveAmount(const std::string& text) {
   return m;
 }
 
-RowEditorFrame::RowEditorFrame(const char* name, int top)
-    : forms::Form(name), top_(top) {
+RowEditorFrame::RowEditorFrame(const char* name, int top) : forms::Form(name), top_(top) {
   Caption = " ";
   MakeToolWindow(*this, 9.75);
   ControlBox = false;
@@ -153,8 +143,8 @@ RowEditorFrame::RowEditorFrame(const char* name, int top)
   struct Box {
     int left, top, width, tab;
   };
-  const Box boxes[5] = {{2115, 2660, 1275, 1}, {2115, 3050, 1620, 2}, {2115, 3440, 5460, 3},
-                        {0, 0, 5460, 0},       {2115, 4220, 1275, 4}};
+  const Box boxes[5] = {
+      {2115, 2660, 1275, 1}, {2115, 3050, 1620, 2}, {2115, 3440, 5460, 3}, {0, 0, 5460, 0}, {2115, 4220, 1275, 4}};
   for (int i = 0; i < 5; ++i) {
     txtDataEntry[i].Move(boxes[i].left, boxes[i].top, boxes[i].width, 360);
     if (i != 3) txtDataEntry[i].TabIndex = boxes[i].tab;
@@ -231,14 +221,12 @@ void RowEditorFrame::EditCalendarDayClick(const core::PickedDate& d) {
 
 bool RowEditorFrame::RecordAcceptable(Money& amount) {
   if (!InFiscalYear(mdMain::CurVornYear, EditD8601)) {
-    forms::MsgBox(RefusalText(EditRefusal::DateOutsideYear), forms::vbOKOnly + forms::vbExclamation,
-                  kEditorAlertTitle);
+    forms::MsgBox(RefusalText(EditRefusal::DateOutsideYear), forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
     return false;
   }
   const std::optional<Money> a = PositiveAmount(txtDataEntry[4].Text);
   if (!a) {
-    forms::MsgBox(RefusalText(EditRefusal::BadAmount), forms::vbOKOnly + forms::vbExclamation,
-                  kEditorAlertTitle);
+    forms::MsgBox(RefusalText(EditRefusal::BadAmount), forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
     return false;
   }
   if (!AmountWithinLimits(Trim(txtDataEntry[4].Text))) {

@@ -41,8 +41,7 @@ forms::Picture EditorBackground(const std::string& screen, const char* title, co
 // The three ways the money of a row moves: each a box, a face beside it that is
 // clicked, and one tick over the chosen box.
 void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::ControlArray<forms::Label>& faces,
-                         forms::Image& tick, const char* const (&faceTexts)[3],
-                         const std::function<void(int)>& click);
+                         forms::Image& tick, const char* const (&faceTexts)[3], const std::function<void(int)>& click);
 void TickMoneyFormOption(forms::Image& tick, const forms::Label& box);
 
 // The month code "01".."12" of a yyyymmdd date; "" when it has none.
@@ -72,8 +71,8 @@ class RowEditorFrame : public forms::Form {
   forms::TextBox txtStandBy{this, "txtStandBy"};
   core::CalendarPicker cal{this, {}, 0};
 
-  int64_t EditD8601 = 0;       // the row's date, yyyymmdd
-  std::string EditMnth;        // its month "01".."12"
+  int64_t EditD8601 = 0;  // the row's date, yyyymmdd
+  std::string EditMnth;   // its month "01".."12"
   std::string AmountPointTyped;
 
   void Form_Load() override { EditRowFormLoad(); }

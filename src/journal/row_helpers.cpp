@@ -20,9 +20,8 @@ bool InFiscalYear(const std::string& vornYear, int64_t d8601) {
 }
 
 bool DeleteJournalRowById(const std::string& fiscalYear, int64_t idNo, RowTable table) {
-  const char* sql = table == RowTable::Journal
-                        ? "SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?"
-                        : "SELECT * FROM VORN01 WHERE FYear = ? AND Id_No = ?";
+  const char* sql = table == RowTable::Journal ? "SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?"
+                                               : "SELECT * FROM VORN01 WHERE FYear = ? AND Id_No = ?";
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;

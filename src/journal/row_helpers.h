@@ -14,7 +14,6 @@ enum class RowTable { Journal, BudgetRegister };
 bool InFiscalYear(const std::string& vornYear, int64_t d8601);
 
 // Deletes the row of that year and number, if there is one. True when a row went.
-bool DeleteJournalRowById(const std::string& fiscalYear, int64_t idNo,
-                          RowTable table = RowTable::Journal);
+bool DeleteJournalRowById(const std::string& fiscalYear, int64_t idNo, RowTable table = RowTable::Journal);
 
 }  // namespace journal

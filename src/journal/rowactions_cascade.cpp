@@ -167,8 +167,8 @@ class Runner {
   // that used the withdrawn cash (its remittance among them).
   void DeleteOwnWithdrawalRows() {
     std::vector<int64_t> ids;
-    for (const RowCondition& c : {RowCondition{{"WRKCode", "WDW"}, {"WDJ", r_.Id_No}},
-                                  RowCondition{{"WRKCode", "WDW"}, Continues(r_.Id_No)}})
+    for (const RowCondition& c :
+         {RowCondition{{"WRKCode", "WDW"}, {"WDJ", r_.Id_No}}, RowCondition{{"WRKCode", "WDW"}, Continues(r_.Id_No)}})
       ForEachRow(c, [&](const db::Recordset& rs) {
         const int64_t id = rs["Id_No"].Int();
         if (id != r_.Id_No && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -229,9 +229,10 @@ YearRows ReadYearRows() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, WG, CBQID, CSHMJ, WDJ, YM, BB_Id, HNDBal, BNK, DBT"
-          " FROM VORN02 WHERE FYear = ? ORDER BY Id_No",
-          cn, {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, WG, CBQID, CSHMJ, WDJ, YM, BB_Id, HNDBal, BNK, DBT"
+      " FROM VORN02 WHERE FYear = ? ORDER BY Id_No",
+      cn, {mdMain::CurVornYear});
   for (; !rs.Eof(); rs.MoveNext()) {
     YearRow r;
     r.shown.Id_No = IntOf(rs["Id_No"]);
@@ -273,11 +274,10 @@ std::vector<RowLinks> ReadYearLinks() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn,
-          {mdMain::CurVornYear});
+  rs.Open("SELECT Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn, {mdMain::CurVornYear});
   for (; !rs.Eof(); rs.MoveNext())
-    out.push_back({IntOf(rs["Id_No"]), IntOf(rs["CBQID"]), IntOf(rs["CSHMJ"]), IntOf(rs["WDJ"]),
-                   TextOf(rs["YM"]) == "Y"});
+    out.push_back(
+        {IntOf(rs["Id_No"]), IntOf(rs["CBQID"]), IntOf(rs["CSHMJ"]), IntOf(rs["WDJ"]), TextOf(rs["YM"]) == "Y"});
   rs.Close();
   cn.Close();
   return out;
@@ -404,8 +404,7 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       // A withdrawal shares the chain and group of the row it drew on, so neither
       // says what is its own: the rows that carried the withdrawn cash on go with it;
       // the row drawn on and its other withdrawals stay.
-      {{"WDW"}, C::Any,
-       {S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf, S::RollbackWithdrawalSource}},
+      {{"WDW"}, C::Any, {S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf, S::RollbackWithdrawalSource}},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}},
       {{"SSDR"}, C::HasSource, {}},
       // A transfer gives the bank money back to the row it lowered; a receipt of
@@ -415,7 +414,8 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},
       {{"RB1", "RB2"}, C::HasSource, {}},
-      {{"FK1", "FK2"}, C::Any,
+      {{"FK1", "FK2"},
+       C::Any,
        {S::ClearReturnOfReceipt, S::RollbackGuaranteeReceipt, S::DeleteSelf, S::DeleteGuaranteeReturns}},
       {{"KN1", "KN2"}, C::Any, {S::RollbackGuaranteeDeposit, S::ClearGuaranteeReceipt, S::DeleteSelf}},
       {{"INTR", "LNCHX"}, C::NoSource, {S::DeleteChain}},
@@ -536,8 +536,7 @@ DeletionPlan PlanRowDeletion(int64_t idNo) {
       }
     }
     throw DryRun{};
-  } catch (const DryRun&) {
-  }
+  } catch (const DryRun&) {}
   return plan;
 }
 

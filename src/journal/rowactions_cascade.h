@@ -30,36 +30,44 @@ int64_t TransferSourceOf(const StoredRow& row);
 // (FTran "S", SPAP "CSH" or "CHQ"). Transfer: a row that bank money was
 // transferred into (RKN "RTNF"). Payment: a payment (FTran "J").
 enum class CascadeCase {
-  Any, NoSource, HasSource, BroughtForward, ThisYear, StateCashDeposit, StateChequeDeposit, Transfer, Payment
+  Any,
+  NoSource,
+  HasSource,
+  BroughtForward,
+  ThisYear,
+  StateCashDeposit,
+  StateChequeDeposit,
+  Transfer,
+  Payment
 };
 
 enum class CascadeStep {
   DeleteSelf,
-  DeleteTaxGroup,           // CATR "TAX" of the row's WG
-  DeletePubGroup,           // CATR "PUB" of the row's WG
-  DeleteGroup,              // every row of the row's WG
-  DeleteChain,              // LinkID = the row's, from the row on
-  WithheldTaxOfPayment,     // a tax row written for a payment: the payment (its cash given back) and remittances
-  RollbackRemittedTax,      // "TAXJ": the tax row it remitted (or the cash a payment took from it)
-  RollbackRemittedPub,      // "PUBJ": the state-revenue row it remitted (likewise)
-  DeletePubFollowUps,       // "WDW" and "PUBJ" rows that continue the row
-  DeleteOwnWithdrawals,     // withdrawals of the row's bank money, with what used their cash
-  DeleteAdvanceReturns,     // "KNN" rows that continue the advance
-  ReturnCashToSource,       // JCsh of the cash row used lowered by the amount
-  RollbackAdvance,          // "KNN": the advance from slot 3
-  RestoreCheque,            // "SVCHQ": the cheque received of the group
-  ReopenDepositedCash,      // "SVCSH": the cash row deposited
-  UndoDepositStep,          // a deposit, once deleted: the row deposited back at its own stage
-  RollbackWithdrawalSource, // "WDW": the row drawn on, a stage back
-  DeleteWithdrawalPayments, // payments from the withdrawn cash, with their tax
-  DeleteOwnTax,             // the tax withheld from this payment, with its remittances
-  DeleteCashUsers,          // rows of this year that used the row's cash, with their tax
-  RollbackGuaranteeReceipt, // "FK": the guarantee received back to stage 1
-  DeleteGuaranteeReturns,   // "FK": the returns of this deposit
-  RollbackGuaranteeDeposit, // "KN": the deposit back to stage 2
-  ClearGuaranteeReceipt,    // "KN": the receipt's return data
-  ClearReturnOfReceipt,     // "FK": the return data the receipt it continues was stamped with
-  ReturnTransferredBank,    // a transfer: its amount back to the row it was moved from
+  DeleteTaxGroup,            // CATR "TAX" of the row's WG
+  DeletePubGroup,            // CATR "PUB" of the row's WG
+  DeleteGroup,               // every row of the row's WG
+  DeleteChain,               // LinkID = the row's, from the row on
+  WithheldTaxOfPayment,      // a tax row written for a payment: the payment (its cash given back) and remittances
+  RollbackRemittedTax,       // "TAXJ": the tax row it remitted (or the cash a payment took from it)
+  RollbackRemittedPub,       // "PUBJ": the state-revenue row it remitted (likewise)
+  DeletePubFollowUps,        // "WDW" and "PUBJ" rows that continue the row
+  DeleteOwnWithdrawals,      // withdrawals of the row's bank money, with what used their cash
+  DeleteAdvanceReturns,      // "KNN" rows that continue the advance
+  ReturnCashToSource,        // JCsh of the cash row used lowered by the amount
+  RollbackAdvance,           // "KNN": the advance from slot 3
+  RestoreCheque,             // "SVCHQ": the cheque received of the group
+  ReopenDepositedCash,       // "SVCSH": the cash row deposited
+  UndoDepositStep,           // a deposit, once deleted: the row deposited back at its own stage
+  RollbackWithdrawalSource,  // "WDW": the row drawn on, a stage back
+  DeleteWithdrawalPayments,  // payments from the withdrawn cash, with their tax
+  DeleteOwnTax,              // the tax withheld from this payment, with its remittances
+  DeleteCashUsers,           // rows of this year that used the row's cash, with their tax
+  RollbackGuaranteeReceipt,  // "FK": the guarantee received back to stage 1
+  DeleteGuaranteeReturns,    // "FK": the returns of this deposit
+  RollbackGuaranteeDeposit,  // "KN": the deposit back to stage 2
+  ClearGuaranteeReceipt,     // "KN": the receipt's return data
+  ClearReturnOfReceipt,      // "FK": the return data the receipt it continues was stamped with
+  ReturnTransferredBank,     // a transfer: its amount back to the row it was moved from
 };
 
 struct CascadeBranch {
@@ -78,8 +86,8 @@ const CascadeBranch* BranchFor(const StoredRow& row);
 bool CanDeleteRow(const StoredRow& row);
 
 struct CascadeResult {
-  int deleted = 0;      // rows deleted
-  int rolledBack = 0;   // rows moved back
+  int deleted = 0;       // rows deleted
+  int rolledBack = 0;    // rows moved back
   bool changed = false;  // the row is no longer the one the screen showed: nothing done
 };
 // What a screen showed of a row when the user picked it; 0 or empty parts are not compared.
@@ -105,8 +113,8 @@ struct ListedRow {
 };
 // What deleting the row would do, found by running the deletion and undoing it.
 struct DeletionPlan {
-  bool found = false;               // the row is there and has a way to be deleted
-  std::vector<ListedRow> withIt;    // the other rows deleted with it, by Id_No
+  bool found = false;             // the row is there and has a way to be deleted
+  std::vector<ListedRow> withIt;  // the other rows deleted with it, by Id_No
   // A money group's cash or bank money, its debtors or an account would go below
   // zero: the later rows that took that money out, which must go first.
   bool leavesBelowZero = false;

@@ -14,8 +14,7 @@ std::optional<FollowUpOpen> FollowUpFor(MarkerKind k, const std::string& name) {
   switch (k) {
     case MarkerKind::WDW: return FollowUpOpen{"frmUG_WDW", "ถอน " + name, std::nullopt};
     case MarkerKind::SAVCHQ: return FollowUpOpen{"frmUG_CHQSV", "นำเช็ค " + name + "ฝากเข้า บ/ช ", std::nullopt};
-    case MarkerKind::NumSongTAX:
-      return FollowUpOpen{"frmUG_TAX_NamSong", "นำส่งภาษีเงินได้ หัก ณ ที่จ่าย", std::nullopt};
+    case MarkerKind::NumSongTAX: return FollowUpOpen{"frmUG_TAX_NamSong", "นำส่งภาษีเงินได้ หัก ณ ที่จ่าย", std::nullopt};
     case MarkerKind::NumSongPUB:
       return FollowUpOpen{"frmUG_PUB_NamSong", "นำส่งเงินได้แผ่นดิน (" + name + ")", std::nullopt};
     case MarkerKind::Kuun: return FollowUpOpen{"frmUG_Kuun", "ส่งคืนเงินยืม (" + name + ")", std::nullopt};

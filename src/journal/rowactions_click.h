@@ -19,10 +19,10 @@ struct ClickedRow {
 };
 
 // Grid columns the click reads (besides journal::kCol*).
-inline constexpr int kColD8601 = 0, kColIdNo = 6, kColMnth = 7, kColMainGrp = 8, kColSubGrp = 9,
-                     kColItemCode = 10, kColChqNo = 16, kColBBNm = 17, kColBBId = 18, kColTrnDate = 22,
-                     kColLinkID = 24, kColSPAP = 31, kColRKN = 32, kColYM = 34, kColCATR = 37,
-                     kColSBCATR = 38, kColWRKCode = 39, kColWG = 43, kColCBQID = 49, kColSUBTRN = 51;
+inline constexpr int kColD8601 = 0, kColIdNo = 6, kColMnth = 7, kColMainGrp = 8, kColSubGrp = 9, kColItemCode = 10,
+                     kColChqNo = 16, kColBBNm = 17, kColBBId = 18, kColTrnDate = 22, kColLinkID = 24, kColSPAP = 31,
+                     kColRKN = 32, kColYM = 34, kColCATR = 37, kColSBCATR = 38, kColWRKCode = 39, kColWG = 43,
+                     kColCBQID = 49, kColSUBTRN = 51;
 
 // The number a cell's text begins with, read as the voucher lists read numbers.
 int64_t CellNumber(const std::string& text);

@@ -142,9 +142,10 @@ int64_t CountCashWithdrawals(int64_t idNo) { return CountRows({{"WDJ", idNo}, {"
 int64_t CountChequeRows(int64_t idNo) { return CountRows({Continues(idNo), {"SPAP", "CHQ"}}); }
 
 bool TransfersCarryOn(int64_t idNo) {
-  return RowExists("SELECT Id_No FROM VORN02 WHERE FYear = ? AND RKN = 'RTNF' AND Id_No <> ? AND "
-                   "(CBQID = ? OR (WRKCode = 'WDWTF' AND LinkID = ?))",
-                   {mdMain::CurVornYear, idNo, idNo, idNo});
+  return RowExists(
+      "SELECT Id_No FROM VORN02 WHERE FYear = ? AND RKN = 'RTNF' AND Id_No <> ? AND "
+      "(CBQID = ? OR (WRKCode = 'WDWTF' AND LinkID = ?))",
+      {mdMain::CurVornYear, idNo, idNo, idNo});
 }
 
 int64_t LookupRowLink(int64_t idNo) { return FirstRowValue({{"Id_No", idNo}}, "CSHMJ"); }
@@ -154,9 +155,7 @@ int DeleteJournalRowsWhere(const RowCondition& cond) { return DeleteRows(cond, D
 int DeleteRowById(const std::string& fiscalYear, int64_t idNo) {
   return DeleteRows({{"Id_No", idNo}}, DeleteScope::First, fiscalYear);
 }
-int DeleteHugxRow(int64_t idNo) {
-  return DeleteRows({{"Id_No", idNo}, {"HUGX", "Y"}}, DeleteScope::First);
-}
+int DeleteHugxRow(int64_t idNo) { return DeleteRows({{"Id_No", idNo}, {"HUGX", "Y"}}, DeleteScope::First); }
 int DeleteRowsByLink(const std::string& workCode, int64_t cbqid) {
   return DeleteRows({{"WRKCode", workCode}, Continues(cbqid)}, DeleteScope::First);
 }

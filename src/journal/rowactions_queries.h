@@ -13,13 +13,15 @@
 
 #include "platform/db/value.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 namespace journal {
 
 struct RowTerm {
-  std::string column;  // a column name of VORN02 (std::invalid_argument when not a name)
-  db::Value value;     // bound, never part of the statement's text
+  std::string column;    // a column name of VORN02 (std::invalid_argument when not a name)
+  db::Value value;       // bound, never part of the statement's text
   bool atLeast = false;  // column >= value in place of column = value
   bool rowKey = false;   // value is the number of the row the column points at
 };
@@ -43,21 +45,21 @@ int DeleteRows(const RowCondition& cond, DeleteScope scope, const std::string& y
 
 // --- Named instances ------------------------------------------------------------
 // "Y" when a row meets the condition, "N" otherwise.
-std::string JournalRowExists(const std::string& workCode, int64_t idNo);       // WRKCode, Id_No
-std::string JournalRowExistsByKey(const std::string& workCode, int64_t wg);    // WRKCode, WG
-std::string TaxRowCheck(int64_t taxIdNo);      // a "TAXJ" with CSHMJ = taxIdNo
+std::string JournalRowExists(const std::string& workCode, int64_t idNo);     // WRKCode, Id_No
+std::string JournalRowExistsByKey(const std::string& workCode, int64_t wg);  // WRKCode, WG
+std::string TaxRowCheck(int64_t taxIdNo);                                    // a "TAXJ" with CSHMJ = taxIdNo
 inline std::string IsTaxRemitted(int64_t taxIdNo) { return TaxRowCheck(taxIdNo); }
 std::string WithdrawalRowCheck(int64_t wg, int64_t cbqid);  // FTran W, SPAP CSH, WG, CBQID
-std::string PaymentRowCheck(int64_t idNo);                 // FTran J, CBQID = idNo
+std::string PaymentRowCheck(int64_t idNo);                  // FTran J, CBQID = idNo
 // "Y" when the row exists and its HUGX is "Y"; "" otherwise.
 std::string HugxRowCheck(int64_t idNo);
 // WRKCode of the row (trimmed; "" when empty); "NA" when there is no such row.
 std::string LookupRowCode(int64_t idNo);
 
-int64_t CountLinkedRows(int64_t idNo);      // payments: FTran J, CBQID = idNo
-int64_t CountSettlingRows(int64_t idNo);    // CSHMJ = idNo
-int64_t CountCashWithdrawals(int64_t idNo); // WDJ = idNo, SPAP CSH
-int64_t CountChequeRows(int64_t idNo);      // CBQID = idNo, SPAP CHQ
+int64_t CountLinkedRows(int64_t idNo);       // payments: FTran J, CBQID = idNo
+int64_t CountSettlingRows(int64_t idNo);     // CSHMJ = idNo
+int64_t CountCashWithdrawals(int64_t idNo);  // WDJ = idNo, SPAP CSH
+int64_t CountChequeRows(int64_t idNo);       // CBQID = idNo, SPAP CHQ
 
 // Whether a transfer row moved bank money on from row idNo: a transfer of the
 // screen names it in CBQID, one of the editor in LinkID.

@@ -243,7 +243,9 @@ bool UndoDepositStep(int64_t idNo) {
   });
 }
 
-bool ReopenCashRow(int64_t idNo) { return Change(idNo, "", "CSH", [](db::Recordset& rs) { InHand(rs); }); }
+bool ReopenCashRow(int64_t idNo) {
+  return Change(idNo, "", "CSH", [](db::Recordset& rs) { InHand(rs); });
+}
 
 bool ReturnCashTaken(int64_t idNo, Money amount) {
   return Change(idNo, "", "", [&](db::Recordset& rs) {

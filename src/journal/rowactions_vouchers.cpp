@@ -32,8 +32,8 @@ std::vector<BookVoucher> ReadBookVouchers(const std::string& book) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, Ref, Item, Amt FROM VORN02 WHERE FYear = ? AND CodeJ = ? ORDER BY D8601, Id_No",
-          cn, {mdMain::CurVornYear, book});
+  rs.Open("SELECT D8601, TrnDate, Ref, Item, Amt FROM VORN02 WHERE FYear = ? AND CodeJ = ? ORDER BY D8601, Id_No", cn,
+          {mdMain::CurVornYear, book});
   for (; !rs.Eof(); rs.MoveNext()) {
     BookVoucher v;
     if (!rs["D8601"].IsNull()) v.D8601 = rs["D8601"].Int();
@@ -86,7 +86,8 @@ std::string ProposeReceiptVoucher(const std::vector<BookVoucher>& vouchers, cons
   for (const BookVoucher& v : vouchers) {
     if (!v.Ref) continue;
     const std::string ref = TrimStoredText(*v.Ref);
-    if (ref.compare(0, prefix.size(), prefix) == 0) highest = std::max(highest, LeadingNumber(ref.substr(prefix.size())));
+    if (ref.compare(0, prefix.size(), prefix) == 0)
+      highest = std::max(highest, LeadingNumber(ref.substr(prefix.size())));
   }
   return prefix + std::to_string(std::max<int64_t>(highest + 1, 1));
 }
@@ -117,13 +118,15 @@ forms::Picture VoucherListPicture(const std::string& id, const std::string& styl
   p.lines = std::move(lines);
   if (style == "background")
     // The year beside lblFYear, and the headings of the grid's columns.
-    p.captions = {{7900, 680, "ปีงบประมาณ", 12}, {450, 1180, "วันที่", 10}, {1775, 1180, "เลขที่", 10},
-                  {3555, 1180, "รายการ", 10},    {10505, 1180, "จำนวนเงิน", 10}};
+    p.captions = {{7900, 680, "ปีงบประมาณ", 12},
+                  {450, 1180, "วันที่", 10},
+                  {1775, 1180, "เลขที่", 10},
+                  {3555, 1180, "รายการ", 10},
+                  {10505, 1180, "จำนวนเงิน", 10}};
   return p;
 }
 
-void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid,
-                       forms::PictureBox& newNo) {
+void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid, forms::PictureBox& newNo) {
   year.Move(10000, 620, 1800, 450);
   year.FontSize = 14;
   year.BackStyle = 0;

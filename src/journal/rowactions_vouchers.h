@@ -35,8 +35,8 @@ std::string ProposePaymentVoucher(const std::vector<BookVoucher>& vouchers, cons
 // Fills a voucher list's grid: one row per voucher and the proposal row last.
 // receiptStyle: numbers as stored (else with a leading blank, as the payment
 // list shows them).
-void FillVoucherGrid(forms::FlexGrid& grid, const std::vector<BookVoucher>& vouchers,
-                     const std::string& proposal, const forms::Picture& newMark, bool receiptStyle);
+void FillVoucherGrid(forms::FlexGrid& grid, const std::vector<BookVoucher>& vouchers, const std::string& proposal,
+                     const forms::Picture& newMark, bool receiptStyle);
 
 // The pictures of the voucher lists: a background with the year's and the
 // columns' headings, or the marker of the proposal row.
@@ -44,8 +44,7 @@ forms::Picture VoucherListPicture(const std::string& id, const std::string& styl
                                   std::vector<std::string> lines = {});
 // What both voucher lists lay out alike: the year label, the grid (7 columns of
 // the given widths) and the hidden marker of the proposal row, named after `form`.
-void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid,
-                       forms::PictureBox& newNo);
+void LayOutVoucherList(const std::string& form, forms::Label& year, forms::FlexGrid& grid, forms::PictureBox& newNo);
 void SetUpVoucherGrid(forms::FlexGrid& grid, const int (&widths)[7]);
 // A click on a voucher list's grid: the proposal row hands its number (trimmed) to
 // SelRef. True when the list is to close.

@@ -17,7 +17,8 @@ SubMenuForm::SubMenuForm(const char* name, SubMenuConfig config)
   Height = config_.height;
   const std::string id = std::string("remit.") + name;
   // The hint stands above the buttons, clear of the options.
-  for (const auto& [suffix, hint] : {std::pair{".choose", config_.chooseHint}, std::pair{".confirm", config_.confirmHint}}) {
+  for (const auto& [suffix, hint] :
+       {std::pair{".choose", config_.chooseHint}, std::pair{".confirm", config_.confirmHint}}) {
     forms::Picture p = ScreenPicture(id + suffix, "background", config_.title);
     p.captions = {{240, config_.buttonTop - 480, hint, 10}};
     imgListBG.Add(p);
@@ -81,8 +82,6 @@ forms::Picture TickPicture(bool ticked) {
   return p;
 }
 
-void SwitchOnJournalTimer(const char* timer) {
-  forms::FormByName("frmMain_RubJai").TimerNamed(timer).Enabled = true;
-}
+void SwitchOnJournalTimer(const char* timer) { forms::FormByName("frmMain_RubJai").TimerNamed(timer).Enabled = true; }
 
 }  // namespace journal

@@ -19,7 +19,7 @@ struct SubMenuOption {
 };
 
 struct SubMenuConfig {
-  std::string title;                    // the picture's heading
+  std::string title;  // the picture's heading
   std::vector<SubMenuOption> options;
   std::string chooseHint, confirmHint;  // background 1 and 2
   int width = 6045, height = 2820, left = 180, top = 850;

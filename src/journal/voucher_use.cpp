@@ -36,8 +36,7 @@ bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except)
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?", cn,
-          {mdMain::CurVornYear, key});
+  rs.Open("SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?", cn, {mdMain::CurVornYear, key});
   bool used = false;
   for (; !rs.Eof() && !used; rs.MoveNext())
     used = std::find(except.begin(), except.end(), rs["Id_No"].Int()) == except.end();
@@ -48,8 +47,8 @@ bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except)
 
 std::optional<std::string> VoucherRefusal(const std::string& voucher, const std::vector<int64_t>& except) {
   if (!VoucherUsed(voucher, except)) return std::nullopt;
-  return "เกิดความผิดพลาด... เลขที่เอกสาร " + Trim(voucher) + " ถูกใช้ไปแล้วในปีงบประมาณนี้" +
-         std::string("\r\n") + "เลขที่เอกสารหนึ่งใช้ได้กับเอกสารเดียว โปรดใช้เลขที่อื่น";
+  return "เกิดความผิดพลาด... เลขที่เอกสาร " + Trim(voucher) + " ถูกใช้ไปแล้วในปีงบประมาณนี้" + std::string("\r\n") +
+         "เลขที่เอกสารหนึ่งใช้ได้กับเอกสารเดียว โปรดใช้เลขที่อื่น";
 }
 
 std::optional<std::string> ChangedVoucherRefusal(int64_t idNo, const std::string& voucher) {

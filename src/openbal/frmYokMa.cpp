@@ -105,9 +105,7 @@ void frmYokMa::Form_Load() {
 
 void frmYokMa::Form_Unload(int&) { YokMaUnload(); }
 
-void frmYokMa::FillYokMaGrid() {
-  openbal::ListBroughtForward(mfgVornTrans, mdMain::CurVornYear, std::nullopt, false);
-}
+void frmYokMa::FillYokMaGrid() { openbal::ListBroughtForward(mfgVornTrans, mdMain::CurVornYear, std::nullopt, false); }
 
 void frmYokMa::ShowButtons(bool addNew, bool editDelete, bool cancel) {
   imgBtnAddNew.Visible = addNew;
@@ -293,8 +291,7 @@ void frmYokMa::DeleteListedRow(int r) {
   if (!id.empty()) YMIdNo = std::stoll(id);
   if (openbal::MoneyMovedOn(mdMain::CurVornYear, YMIdNo)) {
     forms::MsgBox(openbal::kMovedOnDeleteMessage, forms::vbOKOnly, openbal::kAlertTitle);
-  } else if (forms::MsgBox("ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...", forms::vbYesNo, "การลบข้อมูล") ==
-             forms::vbYes) {
+  } else if (forms::MsgBox("ท่านต้องการที่จะลบรายการ นี้  ใช่หรือไม่? ...", forms::vbYesNo, "การลบข้อมูล") == forms::vbYes) {
     {
       db::WriteScope scope;
       journal::DeleteJournalRowById(mdMain::CurVornYear, YMIdNo);

@@ -24,22 +24,31 @@ constexpr const char* kLunchDebtor = "เงินอุดหนุนโคร
 constexpr const char* kWaitPub = "รอนำส่ง รายได้แผ่นดิน";
 constexpr const char* kDebtorPrefix = "ลูกหนี้เงินยืม : ";
 
-const YokMaPanelTwin kScreen{"frmYokMa",  "frmListRaiKanRubYokMa", "YokMa", 3, false, true,
-                             Writer::ScreenChange,
-                             {0, 1100, 1100, 5955, 1445, 2750, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-const YokMaPanelTwin kEditor{"frmEDIT_YokMa", "frmSearchVorn", "EDIT_YokMa", 4, true, false,
-                             Writer::EditorChange,
-                             {0, 1100, 1100, 6300, 1100, 2750, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+const YokMaPanelTwin kScreen{
+    "frmYokMa",
+    "frmListRaiKanRubYokMa",
+    "YokMa",
+    3,
+    false,
+    true,
+    Writer::ScreenChange,
+    {0, 1100, 1100, 5955, 1445, 2750, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+const YokMaPanelTwin kEditor{
+    "frmEDIT_YokMa",
+    "frmSearchVorn",
+    "EDIT_YokMa",
+    4,
+    true,
+    false,
+    Writer::EditorChange,
+    {0, 1100, 1100, 6300, 1100, 2750, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
 
 // Where the panel's controls stand (twips, on the form).
 constexpr int kPanelLeft = 12700, kPanelWidth = 7100;
 constexpr int kChoiceWidth = 3400, kChoiceHeight = 360, kBoxSize = 360;
 constexpr int kChoiceLeft[4] = {kPanelLeft, kPanelLeft + 3600, kPanelLeft, kPanelLeft + 3600};
 constexpr int kChoiceTop[4] = {2950, 2950, 3400, 3400};
-constexpr const char* kChoiceFaces[4] = {"เงินสดในมือ", "เงินฝากธนาคาร", "ลูกหนี้ตามสัญญายืมเงิน",
-                                         "ฝากส่วนราชการผู้เบิก (สพท.)"};
+constexpr const char* kChoiceFaces[4] = {"เงินสดในมือ", "เงินฝากธนาคาร", "ลูกหนี้ตามสัญญายืมเงิน", "ฝากส่วนราชการผู้เบิก (สพท.)"};
 constexpr int kOptionLeft[3] = {120, 1500, 2880};
 constexpr int kOptionWidth[3] = {1300, 1300, 2400};
 constexpr const char* kOptionFaces[3] = {"เงินสด", "เช็ค", "หนังสือค้ำประกัน"};
@@ -54,8 +63,8 @@ forms::Picture Background(int n) {
       "ขั้นต่อไป: เลือกว่าฝาก สพท. เป็นเงินสด เช็ค หรือหนังสือค้ำประกัน",
       "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม \"บันทึก\" ด้านบน",
   };
-  forms::Picture p = ScreenPicture("openbal.background." + std::to_string(n), "background",
-                                   "รายการเงินคงเหลือยกมา ณ วันที่ 1 ตุลาคม");
+  forms::Picture p =
+      ScreenPicture("openbal.background." + std::to_string(n), "background", "รายการเงินคงเหลือยกมา ณ วันที่ 1 ตุลาคม");
   p.captions = {{150, 720, "วันที่", 0},
                 {1300, 720, "เลขที่", 0},
                 {2500, 720, "รายการยกมา", 0},
@@ -83,13 +92,9 @@ void AsBox(forms::Label& b, int left, int top) {
   b.BorderStyle = 1;
 }
 
-void PlaceOn(forms::Image& tick, const forms::Control& box) {
-  tick.Move(box.Left + 20, box.Top + 20);
-}
+void PlaceOn(forms::Image& tick, const forms::Control& box) { tick.Move(box.Left + 20, box.Top + 20); }
 
-void SwitchOnJournalRefresh() {
-  forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
-}
+void SwitchOnJournalRefresh() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
 
 std::string Cell(const db::Value& v) { return v.IsNull() ? std::string() : v.Text(); }
 std::string TrimmedCell(const db::Value& v) { return v.IsNull() ? std::string() : TrimStoredText(v.Text()); }
@@ -211,8 +216,8 @@ void YokMaPanelForm::LayOutPanel() {
   // Enter leads from the item text to the amount, on to the list, and from the
   // remark to the box out of sight.
   int tab = 0;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &txtStandBy, &item, &amount, &mfgVornTrans, &remark, &txtGetIN2Bank, &txtDataEntry[4], &date})
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&txtStandBy, &item, &amount, &mfgVornTrans, &remark,
+                                                                  &txtGetIN2Bank, &txtDataEntry[4], &date})
     c->TabIndex = tab++;
 }
 
@@ -246,10 +251,8 @@ int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::o
   OpenReadConnection(cn);
   db::Recordset rs;
   const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
-  if (idNo)
-    rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order, cn, {fiscalYear, *idNo});
-  else
-    rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, cn, {fiscalYear});
+  if (idNo) rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order, cn, {fiscalYear, *idNo});
+  else rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, cn, {fiscalYear});
   g.Clear();
   g.Rows = static_cast<int>(rs.RecordCount());
   const int cols = g.Cols;
@@ -403,8 +406,7 @@ void YokMaPanelForm::lblMoneyFlow_Click(int i) {
       SetBackground(3);
       picPraKanWith.Visible = true;
       break;
-    default:
-      break;
+    default: break;
   }
   if (EntryMode == "Edit") imgBtnRecd.Visible = true;
 }
@@ -478,8 +480,7 @@ void YokMaPanelForm::txtDataEntry_GotFocus(int i) {
       forms::LoadKeyboardLayout("0000041e");
       imgBtnRecd.Visible = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -510,7 +511,8 @@ bool YokMaPanelForm::EntryAcceptable(bool change) {
   if (!AmountWithinLimits(amount)) return refuse(kAmountLimitMessage);
   if (YMStatus == "FZN" && !MediumBox(YMMedium)) return refuse(kNoMediumMessage);
   if (YMStatus == "BNK" && YMBankId.empty()) return refuse(kNoAccountMessage);
-  if (change && MoneyMovedOn(mdMain::CurVornYear, twin_.changeWriter == Writer::EditorChange ? mdMain::SelectedIdNo : YMIdNo))
+  if (change &&
+      MoneyMovedOn(mdMain::CurVornYear, twin_.changeWriter == Writer::EditorChange ? mdMain::SelectedIdNo : YMIdNo))
     return refuse(kMovedOnChangeMessage);
   return true;
 }

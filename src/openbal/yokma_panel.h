@@ -36,10 +36,8 @@ inline constexpr const char* kAlertTitle = "การแจ้งเตือน
 std::string MissingEntryMessage();
 inline constexpr const char* kBadAmountMessage =
     "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดป้อนจำนวนเงินเป็นตัวเลข เช่น 12,500.50";
-inline constexpr const char* kNoMediumMessage =
-    "เกิดความผิดพลาด... ท่านยังไม่ได้ระบุว่าฝาก สพท. เป็นเงินสด เช็ค หรือหนังสือค้ำประกัน";
-inline constexpr const char* kNoAccountMessage =
-    "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีเงินฝากธนาคารของยอดยกมานี้";
+inline constexpr const char* kNoMediumMessage = "เกิดความผิดพลาด... ท่านยังไม่ได้ระบุว่าฝาก สพท. เป็นเงินสด เช็ค หรือหนังสือค้ำประกัน";
+inline constexpr const char* kNoAccountMessage = "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีเงินฝากธนาคารของยอดยกมานี้";
 inline constexpr const char* kMovedOnChangeMessage =
     "รายการยกมานี้มีรายการที่ทำต่อจากรายการนี้แล้ว จึงแก้ไขไม่ได้\r\n"
     "หากต้องการแก้ไข ให้ลบรายการที่ทำต่อจากรายการนี้ในหน้ารายการรับ-จ่ายก่อน";
@@ -140,7 +138,6 @@ class YokMaPanelForm : public forms::Form {
 // idNo) in a grid. The screen's list shows the date on the first row of a run of
 // one date and where the money remains in column 5; the editor's shows the date
 // and the remark. Answers the number of rows listed.
-int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::optional<int64_t> idNo,
-                       bool editorList);
+int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::optional<int64_t> idNo, bool editorList);
 
 }  // namespace openbal

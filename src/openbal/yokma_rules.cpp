@@ -58,9 +58,7 @@ int64_t CountYearRows(const std::string& arg) {
   return n;
 }
 
-bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear) {
-  return rowsYearBefore != 0 && rowsThisYear == 0;
-}
+bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear) { return rowsYearBefore != 0 && rowsThisYear == 0; }
 
 std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field& rem) {
   if (!spap1) return "";
@@ -94,9 +92,10 @@ bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND Id_No <> ?"
-          " AND (WG = ? OR CBQID = ? OR CSHMJ = ? OR WDJ = ?)",
-          cn, {fiscalYear, idNo, idNo, idNo, idNo, idNo});
+  rs.Open(
+      "SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND Id_No <> ?"
+      " AND (WG = ? OR CBQID = ? OR CSHMJ = ? OR WDJ = ?)",
+      cn, {fiscalYear, idNo, idNo, idNo, idNo, idNo});
   bool moved = !rs.Eof() && rs["N"].Int() > 0;
   rs.Close();
   if (!moved) {

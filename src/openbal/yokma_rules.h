@@ -40,10 +40,10 @@ std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field
 // --- Form of holding of a stored row -------------------------------------------------
 
 struct Holding {
-  int box = 0;           // the tick's box 0..3
-  std::string status;    // "CSH", "BNK", "DBT", "FZN"
-  std::string tfNo;      // "1".."4"
-  bool bank = false;     // the row's account comes back with it
+  int box = 0;         // the tick's box 0..3
+  std::string status;  // "CSH", "BNK", "DBT", "FZN"
+  std::string tfNo;    // "1".."4"
+  bool bank = false;   // the row's account comes back with it
 };
 // By the row's SIT (and SPAP for SIT "-"); none for a state no form matches.
 std::optional<Holding> HoldingOf(const std::string& sit, const std::string& spap);

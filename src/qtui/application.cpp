@@ -18,8 +18,7 @@ std::shared_ptr<QtPrintBackend> MakePrintBackend(std::function<std::string()> fo
   QtPrintBackend::Options o;
   o.pdfFolder = std::move(folder);
   o.onPdfWritten = [](const std::string& path) {
-    ShowMessageBox(forms::MsgBoxRequest{PdfWrittenMessage(path), forms::vbOKOnly | forms::vbInformation,
-                                        "พิมพ์รายงาน"});
+    ShowMessageBox(forms::MsgBoxRequest{PdfWrittenMessage(path), forms::vbOKOnly | forms::vbInformation, "พิมพ์รายงาน"});
   };
   return std::make_shared<QtPrintBackend>(std::move(o));
 }

@@ -19,8 +19,7 @@ QColor ToQColor(forms::Color c) {
       default: return QColor(0xF0, 0xF0, 0xF0);
     }
   }
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
 }  // namespace qtui

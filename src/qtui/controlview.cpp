@@ -29,9 +29,7 @@
 namespace qtui {
 namespace {
 
-bool IsContainerKind(forms::Kind k) {
-  return k == forms::Kind::PictureBox || k == forms::Kind::Frame;
-}
+bool IsContainerKind(forms::Kind k) { return k == forms::Kind::PictureBox || k == forms::Kind::Frame; }
 
 Qt::Alignment TextAlign(int a) {
   switch (a) {
@@ -55,8 +53,7 @@ bool ShowsFace(QWidget* w) {
   return true;
 }
 
-ControlView::ControlView(FormWindow& win, forms::Control& c)
-    : QWidget(win.Canvas()), win_(win), c_(c) {
+ControlView::ControlView(FormWindow& win, forms::Control& c) : QWidget(win.Canvas()), win_(win), c_(c) {
   setObjectName(Q(c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "")));
   setFocusPolicy(Qt::NoFocus);
   MakeInner();
@@ -71,8 +68,8 @@ QFont ControlView::ControlFont() const {
   double size = c_.FontSize.get();
   if (size <= 0) size = win_.form().FontSize.get();
   if (size <= 0) size = 8.25;
-  return MakeFont(name.empty() ? "MS Sans Serif" : name, size, c_.FontBold.get(), false, false,
-                  win_.Zoom() * 15.0, logicalDpiY());
+  return MakeFont(name.empty() ? "MS Sans Serif" : name, size, c_.FontBold.get(), false, false, win_.Zoom() * 15.0,
+                  logicalDpiY());
 }
 
 bool ControlView::ShowsButtonFace() const {
@@ -84,9 +81,8 @@ bool ControlView::ShowsButtonFace() const {
 bool ControlView::Interactive() const {
   if (IsContainerKind(c_.kind())) return true;  // a panel takes the clicks meant for it
   if (c_.kind() == forms::Kind::Line || c_.kind() == forms::Kind::Shape) return false;
-  return static_cast<bool>(c_.onClick) || static_cast<bool>(c_.onDblClick) ||
-         static_cast<bool>(c_.onMouseDown) || static_cast<bool>(c_.onMouseUp) ||
-         static_cast<bool>(c_.onMouseMove);
+  return static_cast<bool>(c_.onClick) || static_cast<bool>(c_.onDblClick) || static_cast<bool>(c_.onMouseDown) ||
+         static_cast<bool>(c_.onMouseUp) || static_cast<bool>(c_.onMouseMove);
 }
 
 void ControlView::MakeInner() {
@@ -181,11 +177,8 @@ void ControlView::MakeInner() {
       inner_ = sb;
       break;
     }
-    case K::FlexGrid:
-      inner_ = new GridView(win_, static_cast<forms::FlexGrid&>(c_), this);
-      break;
-    default:
-      break;
+    case K::FlexGrid: inner_ = new GridView(win_, static_cast<forms::FlexGrid&>(c_), this); break;
+    default: break;
   }
   if (inner_) {
     inner_->installEventFilter(this);
@@ -211,18 +204,15 @@ void ControlView::Sync() {
             .adjusted(-pad, -pad, pad, pad);
   } else if (auto* im = dynamic_cast<forms::Image*>(&c_)) {
     const forms::Picture& p = im->Picture.get();
-    if (!im->Stretch.get() && !p.empty() && p.width > 0 && p.height > 0)
-      r.setSize(QSize(Px(p.width), Px(p.height)));
+    if (!im->Stretch.get() && !p.empty() && p.width > 0 && p.height > 0) r.setSize(QSize(Px(p.width), Px(p.height)));
   } else if (auto* lb = dynamic_cast<forms::Label*>(&c_)) {
     if (lb->AutoSize.get() && !lb->ActsAsButton()) {
       QFontMetricsF m(ControlFont());
       const QString t = Q(lb->Caption.get());
       QRectF need = lb->WordWrap.get()
-                        ? m.boundingRect(QRectF(0, 0, std::max(r.width(), 1), 100000),
-                                         Qt::TextWordWrap, t)
+                        ? m.boundingRect(QRectF(0, 0, std::max(r.width(), 1), 100000), Qt::TextWordWrap, t)
                         : m.boundingRect(QRectF(0, 0, 100000, 100000), 0, t);
-      r.setSize(QSize(static_cast<int>(std::ceil(need.width())) + 2,
-                      static_cast<int>(std::ceil(need.height())) + 1));
+      r.setSize(QSize(static_cast<int>(std::ceil(need.width())) + 2, static_cast<int>(std::ceil(need.height())) + 1));
     }
   }
   setGeometry(r.normalized());
@@ -282,8 +272,8 @@ void ControlView::SyncInner() {
     if (tb->InputLayout.get() == "00000409")
       hints |= Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
     if (secret)
-      hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
-               Qt::ImhNoPredictiveText | Qt::ImhPreferNumbers;
+      hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText |
+               Qt::ImhPreferNumbers;
     le->setInputMethodHints(hints);
     const int len = static_cast<int>(le->text().size());
     const int start = std::clamp(tb->SelStart.get(), 0, len);
@@ -349,8 +339,7 @@ void ControlView::SyncInner() {
       return cut >= 0 && cut + 1 < p.size() ? p.mid(cut + 1) : p;
     };
     QStringList items;
-    for (int r = 0; r <= above; ++r)
-      items << QString(r * 3, ' ') + name(Q(dir->List(DirIndexOfRow(*dir, r))));
+    for (int r = 0; r <= above; ++r) items << QString(r * 3, ' ') + name(Q(dir->List(DirIndexOfRow(*dir, r))));
     for (int i = 0; i < dir->ListCount(); ++i) items << QString((above + 1) * 3, ' ') + name(Q(dir->List(i)));
     QStringList have;
     for (int i = 0; i < lw->count(); ++i) have << lw->item(i)->text();
@@ -379,9 +368,7 @@ void ControlView::SyncInner() {
     auto* cb = static_cast<QCheckBox*>(inner_);
     cb->setText(Q(ck->Caption.get()));
     cb->setTristate(ck->Value.get() == 2);
-    cb->setCheckState(ck->Value.get() == 1 ? Qt::Checked
-                      : ck->Value.get() == 2 ? Qt::PartiallyChecked
-                                             : Qt::Unchecked);
+    cb->setCheckState(ck->Value.get() == 1 ? Qt::Checked : ck->Value.get() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   } else if (auto* ob = dynamic_cast<forms::OptionButton*>(&c_)) {
     auto* rb = static_cast<QRadioButton*>(inner_);
     rb->setText(Q(ob->Caption.get()));
@@ -413,8 +400,8 @@ void ControlView::paintEvent(QPaintEvent*) {
       if (face.empty()) face = lb->Caption.get();
       if (face.empty()) face = lb->Tag.get();
       if (face.empty()) face = lb->ToolTipText.get();
-      PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0,
-                      hover_ && isEnabled(), pressed_, isEnabled());
+      PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0, hover_ && isEnabled(), pressed_,
+                      isEnabled());
     } else {
       // The Thai faces stand taller than the fonts the layouts were made for:
       // shrink a caption that would not fit its label rather than cut it
@@ -450,8 +437,8 @@ void ControlView::paintEvent(QPaintEvent*) {
     } else if (im->ActsAsButton()) {
       std::string face = im->ButtonFace.get();
       if (face.empty()) face = im->ToolTipText.get();
-      PaintButtonFace(p, r, face, im->FontName.get(), im->FontSize.get(), zoom * 15.0,
-                      hover_ && isEnabled(), pressed_, isEnabled());
+      PaintButtonFace(p, r, face, im->FontName.get(), im->FontSize.get(), zoom * 15.0, hover_ && isEnabled(), pressed_,
+                      isEnabled());
     }
     if (im->BorderStyle.get() == 1) {
       p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
@@ -497,8 +484,7 @@ void ControlView::paintEvent(QPaintEvent*) {
     }
   } else if (auto* sh = dynamic_cast<forms::Shape*>(&c_)) {
     QColor border = ToQColor(sh->BorderColor.get());
-    p.setPen(QPen(border.isValid() ? border : QColor(Qt::black),
-                  std::max(1.0, sh->BorderWidth.get() * 15.0 * zoom)));
+    p.setPen(QPen(border.isValid() ? border : QColor(Qt::black), std::max(1.0, sh->BorderWidth.get() * 15.0 * zoom)));
     QBrush brush = Qt::NoBrush;
     if (sh->FillStyle.get() == 0) brush = QBrush(ToQColor(sh->FillColor.get()));
     else if (sh->BackStyle.get() == 1) brush = QBrush(ToQColor(sh->BackColor.get()));
@@ -514,8 +500,7 @@ void ControlView::paintEvent(QPaintEvent*) {
     else p.drawRect(s);
   } else if (auto* ln = dynamic_cast<forms::Line*>(&c_)) {
     QColor col = ToQColor(ln->BorderColor.get());
-    p.setPen(QPen(col.isValid() ? col : QColor(Qt::black),
-                  std::max(1.0, ln->BorderWidth.get() * 15.0 * zoom)));
+    p.setPen(QPen(col.isValid() ? col : QColor(Qt::black), std::max(1.0, ln->BorderWidth.get() * 15.0 * zoom)));
     const QPoint o = geometry().topLeft();
     p.drawLine(QPointF(ln->X1.get() * zoom - o.x(), ln->Y1.get() * zoom - o.y()),
                QPointF(ln->X2.get() * zoom - o.x(), ln->Y2.get() * zoom - o.y()));
@@ -527,8 +512,7 @@ int ButtonOf(Qt::MouseButton b) {
   return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
 }
 int ShiftOf(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 }  // namespace
 
@@ -624,9 +608,7 @@ bool ControlView::TextKey(QKeyEvent* k) {
         press(forms::vbKeyReturn);
       }
       return true;
-    case Qt::Key_Escape:
-      win_.FormKey(forms::vbKeyEscape);
-      return true;
+    case Qt::Key_Escape: win_.FormKey(forms::vbKeyEscape); return true;
     case Qt::Key_Backspace:
       press(forms::vbKeyBack);
       if (self) Sync();
@@ -642,8 +624,7 @@ bool ControlView::TextKey(QKeyEvent* k) {
       });
       if (self) Sync();
       return true;
-    default:
-      break;
+    default: break;
   }
   if (k->matches(QKeySequence::Paste)) {
     QString clip = QApplication::clipboard()->text();
@@ -678,8 +659,7 @@ bool ControlView::TextKey(QKeyEvent* k) {
 bool ControlView::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() == QEvent::FocusIn && !syncing_ && !win_.InSync()) {
     auto* fe = static_cast<QFocusEvent*>(ev);
-    if (fe->reason() != Qt::OtherFocusReason && !c_.HasFocus())
-      win_.driver().Guard([&] { c_.Focus(); });
+    if (fe->reason() != Qt::OtherFocusReason && !c_.HasFocus()) win_.driver().Guard([&] { c_.Focus(); });
   } else if (ev->type() == QEvent::InputMethod && c_.kind() == forms::Kind::TextBox) {
     // Text from an input method (a Thai keyboard through IBus) is typed
     // character by character through the model like keys.
@@ -696,10 +676,8 @@ bool ControlView::eventFilter(QObject* obj, QEvent* ev) {
   } else if (ev->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(ev);
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-      if (auto* tb = dynamic_cast<forms::TextBox*>(&c_))
-        win_.driver().Guard([&] { tb->PressKey(forms::vbKeyTab); });
-      else
-        win_.driver().Guard([&] { c_.Parent().FocusNext(); });
+      if (auto* tb = dynamic_cast<forms::TextBox*>(&c_)) win_.driver().Guard([&] { tb->PressKey(forms::vbKeyTab); });
+      else win_.driver().Guard([&] { c_.Parent().FocusNext(); });
       win_.SyncFocus();
       return true;
     }

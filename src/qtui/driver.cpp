@@ -148,8 +148,7 @@ void QtDriver::Fail(const std::string& detail, const std::string& explanation) {
   if (ending_) return;
   exitCode_ = 1;
   const std::string prompt = "โปรแกรมพบข้อผิดพลาดและจะปิดตัวลง\n\n" +
-                             (explanation.empty() ? std::string() : explanation + "\n\n") +
-                             "รายละเอียด: " + detail;
+                             (explanation.empty() ? std::string() : explanation + "\n\n") + "รายละเอียด: " + detail;
   if (msgBoxHook_) {
     msgBoxHook_(forms::MsgBoxRequest{prompt, forms::vbOKOnly | forms::vbCritical, "เกิดข้อผิดพลาด"});
   } else {
@@ -171,8 +170,7 @@ void QtDriver::Guard(const std::function<void()>& f) {
     if (explain_) {
       try {
         explanation = explain_(e);
-      } catch (...) {
-      }
+      } catch (...) {}
     }
     Fail(e.what(), explanation);
   } catch (...) {
@@ -222,8 +220,7 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
       if (owner && owner != &w) {
         w.winId();
         owner->winId();
-        if (w.windowHandle() && owner->windowHandle())
-          w.windowHandle()->setTransientParent(owner->windowHandle());
+        if (w.windowHandle() && owner->windowHandle()) w.windowHandle()->setTransientParent(owner->windowHandle());
       }
       w.ShowForm();
       // A screen shown from a timer while a message box is up stays under it.
@@ -233,8 +230,7 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
       if (!shots.isEmpty()) {
         QPointer<FormWindow> pw(&w);
         QTimer::singleShot(1500, this, [pw] {
-          if (pw && pw->isVisible())
-            pw->Grab().save(shots + "/" + pw->objectName() + ".png");
+          if (pw && pw->isVisible()) pw->Grab().save(shots + "/" + pw->objectName() + ".png");
         });
       }
     } else if (what == "Hidden") {
@@ -247,8 +243,7 @@ void QtDriver::Changed(forms::Object& obj, std::string_view what) {
         w->Detach();
         w->hide();
         w->deleteLater();  // may be inside one of its own event handlers
-        dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](auto& p) { return p.isNull(); }),
-                     dying_.end());
+        dying_.erase(std::remove_if(dying_.begin(), dying_.end(), [](auto& p) { return p.isNull(); }), dying_.end());
         dying_.emplace_back(w);
       }
       QTimer::singleShot(0, this, [this] { CheckLastForm(); });

@@ -65,14 +65,10 @@ class QtDriver : public QObject, public forms::Driver, public forms::Observer {
   void SetMainLoopRunning(bool running) { mainLoop_ = running; }
   int ExitCode() const { return exitCode_; }
   // Message boxes are answered by this instead of a dialog (tests).
-  void SetMsgBoxHook(std::function<int(const forms::MsgBoxRequest&)> hook) {
-    msgBoxHook_ = std::move(hook);
-  }
+  void SetMsgBoxHook(std::function<int(const forms::MsgBoxRequest&)> hook) { msgBoxHook_ = std::move(hook); }
   // Tells the user, in Thai, the cause of an escaped error and what to do ("" when
   // it knows none); shown above the error's own detail.
-  void SetErrorExplainer(std::function<std::string(const std::exception&)> explain) {
-    explain_ = std::move(explain);
-  }
+  void SetErrorExplainer(std::function<std::string(const std::exception&)> explain) { explain_ = std::move(explain); }
 
  private:
   void Reschedule();

@@ -10,17 +10,10 @@ namespace {
 // same visual size; Laksaman keeps the tone marks clear of the line above.
 // Tahoma and MS Sans Serif are plain sans faces of normal proportions.
 constexpr FontMapping kFonts[] = {
-    {"Tahoma", "Waree", 1.0},
-    {"MS Sans Serif", "Loma", 1.0},
-    {"Microsoft Sans Serif", "Loma", 1.0},
-    {"CordiaUPC", "Laksaman", 0.78},
-    {"Cordia New", "Laksaman", 0.78},
-    {"AngsanaUPC", "Norasi", 0.78},
-    {"Angsana New", "Norasi", 0.78},
-    {"BrowalliaUPC", "Garuda", 0.8},
-    {"Browallia New", "Garuda", 0.8},
-    {"Arial", "Loma", 1.0},
-    {"Courier New", "Tlwg Typo", 1.0},
+    {"Tahoma", "Waree", 1.0},        {"MS Sans Serif", "Loma", 1.0},    {"Microsoft Sans Serif", "Loma", 1.0},
+    {"CordiaUPC", "Laksaman", 0.78}, {"Cordia New", "Laksaman", 0.78},  {"AngsanaUPC", "Norasi", 0.78},
+    {"Angsana New", "Norasi", 0.78}, {"BrowalliaUPC", "Garuda", 0.8},   {"Browallia New", "Garuda", 0.8},
+    {"Arial", "Loma", 1.0},          {"Courier New", "Tlwg Typo", 1.0},
 };
 constexpr FontMapping kFallback = {"", "Loma", 1.0};
 
@@ -42,8 +35,8 @@ const FontMapping& LookupFont(const std::string& requested) {
   return kFallback;
 }
 
-QFont MakeFont(const std::string& requested, double points, bool bold, bool italic,
-               bool underline, double zoom, double dpi) {
+QFont MakeFont(const std::string& requested, double points, bool bold, bool italic, bool underline, double zoom,
+               double dpi) {
   const FontMapping& m = LookupFont(requested);
   QFont f(QString::fromLatin1(m.family));
   if (points <= 0) points = 8.25;

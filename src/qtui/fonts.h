@@ -21,9 +21,8 @@ const FontMapping& LookupFont(const std::string& requested);
 // mapping's scale). `dpi` is the logical resolution of the device the font will
 // be used on, so that a point stays 20 twips whatever the device says;
 // `zoom` is the form's scale factor (1 at 100 %).
-QFont MakeFont(const std::string& requested, double points, bool bold = false,
-               bool italic = false, bool underline = false, double zoom = 1.0,
-               double dpi = 96.0);
+QFont MakeFont(const std::string& requested, double points, bool bold = false, bool italic = false,
+               bool underline = false, double zoom = 1.0, double dpi = 96.0);
 
 // The family every control uses when nothing else is asked for.
 QString DefaultFamily();

@@ -29,8 +29,7 @@ bool IsGraphical(forms::Kind k) {
 
 }  // namespace
 
-FormWindow::FormWindow(QtDriver& driver, forms::Form& form)
-    : QWidget(nullptr), driver_(driver), form_(form) {
+FormWindow::FormWindow(QtDriver& driver, forms::Form& form) : QWidget(nullptr), driver_(driver), form_(form) {
   setObjectName(Q(form.Name()));
   canvas_ = new QWidget(this);
   canvas_->setObjectName("canvas");
@@ -102,8 +101,7 @@ QSize FormWindow::ClientTwips() const {
 // asks for; a window whose close is refused therefore goes without the
 // desktop's frame and draws a thin one of its own.
 bool FormWindow::Framed() const {
-  return form_.BorderStyle.get() != forms::vbBSNone && form_.ControlBox.get() &&
-         !form_.CloseCommandRemoved();
+  return form_.BorderStyle.get() != forms::vbBSNone && form_.ControlBox.get() && !form_.CloseCommandRemoved();
 }
 
 void FormWindow::ApplyFlags() {
@@ -112,8 +110,8 @@ void FormWindow::ApplyFlags() {
   if (!Framed()) {
     f = Qt::Window | Qt::FramelessWindowHint;
   } else {
-    f = (bs == forms::vbFixedSingle || bs == forms::vbSizable ? Qt::Window : Qt::Dialog) |
-        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    f = (bs == forms::vbFixedSingle || bs == forms::vbSizable ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+        Qt::WindowTitleHint;
     f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (form_.ControlBox.get() && form_.MinButton.get()) f |= Qt::WindowMinimizeButtonHint;
     if (form_.ControlBox.get() && form_.MaxButton.get()) f |= Qt::WindowMaximizeButtonHint;
@@ -142,22 +140,19 @@ void FormWindow::Layout() {
     if (fg.height() > cg.height()) nc = fg.height() - cg.height();
   }
   double fit = 1.0;
-  if (tw.width() * g + ncw > avail.width())
-    fit = std::min(fit, (avail.width() - ncw) / (tw.width() * g));
-  if (tw.height() * g + nc > avail.height())
-    fit = std::min(fit, (avail.height() - nc) / (tw.height() * g));
+  if (tw.width() * g + ncw > avail.width()) fit = std::min(fit, (avail.width() - ncw) / (tw.width() * g));
+  if (tw.height() * g + nc > avail.height()) fit = std::min(fit, (avail.height() - nc) / (tw.height() * g));
   const double zoom = g * std::max(0.2, fit);
   const bool rezoom = std::abs(zoom - zoom_) > 1e-9;
   zoom_ = zoom;
-  const QSize px(static_cast<int>(std::lround(tw.width() * zoom_)),
-                 static_cast<int>(std::lround(tw.height() * zoom_)));
+  const QSize px(static_cast<int>(std::lround(tw.width() * zoom_)), static_cast<int>(std::lround(tw.height() * zoom_)));
   if (maximized) {
     if (!framed) setGeometry(avail);
     else if (!isMaximized() && isVisible()) showMaximized();
     // The design area stands in the middle of a larger screen.
     const QSize win = !framed ? avail.size() : size();
-    canvas_->setGeometry(std::max(0, (win.width() - px.width()) / 2),
-                         std::max(0, (win.height() - px.height()) / 2), px.width(), px.height());
+    canvas_->setGeometry(std::max(0, (win.width() - px.width()) / 2), std::max(0, (win.height() - px.height()) / 2),
+                         px.width(), px.height());
   } else {
     setFixedSize(px);
     canvas_->setGeometry(0, 0, px.width(), px.height());
@@ -176,8 +171,8 @@ void FormWindow::SyncForm() {
   setWindowTitle(form_.Caption->empty() ? QStringLiteral("Morvantide") : Q(form_.Caption.get()));
   ApplyFlags();
   setFont(MakeFont(form_.FontName->empty() ? "MS Sans Serif" : form_.FontName.get(),
-                   form_.FontSize.get() > 0 ? form_.FontSize.get() : 8.25, form_.FontBold.get(),
-                   false, false, zoom_ * 15.0, logicalDpiY()));
+                   form_.FontSize.get() > 0 ? form_.FontSize.get() : 8.25, form_.FontBold.get(), false, false,
+                   zoom_ * 15.0, logicalDpiY()));
   Layout();
   setEnabled(form_.Enabled.get());
   if (isVisible()) {
@@ -268,10 +263,8 @@ void FormWindow::ShowForm() {
   // The modality is the window's before its first map: a window made modal
   // later has to be hidden and mapped again.
   if (form_.ShownModally()) setWindowModality(Qt::ApplicationModal);
-  if (form_.WindowState.get() == forms::vbMaximized && form_.BorderStyle.get() != forms::vbBSNone)
-    showMaximized();
-  else
-    show();
+  if (form_.WindowState.get() == forms::vbMaximized && form_.BorderStyle.get() != forms::vbBSNone) showMaximized();
+  else show();
   raise();
   activateWindow();
   Layout();

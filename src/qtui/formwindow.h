@@ -44,7 +44,10 @@ class FormWindow : public QWidget {
   // gathered and applied once the event loop runs; this applies them now).
   void Flush();
   // The form was unloaded: the window no longer follows it.
-  void Detach() { detached_ = true; pending_.clear(); }
+  void Detach() {
+    detached_ = true;
+    pending_.clear();
+  }
   bool Detached() const { return detached_; }
   // True while the window makes its controls' views.
   bool Building() const { return building_; }

@@ -175,8 +175,8 @@ void GridView::SyncFromModel() {
   if (name.empty()) name = win_.form().FontName.get();
   double size = g_.FontSize.get();
   if (size <= 0) size = win_.form().FontSize.get();
-  setFont(MakeFont(name.empty() ? "MS Sans Serif" : name, size > 0 ? size : 8.25,
-                   g_.FontBold.get(), false, false, win_.Zoom() * 15.0, logicalDpiY()));
+  setFont(MakeFont(name.empty() ? "MS Sans Serif" : name, size > 0 ? size : 8.25, g_.FontBold.get(), false, false,
+                   win_.Zoom() * 15.0, logicalDpiY()));
   QColor b = ToQColor(g_.BackColor.get());
   QPalette pal = viewport()->palette();
   pal.setColor(QPalette::Window, b.isValid() ? b : QColor(Qt::white));
@@ -205,13 +205,19 @@ void GridView::scrollContentsBy(int, int) {
 bool GridView::CellAt(QPoint p, int& row, int& col) const {
   row = -1;
   for (const auto& [r, y] : VisibleRowList())
-    if (p.y() >= y && p.y() < y + RowPx(r)) { row = r; break; }
+    if (p.y() >= y && p.y() < y + RowPx(r)) {
+      row = r;
+      break;
+    }
   int x = -horizontalScrollBar()->value();
   col = -1;
   for (int c = 0; c < g_.Cols.get(); ++c) {
     const int w = ColPx(c);
     if (w <= 0) continue;
-    if (p.x() >= x && p.x() < x + w) { col = c; break; }
+    if (p.x() >= x && p.x() < x + w) {
+      col = c;
+      break;
+    }
     x += w;
   }
   return row >= 0 && col >= 0;
@@ -249,7 +255,10 @@ void GridView::paintEvent(QPaintEvent*) {
   for (int c = 0; c < cols; ++c) {
     const int w = ColPx(c);
     if (w <= 0) continue;
-    if (x + w <= 0 || x >= vw) { x += w; continue; }
+    if (x + w <= 0 || x >= vw) {
+      x += w;
+      continue;
+    }
     for (size_t i = 0; i < vis.size(); ++i) {
       const int r = vis[i].first;
       if (i > 0 && vis[i - 1].first == r - 1 && sameAbove(r, c)) continue;
@@ -258,29 +267,29 @@ void GridView::paintEvent(QPaintEvent*) {
       const int bottom = vis[e].second + RowPx(vis[e].first);
       const QRect cell(x, vis[i].second, w, bottom - vis[i].second);
       const forms::CellFormat& fmt = g_.Format(r, c);
-      QColor back = fmt.backColor >= 0 ? ToQColor(fmt.backColor)
+      QColor back = fmt.backColor >= 0                                   ? ToQColor(fmt.backColor)
                     : (r < g_.FixedRows.get() || c < g_.FixedCols.get()) ? fixedBack
-                                                                          : base;
+                                                                         : base;
       p.fillRect(cell, back);
       p.setPen(gridLine);
       p.drawLine(cell.topRight(), cell.bottomRight());
       p.drawLine(cell.bottomLeft(), cell.bottomRight());
       if (!fmt.picture.empty()) {
         const forms::Picture& pic = fmt.picture;
-        QSizeF ps = pic.width > 0 && pic.height > 0
-                        ? QSizeF(pic.width * win_.Zoom(), pic.height * win_.Zoom())
-                        : QSizeF(cell.size()) - QSizeF(4, 4);
+        QSizeF ps = pic.width > 0 && pic.height > 0 ? QSizeF(pic.width * win_.Zoom(), pic.height * win_.Zoom())
+                                                    : QSizeF(cell.size()) - QSizeF(4, 4);
         ps = ps.boundedTo(QSizeF(cell.size()) - QSizeF(2, 2));
-        const QRectF pr(cell.center().x() - ps.width() / 2 + 0.5,
-                        cell.center().y() - ps.height() / 2 + 0.5, ps.width(), ps.height());
+        const QRectF pr(cell.center().x() - ps.width() / 2 + 0.5, cell.center().y() - ps.height() / 2 + 0.5, ps.width(),
+                        ps.height());
         PaintPicture(p, pr, pic, win_.Zoom());
       }
       const std::string text = g_.TextMatrix(r, c);
       if (!text.empty()) {
         QFont f = font();
         if (fmt.fontBold) f.setBold(true);
-        if (fmt.fontSize > 0) f.setPointSizeF(f.pointSizeF() * fmt.fontSize /
-                                              std::max(1.0, g_.FontSize.get() > 0 ? g_.FontSize.get() : 8.25));
+        if (fmt.fontSize > 0)
+          f.setPointSizeF(f.pointSizeF() * fmt.fontSize /
+                          std::max(1.0, g_.FontSize.get() > 0 ? g_.FontSize.get() : 8.25));
         // A text a little too long for its column (a date's year cut to one
         // digit) closes in on the cell's edges and gets a size smaller.
         const QString qt = Q(text);

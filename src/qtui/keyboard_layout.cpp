@@ -34,8 +34,8 @@ std::string ServerLayoutList(Display* dpy) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), names, 0, 1024, False, XA_STRING, &type, &format,
-                         &count, &after, &data) != Success ||
+  if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), names, 0, 1024, False, XA_STRING, &type, &format, &count, &after,
+                         &data) != Success ||
       !data)
     return "";
   std::vector<std::string> parts;

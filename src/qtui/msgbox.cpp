@@ -37,15 +37,13 @@ namespace {
 // Stands in the middle of its parent's screen, above every window.
 class ThaiMessageBox : public QMessageBox {
  public:
-  explicit ThaiMessageBox(QWidget* parent) : QMessageBox(parent) {
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  }
+  explicit ThaiMessageBox(QWidget* parent) : QMessageBox(parent) { setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
  protected:
   void showEvent(QShowEvent* e) override {
     QMessageBox::showEvent(e);  // sizes the box
-    QScreen* scr = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                               : QGuiApplication::primaryScreen();
+    QScreen* scr =
+        parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (scr) {
       QRect r = frameGeometry();
       r.moveCenter(scr->availableGeometry().center());

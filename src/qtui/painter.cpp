@@ -47,21 +47,19 @@ Palette PaletteOf(PictureStyle s) {
     case PictureStyle::Badge:
     case PictureStyle::Marker:
       return {QColor("#1f8a7a"), QColor("#17695d"), QColor("#17695d"), Qt::white,
-              Qt::white, QColor("#ffffff"), QColor("#17695d"), QColor("#125247")};
+              Qt::white,         QColor("#ffffff"), QColor("#17695d"), QColor("#125247")};
     case PictureStyle::Button:
       return {QColor("#2e8fd8"), QColor("#1f6fb0"), QColor("#1f6fb0"), Qt::white,
-              Qt::white, QColor("#ffffff"), QColor("#1f6fb0"), QColor("#185a8f")};
+              Qt::white,         QColor("#ffffff"), QColor("#1f6fb0"), QColor("#185a8f")};
     case PictureStyle::Background:
-    case PictureStyle::Panel:
-      break;
+    case PictureStyle::Panel: break;
   }
   return {QColor("#f5f8fb"), QColor("#e2ebf3"), QColor("#1f6f8b"), Qt::white,
           QColor("#1c2833"), QColor("#ffffff"), QColor("#1f6f8b"), QColor("#b9cbd8")};
 }
 
 // Largest point size (down to a floor) at which `text` wrapped in `box` fits.
-QFont FitFont(const QString& text, const QRectF& box, double maxPt, double minPt, bool bold,
-              int flags) {
+QFont FitFont(const QString& text, const QRectF& box, double maxPt, double minPt, bool bold, int flags) {
   QFont f = MakeFont("Tahoma", maxPt, bold);
   for (double pt = maxPt; pt >= minPt; pt -= 0.5) {
     f.setPointSizeF(pt);
@@ -130,16 +128,16 @@ double Covered(const QRectF& spot, const std::vector<QRectF>& avoid) {
 double ScaleOf(double zoom) { return std::clamp(zoom * 15.0, 0.3, 3.0); }
 
 bool IsSmall(PictureStyle style, const QRectF& target) {
-  return style == PictureStyle::Badge || style == PictureStyle::Marker ||
-         style == PictureStyle::Button || target.height() < 40;
+  return style == PictureStyle::Badge || style == PictureStyle::Marker || style == PictureStyle::Button ||
+         target.height() < 40;
 }
 
 // Height of the title band: a full background keeps it slim so the controls stay in view.
 double BandHeight(const QRectF& target, const forms::Picture& pic, PictureStyle style, double scale,
                   const std::vector<QRectF>& avoid) {
   if (pic.title.empty()) return 0;
-  double h = std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14),
-                        22.0 * scale, 56.0 * scale);
+  double h =
+      std::clamp(target.height() * (style == PictureStyle::Background ? 0.06 : 0.14), 22.0 * scale, 56.0 * scale);
   // A wide control that starts in the band and runs on below it (the first
   // entry of a menu) leaves the title no spot: the band ends above it.
   // Buttons within the band or hanging from its end keep it whole.
@@ -198,9 +196,9 @@ std::optional<TextPlace> GuidancePlace(const QRectF& target, const forms::Pictur
     f.setPointSizeF(pt);
     const QRectF need = QFontMetricsF(f).boundingRect(body, flags, text);
     const double w = need.width() + 2, h = need.height() + 2;
-    std::vector<QRectF> spots = {
-        QRectF(body.left(), body.top(), w, h), QRectF(body.right() - w, body.top(), w, h),
-        QRectF(body.left(), body.bottom() - h, w, h), QRectF(body.right() - w, body.bottom() - h, w, h)};
+    std::vector<QRectF> spots = {QRectF(body.left(), body.top(), w, h), QRectF(body.right() - w, body.top(), w, h),
+                                 QRectF(body.left(), body.bottom() - h, w, h),
+                                 QRectF(body.right() - w, body.bottom() - h, w, h)};
     for (double y : rows)
       if (y + h <= body.bottom()) {
         spots.emplace_back(body.left(), y, w, h);
@@ -235,8 +233,7 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px) {
 }
 
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
-                  std::optional<QPointF> origin, const std::vector<QRectF>& avoid,
-                  const std::vector<QRectF>* faces) {
+                  std::optional<QPointF> origin, const std::vector<QRectF>& avoid, const std::vector<QRectF>* faces) {
   if (target.width() < 1 || target.height() < 1) return;
   const std::vector<QRectF>& solid = faces ? *faces : avoid;
   const PictureStyle style = PictureStyleOf(pic.style, target.size());
@@ -279,14 +276,13 @@ void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, 
     bg.setColorAt(1, pal.band);
     p.fillRect(band, bg);
     const QRectF tbox = band.adjusted(14, 2, -14, -2);
-    const QFont tf = FitFont(title, tbox, std::min(20.0 * scale, bandH * 0.42), 7.0, true,
-                             Qt::AlignVCenter | Qt::AlignLeft);
+    const QFont tf =
+        FitFont(title, tbox, std::min(20.0 * scale, bandH * 0.42), 7.0, true, Qt::AlignVCenter | Qt::AlignLeft);
     const double tw = std::min(tbox.width(), QFontMetricsF(tf).horizontalAdvance(title) + 2);
     // The title goes where no control covers it: left, centre or right.
-    std::vector<QRectF> spots = {
-        QRectF(tbox.left(), tbox.top(), tw, tbox.height()),
-        QRectF(tbox.center().x() - tw / 2, tbox.top(), tw, tbox.height()),
-        QRectF(tbox.right() - tw, tbox.top(), tw, tbox.height())};
+    std::vector<QRectF> spots = {QRectF(tbox.left(), tbox.top(), tw, tbox.height()),
+                                 QRectF(tbox.center().x() - tw / 2, tbox.top(), tw, tbox.height()),
+                                 QRectF(tbox.right() - tw, tbox.top(), tw, tbox.height())};
     if (style == PictureStyle::Background) std::swap(spots[0], spots[1]);
     p.setFont(tf);
     p.setPen(pal.bandText);
@@ -348,8 +344,8 @@ QRectF FaceOf(const QRectF& r) { return r.adjusted(1.5, 1.5, -1.5, -1.5); }
 QRectF TextBoxOf(const QRectF& face) { return face.adjusted(4, 1, -4, -1); }
 }  // namespace
 
-QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName,
-                     double points, double scale, const QPaintDevice* device) {
+QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName, double points,
+                     double scale, const QPaintDevice* device) {
   const QString text = QString::fromUtf8(caption.c_str()).trimmed();
   const QRectF box = TextBoxOf(FaceOf(r));
   auto metrics = [&](const QFont& f) { return device ? QFontMetricsF(f, device) : QFontMetricsF(f); };
@@ -357,8 +353,8 @@ QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::str
   // they fit. A face lower than the line of a readable size (12 px at this
   // scale) keeps that size: one line whose letters fit the face. Only a
   // caption too long for the face's width goes smaller, to 10 px at most.
-  QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName,
-                     std::max(points > 0 ? points : 9.75, 12.0), true, false, false, scale);
+  QFont f = MakeFont(fontName.empty() ? "Tahoma" : fontName, std::max(points > 0 ? points : 9.75, 12.0), true, false,
+                     false, scale);
   if (text.isEmpty()) return f;
   const double readablePt = 9.0 * scale, leastPt = 7.5 * scale;
   while (f.pointSizeF() > readablePt) {
@@ -373,9 +369,8 @@ QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::str
   return f;
 }
 
-void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
-                     const std::string& fontName, double points, double scale, bool hover,
-                     bool pressed, bool enabled) {
+void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption, const std::string& fontName,
+                     double points, double scale, bool hover, bool pressed, bool enabled) {
   if (r.width() < 2 || r.height() < 2) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -409,9 +404,8 @@ void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
     } else {
       // A face lower than the font's line: one line, its letters and marks
       // centred on the face; what is still too long ends in an ellipsis.
-      const QString line = m.horizontalAdvance(text) <= box.width()
-                               ? text
-                               : m.elidedText(text, Qt::ElideRight, box.width());
+      const QString line =
+          m.horizontalAdvance(text) <= box.width() ? text : m.elidedText(text, Qt::ElideRight, box.width());
       // Measured on the outlines: the metrics' estimate misses Thai marks.
       // Every face of a size puts its line at the same height (a letter
       // with a mark above and one below stands centred); a caption whose

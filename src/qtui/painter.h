@@ -31,8 +31,7 @@ PictureStyle PictureStyleOf(const std::string& style, QSizeF px);
 // `faces` (the controls among them that show a face or box of their own;
 // nullptr: all of `avoid`).
 void PaintPicture(QPainter& p, const QRectF& target, const forms::Picture& pic, double zoom,
-                  std::optional<QPointF> origin = std::nullopt,
-                  const std::vector<QRectF>& avoid = {},
+                  std::optional<QPointF> origin = std::nullopt, const std::vector<QRectF>& avoid = {},
                   const std::vector<QRectF>* faces = nullptr);
 
 // Where the guidance text (the lines) of `pic` goes in `target`, and at which
@@ -52,14 +51,13 @@ QPixmap RenderPicture(const forms::Picture& pic, QSize size, double zoom);
 // The font of a button face's caption in `r`: the largest that fits, but
 // not below a readable size at `scale` (12 px; 10 px for a caption too long
 // for the face's width, which is then cut short).
-QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName,
-                     double points, double scale, const QPaintDevice* device = nullptr);
+QFont ButtonFaceFont(const QRectF& r, const std::string& caption, const std::string& fontName, double points,
+                     double scale, const QPaintDevice* device = nullptr);
 
 // The face of a transparent label that acts as a button, so that a first-time
 // user sees where to click. `scale` is the form's scale (1 at 100 %);
 // `hover` and `pressed` give feedback; a face that is not `enabled` is greyed.
-void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption,
-                     const std::string& fontName, double points, double scale, bool hover,
-                     bool pressed, bool enabled = true);
+void PaintButtonFace(QPainter& p, const QRectF& r, const std::string& caption, const std::string& fontName,
+                     double points, double scale, bool hover, bool pressed, bool enabled = true);
 
 }  // namespace qtui

@@ -122,12 +122,8 @@ QSizeF PrintableCm(int orientation, bool forcePdf) {
 }
 }  // namespace
 
-double QtPrintBackend::PageWidthCm(int orientation) {
-  return PrintableCm(orientation, opt_.forcePdf).width();
-}
-double QtPrintBackend::PageHeightCm(int orientation) {
-  return PrintableCm(orientation, opt_.forcePdf).height();
-}
+double QtPrintBackend::PageWidthCm(int orientation) { return PrintableCm(orientation, opt_.forcePdf).width(); }
+double QtPrintBackend::PageHeightCm(int orientation) { return PrintableCm(orientation, opt_.forcePdf).height(); }
 
 std::string PdfWrittenMessage(const std::string& pdfPath) {
   return "ไม่พบเครื่องพิมพ์ในเครื่องนี้ รายงานจึงถูกบันทึกเป็นไฟล์ PDF ไว้ที่\n" + pdfPath;

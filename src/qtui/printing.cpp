@@ -70,8 +70,7 @@ void QtPrintJob::SetName(const std::string& name) {
 void QtPrintJob::SetLandscape(bool landscape) {
   opt_.landscape = landscape;
   // Takes effect from the next page once a page has begun.
-  if (device_)
-    device_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (device_) device_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool QtPrintJob::Begin() {
@@ -115,7 +114,8 @@ bool QtPrintJob::Begin() {
   pdf->setResolution(kPdfDpi);
   pdf->setTitle(opt_.title.empty() ? QString("Morvantide") : Q(opt_.title));
   pdf->setCreator("Morvantide");
-  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient, QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+  pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orient,
+                                 QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
                                  QPageLayout::Millimeter));
   device_ = std::move(pdf);
   painter_ = std::make_unique<QPainter>();

@@ -36,18 +36,13 @@ class Watch : public QAbstractNativeEventFilter {
     };
     // Event layouts of the core protocol: the window concerned at offset 8.
     constexpr int kDestroyNotify = 17, kUnmapNotify = 18, kMapNotify = 19, kReparentNotify = 21;
-    if (kind != kDestroyNotify && kind != kUnmapNotify && kind != kMapNotify && kind != kReparentNotify)
-      return false;
+    if (kind != kDestroyNotify && kind != kUnmapNotify && kind != kMapNotify && kind != kReparentNotify) return false;
     auto it = seen.find(field(8));
     if (it == seen.end()) return false;
     Seen& s = it->second;
     switch (kind) {
-      case kDestroyNotify:
-        seen.erase(it);
-        break;
-      case kMapNotify:
-        s.mapped = s.managed = true;
-        break;
+      case kDestroyNotify: seen.erase(it); break;
+      case kMapNotify: s.mapped = s.managed = true; break;
       case kUnmapNotify:
         if (!synthetic) s.mapped = false;
         break;

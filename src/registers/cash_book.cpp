@@ -68,9 +68,10 @@ std::vector<CashEntry> ReadCashBookEntries(const std::string& fiscalYear) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, TrnType, CSHB_SD, Ref, Item, MainGrp, Amt, WRKCode, KNNBY, BSK, YM "
-          "FROM VORN02 WHERE FYear = ? AND CSHB = 'Y' ORDER BY D8601, CSHB_SD, Odr",
-          cn, {fiscalYear});
+  rs.Open(
+      "SELECT D8601, TrnDate, TrnType, CSHB_SD, Ref, Item, MainGrp, Amt, WRKCode, KNNBY, BSK, YM "
+      "FROM VORN02 WHERE FYear = ? AND CSHB = 'Y' ORDER BY D8601, CSHB_SD, Odr",
+      cn, {fiscalYear});
   std::vector<CashEntry> entries;
   bool openingSeen = false;
   for (; !rs.Eof(); rs.MoveNext()) {

@@ -22,10 +22,10 @@ enum class Fund { None, StateRevenue, OffBudget };
 
 struct CashEntry {
   int64_t d8601 = 0;
-  bool receipt = true;     // CSHB_SD "L"; "R" is a payment
-  std::string dateText;    // " " + TrnDate
-  std::string docText;     // " " + Ref, or the opening-balance marks
-  std::string itemText;    // Item as stored
+  bool receipt = true;   // CSHB_SD "L"; "R" is a payment
+  std::string dateText;  // " " + TrnDate
+  std::string docText;   // " " + Ref, or the opening-balance marks
+  std::string itemText;  // Item as stored
   Money amount;
   Fund fund = Fund::None;
 };

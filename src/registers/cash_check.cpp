@@ -25,8 +25,9 @@ std::optional<Money> SumCashCheckColumn(int64_t day, const std::string& mainGrou
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Sum(" + column + ") AS Total FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND MainGrp = ? AND FID = ? "
-          "GROUP BY FYear, MainGrp, FID",
+  rs.Open("SELECT Sum(" + column +
+              ") AS Total FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND MainGrp = ? AND FID = ? "
+              "GROUP BY FYear, MainGrp, FID",
           cn, {mdMain::CurVornYear, day, mainGroup, fid});
   std::optional<Money> sum;
   if (!rs.Eof()) sum = rs["Total"].Cur();
@@ -41,9 +42,10 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID "
-            "HAVING COALESCE(Sum(CSH), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 ORDER BY FID",
-            cn, {mdMain::CurVornYear, mainGroup, day});
+    rs.Open(
+        "SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID "
+        "HAVING COALESCE(Sum(CSH), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 ORDER BY FID",
+        cn, {mdMain::CurVornYear, mainGroup, day});
     for (; !rs.Eof(); rs.MoveNext()) funds.push_back(rs["FID"].Text());
     rs.Close();
     cn.Close();

@@ -30,9 +30,9 @@ RegisterPrintLayout VoucherLayout() {
   for (double x : {3.0, 8.0, 21.2, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
   l.frame.push_back(Line(5.5, 3.8, 5.5, 19.8));
   l.frame.push_back(Line(3.0, 3.8, 8.0, 3.8));
-  l.headings = {{1.5, 3.6, "ว/ด/ป"},          {4.5, 3.1, "ใบสำคัญเลขที่"}, {3.2, 3.8, "ใบสำคัญรับเงิน"},
-                {5.8, 3.8, "ใบเสร็จรับเงิน"},   {4.0, 4.2, "(บค.)"},         {6.4, 4.2, "(บจ.)"},
-                {12.4, 3.6, "รายการ"},          {21.8, 3.6, "จำนวนเงิน"},    {25.5, 3.6, "หมายเหตุ"}};
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},       {4.5, 3.1, "ใบสำคัญเลขที่"}, {3.2, 3.8, "ใบสำคัญรับเงิน"},
+                {5.8, 3.8, "ใบเสร็จรับเงิน"}, {4.0, 4.2, "(บค.)"},      {6.4, 4.2, "(บจ.)"},
+                {12.4, 3.6, "รายการ"},     {21.8, 3.6, "จำนวนเงิน"},  {25.5, 3.6, "หมายเหตุ"}};
   l.columns = {{0, 1.0}, {1, 3.5}, {2, 6.0}, {3, 8.1}, {4, 23.3, true}, {5, 23.7}};
   l.gridHeadings = {"ว/ด/ป", "บค.", "บจ.", "รายการ", "จำนวนเงิน", "หมายเหตุ", ""};
   return l;
@@ -45,14 +45,14 @@ RegisterPrintLayout GuaranteeLayout() {
   for (double x : {2.0, 8.0, 11.0, 16.1, 21.2, 23.3, 25.4}) l.frame.push_back(Line(x, 3.0, x, 19.8));
   for (double x : {12.7, 14.4, 17.8, 19.5}) l.frame.push_back(Line(x, 3.9, x, 19.8));
   l.frame.push_back(Line(11.0, 3.9, 21.2, 3.9));
-  l.headings = {{0.8, 3.6, "ลำดับที่"},     {4.5, 3.6, "รายการ"},        {9.0, 3.6, "ประเภท"},
-                {13.2, 3.1, "การรับ"},     {11.4, 4.1, "ว/ด/ป"},        {12.9, 4.1, "ที่เอกสาร"},
-                {14.6, 4.1, "จำนวนเงิน"},  {18.05, 3.1, "การฝาก"},      {16.6, 4.1, "ว/ด/ป"},
-                {18.05, 4.1, "ที่เอกสาร"}, {19.7, 4.1, "จำนวนเงิน"},    {21.3, 3.6, "วันครบกำหนด"},
-                {23.4, 3.2, "วันที่ผู้เบิกจ่าย"}, {23.7, 4.0, "คืนผู้มีสิทธิ"}, {26.3, 3.6, "หมายเหตุ"}};
-  l.columns = {{0, 1.7, true},   {1, 2.1},  {2, 8.1},          {3, 11.05}, {4, 12.8, false, 10},
-               {5, 16.0, true},  {6, 16.2}, {7, 17.9},         {8, 21.1, true}, {9, 21.31}, {10, 23.4}};
-  l.gridHeadings = {"ที่", "รายการ", "ประเภท", "รับ ว/ด/ป", "ที่เอกสาร", "จำนวนเงิน",
+  l.headings = {{0.8, 3.6, "ลำดับที่"},       {4.5, 3.6, "รายการ"},    {9.0, 3.6, "ประเภท"},    {13.2, 3.1, "การรับ"},
+                {11.4, 4.1, "ว/ด/ป"},      {12.9, 4.1, "ที่เอกสาร"},  {14.6, 4.1, "จำนวนเงิน"}, {18.05, 3.1, "การฝาก"},
+                {16.6, 4.1, "ว/ด/ป"},      {18.05, 4.1, "ที่เอกสาร"}, {19.7, 4.1, "จำนวนเงิน"}, {21.3, 3.6, "วันครบกำหนด"},
+                {23.4, 3.2, "วันที่ผู้เบิกจ่าย"}, {23.7, 4.0, "คืนผู้มีสิทธิ"},  {26.3, 3.6, "หมายเหตุ"}};
+  l.columns = {{0, 1.7, true},       {1, 2.1},        {2, 8.1},  {3, 11.05},
+               {4, 12.8, false, 10}, {5, 16.0, true}, {6, 16.2}, {7, 17.9},
+               {8, 21.1, true},      {9, 21.31},      {10, 23.4}};
+  l.gridHeadings = {"ที่",         "รายการ",  "ประเภท",   "รับ ว/ด/ป", "ที่เอกสาร", "จำนวนเงิน",
                     "ฝาก ว/ด/ป", "ที่เอกสาร", "จำนวนเงิน", "ครบกำหนด", "คืนผู้มีสิทธิ", "หมายเหตุ"};
   return l;
 }
@@ -73,9 +73,10 @@ void frmTB_KooJai::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02 "
-          "WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02 "
+      "WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No",
+      cn, {mdMain::CurVornYear});
   std::string previous;
   bool first = true;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -137,9 +138,10 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // Ordered, so that a line keeps its number from one opening to the next.
-  rs.Open("SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3, KNNDate,"
-          " YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
-          cn, {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3, KNNDate,"
+      " YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
+      cn, {mdMain::CurVornYear});
   // A guarantee's deposit and return are rows of their own in its money group;
   // the register has one line for it, from its receipt, with the dates of both.
   std::vector<GuaranteeChain> chains;

@@ -28,9 +28,14 @@ RegisterPrintLayout PassbookLayout() {
   for (double x : {3.0, 5.5, 11.5, 17.5, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
   l.frame.push_back(Line(5.5, 3.9, 11.5, 3.9));
   for (double x : {7.5, 9.5}) l.frame.push_back(Line(x, 3.9, x, 19.8));
-  l.headings = {{1.5, 3.6, "ว/ด/ป"},   {3.6, 3.6, "ที่เอกสาร"},         {7.8, 3.1, "จำนวนเงิน"},
-                {6.2, 4.1, "ฝาก"},     {8.2, 4.1, "ถอน"},              {10.0, 4.1, "คงเหลือ"},
-                {13.3, 3.6, "รายมือชื่อผู้รับฝาก"}, {18.5, 3.6, "ลายมือชื่อ ผู้นำฝาก/ ผู้เบิกถอน"},
+  l.headings = {{1.5, 3.6, "ว/ด/ป"},
+                {3.6, 3.6, "ที่เอกสาร"},
+                {7.8, 3.1, "จำนวนเงิน"},
+                {6.2, 4.1, "ฝาก"},
+                {8.2, 4.1, "ถอน"},
+                {10.0, 4.1, "คงเหลือ"},
+                {13.3, 3.6, "รายมือชื่อผู้รับฝาก"},
+                {18.5, 3.6, "ลายมือชื่อ ผู้นำฝาก/ ผู้เบิกถอน"},
                 {25.5, 3.6, "หมายเหตุ"}};
   l.columns = {{0, 1.0}, {1, 3.3}, {2, 7.3, true}, {3, 9.3, true}, {4, 11.3, true}, {7, 23.7}};
   l.gridHeadings = {"ว/ด/ป", "ที่เอกสาร", "ฝาก", "ถอน", "คงเหลือ", "ผู้รับฝาก", "ผู้นำฝาก/ผู้เบิกถอน", "หมายเหตุ"};
@@ -42,7 +47,7 @@ RegisterPrintLayout DocumentLayout() {
   l.title = "ทะเบียนคุมเอกสารแทนตัวเงิน";
   l.frame = {Box(0.7, 3.0, 28.8, 19.8), Box(0.7, 3.0, 28.8, 4.8)};
   for (double x : {3.0, 17.0, 19.0, 21.0, 23.6}) l.frame.push_back(Line(x, 3.0, x, 19.8));
-  l.headings = {{1.4, 3.6, "ว/ด/ป"},      {9.4, 3.6, "ประเภท"},            {17.6, 3.6, "เลขที่"},
+  l.headings = {{1.4, 3.6, "ว/ด/ป"},     {9.4, 3.6, "ประเภท"},        {17.6, 3.6, "เลขที่"},
                 {19.3, 3.6, "จำนวนเงิน"}, {21.1, 3.6, "วันที่เปลี่ยนสภาพ"}, {25.5, 3.6, "หมายเหตุ"}};
   l.columns = {{0, 1.0}, {1, 3.3}, {2, 17.3}, {3, 20.7, true}, {4, 21.3}, {5, 23.7}};
   l.gridHeadings = {"ว/ด/ป", "ประเภท", "เลขที่", "จำนวนเงิน", "วันที่เปลี่ยนสภาพ", "หมายเหตุ", ""};
@@ -122,8 +127,8 @@ void frmTB_SamudFak::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' AND (JBLev = 'F' OR JBLev = 'K') ORDER BY D8601, Odr",
-          cn, {mdMain::CurVornYear});
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' AND (JBLev = 'F' OR JBLev = 'K') ORDER BY D8601, Odr", cn,
+          {mdMain::CurVornYear});
   Money deposits, withdrawals, balance;
   for (; !rs.Eof(); rs.MoveNext()) {
     std::vector<std::string> row(8);
@@ -173,9 +178,10 @@ void frmTB_TanMoney::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, WRKCode, Status, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02 "
-          "WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT D8601, TrnDate, WRKCode, Status, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02 "
+      "WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No",
+      cn, {mdMain::CurVornYear});
   std::string previous;
   for (; !rs.Eof(); rs.MoveNext()) {
     std::vector<std::string> row(7);

@@ -21,19 +21,19 @@ constexpr forms::Color kTooltipBack = 0x80000018;
 
 forms::Picture CheckForm() {
   forms::Picture p = ScreenPicture("frmTB_CashCheck.bg", "background", "รายงานเงินคงเหลือประจำวัน");
-  p.captions = {{4600, 1400, "ประจำวันที่", 11},
-                {kGridLeft + 2600, kGridTop - 330, "ประเภท", 9},
-                {kGridLeft + 6260, kGridTop - 330, "เงินสด", 9},
-                {kGridLeft + 7560, kGridTop - 330, "เงินฝากธนาคาร", 8},
-                {kGridLeft + 8860, kGridTop - 450, "เงินฝากส่วนราชการ", 7},
-                {kGridLeft + 9060, kGridTop - 250, "ผู้เบิก", 7},
-                {kGridLeft + 10300, kGridTop - 330, "รวม", 9},
-                {kGridLeft + 11300, kGridTop - 330, "หมายเหตุ", 9},
-                {kGridLeft + 5400, 8160, "ลงชื่อ.....................................ผู้จัดทำรายงาน", 10},
-                {kGridLeft + 5700, 8460, "(                                        )", 10},
-                {kGridLeft + 6200, 8760, "เจ้าหน้าที่การเงิน", 10},
-                {kGridLeft, 9120,
-                 "คณะกรรมการเก็บรักษาเงินได้ตรวจนับเงินสดประจำวันถูกต้องตามรายการข้างต้น และนำเงินเก็บรักษาไว้ในตู้นิรภัยแล้ว", 9}};
+  p.captions = {
+      {4600, 1400, "ประจำวันที่", 11},
+      {kGridLeft + 2600, kGridTop - 330, "ประเภท", 9},
+      {kGridLeft + 6260, kGridTop - 330, "เงินสด", 9},
+      {kGridLeft + 7560, kGridTop - 330, "เงินฝากธนาคาร", 8},
+      {kGridLeft + 8860, kGridTop - 450, "เงินฝากส่วนราชการ", 7},
+      {kGridLeft + 9060, kGridTop - 250, "ผู้เบิก", 7},
+      {kGridLeft + 10300, kGridTop - 330, "รวม", 9},
+      {kGridLeft + 11300, kGridTop - 330, "หมายเหตุ", 9},
+      {kGridLeft + 5400, 8160, "ลงชื่อ.....................................ผู้จัดทำรายงาน", 10},
+      {kGridLeft + 5700, 8460, "(                                        )", 10},
+      {kGridLeft + 6200, 8760, "เจ้าหน้าที่การเงิน", 10},
+      {kGridLeft, 9120, "คณะกรรมการเก็บรักษาเงินได้ตรวจนับเงินสดประจำวันถูกต้องตามรายการข้างต้น และนำเงินเก็บรักษาไว้ในตู้นิรภัยแล้ว", 9}};
   for (int i = 0; i < 3; ++i) {
     const int x = kGridLeft + i * 4200;
     p.captions.push_back({x, 9780, "ลงชื่อ...................................กรรมการ", 9});
@@ -62,8 +62,8 @@ frmTB_CashCheck::frmTB_CashCheck() : forms::Form("frmTB_CashCheck") {
   lblDateReport.FontSize = 11;
   mfgVornTrans.Move(kGridLeft, kGridTop, 12090 + 90, registers::kCashCheckListRows * kRowHeight + 60);
   // Its columns 1 to 4 stand under the list's.
-  mfgVornTransTotal.Move(kGridLeft + 6200, kGridTop + registers::kCashCheckListRows * kRowHeight + 90,
-                         4 * 1325 + 60, 330);
+  mfgVornTransTotal.Move(kGridLeft + 6200, kGridTop + registers::kCashCheckListRows * kRowHeight + 90, 4 * 1325 + 60,
+                         330);
   Centered(lblVornOfficial, kGridLeft + 5700, 8460, 3600);
   lblVornOfficial.ForeColor = 0xFF0000;
   for (int i = 0; i < 3; ++i) {
@@ -93,9 +93,8 @@ void frmTB_CashCheck::tmrStart_Timer() {
   const int64_t d = mdMain::SelectedD8601;
   const int day = static_cast<int>(d % 100);
   const std::string month = std::to_string(d / 100 % 100);
-  lblDateReport.Caption = " " + std::to_string(day) + " " +
-                          MonthNameOf("Stng", (month.size() < 2 ? "0" : "") + month) + " " +
-                          std::to_string(d / 10000 + 543);
+  lblDateReport.Caption = " " + std::to_string(day) + " " + MonthNameOf("Stng", (month.size() < 2 ? "0" : "") + month) +
+                          " " + std::to_string(d / 10000 + 543);
   FillCashCheckGroup(d, "03");
   FillCashCheckGroup(d, "02");
   ShowCashCheckTotals();
@@ -142,8 +141,8 @@ void frmTB_CashCheck::ShowCashCheckTotals() {
   t.CellBackColor = kTooltipBack;
   for (int c = 1; c <= 4; ++c) {
     const Money v = totals[c - 1];
-    t.TextMatrix(0, c) = v.IsZero() ? std::string("             -")
-                                    : FormatMoneyText(FormatNumberPattern(v, "#,###,###.00"));
+    t.TextMatrix(0, c) =
+        v.IsZero() ? std::string("             -") : FormatMoneyText(FormatNumberPattern(v, "#,###,###.00"));
   }
 }
 

@@ -112,8 +112,8 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
   bg.captions = {{5300, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
   int x = 150;
-  const char* heads[10] = {"ว/ด/ป", "ที่เอกสาร", "รายการ", "รับ", "จ่าย", "เงินสด/เช็ค", "เงินฝากธนาคาร",
-                           "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
+  const char* heads[10] = {"ว/ด/ป",     "ที่เอกสาร",      "รายการ",    "รับ",           "จ่าย",
+                           "เงินสด/เช็ค", "เงินฝากธนาคาร", "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
   for (int c = 0; c < 10; ++c) {
     bg.captions.push_back({x + 40, 2990, heads[c], c >= 5 ? 7 : 8});
     x += kMainWidths[c];
@@ -181,8 +181,7 @@ void frmTB_OffBudgetMoney::SetupOffBudgetGrids() {
 void frmTB_OffBudgetMoney::ShowMonth(int position) {
   picSelectMonth.Picture = imgListMonth.ListImages(position + 1).Picture;
   // The labels cover the strip's boxes: the month shown is marked on its face too.
-  for (int i = 0; i < 12; ++i)
-    lblOfMnth[i].ButtonFace = (i == position ? "● " : "") + MonthAbbrOfCode(kMonthCodes[i]);
+  for (int i = 0; i < 12; ++i) lblOfMnth[i].ButtonFace = (i == position ? "● " : "") + MonthAbbrOfCode(kMonthCodes[i]);
   ChosenMonthCode = kMonthCodes[position];
   PreviousMonthCode = registers::PreviousMonthCode(ChosenMonthCode);
 }
@@ -269,11 +268,11 @@ struct Heading {
   const char* text;
 };
 const Heading kHeadings[] = {
-    {0.7, 2.4, 3.6, "ว/ด/ป"},           {2.4, 4.9, 3.6, "ที่เอกสาร"},       {4.9, 13.6, 3.6, "รายการ"},
-    {13.6, 15.6, 3.6, "รับ"},            {15.6, 17.5, 3.6, "จ่าย"},           {17.5, 19.6, 4.1, "เงินสด/เช็ค"},
-    {19.6, 21.6, 3.85, "เงินฝาก"},       {19.6, 21.6, 4.2, "ธนาคาร"},        {21.6, 23.6, 4.1, "สัญญายืมเงิน"},
-    {23.6, 25.6, 3.8, "เงินฝากส่วน"},    {23.6, 25.6, 4.2, "ราชการผู้เบิก"},  {25.6, 28.8, 3.5, "หมายเหตุ"},
-    {4.9, 13.6, 18.2, "รวมเดือนนี้"},     {4.9, 13.6, 19.1, "รวมตั้งแต่ต้นปี"}};
+    {0.7, 2.4, 3.6, "ว/ด/ป"},       {2.4, 4.9, 3.6, "ที่เอกสาร"},      {4.9, 13.6, 3.6, "รายการ"},
+    {13.6, 15.6, 3.6, "รับ"},        {15.6, 17.5, 3.6, "จ่าย"},        {17.5, 19.6, 4.1, "เงินสด/เช็ค"},
+    {19.6, 21.6, 3.85, "เงินฝาก"},   {19.6, 21.6, 4.2, "ธนาคาร"},     {21.6, 23.6, 4.1, "สัญญายืมเงิน"},
+    {23.6, 25.6, 3.8, "เงินฝากส่วน"}, {23.6, 25.6, 4.2, "ราชการผู้เบิก"}, {25.6, 28.8, 3.5, "หมายเหตุ"},
+    {4.9, 13.6, 18.2, "รวมเดือนนี้"},  {4.9, 13.6, 19.1, "รวมตั้งแต่ต้นปี"}};
 // The amount columns: receipt, payment, the four balances.
 const double kLeftRules[6] = {13.6, 15.6, 17.5, 19.6, 21.6, 23.6};
 const double kRightEdges[6] = {15.3, 17.2, 19.5, 21.5, 23.5, 25.5};
@@ -300,7 +299,8 @@ void frmTB_OffBudgetMoney::PrintRegisterHeader() {
   PrintAt(25.6, 2.2, "เดือน  " + MonthNameOfCode(ChosenMonthCode));
   core::PrintCenteredText(3.2, 17.5, 25.6, "คงเหลือ", "CordiaUPC", 14, false);
   P.FontBold = false;
-  for (const Heading& h : kHeadings) core::PrintTextCell(h.left + kGap, h.right - kGap, h.y, h.text, print::Align::Centre);
+  for (const Heading& h : kHeadings)
+    core::PrintTextCell(h.left + kGap, h.right - kGap, h.y, h.text, print::Align::Centre);
 }
 
 void frmTB_OffBudgetMoney::PrintRegisterPage() {

@@ -11,7 +11,9 @@
 #include "platform/forms/form.h"
 #include "remit/remit_rows.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 namespace remit {
 

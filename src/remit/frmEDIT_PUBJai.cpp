@@ -24,8 +24,7 @@ MT_SCREEN_INSTANCE(frmEDIT_PUBJai)
 namespace {
 
 const std::vector<int> kWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0, 0};
-constexpr int kColFlag = 1, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt = 11, kColKind = 14,
-              kColD8601 = 17;
+constexpr int kColFlag = 1, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt = 11, kColKind = 14, kColD8601 = 17;
 
 using remit::CellMoney;
 using remit::CellNum;
@@ -36,17 +35,16 @@ using remit::FieldText;
 frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
   remit::SetUpRemitWindow(*this);
   const char* hints[6] = {"พิมพ์เลขที่เอกสาร",  "คลิกปุ่ม บันทึก", "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง",
-                          "คลิกเลือกวันที่นำส่ง", "",              "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
+                          "คลิกเลือกวันที่นำส่ง", "",           "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
   for (int i = 0; i < 6; ++i) {
     forms::Picture p = ScreenPicture("remit.editpub." + std::to_string(i + 1), "background",
                                      "แก้ไขรายการนำส่งเงินรายได้แผ่นดิน", {hints[i]});
-    p.captions = {{300, 700, "เลือก"},     {1300, 700, "วันที่รับเงิน"}, {2400, 700, "รายการเงินที่รับ"},
-                  {7500, 700, "จำนวนเงิน"}, {8900, 2760, "ว.ด.ป."},     {8900, 3130, "ที่เอกสาร"},
-                  {8900, 3510, "รายการ"},   {8900, 3890, "จำนวนเงิน"}};
+    p.captions = {{300, 700, "เลือก"},      {1300, 700, "วันที่รับเงิน"}, {2400, 700, "รายการเงินที่รับ"},
+                  {7500, 700, "จำนวนเงิน"}, {8900, 2760, "ว.ด.ป."},  {8900, 3130, "ที่เอกสาร"},
+                  {8900, 3510, "รายการ"},  {8900, 3890, "จำนวนเงิน"}};
     imgListBG.Add(p);
   }
-  const char* guides[5] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "",
-                           "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", ""};
+  const char* guides[5] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "", "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", ""};
   for (int i = 0; i < 5; ++i)
     imgListGuid.Add(ScreenPicture("remit.editpub.guide." + std::to_string(i + 1), "guide", "", {guides[i]}));
   Picture = imgListBG.ListImages(5).Picture;
@@ -54,9 +52,9 @@ frmEDIT_PUBJai::frmEDIT_PUBJai() : forms::Form("frmEDIT_PUBJai") {
   remit::SetUpTickBoxes(picChecked, picUnchecked);
   txtStandBy.Move(16000, 120, 300);
   txtStandBy.TabIndex = 0;
-  remit::LayOutEntryFields(txtDataEntry, fraAmt, lblAmt, {.left = 10060, .tabs = {1, 2, 3, 4}, .amountTop = 3850},
-                          [this](int i) { txtDataEntry_GotFocus(i); },
-                          [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
+  remit::LayOutEntryFields(
+      txtDataEntry, fraAmt, lblAmt, {.left = 10060, .tabs = {1, 2, 3, 4}, .amountTop = 3850},
+      [this](int i) { txtDataEntry_GotFocus(i); }, [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   txtDataEntry[1].onChange = [this] {
     if (!Trim(txtDataEntry[1].Text).empty()) imgBtnRecd.Visible = true;
   };
@@ -168,8 +166,7 @@ void frmEDIT_PUBJai::LoadRemittanceRow(int64_t idNo) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'PUBJ' AND Id_No = ?", cn,
-          {mdMain::CurVornYear, idNo});
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'PUBJ' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
   lblAmt.Caption = "";
   mfgRaiDaiGov.Rows = 1;
   if (!rs.Eof()) {
@@ -252,7 +249,10 @@ void frmEDIT_PUBJai::txtDataEntry_GotFocus(int index) {
 void frmEDIT_PUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   remit::EntryKeyPress(
       *this, index, KeyAscii, [this] { imgBtnRecd.Visible = true; },
-      [this] { SetBackground(2); imgBtnRecd.Visible = true; });
+      [this] {
+        SetBackground(2);
+        imgBtnRecd.Visible = true;
+      });
 }
 
 void frmEDIT_PUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }

@@ -10,7 +10,9 @@
 #include "platform/forms/form.h"
 #include "remit/remit_edits.h"
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 class frmEDIT_PUBJai : public forms::Form {
  public:

@@ -17,9 +17,10 @@ forms::Picture Background(int n, const char* title, const char* itemLabel, const
                           const char* howLabel) {
   // The title stands below the buttons; the options carry their own faces.
   forms::Picture p = ScreenPicture(std::string("remit.edittax.") + std::to_string(n), "background", "");
-  p.captions = {{3600, 900, title, 12},     {3600, 1500, "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"},     {600, 2690, "ว.ด.ป."},     {600, 3080, "ที่เอกสาร"},
-                {600, 3470, itemLabel},     {600, 3850, kindLabel},    {600, 4250, "จำนวนเงิน"},
-                {600, 4830, howLabel}};
+  p.captions = {{3600, 900, title, 12},  {3600, 1500, "แก้ไขข้อมูลที่ต้องการ แล้วคลิกปุ่ม บันทึก"},
+                {600, 2690, "ว.ด.ป."},   {600, 3080, "ที่เอกสาร"},
+                {600, 3470, itemLabel},  {600, 3850, kindLabel},
+                {600, 4250, "จำนวนเงิน"}, {600, 4830, howLabel}};
   return p;
 }
 
@@ -32,10 +33,8 @@ std::string EditText(int i) {
 }  // namespace
 
 frmEDIT_TAX_Rub_Jai::frmEDIT_TAX_Rub_Jai() : journal::RowEditorFrame("frmEDIT_TAX_Rub_Jai", 180) {
-  imgListBG.Add(Background(1, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (รับ)", "รายการรับ", "ประเภทเงินที่รับ",
-                           "ลักษณะที่รับ"));
-  imgListBG.Add(Background(2, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (นำส่ง)", "รายการจ่าย", "จ่ายจากเงิน",
-                           "ลักษณะที่จ่าย"));
+  imgListBG.Add(Background(1, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (รับ)", "รายการรับ", "ประเภทเงินที่รับ", "ลักษณะที่รับ"));
+  imgListBG.Add(Background(2, "แก้ไขรายการภาษีหัก ณ ที่จ่าย (นำส่ง)", "รายการจ่าย", "จ่ายจากเงิน", "ลักษณะที่จ่าย"));
   Picture = imgListBG.ListImages(1).Picture;
   txtDataEntry[5].Move(3720, 5520, 1260);
   txtDataEntry[6].Move(3720, 5140, 3855);
@@ -103,8 +102,7 @@ void frmEDIT_TAX_Rub_Jai::tmrStart_Timer() {
   txtDataEntry[4].Text = EditText(6);
   EditSPAP = EditText(7);
   const std::string amount = Trim(txtDataEntry[4].Text);
-  if (std::optional<Money> m = Money::Parse(amount); !amount.empty() && m && *m != Money())
-    mdMain::SrcCashAvail = *m;
+  if (std::optional<Money> m = Money::Parse(amount); !amount.empty() && m && *m != Money()) mdMain::SrcCashAvail = *m;
   const bool receipt = mdMain::SubMenuCode == "Rub";
   const std::string form = EditText(7);
   auto hideBoth = [this] {
@@ -189,8 +187,8 @@ void frmEDIT_TAX_Rub_Jai::imgBtnRecd_Click() {
   Money amount;
   if (!RecordAcceptable(amount)) return;
   if (EditSPAP == "BNK" && EditText(11).empty()) {
-    forms::MsgBox("เกิดความผิดพลาด... รายการนี้ไม่มีบัญชีธนาคาร" + forms::vbCrLf + "โปรดเลือกลักษณะเงินอื่น",
-                  forms::vbOKOnly, journal::kEditorAlertTitle);
+    forms::MsgBox("เกิดความผิดพลาด... รายการนี้ไม่มีบัญชีธนาคาร" + forms::vbCrLf + "โปรดเลือกลักษณะเงินอื่น", forms::vbOKOnly,
+                  journal::kEditorAlertTitle);
     return;
   }
   remit::TaxRowEdit e;

@@ -31,12 +31,9 @@ PubMoneyState PubMoneyStateOf(const std::string& spap, const std::string& sit) {
     PubMoneyState state;
   };
   static const std::vector<Rule> rules = {
-      {"CSH", "HND", {" ง/ส", false, true, false}},
-      {"CHQ", "CHQ", {" เช็ค", false, false, false}},
-      {"CHQ", "BNK", {" ง/ฝ", true, false, false}},
-      {"BNK", "BNK", {" ง/ฝ", true, false, false}},
-      {"BNK", nullptr, {" ง/ฝ", false, false, false}},
-      {"INT", "BNK", {" ง/ฝ", true, false, true}},
+      {"CSH", "HND", {" ง/ส", false, true, false}},    {"CHQ", "CHQ", {" เช็ค", false, false, false}},
+      {"CHQ", "BNK", {" ง/ฝ", true, false, false}},    {"BNK", "BNK", {" ง/ฝ", true, false, false}},
+      {"BNK", nullptr, {" ง/ฝ", false, false, false}}, {"INT", "BNK", {" ง/ฝ", true, false, true}},
       {"INT", nullptr, {" ง/ฝ", false, false, false}},
   };
   for (const Rule& r : rules)
@@ -61,21 +58,20 @@ std::string PubShortName(const std::string& name) {
 
 namespace {
 
-constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColCATR = 5, kColSBCATR = 6,
-              kColWRKCode = 7, kColRKN = 8, kColDate = 9, kColItem = 10, kColAmt = 11, kColSubGrp = 12,
-              kColItemCode = 13, kColKind = 14, kColFID = 15, kColName = 16, kColD8601 = 17, kColJBLev = 18,
-              kColState = 19, kColWG = 21, kColWDW = 22, kColBBId = 23, kColBBNm = 24, kColCBQID = 25,
-              kColInHand = 26, kColMainGrp = 27, kColInterest = 28;
-const std::vector<int> kColWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 4060, 1000, 0, 0, 0,
-                                     0, 0, 0, 0, 570, 0, 0, 670, 0, 0, 0, 0, 0, 0, 0};
+constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColCATR = 5, kColSBCATR = 6, kColWRKCode = 7,
+              kColRKN = 8, kColDate = 9, kColItem = 10, kColAmt = 11, kColSubGrp = 12, kColItemCode = 13, kColKind = 14,
+              kColFID = 15, kColName = 16, kColD8601 = 17, kColJBLev = 18, kColState = 19, kColWG = 21, kColWDW = 22,
+              kColBBId = 23, kColBBNm = 24, kColCBQID = 25, kColInHand = 26, kColMainGrp = 27, kColInterest = 28;
+const std::vector<int> kColWidths = {250, 0, 750, 0, 0,   0, 0, 0,   0, 1100, 4060, 1000, 0, 0, 0,
+                                     0,   0, 0,   0, 570, 0, 0, 670, 0, 0,    0,    0,    0, 0, 0};
 const char* const kTitle = "• เงินรายได้แผ่นดิน รอการนำส่ง";
 
 forms::Picture Background(int n, const std::string& hint) {
   forms::Picture p = ScreenPicture("remit.pubjai." + std::to_string(n), "background", kTitle, {hint});
   // Each heading over its column; small enough to stay within it.
   p.captions = {{300, 720, "เลือกนำส่ง", 8},  {1320, 720, "วันที่รับเงิน", 8}, {2420, 720, "รายการเงินที่รับ", 8},
-                {6460, 720, "จำนวนเงิน", 8}, {7440, 720, "สภาพ", 8},        {7990, 720, "ทางด่วน", 8},
-                {8900, 2760, "ว.ด.ป."},   {8900, 3130, "ที่เอกสาร"},    {8900, 3510, "รายการ"},
+                {6460, 720, "จำนวนเงิน", 8}, {7440, 720, "สภาพ", 8},     {7990, 720, "ทางด่วน", 8},
+                {8900, 2760, "ว.ด.ป."},     {8900, 3130, "ที่เอกสาร"},    {8900, 3510, "รายการ"},
                 {8900, 3890, "จำนวนเงิน"}};
   return p;
 }
@@ -98,8 +94,7 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
                           "",
                           "เมื่อเลือกรายการครบแล้ว คลิกปุ่ม ยืนยัน"};
   for (int i = 0; i < 9; ++i) imgListBG.Add(Background(i + 1, hints[i]));
-  const char* guides[7] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "",
-                           "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", "", "", ""};
+  const char* guides[7] = {"คลิกเลือกรายการเงินรายได้แผ่นดินที่ต้องการนำส่ง", "", "", "ไม่มีเงินรายได้แผ่นดินที่รอนำส่ง", "", "", ""};
   for (int i = 0; i < 7; ++i)
     imgListGuid.Add(ScreenPicture("remit.pubjai.guide." + std::to_string(i + 1), "guide", "", {guides[i]}));
   Picture = imgListBG.ListImages(2).Picture;
@@ -123,7 +118,12 @@ frmPUBJai::frmPUBJai() : forms::Form("frmPUBJai") {
   txtNewWRKCode.Move(8640, 5520, 1000);
   remit::LayOutEntryFields(
       txtDataEntry, fraAmt, lblAmt,
-      {.left = 10060, .tabs = {6, 1, 4, 5}, .amountRight = true, .amountTop = 3850, .frameHidden = true, .shaded = true},
+      {.left = 10060,
+       .tabs = {6, 1, 4, 5},
+       .amountRight = true,
+       .amountTop = 3850,
+       .frameHidden = true,
+       .shaded = true},
       [this](int i) { txtDataEntry_GotFocus(i); }, [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   picHideDataEntry.Move(8710, 0, 6705, 4290);
   picHideDataEntry.Picture = imgListGuid.ListImages(1).Picture;
@@ -407,7 +407,10 @@ void frmPUBJai::txtDataEntry_GotFocus(int index) {
 void frmPUBJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   remit::EntryKeyPress(
       *this, index, KeyAscii, [this] { ShowRecordWhenReady(); },
-      [this] { SetBackground(5); ShowRecordWhenReady(); });
+      [this] {
+        SetBackground(5);
+        ShowRecordWhenReady();
+      });
 }
 
 void frmPUBJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
@@ -423,9 +426,16 @@ void frmPUBJai::imgBtnRecd_Click() {
   mdMain::ChosenItem item = mdMain::StateRevenueItem();
   item.SBCATR = "PUB";
   mdMain::HandOver(item);
-  const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = kColWG,
-                                .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
-                                .itemCode = kColItemCode, .fid = kColFID, .itemName = kColName};
+  const remit::HeldColumns cols{.flag = kColFlag,
+                                .idNo = kColIdNo,
+                                .linkID = kColLinkID,
+                                .wg = kColWG,
+                                .amount = kColAmt,
+                                .mainGrp = kColMainGrp,
+                                .subGrp = kColSubGrp,
+                                .itemCode = kColItemCode,
+                                .fid = kColFID,
+                                .itemName = kColName};
   remit::WriteRemittance(remit::RemitMode::PubBatch, remit::TickedHeldRows(mfgRaiDaiGov, cols, "PUB"),
                          remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
   Unload();

@@ -22,14 +22,13 @@ MT_SCREEN_INSTANCE(frmTAXJai)
 
 namespace {
 
-constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColDate = 9, kColItem = 10,
-              kColAmt = 11, kColSubGrp = 12, kColItemCode = 13, kColKind = 14, kColD8601 = 15,
-              kColMainGrp = 16, kColFID = 17;
+constexpr int kColTick = 0, kColFlag = 1, kColIdNo = 3, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt = 11,
+              kColSubGrp = 12, kColItemCode = 13, kColKind = 14, kColD8601 = 15, kColMainGrp = 16, kColFID = 17;
 const std::vector<int> kColWidths = {250, 0, 750, 0, 0, 0, 0, 0, 0, 1100, 5130, 1200, 0, 0, 0, 0, 0, 0};
 const char* const kTitle = "ภาษีหัก ณ ที่จ่าย รอนำส่งสรรพากร";
 const std::vector<forms::PictureCaption> kFieldCaptions = {
-    {8900, 2760, "ว.ด.ป."}, {8900, 3130, "ที่เอกสาร"}, {8900, 3510, "รายการ"}, {8900, 3890, "จำนวนเงิน"},
-    {300, 700, "นำส่ง"}, {1300, 700, "วันที่รับ"}, {2400, 700, "รายการรับ"}, {7500, 700, "จำนวนเงิน"}};
+    {8900, 2760, "ว.ด.ป."}, {8900, 3130, "ที่เอกสาร"}, {8900, 3510, "รายการ"},  {8900, 3890, "จำนวนเงิน"},
+    {300, 700, "นำส่ง"},     {1300, 700, "วันที่รับ"},    {2400, 700, "รายการรับ"}, {7500, 700, "จำนวนเงิน"}};
 
 forms::Picture Background(int n, const std::string& hint) {
   forms::Picture p = ScreenPicture("remit.taxjai." + std::to_string(n), "background", kTitle, {hint});
@@ -60,7 +59,12 @@ frmTAXJai::frmTAXJai() : forms::Form("frmTAXJai") {
   txtStandBy.TabIndex = 0;
   remit::LayOutEntryFields(
       txtDataEntry, fraAmt, lblAmt,
-      {.left = 10100, .tabs = {6, 1, 4, 5}, .amountRight = true, .amountTop = 3860, .frameHidden = true, .shaded = true},
+      {.left = 10100,
+       .tabs = {6, 1, 4, 5},
+       .amountRight = true,
+       .amountTop = 3860,
+       .frameHidden = true,
+       .shaded = true},
       [this](int i) { txtDataEntry_GotFocus(i); }, [this](int i, int& k) { txtDataEntry_KeyPress(i, k); });
   mfgTAX.TabIndex = 2;
   picHideDataEntry.Move(8710, 2730, 6630, 1500);
@@ -122,9 +126,10 @@ void frmTAXJai::LoadTaxAwaitingList() {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode, MainGrp, "
-          "FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
-          cn, {mdMain::CurVornYear});
+  rs.Open(
+      "SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode, MainGrp, "
+      "FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
+      cn, {mdMain::CurVornYear});
   SetBackground(rs.Eof() ? 7 : 1);
   SetupRemitGrid();
   heldForm_.clear();
@@ -171,8 +176,7 @@ void frmTAXJai::mfgTAX_Click() {
   lblAmt.Caption = "";
   if (mfgTAX.Rows <= 0) return;
   const int r = mfgTAX.Row;
-  remit::HandOverHeldRow("02", "07", "ภาษีหัก ณ ที่จ่าย", "นำส่งเงินภาษีหัก ณ ที่จ่าย",
-                         CellNum(mfgTAX.TextMatrix(r, kColLinkID)));
+  remit::HandOverHeldRow("02", "07", "ภาษีหัก ณ ที่จ่าย", "นำส่งเงินภาษีหัก ณ ที่จ่าย", CellNum(mfgTAX.TextMatrix(r, kColLinkID)));
   const int c = mfgTAX.Col;
   if (c != 0 && c != 2 && c != kColDate && c != kColItem && c != kColAmt) return;
   mfgTAX.Col = kColTick;
@@ -237,8 +241,7 @@ int64_t frmTAXJai::LatestTickedDate() const {
 
 bool frmTAXJai::DayAcceptable(const core::PickedDate& d) {
   if (!journal::InFiscalYear(mdMain::CurVornYear, d.D8601)) {
-    forms::MsgBox("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear, forms::vbOKOnly,
-                  "แจ้งความผิดพลาด");
+    forms::MsgBox("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear, forms::vbOKOnly, "แจ้งความผิดพลาด");
     return false;
   }
   return core::NotBeforeCheck(core::DateCheck::TaxRemittance, [this] { return LatestTickedDate(); })(d);
@@ -264,7 +267,10 @@ void frmTAXJai::txtDataEntry_GotFocus(int index) {
 void frmTAXJai::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   remit::EntryKeyPress(
       *this, index, KeyAscii, [this] { ShowRecordWhenReady(); },
-      [this] { ShowRecordWhenReady(); SetBackground(5); });
+      [this] {
+        ShowRecordWhenReady();
+        SetBackground(5);
+      });
 }
 
 void frmTAXJai::imgBtnCancel_Click() { remit::CancelRemittance(*this); }
@@ -278,9 +284,16 @@ void frmTAXJai::imgBtnRecd_Click() {
   if (remit::RefuseUsedVoucher(remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth).Voucher)) return;
   imgBtnRecd.Visible = false;
   mdMain::HandOver(mdMain::WithheldTaxItem("TAXJ"));
-  const remit::HeldColumns cols{.flag = kColFlag, .idNo = kColIdNo, .linkID = kColLinkID, .wg = -1,
-                                .amount = kColAmt, .mainGrp = kColMainGrp, .subGrp = kColSubGrp,
-                                .itemCode = kColItemCode, .fid = kColFID, .itemName = -1};
+  const remit::HeldColumns cols{.flag = kColFlag,
+                                .idNo = kColIdNo,
+                                .linkID = kColLinkID,
+                                .wg = -1,
+                                .amount = kColAmt,
+                                .mainGrp = kColMainGrp,
+                                .subGrp = kColSubGrp,
+                                .itemCode = kColItemCode,
+                                .fid = kColFID,
+                                .itemName = -1};
   remit::WriteRemittance(remit::RemitMode::TaxBatch, remit::TickedHeldRows(mfgTAX, cols, "TAX"),
                          remit::EnteredDay(txtDataEntry, RemitD8601, RemitMnth));
   journal::SwitchOnJournalTimer("tmrRefreshRaiKan");

@@ -21,8 +21,7 @@ namespace {
 journal::SubMenuConfig TaxMenu() {
   journal::SubMenuConfig c;
   c.title = "ภาษีหัก ณ ที่จ่าย";
-  c.options = {{"Rub", "หักภาษี ณ ที่จ่าย", 520, 2175},
-               {"SendTAX", "นำส่งภาษีหัก ณ ที่จ่าย ให้กรมสรรพากร", 1040, 4200}};
+  c.options = {{"Rub", "หักภาษี ณ ที่จ่าย", 520, 2175}, {"SendTAX", "นำส่งภาษีหัก ณ ที่จ่าย ให้กรมสรรพากร", 1040, 4200}};
   c.chooseHint = "คลิกเลือกรายการที่ต้องการ";
   c.confirmHint = "คลิกปุ่ม ยืนยัน เพื่อทำรายการต่อไป";
   c.choice = []() -> std::string& { return mdMain::SubMenuCode; };

@@ -16,8 +16,7 @@
 namespace remit {
 
 std::string VoucherBookOf(const std::string& voucher) {
-  static const std::map<std::string, std::string> books = {
-      {"บร", "BR"}, {"บค", "BK"}, {"บจ", "BJ"}, {"บส", "BJ"}};
+  static const std::map<std::string, std::string> books = {{"บร", "BR"}, {"บค", "BK"}, {"บจ", "BJ"}, {"บส", "BJ"}};
   const auto it = books.find(forms::CharLeft(Trim(voucher), 2));
   return it == books.end() ? std::string() : it->second;
 }

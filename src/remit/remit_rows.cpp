@@ -37,10 +37,18 @@ struct RemitColumn {
   std::function<bool(const Ctx&)> when = nullptr;
 };
 
-Cell Lit(const char* text) { return [t = std::string(text)](const Ctx&) { return db::Value(t); }; }
-Cell Zero() { return [](const Ctx&) { return db::Value(Money()); }; }
-Cell Amount() { return [](const Ctx& c) { return db::Value(c.a); }; }
-Cell MinusAmount() { return [](const Ctx& c) { return db::Value(-c.a); }; }
+Cell Lit(const char* text) {
+  return [t = std::string(text)](const Ctx&) { return db::Value(t); };
+}
+Cell Zero() {
+  return [](const Ctx&) { return db::Value(Money()); };
+}
+Cell Amount() {
+  return [](const Ctx& c) { return db::Value(c.a); };
+}
+Cell MinusAmount() {
+  return [](const Ctx& c) { return db::Value(-c.a); };
+}
 
 // The remittance row, column by column: batch and single differ where the two
 // screens always have.
@@ -64,9 +72,10 @@ const std::vector<RemitColumn>& RemitColumns() {
         {"TrnType", same(Lit("2"))},
         {"JBLev", same(Lit("J"))},
         {"Ref", same([](const Ctx& c) { return db::Value(c.day.Voucher); })},
-        {"Item", {[](const Ctx& c) { return db::Value(c.day.Item); }, [](const Ctx& c) { return db::Value(c.day.Item); },
-                  [](const Ctx& c) { return db::Value(c.day.Item + " (" + c.held.ItemName + ")"); },
-                  [](const Ctx& c) { return db::Value(c.day.Item); }}},
+        {"Item",
+         {[](const Ctx& c) { return db::Value(c.day.Item); }, [](const Ctx& c) { return db::Value(c.day.Item); },
+          [](const Ctx& c) { return db::Value(c.day.Item + " (" + c.held.ItemName + ")"); },
+          [](const Ctx& c) { return db::Value(c.day.Item); }}},
         {"JCshDet", {[](const Ctx& c) { return db::Value(c.day.Item); }, nullptr, nullptr, nullptr}},
         {"CodeJ", same(Lit(""))},
         {"TrnIN", same(Lit(""))},
@@ -137,7 +146,12 @@ std::optional<HeldState> ReadHeldRow(int64_t idNo) {
   std::optional<HeldState> s;
   if (!rs.Eof()) {
     auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text()); };
-    s = HeldState{text("WRKCode"), text("SPAP"), text("SIT"), text("Status"), text("HUGX"), text("FID"),
+    s = HeldState{text("WRKCode"),
+                  text("SPAP"),
+                  text("SIT"),
+                  text("Status"),
+                  text("HUGX"),
+                  text("FID"),
                   rs["D8601"].IsNull() ? 0 : rs["D8601"].Int()};
   }
   rs.Close();

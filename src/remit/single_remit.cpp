@@ -43,9 +43,8 @@ SingleRemitForm::SingleRemitForm(const char* name, SingleRemitConfig config)
   txtDataEntry[0].TabIndex = 1;
   txtDataEntry[3].TabIndex = 2;
   txtDataEntry[1].TabIndex = 3;
-  txtDataEntry.ForEach([this](forms::TextBox& t, int i) {
-    t.onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); };
-  });
+  txtDataEntry.ForEach(
+      [this](forms::TextBox& t, int i) { t.onKeyPress = [this, i](int& k) { txtDataEntry_KeyPress(i, k); }; });
   MakePictureButton(imgBtnRecd, id + ".record", "บันทึก", 5520, 4140, 1635, 345);
   MakePictureButton(imgBtnCancel, id + ".cancel", "ยกเลิก", 3840, 4140, 1635, 345);
   imgBtnRecd.Visible = false;
@@ -69,8 +68,7 @@ void SingleRemitForm::tmrStart_Timer() {
 
 bool SingleRemitForm::DayAcceptable(const core::PickedDate& d) {
   if (!journal::InFiscalYear(mdMain::CurVornYear, d.D8601)) {
-    forms::MsgBox("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear, forms::vbOKOnly,
-                  "แจ้งความผิดพลาด");
+    forms::MsgBox("ผิดพลาด  :  วันที่นำส่งไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear, forms::vbOKOnly, "แจ้งความผิดพลาด");
     return false;
   }
   return core::NotBeforeCheck(core::DateCheck::TaxRemittance, [] { return mdMain::SelectedD8601; })(d);
@@ -87,8 +85,8 @@ void SingleRemitForm::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 }
 
 void SingleRemitForm::imgBtnRecd_Click() {
-  if (Trim(txtDataEntry[2].Text).empty() || Trim(txtDataEntry[1].Text).empty() ||
-      Trim(txtDataEntry[0].Text).empty() || !DayTaken()) {
+  if (Trim(txtDataEntry[2].Text).empty() || Trim(txtDataEntry[1].Text).empty() || Trim(txtDataEntry[0].Text).empty() ||
+      !DayTaken()) {
     forms::MsgBox(std::string(kIncomplete) + forms::vbCrLf + kIncompleteWhy, forms::vbOKOnly, kAlertTitle);
     return;
   }
@@ -126,6 +124,5 @@ frmUG_TAX_NamSong::frmUG_TAX_NamSong()
                               [] { journal::SwitchOnJournalTimer("tmrRefreshRaiKan"); }, "", false}) {}
 
 frmUG_PUB_NamSong::frmUG_PUB_NamSong()
-    : remit::SingleRemitForm("frmUG_PUB_NamSong",
-                             {remit::RemitMode::PubSingle, "คลิกเลือกวันที่นำส่งเงินรายได้แผ่นดินจากปฏิทิน",
-                              &core::FollowUpForm::WdwUnload, "การนำส่งเงินรายได้แผ่นดิน", true}) {}
+    : remit::SingleRemitForm("frmUG_PUB_NamSong", {remit::RemitMode::PubSingle, "คลิกเลือกวันที่นำส่งเงินรายได้แผ่นดินจากปฏิทิน",
+                                                   &core::FollowUpForm::WdwUnload, "การนำส่งเงินรายได้แผ่นดิน", true}) {}

@@ -21,8 +21,8 @@ struct Passbook {
 };
 
 struct DailyReport2515 {
-  bool anyCashGroup = false;       // the cash query found a fund (even at 0)
-  std::vector<FundAmount> cash;    // funds whose cash is not 0
+  bool anyCashGroup = false;     // the cash query found a fund (even at 0)
+  std::vector<FundAmount> cash;  // funds whose cash is not 0
   Money cashTotal;
   int chequeFunds = 0;
   Money chequeTotal;

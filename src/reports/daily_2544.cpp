@@ -122,7 +122,8 @@ ReportLine FundLine(const FundSums& f, const std::string& name, FundCells cells)
   l.shown = {cashAndCheques > Money(), yearEnd ? f.bank > Money() : !f.bank.IsZero(), f.deposit > Money(),
              yearEnd ? total - f.cheques > Money() : !total.IsZero()};
   for (int c = 0; c < 4; ++c)
-    if (l.shown[static_cast<size_t>(c)]) l.cells[static_cast<size_t>(c + 1)] = AmountText(l.amounts[static_cast<size_t>(c)]);
+    if (l.shown[static_cast<size_t>(c)])
+      l.cells[static_cast<size_t>(c + 1)] = AmountText(l.amounts[static_cast<size_t>(c)]);
   if (f.cheques > Money()) {
     l.cheques = f.cheques;
     l.cells[5] = (yearEnd ? "- เช็ค " : " เช็ค ") + AmountText(f.cheques);

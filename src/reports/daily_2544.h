@@ -49,9 +49,9 @@ std::string AmountText(Money m);
 struct ReportLine {
   std::array<std::string, 6> cells;  // the texts, made from the amounts below
   bool heading = false;
-  std::array<Money, 4> amounts{};    // cash and cheques, bank, deposit, total
-  std::array<bool, 4> shown{};       // which of them the line shows
-  Money cheques;                     // of the remark, when shown
+  std::array<Money, 4> amounts{};  // cash and cheques, bank, deposit, total
+  std::array<bool, 4> shown{};     // which of them the line shows
+  Money cheques;                   // of the remark, when shown
   // A line is kept when it shows an amount in columns 1 to 4 (or is a heading).
   bool Shown() const;
 };

@@ -27,14 +27,21 @@ const std::vector<int> kTotalWidths = {0, 1325, 1325, 1325, 1325, 0};
 forms::Picture ReportForm(const std::string& screen, const std::string& title, int n) {
   forms::Picture p = ScreenPicture(screen + ".background." + std::to_string(n), "background", title);
   if (n == 3) p.lines = {"ตรวจสอบรายงานแล้วคลิก \"พิมพ์\""};
-  p.captions = {{2200, 2380, "ประเภท", 0},       {5850, 2380, "เงินสด", 0},
-                {7050, 2200, "เงินฝาก", 0},      {7050, 2430, "ธนาคาร", 0},
-                {8350, 2200, "เงินฝากส่วน", 0},  {8350, 2430, "ราชการผู้เบิก", 0},
-                {9900, 2380, "รวม", 0},          {11000, 2380, "หมายเหตุ", 0},
-                {4900, 7870, "รวม", 0},          {5400, 1200, "วันที่", 0},
-                {600, 8350, "ลงชื่อ", 0},         {4300, 8350, "ผู้จัดทำรายงาน", 0},
+  p.captions = {{2200, 2380, "ประเภท", 0},
+                {5850, 2380, "เงินสด", 0},
+                {7050, 2200, "เงินฝาก", 0},
+                {7050, 2430, "ธนาคาร", 0},
+                {8350, 2200, "เงินฝากส่วน", 0},
+                {8350, 2430, "ราชการผู้เบิก", 0},
+                {9900, 2380, "รวม", 0},
+                {11000, 2380, "หมายเหตุ", 0},
+                {4900, 7870, "รวม", 0},
+                {5400, 1200, "วันที่", 0},
+                {600, 8350, "ลงชื่อ", 0},
+                {4300, 8350, "ผู้จัดทำรายงาน", 0},
                 {600, 9000, "คณะกรรมการเก็บรักษาเงินได้ตรวจสอบแล้ว ถูกต้อง", 0},
-                {600, 10200, "กรรมการ", 0},       {4600, 10200, "กรรมการ", 0},
+                {600, 10200, "กรรมการ", 0},
+                {4600, 10200, "กรรมการ", 0},
                 {8600, 10200, "กรรมการ", 0}};
   return p;
 }
@@ -97,9 +104,9 @@ void frmRP_Daily::LayOut() {
   lblSchoolName.FontBold = true;
   lblSchoolName.FontSize = 14;
   // Texts written on the form, not boxes over it.
-  for (forms::Label* l : {&lblSchoolName, &lblDateReport[0], &lblVornOfficial[0], &lblCommt[0], &lblCommt[1],
-                          &lblCommt[2], &lblSchoolName02, &lblDateReport[1], &lblTotal[0], &lblTotal[1],
-                          &lblTotalText, &lblVornOfficial[1]})
+  for (forms::Label* l :
+       {&lblSchoolName, &lblDateReport[0], &lblVornOfficial[0], &lblCommt[0], &lblCommt[1], &lblCommt[2],
+        &lblSchoolName02, &lblDateReport[1], &lblTotal[0], &lblTotal[1], &lblTotalText, &lblVornOfficial[1]})
     l->BackStyle = 0;
   lblDateReport[0].Move(6000, 1170, 3200, 375);
   MakePictureButton(imgBtnSelectDay, "frmRP_Daily.selectday", "เลือกวันอื่น", 5600, 1700, 1900, 450);
@@ -123,8 +130,8 @@ void frmRP_Daily::LayOut() {
   }
 
   // The month strip, with the calendar on its left.
-  reports::LayOutDailyMonthStrip(
-      "frmRP_Daily", {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
+  reports::LayOutDailyMonthStrip("frmRP_Daily",
+                                 {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
 
   // The record of money received for safekeeping, over the whole report.
   {
@@ -152,11 +159,11 @@ void frmRP_Daily::LayOut() {
     forms::Control* c;
     int left, top, width, height;
   } places[] = {
-      {&lblSchoolName02, 2640, 960, 6855, 375},   {&lblDateReport[1], 5505, 1605, 2040, 375},
-      {&mfgVornTrans03, 630, 3410, 11040, 3135},  {&lblTotal[0], 7800, 6555, 1185, 255},
-      {&lblTotalText, 2115, 7060, 3345, 255},     {&txtDataEntry[0], 7320, 8500, 2700, 360},
-      {&txtDataEntry[1], 5640, 8800, 5895, 360},  {&lblTotal[1], 4560, 9200, 1305, 255},
-      {&txtDataEntry[2], 7200, 9180, 4935, 360},  {&txtDataEntry[3], 1680, 9520, 1695, 360},
+      {&lblSchoolName02, 2640, 960, 6855, 375},      {&lblDateReport[1], 5505, 1605, 2040, 375},
+      {&mfgVornTrans03, 630, 3410, 11040, 3135},     {&lblTotal[0], 7800, 6555, 1185, 255},
+      {&lblTotalText, 2115, 7060, 3345, 255},        {&txtDataEntry[0], 7320, 8500, 2700, 360},
+      {&txtDataEntry[1], 5640, 8800, 5895, 360},     {&lblTotal[1], 4560, 9200, 1305, 255},
+      {&txtDataEntry[2], 7200, 9180, 4935, 360},     {&txtDataEntry[3], 1680, 9520, 1695, 360},
       {&lblVornOfficial[1], 7320, 10530, 2700, 255},
   };
   for (const Place& p : places) {
@@ -230,8 +237,8 @@ void frmRP_Daily::DailyReportDayClick(int64_t reportDate) {
 }
 
 void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
-  Report = reports::ComputeDailyReport2544(reportDate,
-                                          yearEnd_ ? reports::FundCells::YearEnd : reports::FundCells::Daily);
+  Report =
+      reports::ComputeDailyReport2544(reportDate, yearEnd_ ? reports::FundCells::YearEnd : reports::FundCells::Daily);
   const reports::DailyReport2544& r = Report;
   mfgVornTrans02.Clear();
   mfgVornTrans03.Clear();
@@ -290,7 +297,8 @@ void frmRP_Daily::ComputeReportLines(int64_t reportDate) {
 void frmRP_Daily::FillTotalsRow() {
   const std::array<Money, 4>& totals = Report.totals;
   EmptyTo(mfgVornTransTotal, 1);
-  for (int c = 1; c <= 4; ++c) mfgVornTransTotal.TextMatrix(0, c) = reports::TotalText(totals[static_cast<size_t>(c - 1)]);
+  for (int c = 1; c <= 4; ++c)
+    mfgVornTransTotal.TextMatrix(0, c) = reports::TotalText(totals[static_cast<size_t>(c - 1)]);
   if (!totals[3].IsZero()) {
     mfgVornTransTotal.Row = 0;
     mfgVornTransTotal.Col = 4;

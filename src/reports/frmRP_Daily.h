@@ -44,13 +44,14 @@ class frmRP_Daily : public forms::Form {
   forms::Timer tmrPrinting{this, "tmrPrinting"};
   forms::ImageList imgListBG{this, "imgListBG"};
 
-  core::ReportCalendar cal{this, {.picSelectMonth = &picSelectMonth,
-                                  .lblOfMnth = &lblOfMnth,
-                                  .lblCheckBox = &lblCheckBox,
-                                  .imgCheckMark = &imgCheckMark,
-                                  .picMyCalendar = &picMyCalendar,
-                                  .lblDateReport = {&lblDateReport[0], &lblDateReport[1]},
-                                  .imgBtnPrint = &imgBtnPrint}};
+  core::ReportCalendar cal{this,
+                           {.picSelectMonth = &picSelectMonth,
+                            .lblOfMnth = &lblOfMnth,
+                            .lblCheckBox = &lblCheckBox,
+                            .imgCheckMark = &imgCheckMark,
+                            .picMyCalendar = &picMyCalendar,
+                            .lblDateReport = {&lblDateReport[0], &lblDateReport[1]},
+                            .imgBtnPrint = &imgBtnPrint}};
 
   // --- Screen state ---
   int64_t ReportDayD8601 = 0;

@@ -27,17 +27,23 @@ constexpr int kPassbookTops[11] = {4455, 4740, 5040, 5325, 5595, 5880, 6180, 646
 std::string Amount(Money m, const char* pattern) { return FormatMoneyText(FormatNumberPattern(m, pattern)); }
 
 forms::Picture ReportForm(int n) {
-  forms::Picture p = ScreenPicture("frmRP_Daily_2515.background." + std::to_string(n), "background",
-                                   "รายงานเงินคงเหลือประจำวัน");
+  forms::Picture p =
+      ScreenPicture("frmRP_Daily_2515.background." + std::to_string(n), "background", "รายงานเงินคงเหลือประจำวัน");
   if (n == 3) p.lines = {"ตรวจสอบรายงานแล้วคลิก \"พิมพ์\""};
   // The item lines are 285 twips apart: at the painter's heading size they run
   // into each other and over the count column.
-  p.captions = {{400, 990, "ประจำวันที่", 0},       {400, 2460, "เงินสดในมือ", 9},
-                {400, 2760, "เช็ค", 9},            {400, 3030, "ใบสำคัญรองจ่าย", 9},
-                {400, 3315, "สัญญารับรองการยืมเงิน", 9}, {400, 3600, "ใบเบิกเงินเพื่อจ่ายในราชการ", 9},
-                {400, 3900, "สมุดคู่ฝากส่วนราชการผู้เบิก", 9}, {400, 4170, "สมุดเงินฝากธนาคาร", 9},
-                {2700, 2100, "จำนวน", 0},           {6900, 2100, "จำนวนเงิน", 0},
-                {400, 7680, "รวมทั้งสิ้น", 0},       {400, 8070, "ตัวอักษร", 0}};
+  p.captions = {{400, 990, "ประจำวันที่", 0},
+                {400, 2460, "เงินสดในมือ", 9},
+                {400, 2760, "เช็ค", 9},
+                {400, 3030, "ใบสำคัญรองจ่าย", 9},
+                {400, 3315, "สัญญารับรองการยืมเงิน", 9},
+                {400, 3600, "ใบเบิกเงินเพื่อจ่ายในราชการ", 9},
+                {400, 3900, "สมุดคู่ฝากส่วนราชการผู้เบิก", 9},
+                {400, 4170, "สมุดเงินฝากธนาคาร", 9},
+                {2700, 2100, "จำนวน", 0},
+                {6900, 2100, "จำนวนเงิน", 0},
+                {400, 7680, "รวมทั้งสิ้น", 0},
+                {400, 8070, "ตัวอักษร", 0}};
   return p;
 }
 
@@ -94,7 +100,7 @@ void frmRP_Daily_2515::LayOut() {
   const struct {
     forms::Label* l;
     int top;
-  } amounts[] = {{&lblData[0], 2460}, {&lblCHQ, 2760},   {&lblData[2], 3000}, {&lblDebtBAL, 3315},
+  } amounts[] = {{&lblData[0], 2460}, {&lblCHQ, 2760},    {&lblData[2], 3000}, {&lblDebtBAL, 3315},
                  {&lblData[4], 3600}, {&lblFZNBAL, 3900}, {&lblBankBAL, 4170}};
   for (const auto& a : amounts) {
     a.l->Move(6360, a.top, 1785, 255);
@@ -125,8 +131,8 @@ void frmRP_Daily_2515::LayOut() {
     lblDataAmt[k].BackStyle = 0;
   }
 
-  reports::LayOutDailyMonthStrip(
-      "frmRP_Daily_2515", {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
+  reports::LayOutDailyMonthStrip("frmRP_Daily_2515",
+                                 {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
 }
 
 void frmRP_Daily_2515::SetBackground(int n) {
@@ -199,11 +205,11 @@ void frmRP_Daily_2515::DailyReport2515DayClick(int64_t reportDate) {
 
   lblJumNun[0].Caption = r.chequeTotal.IsZero() ? std::string("-") : std::to_string(r.chequeFunds);
   lblCHQ.Caption = r.chequeTotal.IsZero() ? std::string("-") : Amount(r.chequeTotal, "#,###,###.#0");
-  lblJumNun[2].Caption = r.advanceFunds == 0 || r.advanceTotal.IsZero() ? std::string("-")
-                                                                        : std::to_string(r.advanceFunds);
+  lblJumNun[2].Caption =
+      r.advanceFunds == 0 || r.advanceTotal.IsZero() ? std::string("-") : std::to_string(r.advanceFunds);
   lblDebtBAL.Caption = r.advanceTotal.IsZero() ? std::string("-") : Amount(r.advanceTotal, "#,###,###.#0");
-  lblJumNun[4].Caption = r.depositFunds == 0 || r.depositTotal.IsZero() ? std::string("-")
-                                                                        : std::to_string(r.depositFunds);
+  lblJumNun[4].Caption =
+      r.depositFunds == 0 || r.depositTotal.IsZero() ? std::string("-") : std::to_string(r.depositFunds);
   lblFZNBAL.Caption = r.depositTotal.IsZero() ? std::string("-") : Amount(r.depositTotal, "#,###,###.#0");
 
   lblJumNun[5].Caption = r.accounts == 0 ? std::string("-") : std::to_string(r.accounts);
@@ -346,7 +352,8 @@ void frmRP_Daily_2515::PrintDailyReport2515() {
   const std::string members[3] = {mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3};
   const bool named = !Trim(members[0] + members[1] + members[2]).empty();
   for (int i = 0; i < 3; ++i) {
-    centred(named ? 22.4 : 22.6, i == 0 ? 1.8 : from[i], to[i], ".......................................................");
+    centred(named ? 22.4 : 22.6, i == 0 ? 1.8 : from[i], to[i],
+            ".......................................................");
     if (named) centred(22.9, from[i], to[i], "(" + members[i] + ")");
     centred(named ? 23.4 : 23.2, from[i], to[i], "กรรมการ");
   }

@@ -38,13 +38,14 @@ class frmRP_Daily_2515 : public forms::Form {
   forms::Timer tmrHightLiht{this, "tmrHightLiht"};
   forms::ImageList imgListBG{this, "imgListBG"};
 
-  core::ReportCalendar cal{this, {.picSelectMonth = &picSelectMonth,
-                                  .lblOfMnth = &lblOfMnth,
-                                  .lblCheckBox = &lblCheckBox,
-                                  .imgCheckMark = &imgCheckMark,
-                                  .picMyCalendar = &picMyCalendar,
-                                  .lblDateReport = {&lblDateReport[0]},
-                                  .imgBtnPrint = &imgBtnPrint}};
+  core::ReportCalendar cal{this,
+                           {.picSelectMonth = &picSelectMonth,
+                            .lblOfMnth = &lblOfMnth,
+                            .lblCheckBox = &lblCheckBox,
+                            .imgCheckMark = &imgCheckMark,
+                            .picMyCalendar = &picMyCalendar,
+                            .lblDateReport = {&lblDateReport[0]},
+                            .imgBtnPrint = &imgBtnPrint}};
 
   int64_t ReportDayD8601 = 0;
   reports::DailyReport2515 Report;

@@ -24,18 +24,14 @@ void Centred(double y, double x1, double x2, const std::string& text, bool bold 
 }
 
 bool IsBoldHeading(const std::string& text) {
-  static const char* const names[] = {"เงินงบประมาณ",        "เงินรายได้แผ่นดิน",
-                                      "เงินนอกงบประมาณ",     "เงินอุดหนุนทั่วไป",
-                                      "เงินรายได้สถานศึกษา",  "เงินบริจาคที่ระบุวัตถุประสงค์",
-                                      "เงินภาษีหัก ณ ที่จ่าย", "เงินลูกเสือ",
-                                      "เงินเนตรนารี",         "เงินยุวกาชาด",
-                                      "เงินประกันสัญญา"};
+  static const char* const names[] = {
+      "เงินงบประมาณ",     "เงินรายได้แผ่นดิน", "เงินนอกงบประมาณ", "เงินอุดหนุนทั่วไป", "เงินรายได้สถานศึกษา", "เงินบริจาคที่ระบุวัตถุประสงค์",
+      "เงินภาษีหัก ณ ที่จ่าย", "เงินลูกเสือ",      "เงินเนตรนารี",     "เงินยุวกาชาด",   "เงินประกันสัญญา"};
   const std::string t = Trim(text);
   for (const char* n : names)
     if (t == n) return true;
   return false;
 }
-
 
 // Rows of a grid taken page by page: the first row index of each page.
 std::vector<int> PageStarts(int rows, int perPage) {
@@ -108,9 +104,8 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   const struct {
     double x, y;
     const char* text;
-  } heads[] = {{4.5, 3.5, "ประเภท"},      {8.8, 3.5, "เงินสด/เช็ค"},    {11.0, 3.1, "เงินฝาก"},
-               {11.0, 3.8, "ธนาคาร"},     {12.7, 3.1, "เงินฝากส่วน"},    {12.6, 3.8, "ราชการผู้เบิก"},
-               {15.2, 3.5, "รวม"},        {17.4, 3.5, "หมายเหตุ"}};
+  } heads[] = {{4.5, 3.5, "ประเภท"},     {8.8, 3.5, "เงินสด/เช็ค"},   {11.0, 3.1, "เงินฝาก"}, {11.0, 3.8, "ธนาคาร"},
+               {12.7, 3.1, "เงินฝากส่วน"}, {12.6, 3.8, "ราชการผู้เบิก"}, {15.2, 3.5, "รวม"},    {17.4, 3.5, "หมายเหตุ"}};
   for (const auto& h : heads) TextAt(h.x, h.y, h.text);
   if (!last) return;  // the totals and the signatures close the last page
 
@@ -123,8 +118,8 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   SetFont(false);
   // The sentence's last words carry over to the line under it when the face is wider than the form's.
   reports::PrintFlowing(4.0, 20.4, 19.8,
-                        "คณะกรรมการเก็บรักษาเงินได้ตรวจสอบนับเงินสดคงเหลือประจำวันถูกต้อง ตามรายการข้างต้นแล้ว  และได้นำเงินสด",
-                        1.5, 21.0, "เก็บรักษาไว้ในตู้นิรภัยเป็นที่เรียบร้อยแล้ว");
+                        "คณะกรรมการเก็บรักษาเงินได้ตรวจสอบนับเงินสดคงเหลือประจำวันถูกต้อง ตามรายการข้างต้นแล้ว  และได้นำเงินสด", 1.5,
+                        21.0, "เก็บรักษาไว้ในตู้นิรภัยเป็นที่เรียบร้อยแล้ว");
   const std::string members[3] = {mdMain::CurCommt1, mdMain::CurCommt2, mdMain::CurCommt3};
   const double from[3] = {1.5, 8.0, 14.5}, to[3] = {6.0, 13.0, 19.0};
   for (int i = 0; i < 3; ++i) {
@@ -195,8 +190,8 @@ void frmRP_Daily::PrintSafekeepingPage(bool last) {
   TextAt(7.0, 16.9, "รวมทั้งสิ้น");
   TextAt(1.5, 18.3, "จำนวนเงิน   " + lblTotalText.Caption.get());
   reports::PrintFlowing(4.0, 19.1, 19.8,
-                        "ข้าพเจ้าจะรับผิดชอบในการเก็บรักษาเงินดังกล่าว  และจะส่งคืนให้เจ้าหน้าที่การเงิน เพื่อจ่ายในวันทำการถัดไป",
-                        1.5, 19.7, "");
+                        "ข้าพเจ้าจะรับผิดชอบในการเก็บรักษาเงินดังกล่าว  และจะส่งคืนให้เจ้าหน้าที่การเงิน เพื่อจ่ายในวันทำการถัดไป", 1.5, 19.7,
+                        "");
   const std::string line = "ลงชื่อ........................................................";
   Centred(21.1, 10.8, 18.0, line);
   Centred(21.7, 10.8, 18.0, "(" + mdMain::CurAdmNm + ")");

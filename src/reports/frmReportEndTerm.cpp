@@ -27,8 +27,7 @@ constexpr const char* kDots = ".................";
 forms::Picture ReportPage(int n) {
   // The page carries its title among its captions, clear of the semester choice.
   forms::Picture p = ScreenPicture("frmReportEndTerm.background." + std::to_string(n), "background", "");
-  if (n == 1)
-    p.lines = {"เลือกภาคเรียน (ตุลาคม หรือ เมษายน)", "แล้วคลิกวันที่ของรายงานในปฏิทิน"};
+  if (n == 1) p.lines = {"เลือกภาคเรียน (ตุลาคม หรือ เมษายน)", "แล้วคลิกวันที่ของรายงานในปฏิทิน"};
   p.captions = {{300, 60, "ภาคเรียนที่ 1", 11},
                 {5800, 60, "ภาคเรียนที่ 2", 11},
                 {4500, 1150, "รายงานการใช้เงินอุดหนุนทั่วไป", 13},
@@ -227,8 +226,7 @@ void frmReportEndTerm::PrintSubsidyUseReportPage() {
 
   core::PrintCenteredText(0.5, 1.5, 19.8, reports::SchoolLine(mdMain::CurSchoolName), "CordiaUPC", 14, true);
   core::PrintCenteredText(1.3, 1.5, 19.8, "รายงานการใช้เงินอุดหนุนทั่วไป", "CordiaUPC", 14, true);
-  core::PrintCenteredText(2.0, 1.5, 19.8, "ณ  วันที่  " + std::string(lblDateReport.Caption), "CordiaUPC", 14,
-                          true);
+  core::PrintCenteredText(2.0, 1.5, 19.8, "ณ  วันที่  " + std::string(lblDateReport.Caption), "CordiaUPC", 14, true);
   core::PrintCenteredText(2.8, 1.5, 19.8, mdMain::CurEdZoneText, "CordiaUPC", 14, true);
   CordiaRegular();
   const struct {

@@ -26,12 +26,13 @@ class frmReportEndTerm : public forms::Form {
   forms::PictureBox picMyCalendar{this, "picMyCalendar"};
   forms::ImageList imgListBG{this, "imgListBG"};
 
-  core::ReportCalendar cal{this, {.lblOfMnth = &lblOfMnth,
-                                  .lblCheckBox = &lblCheckBox,
-                                  .imgCheckMark = &imgCheckMark,
-                                  .picMyCalendar = &picMyCalendar,
-                                  .lblDateReport = {&lblDateReport},
-                                  .imgBtnPrint = &imgBtnPrint}};
+  core::ReportCalendar cal{this,
+                           {.lblOfMnth = &lblOfMnth,
+                            .lblCheckBox = &lblCheckBox,
+                            .imgCheckMark = &imgCheckMark,
+                            .picMyCalendar = &picMyCalendar,
+                            .lblDateReport = {&lblDateReport},
+                            .imgBtnPrint = &imgBtnPrint}};
 
   // --- Screen state ---
   int64_t ReportDayD8601 = 0;

@@ -51,7 +51,7 @@ void frmYod_EndYear::Form_Load() {
   if (tag == "RubJai") Left = 60;
   // The month the strip offers first, before any month is clicked: its calendar
   // year and its name, so that a day picked there is a day of the fiscal year.
-  const std::string month = tag == "RubJai" ? mdMain::WorkingMonth
+  const std::string month = tag == "RubJai"        ? mdMain::WorkingMonth
                             : tag == "frmMenuMain" ? core::CurrentMonthCode()
                                                    : std::string();
   cal.SetUp(month);

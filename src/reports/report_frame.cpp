@@ -125,8 +125,8 @@ bool StartPortraitJob(const std::string& docName) {
 }
 
 void LayOutDailyMonthStrip(const std::string& screen, const DailyMonthStrip& s) {
-  s.panel.Picture = ScreenPicture(screen + ".months", "panel", "เลือกเดือนและวันที่ของรายงาน",
-                                  {"คลิกชื่อเดือน แล้วคลิกวันที่ในปฏิทิน"});
+  s.panel.Picture =
+      ScreenPicture(screen + ".months", "panel", "เลือกเดือนและวันที่ของรายงาน", {"คลิกชื่อเดือน แล้วคลิกวันที่ในปฏิทิน"});
   s.panel.Move(0, 2040, 12330, 3795);
   const int lowerLeft[9] = {4440, 5280, 6120, 6960, 7820, 8640, 9480, 10320, 11160};
   for (int i = 0; i < 12; ++i) {

@@ -16,8 +16,12 @@ std::string SubsidyFiguresQuery() {
   return "SELECT FID,"
          " Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
          " + ifnull(FZN, 0) + ifnull(DBT, 0) END) AS BF,"
-         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " + advance + " THEN AMTR END) AS R,"
-         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " + advance + " THEN AMTJ END) AS P,"
+         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " +
+         advance +
+         " THEN AMTR END) AS R,"
+         " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND NOT " +
+         advance +
+         " THEN AMTJ END) AS P,"
          // What an advance came back as in bills was spent.
          " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND trim(ifnull(WRKCode, '')) = 'KNN' THEN BSK END) AS S"
          // The range lets the fund index find the group's funds alone.

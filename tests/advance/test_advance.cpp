@@ -83,14 +83,18 @@ TEST_F(Advances, TheAdvanceRowAndItsChargeOnTheCashRow) {
   const int64_t cash = AddCashReceipt("020103", 1500, 20201005, {{"JCsh", Baht(0)}});
   const int64_t id = advance::SaveAdvance(Entry(cash, Baht(1500)));
   ASSERT_EQ(id, 2);
-  struct Expect { const char* col; std::string text; };
+  struct Expect {
+    const char* col;
+    std::string text;
+  };
   for (const Expect& e : std::vector<Expect>{
-           {"WRKCode", "YMM"}, {"RKN", "YMM"}, {"FTran", "Y"}, {"TrnType", "2"}, {"STEP", "3"}, {"STEPNOW", "3"},
-           {"STEPCODE", "YMM"}, {"JBLev", "Y"}, {"SPAP", "CSH"}, {"SIT", "DBT"}, {"Status", "ROR"},
-           {"SPAP3", "CSH"}, {"SIT3", "DBT"}, {"Status3", "ROR"}, {"YKT", "Y"}, {"CSHT", "Y"}, {"BYM", "Y"},
-           {"TrnIN", "BYM"}, {"TrnOUT", "CSH"}, {"CodeJ", "BY"}, {"Rem", "สัญญายืมเงิน"}, {"Ref", "บย.1"},
-           {"Ref2", "202010152"}, {"FID", "020103"}, {"LinkID", "1"}, {"WG", "1"}, {"CBQID", "1"},
-           {"CSHMJ", "1"}, {"Odr", "1"}, {"iMnth", "1"}, {"YM", "N"}})
+           {"WRKCode", "YMM"},   {"RKN", "YMM"},      {"FTran", "Y"},        {"TrnType", "2"},   {"STEP", "3"},
+           {"STEPNOW", "3"},     {"STEPCODE", "YMM"}, {"JBLev", "Y"},        {"SPAP", "CSH"},    {"SIT", "DBT"},
+           {"Status", "ROR"},    {"SPAP3", "CSH"},    {"SIT3", "DBT"},       {"Status3", "ROR"}, {"YKT", "Y"},
+           {"CSHT", "Y"},        {"BYM", "Y"},        {"TrnIN", "BYM"},      {"TrnOUT", "CSH"},  {"CodeJ", "BY"},
+           {"Rem", "สัญญายืมเงิน"}, {"Ref", "บย.1"},     {"Ref2", "202010152"}, {"FID", "020103"},  {"LinkID", "1"},
+           {"WG", "1"},          {"CBQID", "1"},      {"CSHMJ", "1"},        {"Odr", "1"},       {"iMnth", "1"},
+           {"YM", "N"}})
     EXPECT_EQ(Text(id, e.col), e.text) << e.col;
   for (const char* c : {"Amt", "AMTJ", "DBT"}) EXPECT_EQ(Cur(id, c), Baht(1500)) << c;
   for (const char* c : {"HNDBal", "FLWCSH", "CSH"}) EXPECT_EQ(Cur(id, c), Baht(-1500)) << c;
@@ -101,7 +105,11 @@ TEST_F(Advances, TheAdvanceRowAndItsChargeOnTheCashRow) {
 }
 
 TEST_F(Advances, TheRecordStopsAtTheLotAndAtTheCashOnHand) {
-  struct Case { Money amount; Money onHand; const char* alert; };
+  struct Case {
+    Money amount;
+    Money onHand;
+    const char* alert;
+  };
   const std::vector<Case> cases = {
       {Baht(1500), Baht(9000), ""},
       {Baht(1500) + Money::FromSatang(1), Baht(9000), "frmErrorNoMoney02"},
@@ -149,7 +157,13 @@ TEST_F(Advances, AContractNumberAlreadyUsedIsRefused) {
 }
 
 TEST_F(Advances, ARecordWithoutWhatItNeedsWritesNothingAndKeepsTheScreen) {
-  struct Case { const char* name; std::string amount; bool day, lot; int64_t d8601; bool told; };
+  struct Case {
+    const char* name;
+    std::string amount;
+    bool day, lot;
+    int64_t d8601;
+    bool told;
+  };
   const std::vector<Case> cases = {
       {"empty amount", "", true, true, 20201015, true},
       {"amount of 0", "0", true, true, 20201015, true},
@@ -198,7 +212,11 @@ TEST_F(Advances, ADayClickKeepsTheLotAndThePickerWithoutARowHandsNothingOver) {
 }
 
 TEST_F(Advances, TheEditorMovesTheChargeAndTheDeleteGivesBackWhatTheAdvanceHolds) {
-  struct Case { std::string amount; Money jcsh; std::string cashState; };
+  struct Case {
+    std::string amount;
+    Money jcsh;
+    std::string cashState;
+  };
   const std::vector<Case> cases = {
       {"2,000", Baht(2000), "HNDHND"},  // raised
       {"1,000", Baht(1000), "HNDHND"},  // lowered
@@ -248,9 +266,19 @@ TEST_F(Advances, AReturnedAdvanceKeepsItsAmountInTheEditor) {
     lastId_ = adv;
     const int64_t wg = ReadRow(adv).at("WG").Int();
     if (returned) {
-      AddRow({{"Id_No", adv + 1}, {"D8601", int64_t{20201020}}, {"FTran", "R"}, {"WRKCode", "KNN"},
-              {"SPAP", "CSH"}, {"SIT", "HND"}, {"Amt", Baht(1500)}, {"CSH", Baht(1500)}, {"DBT", -Baht(1500)},
-              {"HNDBal", Baht(1500)}, {"WG", wg}, {"LinkID", adv}, {"CBQID", adv}});
+      AddRow({{"Id_No", adv + 1},
+              {"D8601", int64_t{20201020}},
+              {"FTran", "R"},
+              {"WRKCode", "KNN"},
+              {"SPAP", "CSH"},
+              {"SIT", "HND"},
+              {"Amt", Baht(1500)},
+              {"CSH", Baht(1500)},
+              {"DBT", -Baht(1500)},
+              {"HNDBal", Baht(1500)},
+              {"WG", wg},
+              {"LinkID", adv},
+              {"CBQID", adv}});
       Exec("UPDATE VORN02 SET SIT = '-', Status = '-' WHERE Id_No = ?", {adv});
     }
     mdMain::SelectedIdNo = adv;
@@ -275,7 +303,13 @@ TEST_F(Advances, AReturnedAdvanceKeepsItsAmountInTheEditor) {
 }
 
 TEST_F(Advances, TheEditorRefusesWhatTheLotCannotPayOrTheYearCannotHold) {
-  struct Case { const char* name; std::string amount; std::string fund; const char* alert; bool told; };
+  struct Case {
+    const char* name;
+    std::string amount;
+    std::string fund;
+    const char* alert;
+    bool told;
+  };
   const std::vector<Case> cases = {
       {"a raise above the lot's cash", "5,000.01", "020103", "frmErrorNoMoney02", false},
       {"an empty amount", "", "020103", "", true},
@@ -326,7 +360,11 @@ class JournalStub : public forms::Form {
 };
 
 TEST_F(AdvanceChooser, EachRoadReachesItsScreenOrTimer) {
-  struct Case { int option; bool confirm; std::string code, screen, timer; };
+  struct Case {
+    int option;
+    bool confirm;
+    std::string code, screen, timer;
+  };
   const std::vector<Case> cases = {
       {0, true, "Yuum", "frmYuum", ""},
       {1, true, "BerkChodChery", "", "tmrJaiChodCheuy"},
@@ -455,7 +493,6 @@ TEST_F(AdvanceRoad, LentFromTheChooserRefusedAboveTheLotRaisedThenDeleted) {
 
 }  // namespace
 }  // namespace advancetest
-
 
 namespace advancetest {
 namespace {

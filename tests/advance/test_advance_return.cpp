@@ -72,22 +72,52 @@ TEST_F(Returns, TheReturnRowAndTheClosedAdvanceByMedium) {
   };
   const Money half = Baht(500) + Money::FromSatang(25);
   const std::vector<Case> cases = {
-      {"cash", Baht(1500), "1,500", "", false,
+      {"cash",
+       Baht(1500),
+       "1,500",
+       "",
+       false,
        {{"SPAP", "CSH"}, {"KNNBY", "CSH"}, {"SBRKN", "CSH"}, {"CSHT", "Y"}, {"SIT", "HND"}, {"Rem", ""}},
-       {{"CSH", Baht(1500)}, {"FLWCSH", Baht(1500)}, {"HNDBal", Baht(1500)}, {"DBT", Baht(-1500)},
-        {"CHOD", Money()}, {"AMTJ", Money()}, {"BSK", Money()}},
+       {{"CSH", Baht(1500)},
+        {"FLWCSH", Baht(1500)},
+        {"HNDBal", Baht(1500)},
+        {"DBT", Baht(-1500)},
+        {"CHOD", Money()},
+        {"AMTJ", Money()},
+        {"BSK", Money()}},
        Baht(5000)},
-      {"documents", Baht(1500), "0", "1500", false,
+      {"documents",
+       Baht(1500),
+       "0",
+       "1500",
+       false,
        {{"SPAP", "DOC"}, {"KNNBY", "DOC"}, {"SBRKN", "DOC"}, {"CSHT", "-"}, {"SIT", "-"}, {"Rem", ""}},
        {{"CSH", Money()}, {"FLWCSH", Money()}, {"HNDBal", Money()}, {"DBT", Baht(-1500)}, {"BSK", Baht(1500)}},
        Baht(3500)},
-      {"both", Baht(1500), "500", "1,000", false,
-       {{"SPAP", "CSH"}, {"KNNBY", "DAC"}, {"SBRKN", "DAC"}, {"CSHT", "Y"}, {"SIT", "HND"},
+      {"both",
+       Baht(1500),
+       "500",
+       "1,000",
+       false,
+       {{"SPAP", "CSH"},
+        {"KNNBY", "DAC"},
+        {"SBRKN", "DAC"},
+        {"CSHT", "Y"},
+        {"SIT", "HND"},
         {"Rem", "บสค. 1,000 | งส. 500"}},
-       {{"CSH", Baht(500)}, {"FLWCSH", Baht(500)}, {"HNDBal", Baht(500)}, {"AMTR", Baht(500)},
-        {"DBT", Baht(-1500)}, {"BSK", Baht(1000)}, {"CHOD", Money()}},
+       {{"CSH", Baht(500)},
+        {"FLWCSH", Baht(500)},
+        {"HNDBal", Baht(500)},
+        {"AMTR", Baht(500)},
+        {"DBT", Baht(-1500)},
+        {"BSK", Baht(1000)},
+        {"CHOD", Money()}},
        Baht(4000)},
-      {"both from the list, satang", half + half, "500.25", "500.25", true,
+      {"both from the list, satang",
+       half + half,
+       "500.25",
+       "500.25",
+       true,
        {{"KNNBY", "DAC"}, {"Rem", " บสค. 500 | งส. 500"}},
        {{"HNDBal", half}, {"BSK", half}, {"DBT", -(half + half)}, {"Amt", half + half}},
        Baht(5000) - (half + half) + half},
@@ -98,12 +128,26 @@ TEST_F(Returns, TheReturnRowAndTheClosedAdvanceByMedium) {
     r.FromList = c.fromList;
     const int64_t id = advance::RecordAdvanceReturn(r);
     ASSERT_EQ(id, adv_ + 1) << c.name;
-    for (const auto& [col, v] : std::vector<std::pair<const char*, std::string>>{
-             {"WRKCode", "KNN"}, {"RKN", "KNN"}, {"STEP", "4"}, {"STEPNOW", "4"}, {"STEPCODE", "KNN"},
-             {"Status", "-"}, {"CodeJ", "BK"}, {"FTran", "K"}, {"JBLev", "K"}, {"CSHB_SD", "R"},
-             {"CBQID", std::to_string(adv_)}, {"CSHMJ", std::to_string(adv_)}, {"WG", std::to_string(cash_)},
-             {"Ref", "บค.7"}, {"Ref2", "20201020" + std::to_string(id)}, {"Item", "รับคืน เงินยืม (เงินยืม)"},
-             {"Odr", "1"}, {"iMnth", "1"}, {"FID", "020103"}})
+    for (const auto& [col, v] :
+         std::vector<std::pair<const char*, std::string>>{{"WRKCode", "KNN"},
+                                                          {"RKN", "KNN"},
+                                                          {"STEP", "4"},
+                                                          {"STEPNOW", "4"},
+                                                          {"STEPCODE", "KNN"},
+                                                          {"Status", "-"},
+                                                          {"CodeJ", "BK"},
+                                                          {"FTran", "K"},
+                                                          {"JBLev", "K"},
+                                                          {"CSHB_SD", "R"},
+                                                          {"CBQID", std::to_string(adv_)},
+                                                          {"CSHMJ", std::to_string(adv_)},
+                                                          {"WG", std::to_string(cash_)},
+                                                          {"Ref", "บค.7"},
+                                                          {"Ref2", "20201020" + std::to_string(id)},
+                                                          {"Item", "รับคืน เงินยืม (เงินยืม)"},
+                                                          {"Odr", "1"},
+                                                          {"iMnth", "1"},
+                                                          {"FID", "020103"}})
       EXPECT_EQ(Text(id, col), v) << c.name << " " << col;
     // The remark as stored: the list's copy starts it with a blank.
     const Row row = ReadRow(id);
@@ -111,9 +155,15 @@ TEST_F(Returns, TheReturnRowAndTheClosedAdvanceByMedium) {
       EXPECT_EQ(row.at(col).IsNull() ? std::string() : row.at(col).Text(), v) << c.name << " " << col;
     for (const auto& [col, v] : c.money) EXPECT_EQ(Cur(id, col), v) << c.name << " " << col;
     // The advance is closed, its open state kept in slot 3.
-    for (const auto& [col, v] : std::vector<std::pair<const char*, std::string>>{
-             {"SIT", "-"}, {"Status", "-"}, {"STEPNOW", "3"}, {"SPAP3", "CSH"}, {"SIT3", "DBT"},
-             {"Status3", "ROR"}, {"Rem3", "สัญญายืมเงิน"}, {"Ref2", "บค.7"}, {"TrnDate2", "20 ต.ค. 63"}})
+    for (const auto& [col, v] : std::vector<std::pair<const char*, std::string>>{{"SIT", "-"},
+                                                                                 {"Status", "-"},
+                                                                                 {"STEPNOW", "3"},
+                                                                                 {"SPAP3", "CSH"},
+                                                                                 {"SIT3", "DBT"},
+                                                                                 {"Status3", "ROR"},
+                                                                                 {"Rem3", "สัญญายืมเงิน"},
+                                                                                 {"Ref2", "บค.7"},
+                                                                                 {"TrnDate2", "20 ต.ค. 63"}})
       EXPECT_EQ(Text(adv_, col), v) << c.name << " " << col;
     EXPECT_EQ(Cur(adv_, "Amt2"), c.amount) << c.name;
     EXPECT_EQ(journal::SumFundCashByWG(cash_), c.lotLeft) << c.name;
@@ -159,8 +209,15 @@ TEST_F(Returns, DeletingACashReturnTakesItsPaymentsAndReopensTheAdvance) {
   ASSERT_GT(ret, 0);
   // A payment made out of the returned cash.
   lastId_ = ret;
-  AddRow({{"D8601", int64_t{20201025}}, {"FTran", "J"}, {"YM", "N"}, {"CSHMJ", ret},
-          {"WG", cash_}, {"LinkID", cash_}, {"Amt", Baht(300)}, {"HNDBal", Baht(-300)}, {"RKN", "PAY"}});
+  AddRow({{"D8601", int64_t{20201025}},
+          {"FTran", "J"},
+          {"YM", "N"},
+          {"CSHMJ", ret},
+          {"WG", cash_},
+          {"LinkID", cash_},
+          {"Amt", Baht(300)},
+          {"HNDBal", Baht(-300)},
+          {"RKN", "PAY"}});
   EXPECT_EQ(advance::LotCashLeft(cash_), Baht(5000) - Baht(300));
   journal::DeleteRowCascade(ret);
   EXPECT_EQ(CountRows(), 2);
@@ -213,14 +270,15 @@ TEST_F(Returns, TheRewriteMovesTheCashOfTheReturnAndTheLotFollows) {
 }
 
 TEST_F(Returns, TheRewriteRefusesWhatTheReturnCannotHold) {
-  struct Case { const char* name; std::string cash, docs; int64_t d8601; };
+  struct Case {
+    const char* name;
+    std::string cash, docs;
+    int64_t d8601;
+  };
   const std::vector<Case> cases = {
-      {"0.01 short", "500", "999.99", 20201021},
-      {"0.01 over", "1,500.01", "", 20201021},
-      {"negative part", "-1", "1,501", 20201021},
-      {"no number", "x", "1,500", 20201021},
-      {"before the advance", "1,500", "", 20201009},
-      {"outside the year", "1,500", "", 20211001},
+      {"0.01 short", "500", "999.99", 20201021},     {"0.01 over", "1,500.01", "", 20201021},
+      {"negative part", "-1", "1,501", 20201021},    {"no number", "x", "1,500", 20201021},
+      {"before the advance", "1,500", "", 20201009}, {"outside the year", "1,500", "", 20211001},
   };
   for (const Case& c : cases) {
     Lend(5000, Baht(1500));

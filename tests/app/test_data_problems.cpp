@@ -27,9 +27,17 @@ class DataProblemTest : public journaltest::JournalScreenTest {
     TellDataProblems();
     AddAccount(1, "111-2", "ออมทรัพย์ 111-2");
     // Two opening balances of 500,000,000,000,000 baht, in cash and in the bank.
-    const Row cash = {{"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"}, {"YM", "Y"},   {"FID", "020101"},
-                      {"MainGrp", "02"},  {"CATR", "SSDY"}, {"SPAP", "CSH"},   {"Amt", kHuge},
-                      {"CSH", kHuge},     {"AMTR", kHuge},  {"HNDBal", kHuge}};
+    const Row cash = {{"D8601", int64_t{20201001}},
+                      {"TrnDate", "1 ต.ค. 63"},
+                      {"YM", "Y"},
+                      {"FID", "020101"},
+                      {"MainGrp", "02"},
+                      {"CATR", "SSDY"},
+                      {"SPAP", "CSH"},
+                      {"Amt", kHuge},
+                      {"CSH", kHuge},
+                      {"AMTR", kHuge},
+                      {"HNDBal", kHuge}};
     Row bank = cash;
     bank.erase("CSH");
     bank.erase("HNDBal");
@@ -92,16 +100,14 @@ TEST_F(DataProblemTest, EveryScreenThatSumsTellsTheProblemAndTheProgramGoesOn) {
            PickDay(frmAudit04(), "01");
          });
        }},
-      {"the bank accounts with their balances",
-       [this] { Modal(frmBookBankList(), [&] { h.Advance(800); }); }},
+      {"the bank accounts with their balances", [this] { Modal(frmBookBankList(), [&] { h.Advance(800); }); }},
       {"the cash on hand", [this] { Modal(frmCashOnHand(), [&] { h.Advance(800); }); }},
       {"an account's statement, its balance added line by line",
        [this] {
          mdMain::SelBB_Id = "111-2";
          Modal(frmBookBank_Trans(), [&] { h.Advance(800); });
        }},
-      {"the cash a payment can be made from",
-       [this] { Modal(frmCashForPay(), [&] { h.Advance(800); }); }},
+      {"the cash a payment can be made from", [this] { Modal(frmCashForPay(), [&] { h.Advance(800); }); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,9 +23,7 @@ class Backup : public shelltest::ShellTest {
     CreateDatabase();
     WriteSchool({{"SchoolName", ScrambleText("บ้านนา")}, {"VornYear", "2564"}});
   }
-  std::filesystem::path TodaysFile() {
-    return Usb() / frmBackupAfterWork::TodayFolderName() / "myVorn.mdb";
-  }
+  std::filesystem::path TodaysFile() { return Usb() / frmBackupAfterWork::TodayFolderName() / "myVorn.mdb"; }
   // Shows the screen with `user` as its user; true when the program ended.
   bool Run(const std::function<void(class frmBackupAfterWork&)>& user) {
     h.OnModal("frmBackupAfterWork", [&](forms::Form&) { user(frmBackupAfterWork()); });
@@ -34,7 +32,10 @@ class Backup : public shelltest::ShellTest {
 };
 
 TEST(BackupFolder, NameCarriesDayMonthAndBuddhistYear) {
-  struct Case { int d, m, y; const char* name; };
+  struct Case {
+    int d, m, y;
+    const char* name;
+  };
   const Case cases[] = {
       {5, 3, 2021, "Morvantide-Data 5-3-64"},
       {15, 11, 2021, "Morvantide-Data 15-11-64"},

@@ -73,8 +73,7 @@ TEST_F(Restore, ARestoreBringsTheBackupBackKeepsTheOldFileAndEndsTheProgram) {
     h.Answer(forms::vbYes);
     r.imgBtnStartRestore.Click();
     ASSERT_EQ(h.Boxes().size(), 2u);
-    EXPECT_EQ(h.Boxes()[0].prompt,
-              "ต้องการนำข้อมูลที่สำรองไว้กลับเข้ามาใช้แทนข้อมูลเดิมที่เสียหาย  ใช่หรือไม่ ?");
+    EXPECT_EQ(h.Boxes()[0].prompt, "ต้องการนำข้อมูลที่สำรองไว้กลับเข้ามาใช้แทนข้อมูลเดิมที่เสียหาย  ใช่หรือไม่ ?");
     EXPECT_EQ(h.Boxes()[1].prompt, "การนำข้อมูลกลับมา เสร็จเรียบร้อย.....");
     EXPECT_EQ(h.Boxes()[1].title, "ระบบการ Restore ข้อมูล");
     EXPECT_TRUE(r.Loaded());
@@ -208,7 +207,10 @@ TEST_F(Restore, TheDatabaseFileItselfIsNotRestoredOverItself) {
 TEST_F(Restore, IsProgramDatabaseLooksInsideTheFile) {
   { std::ofstream(Usb() / "text.mdb") << "hello"; }
   db::Connection::CreateFile((Usb() / "bare.mdb").string());
-  struct Case { fs::path path; bool ours; };
+  struct Case {
+    fs::path path;
+    bool ours;
+  };
   const Case cases[] = {
       {Usb() / kFolder / "myVorn.mdb", true},
       {mdMain::DbPath, true},
@@ -240,7 +242,10 @@ TEST_F(Restore, AnsweringNoHidesTheListsAndStartsAgainFromTheDrive) {
 
 TEST_F(Restore, AfterARefusalTheSameDriveShowsItsFoldersAgainWithAWayUp) {
   { std::ofstream(Usb() / kFolder / "photo.mdb") << "JFIF not a database"; }
-  struct Case { const char* file; int answer; };
+  struct Case {
+    const char* file;
+    int answer;
+  };
   const Case cases[] = {{"myVorn.mdb", forms::vbNo}, {"photo.mdb", forms::vbYes}};
   for (const auto& c : cases) {
     h.ClearBoxes();
@@ -270,10 +275,8 @@ TEST_F(Restore, TheCloseMarkLiesClearOfTheStartButton) {
     const auto& s = r.imgBtnStartRestore;
     const auto& x = r.lblExit;
     EXPECT_EQ(x.Left.get(), 13080);
-    const bool apart = s.Left.get() + s.Width.get() <= x.Left.get() ||
-                       x.Left.get() + x.Width.get() <= s.Left.get() ||
-                       s.Top.get() + s.Height.get() <= x.Top.get() ||
-                       x.Top.get() + x.Height.get() <= s.Top.get();
+    const bool apart = s.Left.get() + s.Width.get() <= x.Left.get() || x.Left.get() + x.Width.get() <= s.Left.get() ||
+                       s.Top.get() + s.Height.get() <= x.Top.get() || x.Top.get() + x.Height.get() <= s.Top.get();
     EXPECT_TRUE(apart);
     r.lblExit.Click();
   });

@@ -66,16 +66,32 @@ TEST_F(ShellTest, FirstRunTakesTheSchoolsRecordAndOpensTheMenu) {
 // The menu puts "โรงเรียน", "อ." and "จ." in front itself, and start-up the
 // education-area office's title: typed too, the menu line lost its address.
 TEST_F(ShellTest, FirstRunDropsTheWordsTheMenuAndReportsAddThemselves) {
-  struct Case { SchoolForm form; const char* name; const char* amphr; const char* chw; const char* zone; const char* line; };
+  struct Case {
+    SchoolForm form;
+    const char* name;
+    const char* amphr;
+    const char* chw;
+    const char* zone;
+    const char* line;
+  };
   const Case cases[] = {
-      {{"โรงเรียนบ้านหนองน้ำใส", "อำเภอเมืองขอนแก่น", "จังหวัดขอนแก่น",
-        "สำนักงานเขตพื้นที่การศึกษาประถมศึกษาขอนแก่น เขต 1", 0, "2568"},
-       "บ้านหนองน้ำใส", "เมืองขอนแก่น", "ขอนแก่น", "ประถมศึกษาขอนแก่น เขต 1",
+      {{"โรงเรียนบ้านหนองน้ำใส", "อำเภอเมืองขอนแก่น", "จังหวัดขอนแก่น", "สำนักงานเขตพื้นที่การศึกษาประถมศึกษาขอนแก่น เขต 1", 0, "2568"},
+       "บ้านหนองน้ำใส",
+       "เมืองขอนแก่น",
+       "ขอนแก่น",
+       "ประถมศึกษาขอนแก่น เขต 1",
        "โรงเรียนบ้านหนองน้ำใส  อ.เมืองขอนแก่น  จ.ขอนแก่น"},
       {{"โรงเรียน บ้านนา", "อ. พาน", "จ.เชียงราย", "มัธยมศึกษาเชียงราย", 1, "2568"},
-       "บ้านนา", "พาน", "เชียงราย", "มัธยมศึกษาเชียงราย", "โรงเรียนบ้านนา  อ.พาน  จ.เชียงราย"},
+       "บ้านนา",
+       "พาน",
+       "เชียงราย",
+       "มัธยมศึกษาเชียงราย",
+       "โรงเรียนบ้านนา  อ.พาน  จ.เชียงราย"},
       {{"บ้านเรียนดี", "กิ่ง อ.ซับใหญ่", "ชัยภูมิ", "ประถมศึกษาชัยภูมิ เขต 2", 2, "2568"},
-       "บ้านเรียนดี", "กิ่ง อ.ซับใหญ่", "ชัยภูมิ", "ประถมศึกษาชัยภูมิ เขต 2",
+       "บ้านเรียนดี",
+       "กิ่ง อ.ซับใหญ่",
+       "ชัยภูมิ",
+       "ประถมศึกษาชัยภูมิ เขต 2",
        "โรงเรียนบ้านเรียนดี  อ.อ.ซับใหญ่  จ.ชัยภูมิ"},
   };
   CreateDatabase();
@@ -100,7 +116,10 @@ TEST_F(ShellTest, FirstRunDropsTheWordsTheMenuAndReportsAddThemselves) {
 }
 
 TEST_F(ShellTest, FirstRunRefusesAnIncompleteRecord) {
-  struct Case { SchoolForm form; const char* message; };
+  struct Case {
+    SchoolForm form;
+    const char* message;
+  };
   const Case cases[] = {
       {{"  ", "เมือง", "ลำปาง", "ประถม", 0, "2564"}, "โปรดป้อนชื่อโรงเรียน..."},
       {{"โรงเรียน", "เมือง", "ลำปาง", "ประถม", 0, "2564"}, "โปรดป้อนชื่อโรงเรียน..."},

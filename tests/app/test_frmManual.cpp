@@ -50,8 +50,8 @@ struct Topic {
 };
 
 const Topic kTopics[] = {
-    {"frmManualRUB", "Rub", 300},     {"frmManualJAI", "Jai", 500},         {"frmManualTAX", "TAX", 300},
-    {"frmManualPUB", "PUB", 500},     {"frmManualPraKun", "PraKun", 500},   {"frmManualYuumKuun", "YuumKuun", 500},
+    {"frmManualRUB", "Rub", 300}, {"frmManualJAI", "Jai", 500},       {"frmManualTAX", "TAX", 300},
+    {"frmManualPUB", "PUB", 500}, {"frmManualPraKun", "PraKun", 500}, {"frmManualYuumKuun", "YuumKuun", 500},
 };
 
 // A topic reads on one page: its title over its numbered steps, with a way out.

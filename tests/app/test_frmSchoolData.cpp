@@ -56,8 +56,7 @@ TEST_F(SchoolData, SavedPeopleAreTrimmedScrambledAndShared) {
     EXPECT_FALSE(f.picHide.Visible.get());
     EXPECT_TRUE(f.imgBtnRecdSchoolData.Visible.get());
     EXPECT_TRUE(f.Picture.get() == f.imgListBG.ListImages(2).Picture);
-    const char* typed[7] = {"  ประถมศึกษาน่าน เขต 1 ", " นายสมศักดิ์ รักเรียน  ", "นางสาวการเงิน",
-                            "นายอาหาร", "ก1", "ก2", ""};
+    const char* typed[7] = {"  ประถมศึกษาน่าน เขต 1 ", " นายสมศักดิ์ รักเรียน  ", "นางสาวการเงิน", "นายอาหาร", "ก1", "ก2", ""};
     for (int i = 0; i < 7; ++i) {
       f.txtData[i].Focus();
       f.txtData[i].Type(typed[i]);

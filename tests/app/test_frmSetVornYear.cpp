@@ -87,9 +87,15 @@ TEST_F(SetVornYear, AYearThatIsNotFourDigitsIsRefused) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {"256", kShort}, {"25.6", kShort}, {"....", kShort}, {"", kShort},
+      {"256", kShort},
+      {"25.6", kShort},
+      {"....", kShort},
+      {"", kShort},
       // Four digits, but no Buddhist-era year the calendars can show.
-      {"0000", kOutOfRange}, {"2400", kOutOfRange}, {"2499", kOutOfRange}, {"2701", kOutOfRange},
+      {"0000", kOutOfRange},
+      {"2400", kOutOfRange},
+      {"2499", kOutOfRange},
+      {"2701", kOutOfRange},
       {"9999", kOutOfRange},
   };
   for (const Case& c : cases) {

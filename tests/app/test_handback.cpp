@@ -104,8 +104,8 @@ TEST_F(HandBackTest, APickersChoiceIsReadAfterItClosedFromTheSharedStateAsItIsTh
   gLog.push_back("opener goes on");
   mdMain::SelName = "เงินอุดหนุนทั่วไป (แก้)";  // a later write wins
   h.Advance(300);
-  EXPECT_EQ(gLog, (std::vector<std::string>{"picker closed", "opener goes on",
-                                            "item 020801 เงินอุดหนุนทั่วไป (แก้), tag []"}));
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"picker closed", "opener goes on", "item 020801 เงินอุดหนุนทั่วไป (แก้), tag []"}));
   h.Advance(5000);
   EXPECT_EQ(gLog.size(), 3u) << "one notification per switch-on";
 }

@@ -25,8 +25,10 @@ class MainMenu : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     CreateDatabase();
-    WriteSchool({{"SchoolName", ScrambleText("บ้านหนองบัว")}, {"VornYear", "2564"},
-                 {"Addr_Amphr", ScrambleText("เมือง")}, {"Addr_Chw", ScrambleText("ขอนแก่น")}});
+    WriteSchool({{"SchoolName", ScrambleText("บ้านหนองบัว")},
+                 {"VornYear", "2564"},
+                 {"Addr_Amphr", ScrambleText("เมือง")},
+                 {"Addr_Chw", ScrambleText("ขอนแก่น")}});
   }
   // Start-up's last steps: the record into the shared state, then the menu.
   class frmMAIN& Open() {
@@ -42,7 +44,12 @@ class MainMenu : public ShellTest {
 };
 
 TEST(MainMenuText, SchoolLineTakesTheNameAndTheAddress) {
-  struct Case { const char* name; const char* amphr; const char* chw; const char* line; };
+  struct Case {
+    const char* name;
+    const char* amphr;
+    const char* chw;
+    const char* line;
+  };
   const Case cases[] = {
       {"บ้านหนองบัว", "เมือง", "ขอนแก่น", "โรงเรียนบ้านหนองบัว  อ.เมือง  จ.ขอนแก่น"},
       {"โรงเรียนบ้านหนองบัว", "เมือง", "ขอนแก่น", "บ้านหนองบัว"},  // no address line
@@ -59,8 +66,11 @@ TEST(MainMenuText, SchoolLineTakesTheNameAndTheAddress) {
 }
 
 TEST(MainMenuText, BadgeFollowsTheFiscalYear) {
-  struct Case { const char* year; int picture; };
-  const Case cases[] = {{"2563", 1}, {"2564", 2}, {"2570", 8}, {"2575", 13},
+  struct Case {
+    const char* year;
+    int picture;
+  };
+  const Case cases[] = {{"2563", 1},  {"2564", 2},  {"2570", 8},  {"2575", 13},
                         {"2576", 14}, {"2580", 14}, {"2562", 14}, {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(frmMAIN::BadgeIndex(c.year), c.picture) << c.year;
 }
@@ -114,7 +124,9 @@ TEST_F(MainMenu, FacesAreBigEnoughToReadAndLineUp) {
   for (int i = 1; i <= 6; ++i) {
     EXPECT_EQ(m.lblStepOneMenu[i].Top.get(), m.lblSetFYear.Top.get()) << i;
     EXPECT_EQ(m.lblStepOneMenu[i].Height.get(), m.lblSetFYear.Height.get()) << i;
-    if (i > 1) { EXPECT_FALSE(Overlap(m.lblStepOneMenu[i], m.lblStepOneMenu[i - 1])) << i; }
+    if (i > 1) {
+      EXPECT_FALSE(Overlap(m.lblStepOneMenu[i], m.lblStepOneMenu[i - 1])) << i;
+    }
   }
 }
 
@@ -143,8 +155,9 @@ TEST_F(MainMenu, WithoutAFiscalYearEveryStepIsRefusedAndTheRestWorks) {
 
 TEST_F(MainMenu, StepEntriesOpenTheirScreens) {
   auto& m = Open();
-  const char* const expected[8] = {"frmAudit_Select", "frmSchoolData", "frmBookBank", "frmYokMa",
-                                   "frmRaiKanRubBerk", "frmMain_RubJai", "", "frmData_Restor"};
+  const char* const expected[8] = {
+      "frmAudit_Select", "frmSchoolData", "frmBookBank", "frmYokMa", "frmRaiKanRubBerk", "frmMain_RubJai", "",
+      "frmData_Restor"};
   // Each screen is left at once by its user.
   for (const char* name : expected)
     if (*name) h.OnModal(name, [](forms::Form& f) { f.Unload(); });
@@ -175,12 +188,10 @@ TEST_F(MainMenu, RegistersSubMenuOpensEachRegisterForTheMainMenu) {
   m.lblStepOneMenu[6].Click();
   EXPECT_TRUE(m.picMenuTabean.Visible.get());
   EXPECT_TRUE(m.picDisableExit.Visible.get());
-  const char* const expected[9] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",
-                                    "frmTB_CashBook",   "frmTB_KooJai",  "frmTB_NBG_List",
-                                    "frmTB_TanMoney",   "frmTB_Fahk",    "frmTB_SamudFak"};
+  const char* const expected[9] = {"frmTB_KoomBudget", "frmTB_KohBerk",  "frmTB_PUB",  "frmTB_CashBook", "frmTB_KooJai",
+                                   "frmTB_NBG_List",   "frmTB_TanMoney", "frmTB_Fahk", "frmTB_SamudFak"};
   for (int i = 0; i < 9; ++i) h.OnModal(expected[i], [](forms::Form& f) { f.Unload(); });
-  for (const char* name : {"frmReportEndTerm", "frmRP_Select"})
-    h.OnModal(name, [](forms::Form& f) { f.Unload(); });
+  for (const char* name : {"frmReportEndTerm", "frmRP_Select"}) h.OnModal(name, [](forms::Form& f) { f.Unload(); });
   for (int i = 0; i < 9; ++i) {
     mdMain::CallerTag = "RubJai";
     m.lblTabean[i].Click();
@@ -265,9 +276,9 @@ TEST_F(MainMenu, AStoredPasswordGuardsTheMenuUntilTyped) {
   EnterPassword("4321");
   ASSERT_EQ(h.Boxes().size(), 1u);
   EXPECT_EQ(h.Boxes()[0].title, kWrongTitle);
-  EXPECT_EQ(h.Boxes()[0].prompt,
-            "\r\n" + std::string(22, ' ') + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + std::string(16, ' ') +
-                "\r\n\r\n" + std::string(22, ' ') + "...โปรดตรวจสอบใหม่อีกครั้ง ..." + std::string(16, ' '));
+  EXPECT_EQ(h.Boxes()[0].prompt, "\r\n" + std::string(22, ' ') + "...รหัสที่ท่านป้อน ไม่ถูกต้อง ....." + std::string(16, ' ') +
+                                     "\r\n\r\n" + std::string(22, ' ') + "...โปรดตรวจสอบใหม่อีกครั้ง ..." +
+                                     std::string(16, ' '));
   EXPECT_EQ(m.txtYourPWD.Text.get(), "");
   EXPECT_TRUE(m.picCheckYouPWD.Visible.get());
 

@@ -83,10 +83,10 @@ TEST_F(PrivateFiles, SetResetCodeAsksTwiceTakesSixDigitsOrMoreAndStoresOnlyTheHa
     std::vector<std::optional<std::string>> typed;
     int exitCode;
   } cases[] = {
-      {{"12345"}, 1},                     // too short
-      {{"12a456"}, 1},                    // not digits
-      {{"123456", "123457"}, 1},          // the two differ
-      {{"123456", std::nullopt}, 1},      // the terminal closed
+      {{"12345"}, 1},                 // too short
+      {{"12a456"}, 1},                // not digits
+      {{"123456", "123457"}, 1},      // the two differ
+      {{"123456", std::nullopt}, 1},  // the terminal closed
       {{std::nullopt}, 1},
       {{"24681357", "24681357"}, 0},
   };

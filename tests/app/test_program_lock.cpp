@@ -28,8 +28,7 @@ class OtherProgram {
       try {
         files::MakeFolder(std::filesystem::path(ProgramLockPath()).parent_path().string());
         ok = lock.Take(ProgramLockPath()) ? 'y' : 'n';
-      } catch (...) {
-      }
+      } catch (...) {}
       if (::write(fds[1], &ok, 1) != 1) ::_exit(1);
       for (;;) ::pause();
     }

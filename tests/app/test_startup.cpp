@@ -15,7 +15,10 @@ using shelltest::ShellTest;
 namespace fs = std::filesystem;
 
 TEST(StartUpText, DistrictLosesALeadingDistrictTypeWord) {
-  struct Case { const char* stored; const char* shown; };
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
   const Case cases[] = {
       {"ก. บางพลี", "บางพลี"},
       {"ก.บางพลี ", "บางพลี"},
@@ -31,7 +34,10 @@ TEST(StartUpText, DistrictLosesALeadingDistrictTypeWord) {
 }
 
 TEST(StartUpText, FiscalYearStartsOnTheFirstOfOctoberBefore) {
-  struct Case { const char* year; int64_t start; };
+  struct Case {
+    const char* year;
+    int64_t start;
+  };
   const Case cases[] = {
       {"2563", 20191001}, {"2564", 20201001}, {"2600", 20561001}, {"", 0}, {"abcd", 0},
   };
@@ -39,7 +45,10 @@ TEST(StartUpText, FiscalYearStartsOnTheFirstOfOctoberBefore) {
 }
 
 TEST(StartUpText, ADayBelongsToTheFiscalYearThatOpenedTheOctoberBefore) {
-  struct Case { int year, month; const char* fiscal; };
+  struct Case {
+    int year, month;
+    const char* fiscal;
+  };
   const Case cases[] = {
       {2026, 12, "2570"}, {2026, 10, "2570"}, {2026, 9, "2569"}, {2027, 1, "2570"}, {2020, 10, "2564"},
   };

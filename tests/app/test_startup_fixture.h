@@ -77,12 +77,8 @@ class ShellTest : public testsupport::HeadlessTest {
     cn.Close();
     return v;
   }
-  db::Value UsrDat(const std::string& column) {
-    return One("SELECT " + column + " AS v FROM UsrDat");
-  }
-  long Count(const std::string& table) {
-    return static_cast<long>(One("SELECT Count(*) AS v FROM " + table).Int());
-  }
+  db::Value UsrDat(const std::string& column) { return One("SELECT " + column + " AS v FROM UsrDat"); }
+  long Count(const std::string& table) { return static_cast<long>(One("SELECT Count(*) AS v FROM " + table).Int()); }
 
  private:
   fs::path root_;

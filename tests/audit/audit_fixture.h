@@ -24,10 +24,21 @@ class AuditTest : public journaltest::FreshDatabaseTest {
   // A journal row of the year on a day; the money columns as given, others 0.
   void AddRow(const std::string& fid, int64_t day, Row more = {}) {
     const int64_t m = (day / 100) % 100;
-    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FID", fid}, {"D8601", day},
-             {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)}, {"FTran", "R"}, {"JBLev", "R"},
-             {"SPAP", "CSH"}, {"Status", "-"}, {"CSH", Money()}, {"CHQ", Money()}, {"BNK", Money()},
-             {"FZN", Money()}, {"DBT", Money()}, {"Amt", Money()}};
+    Row r = {{"FYear", "2564"},
+             {"Id_No", ++lastId_},
+             {"FID", fid},
+             {"D8601", day},
+             {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)},
+             {"FTran", "R"},
+             {"JBLev", "R"},
+             {"SPAP", "CSH"},
+             {"Status", "-"},
+             {"CSH", Money()},
+             {"CHQ", Money()},
+             {"BNK", Money()},
+             {"FZN", Money()},
+             {"DBT", Money()},
+             {"Amt", Money()}};
     for (auto& [k, v] : more) r[k] = v;
     Insert("VORN02", r);
   }

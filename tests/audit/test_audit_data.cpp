@@ -13,7 +13,7 @@ TEST_F(AuditDataTest, FundsOfTheYearUpToTheDayInCodeOrder) {
   AddRow("020701", 20201005, {{"BNK", B(20)}});
   AddRow("020100", 20201004, {{"CSH", B(5)}, {"CHQ", B(1)}, {"FZN", B(2)}});
   AddRow("020100", 20201005, {{"CSH", B(-5)}});
-  AddRow("020900", 20201006, {{"CSH", B(99)}});                       // the next day
+  AddRow("020900", 20201006, {{"CSH", B(99)}});  // the next day
   Insert("VORN02", {{"FYear", "2563"}, {"Id_No", 1}, {"FID", "020800"}, {"D8601", int64_t{20201001}}});
   const std::vector<audit::FundBalance> f = audit::FundBalancesUpToDate(20201005);
   ASSERT_EQ(f.size(), 3u);
@@ -36,11 +36,11 @@ TEST_F(AuditDataTest, EachFundOnceWhateverItsStoredGroupAndCode) {
     int64_t cash, bank;
   };
   const C rows[] = {{std::string("020100"), std::string("02"), 10, 0},
-                    {std::string("020100 "), std::string(" 02"), 5, 7},      // padded: the same fund
+                    {std::string("020100 "), std::string(" 02"), 5, 7},  // padded: the same fund
                     {std::string("030100"), std::string("03"), 3, 0},
-                    {std::string("030200"), none, 2, 0},                      // group from the code
+                    {std::string("030200"), none, 2, 0},  // group from the code
                     {std::string("030200"), std::string(""), 1, 1},
-                    {none, std::string("03"), 4, 0},                          // no code
+                    {none, std::string("03"), 4, 0},  // no code
                     {none, none, 6, 0},
                     {std::string("ก1"), none, 8, 0},
                     {std::string("020900"), std::string("02"), 0, -9}};
@@ -51,8 +51,8 @@ TEST_F(AuditDataTest, EachFundOnceWhateverItsStoredGroupAndCode) {
   AddRow("020100", 20201006, {{"CSH", B(1000)}, {"MainGrp", "02"}});  // the next day
   const std::vector<audit::FundBalance> funds = audit::FundBalancesUpToDate(20201005);
   ASSERT_EQ(funds.size(), 6u);
-  const std::pair<const char*, int64_t> expected[] = {{"", 10},       {"020100", 15}, {"020900", 0},
-                                                      {"030100", 3},  {"030200", 3},  {"ก1", 8}};
+  const std::pair<const char*, int64_t> expected[] = {{"", 10},      {"020100", 15}, {"020900", 0},
+                                                      {"030100", 3}, {"030200", 3},  {"ก1", 8}};
   for (size_t i = 0; i < funds.size(); ++i) {
     EXPECT_EQ(funds[i].fid, expected[i].first) << i;
     EXPECT_EQ(funds[i].cash, B(expected[i].second)) << i;
@@ -71,10 +71,10 @@ TEST_F(AuditDataTest, StateRevenueStillHeld) {
       {"received, not remitted", {{{"CSH", Money::FromSatang(123450)}}}, 1234},
       {"received and remitted", {{{"CSH", B(1500)}}, {{"JBLev", "J"}, {"CSH", B(-1500)}}}, 0},
       {"brought forward, any level", {{{"Mnth", "10"}, {"YM", "Y"}, {"JBLev", "S"}, {"BNK", B(800)}}}, 800},
-      {"withdrawal changes nothing",
-       {{{"BNK", B(500)}}, {{"JBLev", "W"}, {"BNK", B(-200)}, {"CSH", B(200)}}}, 500},
+      {"withdrawal changes nothing", {{{"BNK", B(500)}}, {{"JBLev", "W"}, {"BNK", B(-200)}, {"CSH", B(200)}}}, 500},
       {"into the bank and advances passed over",
-       {{{"CSH", B(300)}}, {{"JBLev", "S"}, {"CSH", B(-300)}}, {{"JBLev", "Y"}, {"CSH", B(-100)}}}, 300},
+       {{{"CSH", B(300)}}, {{"JBLev", "S"}, {"CSH", B(-300)}}, {{"JBLev", "Y"}, {"CSH", B(-100)}}},
+       300},
       {"the next day does not count", {{{"D8601", int64_t{20201006}}, {"CSH", B(70)}}}, 0},
       {"not state revenue", {{{"PUB", ""}, {"CSH", B(70)}}}, 0},
   };

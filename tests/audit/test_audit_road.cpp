@@ -20,10 +20,10 @@ class AuditRoad : public AuditTest {
     AddFund("029100", "เงินอาหารกลางวัน");
     AddRow("029100", 20201002, {{"MainGrp", "02"}, {"CSH", B(5000)}});
     AddRow("029100", 20201003, {{"MainGrp", "02"}, {"JBLev", "J"}, {"CSH", B(-1200)}});
-    AddRow("029100", 20201004, {{"MainGrp", "02"}, {"JBLev", "S"}, {"SPAP", "BNK"}, {"BNK", B(8000)},
-                                {"BB_Id", "111"}});
-    AddRow("030100", 20201005, {{"MainGrp", "03"}, {"PUB", "Y"}, {"CATR", "PUB"}, {"Status", "ROR"},
-                                {"CSH", B(650)}, {"Amt", B(650)}});
+    AddRow("029100", 20201004,
+           {{"MainGrp", "02"}, {"JBLev", "S"}, {"SPAP", "BNK"}, {"BNK", B(8000)}, {"BB_Id", "111"}});
+    AddRow("030100", 20201005,
+           {{"MainGrp", "03"}, {"PUB", "Y"}, {"CATR", "PUB"}, {"Status", "ROR"}, {"CSH", B(650)}, {"Amt", B(650)}});
   }
 };
 
@@ -67,8 +67,8 @@ TEST_F(AuditRoad, SecondarySchoolFromTheMainMenu) {
   frmMAIN().lblStepOneMenu[0].Click();
   EXPECT_TRUE(sheetSeen);
   EXPECT_TRUE(guideSeen);
-  EXPECT_EQ(h.ModalsShown(), (std::vector<std::string>{"frmAudit_Select", "frmAudit04", "frmAudit_Resault",
-                                                       "frmAuditGuidMAT"}));
+  EXPECT_EQ(h.ModalsShown(),
+            (std::vector<std::string>{"frmAudit_Select", "frmAudit04", "frmAudit_Resault", "frmAuditGuidMAT"}));
 }
 
 TEST_F(AuditRoad, PrimarySchoolFromTheJournal) {

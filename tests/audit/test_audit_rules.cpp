@@ -15,8 +15,8 @@ TEST(AuditAmounts, TextsAndTheirReadingBack) {
     Money m;
     const char* text;
   };
-  for (const C& c : {C{Money(), ""}, C{Money::FromSatang(125050), "1,250.50"}, C{B(1250), "1,250"},
-                     C{B(-75), "-75"}, C{Money::FromSatang(50), ".50"}, C{B(1234567), "1,234,567"}}) {
+  for (const C& c : {C{Money(), ""}, C{Money::FromSatang(125050), "1,250.50"}, C{B(1250), "1,250"}, C{B(-75), "-75"},
+                     C{Money::FromSatang(50), ".50"}, C{B(1234567), "1,234,567"}}) {
     EXPECT_EQ(audit::AmountText(c.m), c.text);
     EXPECT_EQ(audit::ReadAmount(c.text), c.m) << c.text;
   }
@@ -107,7 +107,8 @@ TEST(AuditBankLines, PairsAndBrace) {
     std::vector<int> rows;
     int pair;
   };
-  for (const P& p : {P{{1, 2}, 1}, P{{2, 3}, 2}, P{{10, 11}, 10}, P{{14, 15}, 14}, P{{1, 3}, 0}, P{{1, 2, 3}, 0}, P{{4}, 0}, P{{}, 0}})
+  for (const P& p : {P{{1, 2}, 1}, P{{2, 3}, 2}, P{{10, 11}, 10}, P{{14, 15}, 14}, P{{1, 3}, 0}, P{{1, 2, 3}, 0},
+                     P{{4}, 0}, P{{}, 0}})
     EXPECT_EQ(audit::PairNumber(p.rows), p.pair) << p.rows.size();
   EXPECT_EQ(audit::BraceTop(0), std::nullopt);
   EXPECT_EQ(audit::BraceTop(1), 3825);

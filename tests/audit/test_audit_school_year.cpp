@@ -71,8 +71,8 @@ TEST_F(AuditSchoolYear, OutstandingItemsAreThoseOfTheAuditedDay) {
     for (const char* sheetName : {"frmAudit_Resault_P", "frmAudit_Resault"}) {
       SCOPED_TRACE(sheetName);
       const bool primary = std::string(sheetName) == "frmAudit_Resault_P";
-      const Sheet s = primary ? Audit(frmAudit03(), c.month, c.day, sheetName)
-                              : Audit(frmAudit04(), c.month, c.day, sheetName);
+      const Sheet s =
+          primary ? Audit(frmAudit03(), c.month, c.day, sheetName) : Audit(frmAudit04(), c.month, c.day, sheetName);
       EXPECT_EQ(s.taxCount, c.taxCount);
       EXPECT_EQ(s.taxAmount, c.taxAmount);
       EXPECT_EQ(s.pubCount, c.pubCount);

@@ -81,8 +81,7 @@ TEST_F(PrimaryAuditTest, ReportRowsPanelsAndMarkers) {
 
   // The red state-revenue line.
   EXPECT_TRUE(f.lblRaiDai[1].Visible.get());
-  EXPECT_EQ(f.lblRaiDai[1].Caption.get(),
-            "เงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  1,500   บาท");
+  EXPECT_EQ(f.lblRaiDai[1].Caption.get(), "เงินรายได้แผ่นดิน ที่ยังไม่ได้นำส่งเป็นเงินรายได้แผ่นดิน    เป็นเงินจำนวน  1,500   บาท");
 
   // Hand-over; the audit only reads.
   EXPECT_EQ(mdMain::AudCshTabean, B(6500));
@@ -106,10 +105,10 @@ TEST_F(PrimaryAuditTest, MarksAndTheDateKeepClearOfTheFigures) {
     EXPECT_GE(f->lblDateReport[1].Top.get(), 700);
     int seen = 0;
     for (const auto& c : f->Picture->captions)
-        if (c.text == "ทะเบียนคุม ณ วันที่") {
-          ++seen;
-          EXPECT_GE(f->lblDateReport[1].Left.get(), c.left + 2000);
-        }
+      if (c.text == "ทะเบียนคุม ณ วันที่") {
+        ++seen;
+        EXPECT_GE(f->lblDateReport[1].Left.get(), c.left + 2000);
+      }
     EXPECT_GT(seen, 0);
   }
 }
@@ -286,7 +285,8 @@ TEST_F(SecondaryAuditTest, MoreGeneralSubsidyFundsThanDetailRowsScroll) {
   EXPECT_EQ(f.imgOdrOfSSDY[last - 1].Picture->id, "audit.marker.SSDY." + std::to_string(kFunds));
   int marked = 0;
   for (int m = 0; m < audit::kPanels; ++m)
-    if (f.imgDepositBNK[m].Visible.get() && f.imgDepositBNK[m].Picture->id == "audit.marker.SSDY." + std::to_string(kFunds))
+    if (f.imgDepositBNK[m].Visible.get() &&
+        f.imgDepositBNK[m].Picture->id == "audit.marker.SSDY." + std::to_string(kFunds))
       ++marked;
   EXPECT_EQ(marked, 1);
   // Back at the top, the first fund's line.
@@ -434,7 +434,7 @@ TEST_F(AuditChoiceTest, RefusalsAndOpenings) {
     int line;
     const char* opens;  // "" = refused
   };
-  const C cases[] = {{"P", 0, ""}, {"P", 1, "frmAudit03"}, {"M", 1, ""}, {"E", 1, ""},
+  const C cases[] = {{"P", 0, ""},           {"P", 1, "frmAudit03"}, {"M", 1, ""},          {"E", 1, ""},
                      {"M", 0, "frmAudit04"}, {"E", 0, "frmAudit04"}, {"", 0, "frmAudit04"}, {"", 1, "frmAudit03"}};
   for (const C& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.line));
@@ -531,7 +531,7 @@ TEST_F(AuditChoiceTest, GuidancePagesDrawTheAuditScreensSmallWithEachPagesMarker
   struct Case {
     audit::GuidanceBook* book;
     forms::Form* screen;
-    const char* cell;     // a report cell the first page points at
+    const char* cell;  // a report cell the first page points at
     int cellIndex;
   };
   const Case cases[] = {{&frmAuditGuidPratom(), &frmAudit03(), "lblCSH_inRep", 1},

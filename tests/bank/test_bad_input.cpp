@@ -74,10 +74,24 @@ class BankBadInput : public BankTest {
     mdMain::WorkingMonth = "10";
     const Money all = Money::FromBaht(10000000000);
     AddRow("2564", 7,
-           {{"FID", "990101"}, {"MainGrp", "99"}, {"SubGrp", "01"}, {"ItemCode", "01"}, {"CATR", "INCM"},
-            {"WRKCode", "INCMR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"STEP", "1"},
-            {"STEPNOW", "1"}, {"Amt", all}, {"CSH", all}, {"HNDBal", all}, {"WG", int64_t{7}},
-            {"LinkID", int64_t{7}}, {"CBQID", int64_t{999}}, {"Item", "รับ 990101"}});
+           {{"FID", "990101"},
+            {"MainGrp", "99"},
+            {"SubGrp", "01"},
+            {"ItemCode", "01"},
+            {"CATR", "INCM"},
+            {"WRKCode", "INCMR"},
+            {"SPAP", "CSH"},
+            {"SIT", "HND"},
+            {"Status", "HND"},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"Amt", all},
+            {"CSH", all},
+            {"HNDBal", all},
+            {"WG", int64_t{7}},
+            {"LinkID", int64_t{7}},
+            {"CBQID", int64_t{999}},
+            {"Item", "รับ 990101"}});
     auto& s = frmBank_SaveCSH();
     s.Show();
     h.Advance(80);

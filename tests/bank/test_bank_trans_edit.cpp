@@ -23,18 +23,26 @@ class BankTransEditTest : public BankTest {
   // A row of November 2563 (fiscal 2564) of kind `code`, amount 1,000 with its
   // writer's flows, and the columns the rewrite must keep.
   void AddKindRow(int64_t id, const std::string& code, Row more = {}) {
-    Row r = {{"D8601", int64_t{20201105}}, {"Mnth", "11"}, {"iMnth", int64_t{2}}, {"TrnDate", "5 พ.ย. 63"},
-             {"Item", "รายการเดิม"}, {"Ref", "บ/ช 111"}, {"WRKCode", code}, {"LinkID", id}, {"WG", id},
-             {"Amt", B(1000)}, {"Rem", "หมายเหตุ"}};
+    Row r = {{"D8601", int64_t{20201105}},
+             {"Mnth", "11"},
+             {"iMnth", int64_t{2}},
+             {"TrnDate", "5 พ.ย. 63"},
+             {"Item", "รายการเดิม"},
+             {"Ref", "บ/ช 111"},
+             {"WRKCode", code},
+             {"LinkID", id},
+             {"WG", id},
+             {"Amt", B(1000)},
+             {"Rem", "หมายเหตุ"}};
     if (code == "SVCSH")
-      for (auto& kv : Row{{"CSH", -B(1000)}, {"BNK", B(1000)}, {"FLWCSH", -B(1000)}, {"FLWBNK", B(1000)},
-                          {"HNDBal", -B(1000)}})
+      for (auto& kv :
+           Row{{"CSH", -B(1000)}, {"BNK", B(1000)}, {"FLWCSH", -B(1000)}, {"FLWBNK", B(1000)}, {"HNDBal", -B(1000)}})
         r.insert(kv);
     if (code == "SVCHQ")
       for (auto& kv : Row{{"CHQ", -B(1000)}, {"BNK", B(1000)}, {"FLWBNK", B(1000)}, {"FLWCSH", B(0)}}) r.insert(kv);
     if (code == "WDW")
-      for (auto& kv : Row{{"CSH", B(1000)}, {"BNK", -B(1000)}, {"FLWCSH", B(1000)}, {"FLWBNK", -B(1000)},
-                          {"HNDBal", B(1000)}})
+      for (auto& kv :
+           Row{{"CSH", B(1000)}, {"BNK", -B(1000)}, {"FLWCSH", B(1000)}, {"FLWBNK", -B(1000)}, {"HNDBal", B(1000)}})
         r.insert(kv);
     if (code == "PUBR")
       for (auto& kv : Row{{"BNK", B(1000)}, {"FLWBNK", B(1000)}, {"AMTR", B(1000)}}) r.insert(kv);
@@ -80,8 +88,11 @@ TEST_F(BankTransEditTest, OpeningShowsTheRowItsKindAndTheRecordButton) {
     const char* code;
     const char* kind;
     int band, background;
-  } cases[] = {{"INT", "interest", 5, 4}, {"PUBR", "interest", 4, 0}, {"LNCHX", "interest", 4, 0},
-               {"SVCSH", "SaveCSH", 1, 0}, {"XYZ", "", 0, 0}};
+  } cases[] = {{"INT", "interest", 5, 4},
+               {"PUBR", "interest", 4, 0},
+               {"LNCHX", "interest", 4, 0},
+               {"SVCSH", "SaveCSH", 1, 0},
+               {"XYZ", "", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Open(c.code, 99, [&](class frmBankTransEdit& e) {
@@ -103,10 +114,20 @@ TEST_F(BankTransEditTest, TheRewriteByKindKeepsTheRowWholeWithTheNewAmount) {
     const char* code;
     Row want;  // after 1,200.00 on 12 November
   } cases[] = {
-      {"SVCSH", {{"Amt", B(1200)}, {"CSH", -B(1200)}, {"BNK", B(1200)}, {"FLWCSH", -B(1200)}, {"FLWBNK", B(1200)},
-                 {"HNDBal", -B(1200)}}},
-      {"WDW", {{"Amt", B(1200)}, {"CSH", B(1200)}, {"BNK", -B(1200)}, {"FLWCSH", B(1200)}, {"FLWBNK", -B(1200)},
-               {"HNDBal", B(1200)}}},
+      {"SVCSH",
+       {{"Amt", B(1200)},
+        {"CSH", -B(1200)},
+        {"BNK", B(1200)},
+        {"FLWCSH", -B(1200)},
+        {"FLWBNK", B(1200)},
+        {"HNDBal", -B(1200)}}},
+      {"WDW",
+       {{"Amt", B(1200)},
+        {"CSH", B(1200)},
+        {"BNK", -B(1200)},
+        {"FLWCSH", B(1200)},
+        {"FLWBNK", -B(1200)},
+        {"HNDBal", B(1200)}}},
       {"PUBR", {{"Amt", B(1200)}, {"BNK", B(1200)}, {"FLWBNK", B(1200)}, {"AMTR", B(1200)}, {"HNDBal", B(0)}}},
       // The cheque list is empty: the cheque column keeps its value, the bank follows.
       {"SVCHQ", {{"Amt", B(1200)}, {"CHQ", -B(1000)}, {"BNK", B(1200)}, {"FLWBNK", B(1200)}, {"FLWCSH", B(0)}}},
@@ -190,11 +211,24 @@ TEST_F(BankTransEditTest, RefusalsLeaveTheRowAndTheScreen) {
 }
 
 TEST_F(BankTransEditTest, WaitingChequesAreListedAndADepositStaysTheWholeCheque) {
-  AddRow("2564", 1, {{"TrnIN", "CHQ"}, {"Status", "CHQ"}, {"D8601", int64_t{20201110}}, {"CHQ_No", "A1"},
-                     {"Amt", B(1000)}, {"Item", "เช็ค ก"}, {"MainGrp", "02"}, {"SubGrp", "05"}, {"ItemCode", "01"}});
-  AddRow("2564", 2, {{"TrnIN", "CHQ"}, {"Status", "ROR"}, {"D8601", int64_t{20201003}}, {"CHQ_No", "B2"},
-                     {"Amt", B(800)}, {"Item", "เช็ค ข"}});
-  AddRow("2564", 3, {{"TrnIN", "CHQ"}, {"Status", "-"}, {"CHQ_No", "C3"}, {"Amt", B(500)}});  // deposited
+  AddRow("2564", 1,
+         {{"TrnIN", "CHQ"},
+          {"Status", "CHQ"},
+          {"D8601", int64_t{20201110}},
+          {"CHQ_No", "A1"},
+          {"Amt", B(1000)},
+          {"Item", "เช็ค ก"},
+          {"MainGrp", "02"},
+          {"SubGrp", "05"},
+          {"ItemCode", "01"}});
+  AddRow("2564", 2,
+         {{"TrnIN", "CHQ"},
+          {"Status", "ROR"},
+          {"D8601", int64_t{20201003}},
+          {"CHQ_No", "B2"},
+          {"Amt", B(800)},
+          {"Item", "เช็ค ข"}});
+  AddRow("2564", 3, {{"TrnIN", "CHQ"}, {"Status", "-"}, {"CHQ_No", "C3"}, {"Amt", B(500)}});    // deposited
   AddRow("2563", 4, {{"TrnIN", "CHQ"}, {"Status", "CHQ"}, {"CHQ_No", "D4"}, {"Amt", B(900)}});  // last year
   AddKindRow(5, "SVCHQ", {{"CBQID", int64_t{1}}});
   Open("SVCHQ", 5, [&](class frmBankTransEdit& e) {

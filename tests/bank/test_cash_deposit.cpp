@@ -24,15 +24,36 @@ class CashDepositTest : public BankTest {
   // A cash receipt in hand, its own money group.
   void Cash(int64_t id, const std::string& fid, int64_t baht, const std::string& status = "HND") {
     AddRow("2564", id,
-           {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)}, {"ItemCode", fid.substr(4, 2)},
-            {"CATR", fid.substr(0, 2) == "03" ? "PUB" : "INCM"}, {"WRKCode", fid.substr(0, 2) == "03" ? "PUBR" : "INCMR"},
-            {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", status}, {"Rem", "เงินสด"}, {"STEP", "1"}, {"STEPNOW", "1"},
-            {"Amt", Money::FromBaht(baht)}, {"CSH", Money::FromBaht(baht)}, {"HNDBal", Money::FromBaht(baht)},
-            {"WG", id}, {"LinkID", id}, {"CBQID", int64_t{999}}, {"Item", "รับ " + fid}});
+           {{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", fid.substr(0, 2) == "03" ? "PUB" : "INCM"},
+            {"WRKCode", fid.substr(0, 2) == "03" ? "PUBR" : "INCMR"},
+            {"SPAP", "CSH"},
+            {"SIT", "HND"},
+            {"Status", status},
+            {"Rem", "เงินสด"},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"Amt", Money::FromBaht(baht)},
+            {"CSH", Money::FromBaht(baht)},
+            {"HNDBal", Money::FromBaht(baht)},
+            {"WG", id},
+            {"LinkID", id},
+            {"CBQID", int64_t{999}},
+            {"Item", "รับ " + fid}});
   }
   void Pay(int64_t id, int64_t wg, int64_t baht) {
-    AddRow("2564", id, {{"FTran", "J"}, {"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "-"}, {"WG", wg},
-                        {"HNDBal", Money::FromBaht(-baht)}, {"CSH", Money::FromBaht(-baht)}, {"WRKCode", "INCMJ"}});
+    AddRow("2564", id,
+           {{"FTran", "J"},
+            {"FID", "990101"},
+            {"SPAP", "CSH"},
+            {"SIT", "-"},
+            {"WG", wg},
+            {"HNDBal", Money::FromBaht(-baht)},
+            {"CSH", Money::FromBaht(-baht)},
+            {"WRKCode", "INCMJ"}});
   }
   bank::CashDepositEntry EntryFor(int64_t src, const std::string& fid) {
     bank::CashDepositEntry e;
@@ -73,19 +94,33 @@ TEST_F(CashDepositTest, TheDepositRowAndTheSourceChangeThenTheDeleteGivesTheCash
     Cash(7, c.fid, c.received);
     if (c.paid) Pay(8, 7, c.paid);
     AddRow("2564", 41, {{"FTran", "R"}, {"WG", int64_t{41}}});
-    const int64_t id = bank::RecordCashDeposit(EntryFor(7, c.fid), Money::FromBaht(c.deposited), " 15 ต.ค. 63 ",
-                                               " บัญชีหนึ่ง ");
+    const int64_t id =
+        bank::RecordCashDeposit(EntryFor(7, c.fid), Money::FromBaht(c.deposited), " 15 ต.ค. 63 ", " บัญชีหนึ่ง ");
     ASSERT_EQ(id, 42);
     EXPECT_EQ(Col(42, "WRKCode"), c.workCode);
     EXPECT_EQ(Col(42, "Status"), c.status);
     EXPECT_EQ(Col(42, "Status2"), c.status);
     EXPECT_EQ(Col(42, "Rem"), c.rem);
     EXPECT_EQ(Col(42, "PUB"), c.pub);
-    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{
-             {"FTran", "S"}, {"CBQID", "7"}, {"CSHMJ", "7"}, {"WG", "7"}, {"LinkID", "7"}, {"Odr", "0"},
-             {"TrnOUT", ""}, {"TrnIN", "CSH"}, {"iMnth", "1"}, {"TrnDate", "15 ต.ค. 63"}, {"SBCATR", "BNKSV"},
-             {"STEPCODE", "SVCSH"}, {"SPAP", "CSH"}, {"SIT", "BNK"}, {"Ref", "บ/ช 111'1"},
-             {"BB_Nm", "ธนาคารกรุงไทย"}, {"BB_Id", "111'1"}, {"RKN", "BNK"}, {"JBLev", "S"}})
+    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{{"FTran", "S"},
+                                                                                 {"CBQID", "7"},
+                                                                                 {"CSHMJ", "7"},
+                                                                                 {"WG", "7"},
+                                                                                 {"LinkID", "7"},
+                                                                                 {"Odr", "0"},
+                                                                                 {"TrnOUT", ""},
+                                                                                 {"TrnIN", "CSH"},
+                                                                                 {"iMnth", "1"},
+                                                                                 {"TrnDate", "15 ต.ค. 63"},
+                                                                                 {"SBCATR", "BNKSV"},
+                                                                                 {"STEPCODE", "SVCSH"},
+                                                                                 {"SPAP", "CSH"},
+                                                                                 {"SIT", "BNK"},
+                                                                                 {"Ref", "บ/ช 111'1"},
+                                                                                 {"BB_Nm", "ธนาคารกรุงไทย"},
+                                                                                 {"BB_Id", "111'1"},
+                                                                                 {"RKN", "BNK"},
+                                                                                 {"JBLev", "S"}})
       EXPECT_EQ(Col(42, col), v) << col;
     EXPECT_EQ(Col(42, "Item"), "นำ " + LookupFundName(c.fid, "Name") + " ฝาก บ/ช บัญชีหนึ่ง");
     EXPECT_EQ(Col(42, "WRKGrp"), LookupFundName(c.fid, "SBCATR"));
@@ -137,9 +172,9 @@ TEST_F(CashDepositTest, TheSubMenuOpensTheChosenScreen) {
     const char* choice;
     const char* screen;
   } cases[] = {
-      {{0}, "SaveCSH", "frmBank_SaveCSH"},     {{2, 0}, "SaveCSH", "frmBank_SaveCSH"},
-      {{1}, "SaveCHQ", "frmUG_CHQSV"},         {{2}, "WDW", "frmBank_WDW"},
-      {{3}, "interest", "frmBank_INTRUB"},     {{4}, "Transfer", "frmBank_Transfer"},
+      {{0}, "SaveCSH", "frmBank_SaveCSH"}, {{2, 0}, "SaveCSH", "frmBank_SaveCSH"},
+      {{1}, "SaveCHQ", "frmUG_CHQSV"},     {{2}, "WDW", "frmBank_WDW"},
+      {{3}, "interest", "frmBank_INTRUB"}, {{4}, "Transfer", "frmBank_Transfer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

@@ -24,12 +24,30 @@ class ChequeTest : public BankTest {
               const std::string& catr = "") {
     const bool pub = fid.substr(0, 2) == "03";
     AddRow("2564", id,
-           {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)}, {"ItemCode", fid.substr(4, 2)},
-            {"CATR", catr.empty() ? (pub ? "PUB" : "INCM") : catr}, {"WRKCode", "RCHQ"}, {"TrnIN", "CHQ"},
-            {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"Rem", "เช็ค No. " + no}, {"STEP", "1"},
-            {"STEPNOW", "1"}, {"SPAP1", "CHQ"}, {"SIT1", "CHQ"}, {"Status1", "ROR"}, {"CHQ_No", no},
-            {"Amt", Money::FromBaht(baht)}, {"CHQ", Money::FromBaht(baht)}, {"WG", id}, {"LinkID", id},
-            {"CBQID", int64_t{999}}, {"D8601", d8601}, {"Item", "รับเช็ค " + no}});
+           {{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", catr.empty() ? (pub ? "PUB" : "INCM") : catr},
+            {"WRKCode", "RCHQ"},
+            {"TrnIN", "CHQ"},
+            {"SPAP", "CHQ"},
+            {"SIT", "CHQ"},
+            {"Status", "ROR"},
+            {"Rem", "เช็ค No. " + no},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"SPAP1", "CHQ"},
+            {"SIT1", "CHQ"},
+            {"Status1", "ROR"},
+            {"CHQ_No", no},
+            {"Amt", Money::FromBaht(baht)},
+            {"CHQ", Money::FromBaht(baht)},
+            {"WG", id},
+            {"LinkID", id},
+            {"CBQID", int64_t{999}},
+            {"D8601", d8601},
+            {"Item", "รับเช็ค " + no}});
   }
   // The journal's hand-over of a waiting cheque (its marker's click).
   void HandOver(int64_t id, const std::string& fid, int64_t baht, int64_t d8601) {
@@ -98,11 +116,24 @@ TEST_F(ChequeTest, TheDepositRowAndTheChequeBothWaysThenTheDelete) {
     EXPECT_EQ(Col(41, "Status"), c.status);
     EXPECT_EQ(Col(41, "Rem"), c.rem);
     EXPECT_EQ(Col(41, "Item"), c.item);
-    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{
-             {"CBQID", "12"}, {"LinkID", "12"}, {"WG", "12"}, {"FTran", "S"}, {"TFNo", "2"}, {"TrnIN", "CHQ"},
-             {"QT", "Y"}, {"Odr", "0"}, {"D8601", "20210110"}, {"iMnth", "4"}, {"SPAP", "CHQ"}, {"SIT", "BNK"},
-             {"SPAP2", "CHQ"}, {"SIT2", "CHQ"}, {"STEPCODE", "SVCHQ"}, {"BB_Nm", "ธนาคารออมสิน"},
-             {"Ref", "บ/ช 222-2"}, {"FLWCSH", "0"}})
+    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{{"CBQID", "12"},
+                                                                                 {"LinkID", "12"},
+                                                                                 {"WG", "12"},
+                                                                                 {"FTran", "S"},
+                                                                                 {"TFNo", "2"},
+                                                                                 {"TrnIN", "CHQ"},
+                                                                                 {"QT", "Y"},
+                                                                                 {"Odr", "0"},
+                                                                                 {"D8601", "20210110"},
+                                                                                 {"iMnth", "4"},
+                                                                                 {"SPAP", "CHQ"},
+                                                                                 {"SIT", "BNK"},
+                                                                                 {"SPAP2", "CHQ"},
+                                                                                 {"SIT2", "CHQ"},
+                                                                                 {"STEPCODE", "SVCHQ"},
+                                                                                 {"BB_Nm", "ธนาคารออมสิน"},
+                                                                                 {"Ref", "บ/ช 222-2"},
+                                                                                 {"FLWCSH", "0"}})
       EXPECT_EQ(Col(41, col), v) << col;
     EXPECT_EQ(GetBookBankBalance("222-2"), Money::FromBaht(3500));
     EXPECT_EQ(Col(12, "SIT"), "-");
@@ -122,7 +153,7 @@ TEST_F(ChequeTest, TheDepositRowAndTheChequeBothWaysThenTheDelete) {
 
 TEST_F(ChequeTest, TheListHoldsOnlyTheChequesTheJournalMarksAsWaiting) {
   Cheque(1, "020301", 100, 20201001, "1");
-  Cheque(2, "020301", 100, 20201002, "2", "PKN");  // a guarantee cheque
+  Cheque(2, "020301", 100, 20201002, "2", "PKN");                                             // a guarantee cheque
   AddRow("2564", 3, {{"TrnIN", "CHQ"}, {"Status", "ROR"}, {"SPAP", "CHQ"}, {"SIT", "BNK"}});  // a state deposit
   mdMain::HandOverAmount = Money();
   Deposit([&](class frmUG_CHQSV& s) { EXPECT_EQ(Column(s.mfgCHQ, 0), (std::vector<std::string>{"1"})); });
@@ -224,10 +255,20 @@ TEST_F(InterestScreenTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
     EXPECT_EQ(Col(1, "Status1"), c.status1);
     EXPECT_EQ(Col(1, "Rem"), c.rem);
     EXPECT_EQ(Col(1, "PUB"), c.pub);
-    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{
-             {"LinkID", "1"}, {"WG", "1"}, {"CBQID", "999"}, {"FTran", "D"}, {"TFNo", "4"}, {"TrnIN", "INT"},
-             {"Ref", "111'1"}, {"BB_Nm", "ธนาคารกรุงไทย"}, {"D8601", "20210105"}, {"TrnDate", "5 ม.ค. 64"},
-             {"Amt", "1234.5"}, {"AMTR", "1234.5"}, {"SPAP1", "INT"}, {"STEPCODE", "INT"}})
+    for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{{"LinkID", "1"},
+                                                                                 {"WG", "1"},
+                                                                                 {"CBQID", "999"},
+                                                                                 {"FTran", "D"},
+                                                                                 {"TFNo", "4"},
+                                                                                 {"TrnIN", "INT"},
+                                                                                 {"Ref", "111'1"},
+                                                                                 {"BB_Nm", "ธนาคารกรุงไทย"},
+                                                                                 {"D8601", "20210105"},
+                                                                                 {"TrnDate", "5 ม.ค. 64"},
+                                                                                 {"Amt", "1234.5"},
+                                                                                 {"AMTR", "1234.5"},
+                                                                                 {"SPAP1", "INT"},
+                                                                                 {"STEPCODE", "INT"}})
       EXPECT_EQ(Col(1, col), v) << col;
     EXPECT_EQ(GetBookBankBalance("111'1"), Money::FromRaw(12345000));
     journal::StoredRow stored;

@@ -28,12 +28,31 @@ TEST_F(ChequeRoad, ACheckDepositedAndEditedThenInterestRecordedEditedAndDeleted)
   AddAccount(1, "111-1", "บัญชีหนึ่ง");
   AddAccount(2, "222-2", "บัญชีสอง");
   // A cheque receipt as the receipt panel writes it.
-  AddRow({{"D8601", int64_t{20201005}}, {"TrnDate", "5 ต.ค. 63"}, {"FTran", "R"}, {"FID", "020301"},
-          {"MainGrp", "02"}, {"SubGrp", "03"}, {"ItemCode", "01"}, {"CATR", "INCM"}, {"WRKCode", "RCHQ"},
-          {"TrnIN", "CHQ"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"SPAP1", "CHQ"}, {"SIT1", "CHQ"},
-          {"Status1", "ROR"}, {"STEP", "1"}, {"STEPNOW", "1"}, {"Amt", journaltest::Baht(2500)},
-          {"CHQ", journaltest::Baht(2500)}, {"CHQ_No", "123"}, {"LinkID", int64_t{1}}, {"WG", int64_t{1}},
-          {"CBQID", int64_t{999}}, {"Item", "รับเช็ค"}});
+  AddRow({{"D8601", int64_t{20201005}},
+          {"TrnDate", "5 ต.ค. 63"},
+          {"FTran", "R"},
+          {"FID", "020301"},
+          {"MainGrp", "02"},
+          {"SubGrp", "03"},
+          {"ItemCode", "01"},
+          {"CATR", "INCM"},
+          {"WRKCode", "RCHQ"},
+          {"TrnIN", "CHQ"},
+          {"SPAP", "CHQ"},
+          {"SIT", "CHQ"},
+          {"Status", "ROR"},
+          {"SPAP1", "CHQ"},
+          {"SIT1", "CHQ"},
+          {"Status1", "ROR"},
+          {"STEP", "1"},
+          {"STEPNOW", "1"},
+          {"Amt", journaltest::Baht(2500)},
+          {"CHQ", journaltest::Baht(2500)},
+          {"CHQ_No", "123"},
+          {"LinkID", int64_t{1}},
+          {"WG", int64_t{1}},
+          {"CBQID", int64_t{999}},
+          {"Item", "รับเช็ค"}});
   auto& f = OpenOn(0);
   ASSERT_GE(GridRowOf(f, 1), 0);
 

@@ -69,9 +69,16 @@ class EditorTest : public BankTest {
 };
 
 TEST_F(EditorTest, ACashDepositEditSettlesOrReopensItsSourceByWhatTheGroupHolds) {
-  AddRow("2564", 1, {{"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"WG", int64_t{1}},
-                     {"HNDBal", Money::FromBaht(1000)}, {"Amt", Money::FromBaht(1000)}, {"STEPNOW", "1"},
-                     {"Status1", "HND"}});
+  AddRow("2564", 1,
+         {{"FID", "990101"},
+          {"SPAP", "CSH"},
+          {"SIT", "HND"},
+          {"Status", "HND"},
+          {"WG", int64_t{1}},
+          {"HNDBal", Money::FromBaht(1000)},
+          {"Amt", Money::FromBaht(1000)},
+          {"STEPNOW", "1"},
+          {"Status1", "HND"}});
   bank::CashDepositEntry e = CashDepositOfRow1();
   ASSERT_EQ(bank::RecordCashDeposit(e, Money::FromBaht(600), "5 ม.ค. 64", "บัญชีหนึ่ง"), 2);
   ASSERT_EQ(Col(1, "SIT"), "HND");
@@ -112,8 +119,15 @@ TEST_F(EditorTest, ACashDepositEditSettlesOrReopensItsSourceByWhatTheGroupHolds)
 }
 
 TEST_F(EditorTest, AChequeDepositEditStartsFromItsOwnItemAndItsChequesDate) {
-  AddRow("2564", 5, {{"FID", "990101"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"WG", int64_t{5}},
-                     {"D8601", int64_t{20210110}}, {"Amt", Money::FromBaht(3500)}, {"TrnIN", "CHQ"}});
+  AddRow("2564", 5,
+         {{"FID", "990101"},
+          {"SPAP", "CHQ"},
+          {"SIT", "CHQ"},
+          {"Status", "ROR"},
+          {"WG", int64_t{5}},
+          {"D8601", int64_t{20210110}},
+          {"Amt", Money::FromBaht(3500)},
+          {"TrnIN", "CHQ"}});
   ASSERT_NO_FATAL_FAILURE(DepositChequeOfRow5());
   // The journal's hand-over of the deposit row; texts another screen left behind.
   mdMain::SelectedIdNo = 6;
@@ -225,9 +239,18 @@ TEST_F(EditorTest, ADepositWhoseMoneyWasWithdrawnIsNotMovedNorLoweredBelowIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Exec("DELETE FROM VORN02");
-    AddRow("2564", 1, {{"FID", "990101"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "HND"}, {"WG", int64_t{1}},
-                       {"LinkID", int64_t{1}}, {"HNDBal", Money::FromBaht(5000)}, {"CSH", Money::FromBaht(5000)},
-                       {"Amt", Money::FromBaht(5000)}, {"STEPNOW", "1"}, {"Status1", "HND"}});
+    AddRow("2564", 1,
+           {{"FID", "990101"},
+            {"SPAP", "CSH"},
+            {"SIT", "HND"},
+            {"Status", "HND"},
+            {"WG", int64_t{1}},
+            {"LinkID", int64_t{1}},
+            {"HNDBal", Money::FromBaht(5000)},
+            {"CSH", Money::FromBaht(5000)},
+            {"Amt", Money::FromBaht(5000)},
+            {"STEPNOW", "1"},
+            {"Status1", "HND"}});
     bank::CashDepositEntry d = CashDepositOfRow1();
     ASSERT_EQ(bank::RecordCashDeposit(d, Money::FromBaht(5000), "5 ม.ค. 64", "บัญชีหนึ่ง"), 2);
     bank::WithdrawalEntry w;
@@ -269,9 +292,17 @@ TEST_F(EditorTest, ADepositWhoseMoneyWasWithdrawnIsNotMovedNorLoweredBelowIt) {
 }
 
 TEST_F(EditorTest, AChequeDepositWhoseMoneyWasWithdrawnStaysInItsAccount) {
-  AddRow("2564", 5, {{"FID", "990101"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"WG", int64_t{5}},
-                     {"LinkID", int64_t{5}}, {"D8601", int64_t{20210110}}, {"Amt", Money::FromBaht(3500)},
-                     {"CHQ", Money::FromBaht(3500)}, {"TrnIN", "CHQ"}});
+  AddRow("2564", 5,
+         {{"FID", "990101"},
+          {"SPAP", "CHQ"},
+          {"SIT", "CHQ"},
+          {"Status", "ROR"},
+          {"WG", int64_t{5}},
+          {"LinkID", int64_t{5}},
+          {"D8601", int64_t{20210110}},
+          {"Amt", Money::FromBaht(3500)},
+          {"CHQ", Money::FromBaht(3500)},
+          {"TrnIN", "CHQ"}});
   ASSERT_NO_FATAL_FAILURE(DepositChequeOfRow5());
   bank::WithdrawalEntry w;
   w.D8601 = 20210116;

@@ -23,8 +23,7 @@ class EntryTest : public BankTest {
     });
     h.Advance(1000);
   }
-  void FillNew(class frmBookBankDataEntry& e, int bank, int type, const std::string& number,
-               const std::string& name) {
+  void FillNew(class frmBookBankDataEntry& e, int bank, int type, const std::string& number, const std::string& name) {
     e.lblBankList[bank].Click();
     EXPECT_TRUE(e.picAccType.Visible.get());
     e.lblAccType[type].Click();
@@ -42,9 +41,8 @@ TEST_F(EntryTest, NumbersFollowTheHighestNeverAGap) {
 }
 
 TEST(AccountTypeTest, TheFourNamesHaveTheirCodesAnythingElseIsFive) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"กระแสรายวัน", "1"}, {"ฝากประจำ", "2"}, {" เผื่อเรียก ", "3"}, {"ออมทรัพย์", "4"},
-      {"ออมทรัพย์พิเศษ", "5"}, {"", "5"}};
+  const std::pair<const char*, const char*> cases[] = {{"กระแสรายวัน", "1"}, {"ฝากประจำ", "2"},    {" เผื่อเรียก ", "3"},
+                                                       {"ออมทรัพย์", "4"},    {"ออมทรัพย์พิเศษ", "5"}, {"", "5"}};
   for (const auto& [text, code] : cases) EXPECT_EQ(AccountTypeCode(text), code) << text;
 }
 

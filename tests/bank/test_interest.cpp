@@ -33,9 +33,7 @@ class InterestTest : public BankTest {
     s.txtDataEntry[0].SetFocus();
     testsupport::ClickDay(s.cal, day);
   }
-  static void PickAccount(class frmBankTrans& s, int row) {
-    s.mfgBankAndBookBank.ClickCell(row, 1);
-  }
+  static void PickAccount(class frmBankTrans& s, int row) { s.mfgBankAndBookBank.ClickCell(row, 1); }
   // Day, account, amount typed: everything a record needs.
   static void Fill(class frmBankTrans& s, int day, const std::string& amount) {
     PickDay(s, day);
@@ -63,17 +61,55 @@ TEST_F(InterestTest, TheRowIsStateRevenueHeldInTheBankWaitingToBeWithdrawn) {
   const Money amt = *Money::Parse("12500.75");
   const std::string workGroup = LookupFundName("030101", "SBCATR");
   const Row want = {
-      {"FYear", "2564"}, {"Id_No", int64_t{3}}, {"LinkID", int64_t{3}}, {"WG", int64_t{3}},
-      {"CBQID", int64_t{999}}, {"Odr", int64_t{5}}, {"YM", "N"}, {"D8601", int64_t{20201105}},
-      {"Mnth", "11"}, {"iMnth", int64_t{2}}, {"TrnDate", "5 พ.ย. 63"}, {"MainGrp", "03"},
-      {"SubGrp", "01"}, {"ItemCode", "01"}, {"FID", "030101"}, {"CATR", "PUB"}, {"SBCATR", "BNKX"},
-      {"RKN", "SSDYX"}, {"SBRKN", "INT"}, {"WRKGrp", workGroup}, {"WRKCode", "PUBR"}, {"FTran", "D"},
-      {"TrnType", "1"}, {"JBLev", "R"}, {"TFNo", "4"}, {"TrnIN", "INT"}, {"Ref", "111-1-11111-1"},
-      {"BB_Id", "111-1-11111-1"}, {"BB_Nm", "ธนาคารกรุงไทย"}, {"Item", kBankTransItemText},
-      {"Amt", amt}, {"BNK", amt}, {"FLWBNK", amt}, {"AMTR", amt}, {"SPAP", "INT"}, {"SIT", "BNK"},
-      {"Status", "ROR"}, {"Rem", "รอถอน นำส่งรายได้แผ่นดิน"}, {"STEP", "1"}, {"STEPNOW", "1"},
-      {"STEPCODE", "INT"}, {"SPAP1", "INT"}, {"SIT1", "BNK"}, {"Status1", "ROR"},
-      {"Rem1", "รอถอน นำส่งรายได้แผ่นดิน"}, {"SPAP2", ""}, {"CSHB", "Y"}, {"CSHB_SD", "L"}, {"CSHT", ""},
+      {"FYear", "2564"},
+      {"Id_No", int64_t{3}},
+      {"LinkID", int64_t{3}},
+      {"WG", int64_t{3}},
+      {"CBQID", int64_t{999}},
+      {"Odr", int64_t{5}},
+      {"YM", "N"},
+      {"D8601", int64_t{20201105}},
+      {"Mnth", "11"},
+      {"iMnth", int64_t{2}},
+      {"TrnDate", "5 พ.ย. 63"},
+      {"MainGrp", "03"},
+      {"SubGrp", "01"},
+      {"ItemCode", "01"},
+      {"FID", "030101"},
+      {"CATR", "PUB"},
+      {"SBCATR", "BNKX"},
+      {"RKN", "SSDYX"},
+      {"SBRKN", "INT"},
+      {"WRKGrp", workGroup},
+      {"WRKCode", "PUBR"},
+      {"FTran", "D"},
+      {"TrnType", "1"},
+      {"JBLev", "R"},
+      {"TFNo", "4"},
+      {"TrnIN", "INT"},
+      {"Ref", "111-1-11111-1"},
+      {"BB_Id", "111-1-11111-1"},
+      {"BB_Nm", "ธนาคารกรุงไทย"},
+      {"Item", kBankTransItemText},
+      {"Amt", amt},
+      {"BNK", amt},
+      {"FLWBNK", amt},
+      {"AMTR", amt},
+      {"SPAP", "INT"},
+      {"SIT", "BNK"},
+      {"Status", "ROR"},
+      {"Rem", "รอถอน นำส่งรายได้แผ่นดิน"},
+      {"STEP", "1"},
+      {"STEPNOW", "1"},
+      {"STEPCODE", "INT"},
+      {"SPAP1", "INT"},
+      {"SIT1", "BNK"},
+      {"Status1", "ROR"},
+      {"Rem1", "รอถอน นำส่งรายได้แผ่นดิน"},
+      {"SPAP2", ""},
+      {"CSHB", "Y"},
+      {"CSHB_SD", "L"},
+      {"CSHT", ""},
       {"PUB", "Y"},
   };
   db::Connection cn;
@@ -84,8 +120,8 @@ TEST_F(InterestTest, TheRowIsStateRevenueHeldInTheBankWaitingToBeWithdrawn) {
   for (const auto& [col, v] : want) EXPECT_EQ(rs[col].Text(), v.Text()) << col;
   EXPECT_FALSE(workGroup.empty());
   // Columns left to the later steps stay unwritten (the table's empty defaults).
-  for (const char* col : {"CSH", "CHQ", "DBT", "FZN", "FLWCSH", "HNDBal", "AMTJ", "CodeJ", "BT", "CSHMJ", "WDJ",
-                          "TrnDate2", "Ref2", "Amt2", "TrnDate3", "Ref3", "Amt3", "SIT2", "Status2", "Rem2"})
+  for (const char* col : {"CSH", "CHQ",      "DBT",  "FZN",  "FLWCSH",   "HNDBal", "AMTJ", "CodeJ", "BT",      "CSHMJ",
+                          "WDJ", "TrnDate2", "Ref2", "Amt2", "TrnDate3", "Ref3",   "Amt3", "SIT2",  "Status2", "Rem2"})
     EXPECT_TRUE(rs[col].Text().empty() || rs[col].Text() == "0") << col << ": " << rs[col].Text();
   rs.Close();
   cn.Close();
@@ -154,7 +190,12 @@ TEST_F(InterestTest, RefusalsWriteNothingAndKeepTheScreen) {
     std::function<void(class frmBankTrans&)> steps;
     std::string message;
   } cases[] = {
-      {"no day", [](auto& s) { s.txtDataEntry[2].Type("5"); s.imgBtnRecd.Visible = true; }, kBankTransMissingMessage},
+      {"no day",
+       [](auto& s) {
+         s.txtDataEntry[2].Type("5");
+         s.imgBtnRecd.Visible = true;
+       },
+       kBankTransMissingMessage},
       {"no account after the day",
        [](auto& s) {
          PickAccount(s, 0);
@@ -162,7 +203,12 @@ TEST_F(InterestTest, RefusalsWriteNothingAndKeepTheScreen) {
          s.imgBtnRecd.Visible = true;
        },
        kBankTransMissingMessage},
-      {"no amount", [](auto& s) { Fill(s, 5, ""); s.imgBtnRecd.Visible = true; }, kBankTransMissingMessage},
+      {"no amount",
+       [](auto& s) {
+         Fill(s, 5, "");
+         s.imgBtnRecd.Visible = true;
+       },
+       kBankTransMissingMessage},
       {"a day after the fiscal year",
        [](auto& s) {
          s.txtDataEntry[0].SetFocus();

@@ -44,8 +44,7 @@ TEST_F(RegisterTest, ListsAccountsByBankWithTheLabelsOfTheirFunds) {
   auto& f = Open();
   ASSERT_EQ(f.mfgBankList.Rows.get(), 3);
   EXPECT_EQ(Column(f.mfgBankList, 0), (std::vector<std::string>{" 1", " 2", " 3"}));
-  EXPECT_EQ(Column(f.mfgBankList, 1),
-            (std::vector<std::string>{"ธนาคารกรุงไทย", "ธนาคารกรุงไทย", "ธนาคารออมสิน"}));
+  EXPECT_EQ(Column(f.mfgBankList, 1), (std::vector<std::string>{"ธนาคารกรุงไทย", "ธนาคารกรุงไทย", "ธนาคารออมสิน"}));
   const int first = RowOf(f, "111-1");
   EXPECT_EQ(f.mfgBankList.TextMatrix(first, 5), "รายหัว(ป) รายได้สถานศึกษา ");
   EXPECT_EQ(f.mfgBankList.TextMatrix(RowOf(f, "333-3"), 5), "");

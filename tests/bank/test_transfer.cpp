@@ -29,18 +29,48 @@ class TransferTest : public BankTest {
   // A receipt into account 111-1 as the receipt panel writes it: its own chain and group.
   void BankReceipt(int64_t id, int64_t baht, const std::string& fid = "990201") {
     AddRow("2564", id,
-           {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)}, {"ItemCode", fid.substr(4, 2)},
-            {"CATR", "SSDY"}, {"WRKCode", "SSDR"}, {"RKN", "PERHD"}, {"BT", "Y"}, {"SPAP", "BNK"}, {"SIT", ""},
-            {"Status", "-"}, {"Rem", "เงินฝาก"}, {"STEP", "1"}, {"STEPNOW", "1"}, {"STEPCODE", "SAV"},
-            {"Amt", Baht(baht)}, {"BNK", Baht(baht)}, {"FLWBNK", Baht(baht)}, {"AMTR", Baht(baht)},
-            {"WG", id}, {"LinkID", id}, {"CBQID", int64_t{999}}, {"BB_Id", "111-1"}, {"BB_Nm", "ธนาคารกรุงไทย"},
+           {{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", "SSDY"},
+            {"WRKCode", "SSDR"},
+            {"RKN", "PERHD"},
+            {"BT", "Y"},
+            {"SPAP", "BNK"},
+            {"SIT", ""},
+            {"Status", "-"},
+            {"Rem", "เงินฝาก"},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"STEPCODE", "SAV"},
+            {"Amt", Baht(baht)},
+            {"BNK", Baht(baht)},
+            {"FLWBNK", Baht(baht)},
+            {"AMTR", Baht(baht)},
+            {"WG", id},
+            {"LinkID", id},
+            {"CBQID", int64_t{999}},
+            {"BB_Id", "111-1"},
+            {"BB_Nm", "ธนาคารกรุงไทย"},
             {"Item", "รับเงินอุดหนุน"}});
   }
   // A withdrawal of the row's bank money into cash, in the row's group.
   void Withdrawal(int64_t id, int64_t source, int64_t baht) {
-    AddRow("2564", id, {{"FTran", "W"}, {"WRKCode", "WDW"}, {"BT", "Y"}, {"SPAP", "CSH"}, {"WG", source},
-                        {"LinkID", source}, {"CSHMJ", source}, {"WDJ", source}, {"CBQID", int64_t{999}},
-                        {"BNK", -Baht(baht)}, {"CSH", Baht(baht)}, {"HNDBal", Baht(baht)}, {"BB_Id", "111-1"}});
+    AddRow("2564", id,
+           {{"FTran", "W"},
+            {"WRKCode", "WDW"},
+            {"BT", "Y"},
+            {"SPAP", "CSH"},
+            {"WG", source},
+            {"LinkID", source},
+            {"CSHMJ", source},
+            {"WDJ", source},
+            {"CBQID", int64_t{999}},
+            {"BNK", -Baht(baht)},
+            {"CSH", Baht(baht)},
+            {"HNDBal", Baht(baht)},
+            {"BB_Id", "111-1"}});
   }
   bank::TransferEntry Entry(int64_t source, int item = 3) {
     bank::TransferEntry e;
@@ -91,19 +121,57 @@ TEST_F(TransferTest, ThePartAndTheWholeLowerTheSourceAndAddASettledReceipt) {
     const std::optional<int64_t> id = bank::RecordTransfer(Entry(7), Baht(c.amount));
     ASSERT_EQ(id, 8);
     const std::string k = c.step, other = k == "1" ? "2" : "1", amt = Baht(c.amount).PlainText();
-    ExpectColumns(8, {{"LinkID", "8"}, {"WG", "8"}, {"CBQID", "7"}, {"YM", "N"}, {"BT", "Y"}, {"CSHB", "Y"},
-                      {"CSHB_SD", "L"}, {"D8601", "20201015"}, {"Mnth", "10"}, {"iMnth", "1"},
-                      {"TrnDate", "15 ต.ค. 63"}, {"FTran", "R"}, {"TrnType", "1"}, {"WRKGrp", "INCM"},
-                      {"WRKCode", "INCMR"}, {"JBLev", "R"}, {"CATR", "INCM"}, {"SBCATR", "TUNBO"}, {"RKN", "RTNF"},
-                      {"FID", "020304"}, {"STEP", k}, {"STEPNOW", k}, {"STEPCODE", "ACCTF"}, {"SPAP", "BNK"},
-                      {"SIT", "BNK"}, {"Status", "-"}, {"SPAP" + k, "BNK"}, {"SIT" + k, "BNK"}, {"Status" + k, "-"},
-                      {"SPAP" + other, ""}, {"Ref", "222-2"}, {"Item", "โอนเงินทดสอบ"}, {"Amt", amt}, {"BNK", amt},
-                      {"FLWBNK", amt}, {"AMTR", amt}, {"CSH", "0"}, {"AMTJ", "0"}, {"BB_Id", "222-2"},
+    ExpectColumns(8, {{"LinkID", "8"},
+                      {"WG", "8"},
+                      {"CBQID", "7"},
+                      {"YM", "N"},
+                      {"BT", "Y"},
+                      {"CSHB", "Y"},
+                      {"CSHB_SD", "L"},
+                      {"D8601", "20201015"},
+                      {"Mnth", "10"},
+                      {"iMnth", "1"},
+                      {"TrnDate", "15 ต.ค. 63"},
+                      {"FTran", "R"},
+                      {"TrnType", "1"},
+                      {"WRKGrp", "INCM"},
+                      {"WRKCode", "INCMR"},
+                      {"JBLev", "R"},
+                      {"CATR", "INCM"},
+                      {"SBCATR", "TUNBO"},
+                      {"RKN", "RTNF"},
+                      {"FID", "020304"},
+                      {"STEP", k},
+                      {"STEPNOW", k},
+                      {"STEPCODE", "ACCTF"},
+                      {"SPAP", "BNK"},
+                      {"SIT", "BNK"},
+                      {"Status", "-"},
+                      {"SPAP" + k, "BNK"},
+                      {"SIT" + k, "BNK"},
+                      {"Status" + k, "-"},
+                      {"SPAP" + other, ""},
+                      {"Ref", "222-2"},
+                      {"Item", "โอนเงินทดสอบ"},
+                      {"Amt", amt},
+                      {"BNK", amt},
+                      {"FLWBNK", amt},
+                      {"AMTR", amt},
+                      {"CSH", "0"},
+                      {"AMTJ", "0"},
+                      {"BB_Id", "222-2"},
                       {"BB_Nm", "ธนาคารออมสิน"}});
     // The source stays, whole or not, lowered by the amount and naming itself.
     const std::string left = Baht(1000 - c.amount).PlainText();
-    ExpectColumns(7, {{"CBQID", "7"}, {"BNK", left}, {"FLWBNK", left}, {"AMTR", left}, {"Amt", "1000"},
-                      {"STEP", "1"}, {"STEPNOW", "1"}, {"STEPCODE", "SAV"}, {"Status", "-"}});
+    ExpectColumns(7, {{"CBQID", "7"},
+                      {"BNK", left},
+                      {"FLWBNK", left},
+                      {"AMTR", left},
+                      {"Amt", "1000"},
+                      {"STEP", "1"},
+                      {"STEPNOW", "1"},
+                      {"STEPCODE", "SAV"},
+                      {"Status", "-"}});
     EXPECT_EQ(GetBookBankBalance("111-1"), Baht(1000 - c.amount));
     EXPECT_EQ(GetBookBankBalance("222-2"), Baht(c.amount));
   }
@@ -250,8 +318,7 @@ TEST_F(TransferScreenTest, AWalkFromTheSubMenuRecordsTheTransfer) {
     h.Advance(300);
     EXPECT_TRUE(s.cal.Box().Visible.get());
     s.lblVornItemNm[3].Click();
-    EXPECT_EQ(s.txtDataEntry[3].Text.get(),
-              "โอน เงินรายหัว(ประถม) เข้าเป็น  เงิบบำรุงการศึกษา เข้าเป็น  เงินบริจาคทุนการศึกษา");
+    EXPECT_EQ(s.txtDataEntry[3].Text.get(), "โอน เงินรายหัว(ประถม) เข้าเป็น  เงิบบำรุงการศึกษา เข้าเป็น  เงินบริจาคทุนการศึกษา");
     EXPECT_EQ(mdMain::SelItemCode, "04");
     h.Advance(300);
     PickDay(s, 20);
@@ -271,7 +338,11 @@ TEST_F(TransferScreenTest, AWalkFromTheSubMenuRecordsTheTransfer) {
   h.Advance(1000);
   EXPECT_EQ(NoticeLog(), (std::vector<std::string>{"frmMain_RubJai.tmrRefreshRaiKan"}));
   ExpectColumns(10, {{"Item", "โอน เงินรายหัว(ประถม) เข้าเป็น  เงิบบำรุงการศึกษา เข้าเป็น  เงินบริจาคทุนการศึกษา"},
-                     {"FID", "020304"}, {"D8601", "20201020"}, {"BNK", "2000"}, {"CBQID", "7"}, {"STEP", "2"}});
+                     {"FID", "020304"},
+                     {"D8601", "20201020"},
+                     {"BNK", "2000"},
+                     {"CBQID", "7"},
+                     {"STEP", "2"}});
   EXPECT_EQ(Col(7, "BNK"), "8000");
   EXPECT_EQ(GetBookBankBalance("222-2"), Baht(2000));
 }
@@ -357,13 +428,38 @@ TEST_F(TransferScreenTest, TheEditTwinMovesTheSourceToItsFourthStageInItsGroup) 
   });
   EXPECT_EQ(NoticeLog(), (std::vector<std::string>{"frmMain_RubJai.tmrRefreshRaiKan"}));
   // All of it moved, and the source stays at stage 4 with its receipt side lowered too.
-  ExpectColumns(7, {{"CBQID", "7"}, {"STEPCODE", "TNFJ"}, {"STEPNOW", "4"}, {"STEP", "1"}, {"SPAP4", "INT"},
-                    {"SIT4", "BNK"}, {"Status4", "ROR"}, {"Rem4", "เก็บไว้"}, {"SIT", "-"}, {"Status", "-"},
-                    {"BNK", "0"}, {"FLWBNK", "0"}, {"AMTR", "0"}, {"Amt", "1000"}});
-  ExpectColumns(8, {{"LinkID", "7"}, {"WG", "7"}, {"CBQID", "7"}, {"BT", "Y"}, {"CSHB", ""}, {"WRKCode", "WDWTF"},
-                    {"JBLev", "W"}, {"STEP", "2"}, {"STEPNOW", "2"}, {"STEPCODE", "WTFR"}, {"SPAP2", "BNK"},
-                    {"SIT2", "BNK"}, {"SBCATR", "KAPAP"}, {"RKN", "RTNF"}, {"FID", "020315"}, {"BNK", "1000"},
-                    {"AMTR", "1000"}, {"BB_Id", "222-2"}});
+  ExpectColumns(7, {{"CBQID", "7"},
+                    {"STEPCODE", "TNFJ"},
+                    {"STEPNOW", "4"},
+                    {"STEP", "1"},
+                    {"SPAP4", "INT"},
+                    {"SIT4", "BNK"},
+                    {"Status4", "ROR"},
+                    {"Rem4", "เก็บไว้"},
+                    {"SIT", "-"},
+                    {"Status", "-"},
+                    {"BNK", "0"},
+                    {"FLWBNK", "0"},
+                    {"AMTR", "0"},
+                    {"Amt", "1000"}});
+  ExpectColumns(8, {{"LinkID", "7"},
+                    {"WG", "7"},
+                    {"CBQID", "7"},
+                    {"BT", "Y"},
+                    {"CSHB", ""},
+                    {"WRKCode", "WDWTF"},
+                    {"JBLev", "W"},
+                    {"STEP", "2"},
+                    {"STEPNOW", "2"},
+                    {"STEPCODE", "WTFR"},
+                    {"SPAP2", "BNK"},
+                    {"SIT2", "BNK"},
+                    {"SBCATR", "KAPAP"},
+                    {"RKN", "RTNF"},
+                    {"FID", "020315"},
+                    {"BNK", "1000"},
+                    {"AMTR", "1000"},
+                    {"BB_Id", "222-2"}});
   // Nothing is counted twice: the group holds what it held, now in the other account.
   EXPECT_EQ(Sum("BNK", "WG = 7"), Baht(1000));
   EXPECT_EQ(Sum("AMTR", "1 = 1"), Baht(1000));

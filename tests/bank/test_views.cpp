@@ -17,14 +17,23 @@ class ViewTest : public BankTest {
   void Cash(int64_t id, const std::string& fid, Money amount, const std::string& sit = "HND",
             const std::string& spap = "CSH") {
     AddRow("2564", id,
-           {{"FID", fid}, {"SPAP", spap}, {"SIT", sit}, {"HNDBal", amount}, {"CSH", amount}, {"WG", id},
-            {"LinkID", id}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)},
-            {"ItemCode", fid.substr(4, 2)}, {"CATR", "SSDY"}, {"RKN", "HEADP"}, {"Item", "รับ " + std::to_string(id)}});
+           {{"FID", fid},
+            {"SPAP", spap},
+            {"SIT", sit},
+            {"HNDBal", amount},
+            {"CSH", amount},
+            {"WG", id},
+            {"LinkID", id},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", "SSDY"},
+            {"RKN", "HEADP"},
+            {"Item", "รับ " + std::to_string(id)}});
   }
   // A payment of part of a group's cash.
   void Pay(int64_t id, int64_t wg, Money amount, const std::string& fid = "990101") {
-    AddRow("2564", id,
-           {{"FTran", "J"}, {"FID", fid}, {"SPAP", "CSH"}, {"SIT", "-"}, {"HNDBal", -amount}, {"WG", wg}});
+    AddRow("2564", id, {{"FTran", "J"}, {"FID", fid}, {"SPAP", "CSH"}, {"SIT", "-"}, {"HNDBal", -amount}, {"WG", wg}});
   }
 };
 
@@ -33,9 +42,8 @@ TEST(StatementKindTest, EachKindOfRow) {
     const char *fTran, *ym;
     int64_t bnk;
     const char* kind;
-  } cases[] = {{"R", "Y", 100, "ยกมา"}, {"R", "N", 100, "ฝาก"},  {"S", "", 100, "ฝาก"},
-               {"D", "", 5, "ด/บ"},     {"W", "", -50, "ถอน"}, {"W", "", 50, "ถอน"},
-               {"J", "", -20, "ถอน"}};
+  } cases[] = {{"R", "Y", 100, "ยกมา"}, {"R", "N", 100, "ฝาก"}, {"S", "", 100, "ฝาก"}, {"D", "", 5, "ด/บ"},
+               {"W", "", -50, "ถอน"},   {"W", "", 50, "ถอน"},   {"J", "", -20, "ถอน"}};
   for (const auto& c : cases)
     EXPECT_EQ(StatementKind(c.fTran, c.ym, Money::FromBaht(c.bnk)), c.kind) << c.fTran << c.bnk;
 }
@@ -43,11 +51,36 @@ TEST(StatementKindTest, EachKindOfRow) {
 TEST_F(ViewTest, StatementListsEveryMovementAndBalancesAsThePickersDo) {
   StubScreen("frmRP_Daily_2515", {"tmrHightLiht"});
   const std::string acc = "555'5";
-  AddRow("2564", 1, {{"BB_Id", acc}, {"YM", "Y"}, {"BNK", Money::FromBaht(1000)}, {"FID", "990101"}, {"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"}});
-  AddRow("2564", 2, {{"BB_Id", acc}, {"FTran", "S"}, {"BNK", Money::FromBaht(400)}, {"FID", "990301"}, {"D8601", int64_t{20201002}}, {"TrnDate", "2 ต.ค. 63"}});
-  AddRow("2564", 3, {{"BB_Id", acc}, {"FTran", "D"}, {"BNK", Money::FromRaw(125000)}, {"FID", "999999"}, {"D8601", int64_t{20201003}}, {"TrnDate", "3 ต.ค. 63"}});
-  AddRow("2564", 4, {{"BB_Id", acc}, {"FTran", "W"}, {"BNK", Money::FromBaht(-300)}, {"FID", "990101"}, {"D8601", int64_t{20201004}}, {"TrnDate", "4 ต.ค. 63"}});
-  AddRow("2564", 5, {{"BB_Id", acc}, {"FTran", "R"}, {"BNK", Money()}, {"D8601", int64_t{20201005}}});  // no money moved
+  AddRow("2564", 1,
+         {{"BB_Id", acc},
+          {"YM", "Y"},
+          {"BNK", Money::FromBaht(1000)},
+          {"FID", "990101"},
+          {"D8601", int64_t{20201001}},
+          {"TrnDate", "1 ต.ค. 63"}});
+  AddRow("2564", 2,
+         {{"BB_Id", acc},
+          {"FTran", "S"},
+          {"BNK", Money::FromBaht(400)},
+          {"FID", "990301"},
+          {"D8601", int64_t{20201002}},
+          {"TrnDate", "2 ต.ค. 63"}});
+  AddRow("2564", 3,
+         {{"BB_Id", acc},
+          {"FTran", "D"},
+          {"BNK", Money::FromRaw(125000)},
+          {"FID", "999999"},
+          {"D8601", int64_t{20201003}},
+          {"TrnDate", "3 ต.ค. 63"}});
+  AddRow("2564", 4,
+         {{"BB_Id", acc},
+          {"FTran", "W"},
+          {"BNK", Money::FromBaht(-300)},
+          {"FID", "990101"},
+          {"D8601", int64_t{20201004}},
+          {"TrnDate", "4 ต.ค. 63"}});
+  AddRow("2564", 5,
+         {{"BB_Id", acc}, {"FTran", "R"}, {"BNK", Money()}, {"D8601", int64_t{20201005}}});  // no money moved
   AddRow("2563", 6, {{"BB_Id", acc}, {"BNK", Money::FromBaht(9)}});
   AddRow("2564", 7, {{"BB_Id", "other"}, {"BNK", Money::FromBaht(9)}});
   mdMain::SelBB_Id = acc;
@@ -186,7 +219,9 @@ TEST_F(CashPickerTest, ASingleRowIsTakenAtOnceOnlyWhileItsGroupHoldsCash) {
     });
     EXPECT_EQ(NoticeLog().size(), c.taken ? 1u : 0u);
     EXPECT_EQ(mdMain::SelectedIdNo, c.taken ? 1 : 0);
-    if (c.taken) { EXPECT_EQ(mdMain::SrcCashAvail, Money::FromBaht(600)); }
+    if (c.taken) {
+      EXPECT_EQ(mdMain::SrcCashAvail, Money::FromBaht(600));
+    }
   }
 }
 
@@ -195,9 +230,19 @@ TEST_F(CashPickerTest, ASingleRowIsTakenAtOnceOnlyWhileItsGroupHoldsCash) {
 TEST_F(CashPickerTest, GuaranteeCashIsNotLent) {
   Cash(1, "990101", Money::FromBaht(100));
   AddRow("2564", 2,
-         {{"FID", "020801"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"HNDBal", Money::FromBaht(1500)},
-          {"CSH", Money::FromBaht(1500)}, {"WG", int64_t{2}}, {"LinkID", int64_t{2}}, {"MainGrp", "02"},
-          {"SubGrp", "08"}, {"ItemCode", "01"}, {"CATR", "PKN"}, {"RKN", "PKN1"}, {"WRKCode", "RB1"}});
+         {{"FID", "020801"},
+          {"SPAP", "CSH"},
+          {"SIT", "HND"},
+          {"HNDBal", Money::FromBaht(1500)},
+          {"CSH", Money::FromBaht(1500)},
+          {"WG", int64_t{2}},
+          {"LinkID", int64_t{2}},
+          {"MainGrp", "02"},
+          {"SubGrp", "08"},
+          {"ItemCode", "01"},
+          {"CATR", "PKN"},
+          {"RKN", "PKN1"},
+          {"WRKCode", "RB1"}});
   Pick([&](class frmCashForPay& p) {
     EXPECT_EQ(Column(p.mfgCashDetail, 2), (std::vector<std::string>{"990101"}));
     EXPECT_EQ(mdMain::CashOnHandTotal, Money::FromBaht(100));

@@ -15,11 +15,12 @@ class WithdrawalTest : public BankTest {
   void SetUp() override {
     BankTest::SetUp();
     mdMain::WorkingMonth = "10";
-    Insert("FDB", {{"Id_No", "990101"}, {"Name", "เงินทดสอบ"}, {"sName", "ทดสอบ"}, {"CATR", "INCM"}, {"SBCATR", "TEST"}});
-    Insert("FDB", {{"Id_No", "030101"}, {"Name", "รายได้แผ่นดินทดสอบ"}, {"sName", "รด."}, {"CATR", "PUB"},
-                   {"SBCATR", "PUBX"}});
-    Insert("FDB", {{"Id_No", "020701"}, {"Name", "ภาษีหัก ณ ที่จ่าย"}, {"sName", "ภาษี"}, {"CATR", "TAX"},
-                   {"SBCATR", "TAXX"}});
+    Insert("FDB",
+           {{"Id_No", "990101"}, {"Name", "เงินทดสอบ"}, {"sName", "ทดสอบ"}, {"CATR", "INCM"}, {"SBCATR", "TEST"}});
+    Insert("FDB",
+           {{"Id_No", "030101"}, {"Name", "รายได้แผ่นดินทดสอบ"}, {"sName", "รด."}, {"CATR", "PUB"}, {"SBCATR", "PUBX"}});
+    Insert("FDB",
+           {{"Id_No", "020701"}, {"Name", "ภาษีหัก ณ ที่จ่าย"}, {"sName", "ภาษี"}, {"CATR", "TAX"}, {"SBCATR", "TAXX"}});
     AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
   }
   // A bank receipt of fid into account 111-1: its own chain, waiting when the fund
@@ -27,12 +28,27 @@ class WithdrawalTest : public BankTest {
   void BankReceipt(int64_t id, const std::string& fid, int64_t baht) {
     const bool waits = fid == "030101" || fid == "020701";
     AddRow("2564", id,
-           {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)}, {"ItemCode", fid.substr(4, 2)},
-            {"CATR", LookupFundName(fid, "CATR")}, {"WRKCode", "SSDR"}, {"SPAP", "BNK"}, {"SIT", "BNK"},
-            {"Status", waits ? "ROR" : ""}, {"Rem", waits ? "รอ" : ""}, {"STEP", "1"}, {"STEPNOW", "1"},
-            {"STEPCODE", "SAV"}, {"Amt", Money::FromBaht(baht)}, {"BNK", Money::FromBaht(baht)},
-            {"FLWBNK", Money::FromBaht(baht)}, {"WG", id}, {"LinkID", id}, {"CBQID", int64_t{999}},
-            {"BB_Id", "111-1"}, {"BB_Nm", "ธนาคารกรุงไทย"}});
+           {{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", LookupFundName(fid, "CATR")},
+            {"WRKCode", "SSDR"},
+            {"SPAP", "BNK"},
+            {"SIT", "BNK"},
+            {"Status", waits ? "ROR" : ""},
+            {"Rem", waits ? "รอ" : ""},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"STEPCODE", "SAV"},
+            {"Amt", Money::FromBaht(baht)},
+            {"BNK", Money::FromBaht(baht)},
+            {"FLWBNK", Money::FromBaht(baht)},
+            {"WG", id},
+            {"LinkID", id},
+            {"CBQID", int64_t{999}},
+            {"BB_Id", "111-1"},
+            {"BB_Nm", "ธนาคารกรุงไทย"}});
   }
   bank::WithdrawalEntry Entry(bank::WithdrawalOrigin o, const std::string& fid, int64_t source, int64_t baht) {
     bank::WithdrawalEntry e;
@@ -67,10 +83,10 @@ TEST_F(WithdrawalTest, EachOriginWritesItsRowAndMarksTheSourceOnlyWithTheLastOfI
     // by the fund
     const char *pub, *status, *rem, *status2, *rem2;
   } cases[] = {
-      {"bank screen, state revenue, last", O::BankMenu, "030101", 800, 800, true, "Y", "ROR",
-       "รอนำส่งรายได้แผ่นดิน", "ROR", "รอนำส่งรายได้แผ่นดิน"},
-      {"bank screen, state revenue, part", O::BankMenu, "030101", 800, 300, false, "Y", "ROR",
-       "รอนำส่งรายได้แผ่นดิน", "ROR", "รอนำส่งรายได้แผ่นดิน"},
+      {"bank screen, state revenue, last", O::BankMenu, "030101", 800, 800, true, "Y", "ROR", "รอนำส่งรายได้แผ่นดิน", "ROR",
+       "รอนำส่งรายได้แผ่นดิน"},
+      {"bank screen, state revenue, part", O::BankMenu, "030101", 800, 300, false, "Y", "ROR", "รอนำส่งรายได้แผ่นดิน",
+       "ROR", "รอนำส่งรายได้แผ่นดิน"},
       {"bank screen, withheld tax, last", O::BankMenu, "020701", 500, 500, true, "", "ROR", "", "", ""},
       {"bank screen, other fund, part", O::BankMenu, "990101", 5000, 1200, false, "", "", "", "", ""},
       {"bank screen, other fund, last", O::BankMenu, "990101", 5000, 5000, true, "", "", "", "", ""},
@@ -88,12 +104,16 @@ TEST_F(WithdrawalTest, EachOriginWritesItsRowAndMarksTheSourceOnlyWithTheLastOfI
     bank::WithdrawalEntry e = Entry(c.origin, c.fid, 5, c.withdrawn);
     ASSERT_EQ(bank::RecordWithdrawal(e), 7);
     for (const auto& [col, v] : std::vector<std::pair<std::string, std::string>>{
-             {"FTran", "W"}, {"TrnType", "1"}, {"RKN", "BNK"}, {"WRKCode", "WDW"}, {"JBLev", "W"}, {"TFNo", "3"},
-             {"TrnIN", ""}, {"SBRKN", ""}, {"CBQID", "999"}, {"LinkID", "5"}, {"WG", "5"}, {"CSHT", "Y"},
-             {"Odr", "0"}, {"YM", "N"}, {"iMnth", "1"}, {"Mnth", "10"}, {"D8601", "20201020"},
-             {"TrnDate", "20 ต.ค. 63"}, {"Item", "ถอน เงิน"}, {"Ref", "บ/ช 111-1"}, {"BB_Nm", "ธนาคารกรุงไทย"},
-             {"BB_Id", "111-1"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"STEPNOW", "2"}, {"STEPCODE", "WDW"},
-             {"SPAP2", "CSH"}, {"SIT2", "HND"}, {"CodeJ", ""}, {"AMTR", "0"}})
+             {"FTran", "W"},      {"TrnType", "1"},      {"RKN", "BNK"},
+             {"WRKCode", "WDW"},  {"JBLev", "W"},        {"TFNo", "3"},
+             {"TrnIN", ""},       {"SBRKN", ""},         {"CBQID", "999"},
+             {"LinkID", "5"},     {"WG", "5"},           {"CSHT", "Y"},
+             {"Odr", "0"},        {"YM", "N"},           {"iMnth", "1"},
+             {"Mnth", "10"},      {"D8601", "20201020"}, {"TrnDate", "20 ต.ค. 63"},
+             {"Item", "ถอน เงิน"}, {"Ref", "บ/ช 111-1"},  {"BB_Nm", "ธนาคารกรุงไทย"},
+             {"BB_Id", "111-1"},  {"SPAP", "CSH"},       {"SIT", "HND"},
+             {"STEPNOW", "2"},    {"STEPCODE", "WDW"},   {"SPAP2", "CSH"},
+             {"SIT2", "HND"},     {"CodeJ", ""},         {"AMTR", "0"}})
       EXPECT_EQ(Col(7, col), v) << col;
     EXPECT_EQ(Col(7, "WRKGrp"), LookupFundName(c.fid, "SBCATR"));
     // The origins' differences.
@@ -230,7 +250,7 @@ TEST_F(WithdrawalTest, DeletingAWithdrawalGivesTheBankMoneyBack) {
     const char* name;
     O origin;
     std::vector<int64_t> withdrawals;  // the last is deleted
-    bool paid;                          // a payment from the deleted one's cash
+    bool paid;                         // a payment from the deleted one's cash
     const char* sitAfter;
     int64_t rowsAfter;
   } cases[] = {
@@ -249,9 +269,15 @@ TEST_F(WithdrawalTest, DeletingAWithdrawalGivesTheBankMoneyBack) {
     // In "the first of two" the earlier one is deleted after the later took the rest.
     const int64_t gone = std::string(c.name).rfind("the first", 0) == 0 ? ids.front() : ids.back();
     if (c.paid)
-      AddRow("2564", 20, {{"FTran", "J"}, {"WRKCode", "PUBJ"}, {"CBQID", gone}, {"CSHMJ", gone},
-                          {"WG", int64_t{5}}, {"HNDBal", Money::FromBaht(-100)}, {"CSH", Money::FromBaht(-100)},
-                          {"YM", "N"}});
+      AddRow("2564", 20,
+             {{"FTran", "J"},
+              {"WRKCode", "PUBJ"},
+              {"CBQID", gone},
+              {"CSHMJ", gone},
+              {"WG", int64_t{5}},
+              {"HNDBal", Money::FromBaht(-100)},
+              {"CSH", Money::FromBaht(-100)},
+              {"YM", "N"}});
     journal::StoredRow stored;
     ASSERT_TRUE(journal::ReadStoredRow(gone, stored));
     ASSERT_TRUE(journal::CanDeleteRow(stored));

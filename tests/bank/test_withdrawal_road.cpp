@@ -17,14 +17,21 @@ using journaltest::Baht;
 class WithdrawalRoad : public JournalBankRoad {
  protected:
   // A receipt into the bank: its own chain, waiting for a withdrawal when `waits`.
-  int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits,
-                      const std::string& account = "020-1-55555-1") {
+  int64_t BankReceipt(const std::string& fid, int64_t baht, bool waits, const std::string& account = "020-1-55555-1") {
     return AddCashReceipt(fid, baht, 20201009,
-                          {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"Status", waits ? "ROR" : ""},
-                           {"Rem", waits ? "รอนำส่งรายได้แผ่นดิน" : ""}, {"CSH", Money()}, {"HNDBal", Money()},
-                           {"FLWCSH", Money()}, {"BNK", Baht(baht)}, {"FLWBNK", Baht(baht)},
-                           {"BB_Id", account}, {"BB_Nm", "ธนาคารออมสิน"},
-                           {"WRKCode", waits ? "PUBR" : "SSDR"}, {"STEPCODE", "SAV"}});
+                          {{"SPAP", "BNK"},
+                           {"SIT", "BNK"},
+                           {"Status", waits ? "ROR" : ""},
+                           {"Rem", waits ? "รอนำส่งรายได้แผ่นดิน" : ""},
+                           {"CSH", Money()},
+                           {"HNDBal", Money()},
+                           {"FLWCSH", Money()},
+                           {"BNK", Baht(baht)},
+                           {"FLWBNK", Baht(baht)},
+                           {"BB_Id", account},
+                           {"BB_Nm", "ธนาคารออมสิน"},
+                           {"WRKCode", waits ? "PUBR" : "SSDR"},
+                           {"STEPCODE", "SAV"}});
   }
 };
 
@@ -142,14 +149,17 @@ TEST_F(WithdrawalRoad, PartOfABankReceiptWithdrawnThroughTheBankMenuIsCashInHand
 TEST_F(WithdrawalRoad, AWithdrawalComesOutOfTheAccountTheMoneyLiesIn) {
   AddAccount(1, "020-1-55555-1", "เงินอุดหนุน");
   AddAccount(2, "020-1-66666-1", "เงินรายได้สถานศึกษา");
-  BankReceipt("020201", 1000, false);  // 1, in the first account
+  BankReceipt("020201", 1000, false);                   // 1, in the first account
   BankReceipt("020301", 5000, false, "020-1-66666-1");  // 2, another fund in the second
   auto& f = OpenOn(0);
   h.OnModal("frmBank_SubMenu", [](forms::Form&) {
     frmBank_SubMenu().lblSelectTrans[2].Click();
     frmBank_SubMenu().imgBtnConfirm.Click();
   });
-  struct Case { const char* account; bool taken; } cases[] = {{"020-1-66666-1", false}, {"020-1-55555-1", true}};
+  struct Case {
+    const char* account;
+    bool taken;
+  } cases[] = {{"020-1-66666-1", false}, {"020-1-55555-1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account);
     h.ClearBoxes();

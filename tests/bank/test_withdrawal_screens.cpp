@@ -18,7 +18,8 @@ class WithdrawalScreenTest : public BankTest {
     StubScreen("frmMain_RubJai", {"tmrRefreshRaiKan"});
     StubScreen("frmPUBJai", {"tmrRefresh"});
     mdMain::WorkingMonth = "10";
-    Insert("FDB", {{"Id_No", "990101"}, {"Name", "เงินทดสอบ"}, {"sName", "ทดสอบ"}, {"CATR", "INCM"}, {"SBCATR", "TEST"}});
+    Insert("FDB",
+           {{"Id_No", "990101"}, {"Name", "เงินทดสอบ"}, {"sName", "ทดสอบ"}, {"CATR", "INCM"}, {"SBCATR", "TEST"}});
     Insert("FDB", {{"Id_No", "990102"}, {"Name", "เงินทดสอบสอง"}, {"sName", "ทดสอบสอง"}, {"CATR", "INCM"}});
     Insert("FDB", {{"Id_No", "990103"}, {"Name", "เงินทดสอบสาม"}, {"sName", "ทดสอบสาม"}, {"CATR", "INCM"}});
     AddAccount(1, "111-1", "บัญชีหนึ่ง", "ธนาคารกรุงไทย");
@@ -27,11 +28,26 @@ class WithdrawalScreenTest : public BankTest {
   void Bank(int64_t id, const std::string& fid, int64_t baht, const std::string& account = "111-1",
             const std::string& spap = "BNK", const std::string& status = "") {
     AddRow("2564", id,
-           {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)}, {"ItemCode", fid.substr(4, 2)},
-            {"CATR", "INCM"}, {"WRKCode", spap == "INT" ? "INTR" : "SSDR"}, {"SPAP", spap}, {"SIT", "BNK"},
-            {"Status", status}, {"STEP", "1"}, {"STEPNOW", "1"}, {"STEPCODE", "SAV"},
-            {"Amt", Money::FromBaht(baht)}, {"BNK", Money::FromBaht(baht)}, {"WG", id}, {"LinkID", id},
-            {"CBQID", int64_t{999}}, {"BB_Id", account}, {"BB_Nm", "ธนาคารกรุงไทย"}, {"Item", "รับ " + fid},
+           {{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"SubGrp", fid.substr(2, 2)},
+            {"ItemCode", fid.substr(4, 2)},
+            {"CATR", "INCM"},
+            {"WRKCode", spap == "INT" ? "INTR" : "SSDR"},
+            {"SPAP", spap},
+            {"SIT", "BNK"},
+            {"Status", status},
+            {"STEP", "1"},
+            {"STEPNOW", "1"},
+            {"STEPCODE", "SAV"},
+            {"Amt", Money::FromBaht(baht)},
+            {"BNK", Money::FromBaht(baht)},
+            {"WG", id},
+            {"LinkID", id},
+            {"CBQID", int64_t{999}},
+            {"BB_Id", account},
+            {"BB_Nm", "ธนาคารกรุงไทย"},
+            {"Item", "รับ " + fid},
             {"TrnDate", "5 ต.ค. 63"}});
   }
   std::string Col(int64_t id, const std::string& col) {
@@ -125,12 +141,25 @@ TEST_F(WithdrawalScreenTest, AFundClickChoosesItsSourceAfresh) {
   Bank(6, "990102", 400);
   Bank(7, "990102", 300, "111-1", "INT");
   Bank(8, "990102", 200);
-  AddRow("2564", 9, {{"FTran", "W"}, {"FID", "990102"}, {"WRKCode", "WDW"}, {"WG", int64_t{8}},
-                     {"BNK", Money::FromBaht(-200)}, {"SPAP", "CSH"}});  // row 8 is withdrawn
+  AddRow("2564", 9,
+         {{"FTran", "W"},
+          {"FID", "990102"},
+          {"WRKCode", "WDW"},
+          {"WG", int64_t{8}},
+          {"BNK", Money::FromBaht(-200)},
+          {"SPAP", "CSH"}});  // row 8 is withdrawn
   // Bank money of a fund that has no bank row of its own (a cash deposit).
-  AddRow("2564", 10, {{"FID", "990103"}, {"FTran", "S"}, {"SPAP", "CSH"}, {"SIT", "BNK"},
-                      {"BNK", Money::FromBaht(900)}, {"WG", int64_t{3}}, {"LinkID", int64_t{3}},
-                      {"WRKCode", "SVCSH"}, {"STEPNOW", "2"}, {"STEPCODE", "SVCSH"}});
+  AddRow("2564", 10,
+         {{"FID", "990103"},
+          {"FTran", "S"},
+          {"SPAP", "CSH"},
+          {"SIT", "BNK"},
+          {"BNK", Money::FromBaht(900)},
+          {"WG", int64_t{3}},
+          {"LinkID", int64_t{3}},
+          {"WRKCode", "SVCSH"},
+          {"STEPNOW", "2"},
+          {"STEPCODE", "SVCSH"}});
   Withdraw([&](class frmBank_WDW& s) {
     s.mfgCashDetail.ClickCell(FundRow(s, "990102"), 0);
     ASSERT_TRUE(s.picSelectItem.Visible.get());
@@ -209,7 +238,9 @@ TEST_F(WithdrawalScreenTest, RefusalsWriteNothing) {
       s.imgBtnRecd.Visible = true;
       s.imgBtnRecd.Click();
       EXPECT_TRUE(s.Loaded());
-      if (c.closeList) { EXPECT_TRUE(s.picSelectItem.Visible.get()); }
+      if (c.closeList) {
+        EXPECT_TRUE(s.picSelectItem.Visible.get());
+      }
     });
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_NE(h.Boxes()[0].prompt.find(c.words), std::string::npos) << h.Boxes()[0].prompt;
@@ -296,8 +327,13 @@ TEST_F(FollowUpWithdrawalTest, RefusalsWriteNothing) {
       {"more than the row still holds", 1000, true, "มากกว่าเงินฝากที่เหลือ"},
   };
   Bank(5, "990101", 1000, "111-1", "BNK", "ROR");
-  AddRow("2564", 6, {{"FTran", "W"}, {"FID", "990101"}, {"WRKCode", "WDW"}, {"WG", int64_t{5}},
-                     {"BNK", Money::FromBaht(-300)}, {"SPAP", "CSH"}});
+  AddRow("2564", 6,
+         {{"FTran", "W"},
+          {"FID", "990101"},
+          {"WRKCode", "WDW"},
+          {"WG", int64_t{5}},
+          {"BNK", Money::FromBaht(-300)},
+          {"SPAP", "CSH"}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     h.ClearBoxes();

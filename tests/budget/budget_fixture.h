@@ -40,18 +40,35 @@ class BudgetTest : public journaltest::FreshDatabaseTest {
   void AddAllocation(int64_t id, int64_t d8601, const std::string& date, const std::string& ref,
                      const std::string& item, db::Value amount, const std::string& kind = "1",
                      const std::string& year = "2563") {
-    Insert("VORN01", {{"FYear", year}, {"Id_No", id}, {"TrnType", "1"}, {"RevType", kind},
-                      {"TFNo", kind}, {"D8601", d8601}, {"Mnth", MonthOf(d8601)}, {"TrnDate", date},
-                      {"CATR", "BUDG"}, {"Ref", ref}, {"PBerk", "รับแจ้งจัดสรรงบประมาณ"},
-                      {"Item", item}, {"Amt", amount}, {"Rem", "หมายเหตุ " + ref}});
+    Insert("VORN01", {{"FYear", year},
+                      {"Id_No", id},
+                      {"TrnType", "1"},
+                      {"RevType", kind},
+                      {"TFNo", kind},
+                      {"D8601", d8601},
+                      {"Mnth", MonthOf(d8601)},
+                      {"TrnDate", date},
+                      {"CATR", "BUDG"},
+                      {"Ref", ref},
+                      {"PBerk", "รับแจ้งจัดสรรงบประมาณ"},
+                      {"Item", item},
+                      {"Amt", amount},
+                      {"Rem", "หมายเหตุ " + ref}});
   }
-  void AddRequest(int64_t id, int64_t d8601, const std::string& date, const std::string& who,
-                  const std::string& item, db::Value amount, const std::string& sent = "",
-                  const std::string& rem = "", const std::string& year = "2563",
-                  const std::string& month = "") {
-    Insert("VORN01", {{"FYear", year}, {"Id_No", id}, {"TrnType", "2"}, {"D8601", d8601},
-                      {"Mnth", month.empty() ? MonthOf(d8601) : month}, {"TrnDate", date},
-                      {"PBerk", who}, {"Item", item}, {"Amt", amount}, {"SndDate", sent}, {"Rem", rem}});
+  void AddRequest(int64_t id, int64_t d8601, const std::string& date, const std::string& who, const std::string& item,
+                  db::Value amount, const std::string& sent = "", const std::string& rem = "",
+                  const std::string& year = "2563", const std::string& month = "") {
+    Insert("VORN01", {{"FYear", year},
+                      {"Id_No", id},
+                      {"TrnType", "2"},
+                      {"D8601", d8601},
+                      {"Mnth", month.empty() ? MonthOf(d8601) : month},
+                      {"TrnDate", date},
+                      {"PBerk", who},
+                      {"Item", item},
+                      {"Amt", amount},
+                      {"SndDate", sent},
+                      {"Rem", rem}});
   }
   static std::string MonthOf(int64_t d8601) {
     const int m = static_cast<int>(d8601 / 100 % 100);
@@ -65,8 +82,8 @@ class BudgetTest : public journaltest::FreshDatabaseTest {
     rs.Open("SELECT * FROM VORN01 WHERE FYear = ? AND Id_No = ?", cn, {year, id});
     Row r;
     if (!rs.Eof())
-      for (const char* c : {"TrnType", "RevType", "TFNo", "D8601", "Mnth", "TrnDate", "CATR", "Ref",
-                            "PBerk", "Item", "Amt", "SndDate", "Rem"})
+      for (const char* c : {"TrnType", "RevType", "TFNo", "D8601", "Mnth", "TrnDate", "CATR", "Ref", "PBerk", "Item",
+                            "Amt", "SndDate", "Rem"})
         r[c] = rs[c];
     rs.Close();
     cn.Close();

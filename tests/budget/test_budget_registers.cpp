@@ -66,7 +66,8 @@ TEST_F(BudgetRegisters, PagesOfTheMonthsRequests) {
       EXPECT_EQ(f.mfgVornTrans.TextMatrix(0, 1), "ผู้ขอ " + std::to_string(c.firstRowOfShownPage));
     }
     int filled = 0;
-    for (int r = 0; r < f.mfgVornTrans.Rows; ++r) filled += std::string(f.mfgVornTrans.TextMatrix(r, 1)).empty() ? 0 : 1;
+    for (int r = 0; r < f.mfgVornTrans.Rows; ++r)
+      filled += std::string(f.mfgVornTrans.TextMatrix(r, 1)).empty() ? 0 : 1;
     EXPECT_EQ(filled, c.filledRows);
     f.Unload();
   }
@@ -187,8 +188,9 @@ TEST_F(BudgetRegisters, ClosingBeforeTheStartTimerReadsNothing) {
 
 TEST_F(BudgetRegisters, YearRegisterShowsBothKindsAndPrintsEveryRow) {
   for (int i = 1; i <= 30; ++i) {
-    if (i % 2) AddAllocation(i, 20191000 + i, std::to_string(i) + " ต.ค. 62", "ศธ " + std::to_string(i), "งวด",
-                             Money::FromBaht(1000 + i));
+    if (i % 2)
+      AddAllocation(i, 20191000 + i, std::to_string(i) + " ต.ค. 62", "ศธ " + std::to_string(i), "งวด",
+                    Money::FromBaht(1000 + i));
     else AddRequest(i, 20191000 + i - 1, "", "นาย " + std::to_string(i), "ค่าเช่าบ้าน", Money::FromSatang(150050));
   }
   AddAllocation(99, 20181005, "5 ต.ค. 61", "เก่า", "เก่า", Money::FromBaht(1), "1", "2562");

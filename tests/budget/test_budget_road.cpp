@@ -70,16 +70,22 @@ TEST_F(BudgetRoad, FromTheMainMenuToBothPrintedRegisters) {
     EXPECT_EQ(f.mfgVornTransRub.TextMatrix(0, 3), "รับจัดสรรงบประมาณ");
 
     // A listed claimant and a typed one, saved to the list.
-    AddRequest(f, 11, [&] {
-      f.lblSelectTrans[0].Click();
-      f.lstPoohBerk.Choose(budget::kOtherClaimant);
-      f.txtDataEntryJai[1].Type("นางสาว จันทร์ เพ็ญ");
-      f.picRecNm.Click();
-    }, "3500");
-    AddRequest(f, 12, [&] {
-      f.lblSelectTrans[0].Click();
-      f.lstPoohBerk.Choose("นางสาว จันทร์ เพ็ญ");
-    }, "800.25");
+    AddRequest(
+        f, 11,
+        [&] {
+          f.lblSelectTrans[0].Click();
+          f.lstPoohBerk.Choose(budget::kOtherClaimant);
+          f.txtDataEntryJai[1].Type("นางสาว จันทร์ เพ็ญ");
+          f.picRecNm.Click();
+        },
+        "3500");
+    AddRequest(
+        f, 12,
+        [&] {
+          f.lblSelectTrans[0].Click();
+          f.lstPoohBerk.Choose("นางสาว จันทร์ เพ็ญ");
+        },
+        "800.25");
     ASSERT_EQ(f.mfgVornTransJai.Rows, 2);
 
     // Change the second request's amount, delete nothing on No.

@@ -303,7 +303,7 @@ TEST_F(BudgetScreen, CalendarLayoutsOfTheYear) {
   } cases[] = {
       {"กุมภาพันธ์", "2543", 29, 2},  // 1 Feb 2000: Tuesday
       {"กุมภาพันธ์", "2643", 28, 1},  // 1 Feb 2100: Monday
-      {"สิงหาคม", "2563", 31, 6},     // 1 Aug 2020: Saturday, 30 and 31 wrap
+      {"สิงหาคม", "2563", 31, 6},   // 1 Aug 2020: Saturday, 30 and 31 wrap
   };
   auto& f = Open(0);
   for (const Case& c : cases) {
@@ -333,8 +333,8 @@ TEST_F(BudgetScreen, RegistersMenuOpensBothRegistersForTheMonth) {
     });
   f.lblTabean[0].Click();
   f.lblTabean[1].Click();
-  EXPECT_EQ(opened, (std::vector<std::string>{"frmTB_KoomBudget frmRaiKanRubBerk 05",
-                                              "frmTB_KohBerk frmRaiKanRubBerk 12"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"frmTB_KoomBudget frmRaiKanRubBerk 05", "frmTB_KohBerk frmRaiKanRubBerk 12"}));
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ TEST_F(ChartCodes, AddStepsPastTakenCodesAndNeverRenamesAnItem) {
   Exec("INSERT INTO VORN02 (FYear, Id_No, FID) VALUES ('2562', 1, '020307')");
 
   std::string idNo;
-  ASSERT_EQ(chart::AddChartItem(CodeKind::OtherIncome, "  ค่าเช่าโรงอาหาร  ", false, "", false, &idNo),
-            ChartWrite::Done);
+  ASSERT_EQ(chart::AddChartItem(CodeKind::OtherIncome, "  ค่าเช่าโรงอาหาร  ", false, "", false, &idNo), ChartWrite::Done);
   EXPECT_EQ(idNo, "020308");
   EXPECT_EQ(ChartField("020308", "Odr"), "8");
   EXPECT_EQ(ChartField("020308", "ItemCode"), "08");
@@ -72,8 +71,7 @@ TEST_F(ChartCodes, AFullSubGroupRefusesAndWritesNothing) {
   for (int o = 1; o <= 99; ++o) all.push_back(o);
   SetOrders("02", all);
   std::string idNo = "unchanged";
-  EXPECT_EQ(chart::AddChartItem(CodeKind::ProjSupp, "โครงการใหม่", false, "", false, &idNo),
-            ChartWrite::SubGroupFull);
+  EXPECT_EQ(chart::AddChartItem(CodeKind::ProjSupp, "โครงการใหม่", false, "", false, &idNo), ChartWrite::SubGroupFull);
   EXPECT_EQ(idNo, "unchanged");
   EXPECT_EQ(CountRows("FDB", "SubGrp = '02' AND MainGrp = '02'"), 99);
   EXPECT_FALSE(chart::RefusalText(ChartWrite::SubGroupFull).empty());
@@ -110,8 +108,7 @@ TEST_F(ChartCodes, EachKindWritesItsRowAndSubGroup03SharesOneCounter) {
 
 TEST_F(ChartCodes, TheDialogsItemLandsInBothTablesWithItsShortName) {
   std::string idNo;
-  ASSERT_EQ(chart::AddChartItem(CodeKind::New, " ทุนคุณยายทองดี ", true, " ทุนยาย ", true, &idNo),
-            ChartWrite::Done);
+  ASSERT_EQ(chart::AddChartItem(CodeKind::New, " ทุนคุณยายทองดี ", true, " ทุนยาย ", true, &idNo), ChartWrite::Done);
   for (const char* table : {"FDB", "FDBMIX"}) {
     SCOPED_TRACE(table);
     EXPECT_EQ(ChartField(idNo, "Name", table), "ทุนคุณยายทองดี");
@@ -154,10 +151,8 @@ TEST_F(ChartCodes, DeleteIsRefusedForItemsInUseOrNamedInCodeAndKeepsTheSearchCop
     ChartWrite result;
     bool gone;
   } cases[] = {
-      {"03", used, ChartWrite::InUse, false},
-      {"03", "020301", ChartWrite::NamedInCode, false},
-      {"02", "020204", ChartWrite::NamedInCode, false},
-      {"02", unused, ChartWrite::NotFound, false},
+      {"03", used, ChartWrite::InUse, false},           {"03", "020301", ChartWrite::NamedInCode, false},
+      {"02", "020204", ChartWrite::NamedInCode, false}, {"02", unused, ChartWrite::NotFound, false},
       {"03", unused, ChartWrite::Done, true},
   };
   for (const Case& c : cases) {
@@ -191,8 +186,8 @@ TEST_F(ChartCodes, ASaveHandsBackTheValuesOfItsKind) {
   } cases[] = {
       {CodeKind::New, false, "INCM", "-", "INCMR", "NEW", "03", "เงินรายได้สถานศึกษา", "รับ ค่าสนาม"},
       {CodeKind::New, true, "INCM", "-", "INCMR", "NEW", "03", "เงินรายได้สถานศึกษา", "ค่าสนาม"},
-      {CodeKind::ProjSupp, false, "SSDY", "LOCAL", "PRJSU", "PROJN", "02",
-       "เงินอุดหนุนจากองค์การปกครองส่วนท้องถิ่น", "ค่าสนาม(อปท)"},
+      {CodeKind::ProjSupp, false, "SSDY", "LOCAL", "PRJSU", "PROJN", "02", "เงินอุดหนุนจากองค์การปกครองส่วนท้องถิ่น",
+       "ค่าสนาม(อปท)"},
       {CodeKind::Donation, false, "INCM", "INCM", "BORIN", "BORIN", "03", "เงินรายได้สถานศึกษา", "ค่าสนาม"},
       {CodeKind::OtherIncome, false, "INCM", "INCM", "INCMR", "INCMN", "03", "เงินรายได้สถานศึกษา", "ค่าสนาม"},
   };

@@ -16,8 +16,7 @@ namespace charttest {
 
 class StubOpener : public forms::Form {
  public:
-  StubOpener(const std::string& name, const std::vector<std::string>& timers,
-             std::vector<std::string>* fired)
+  StubOpener(const std::string& name, const std::vector<std::string>& timers, std::vector<std::string>* fired)
       : forms::Form(name) {
     for (const std::string& t : timers) {
       timers_.push_back(std::make_unique<forms::Timer>(this, t.c_str()));
@@ -38,8 +37,7 @@ class StubOpener : public forms::Form {
 inline const std::map<std::string, std::vector<std::string>>& OpenerTimers() {
   static const std::map<std::string, std::vector<std::string>> m = {
       {"frmMain_RubJai",
-       {"tmrPrepairDataRub", "tmrSelectVornItemRub", "tmrSelectVornItemJai", "tmrNoActionRub",
-        "tmrNoActionJai"}},
+       {"tmrPrepairDataRub", "tmrSelectVornItemRub", "tmrSelectVornItemJai", "tmrNoActionRub", "tmrNoActionJai"}},
       {"frmYokMa", {"tmrSelectVornItem", "tmrNotSelectVornType"}},
       {"frmEDIT_YokMa", {"tmrSelectVornItem", "tmrNotSelectVornType"}},
       {"frmYuum", {"tmrSelectVornItem"}},
@@ -73,8 +71,7 @@ class ChartTest : public testsupport::ProgramTest {
     cn.Close();
   }
   // One column of the FDB (or another chart table) row with that code; "<none>" when no row.
-  std::string ChartField(const std::string& idNo, const std::string& column,
-                         const std::string& table = "FDB") {
+  std::string ChartField(const std::string& idNo, const std::string& column, const std::string& table = "FDB") {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
@@ -84,9 +81,9 @@ class ChartTest : public testsupport::ProgramTest {
     cn.Close();
     return v;
   }
-  void AddChartRow(const std::string& table, const std::string& sub, const std::string& code,
-                   int odr, const std::string& name, const std::string& catr = "INCM",
-                   const std::string& rkn = "INCMN", const std::string& sbcatr = "INCM") {
+  void AddChartRow(const std::string& table, const std::string& sub, const std::string& code, int odr,
+                   const std::string& name, const std::string& catr = "INCM", const std::string& rkn = "INCMN",
+                   const std::string& sbcatr = "INCM") {
     Exec("INSERT INTO " + table +
              " (MainGrp, SubGrp, ItemCode, Odr, Id_No, FinGrp, FinType, CATR, SBCATR, RKN, Name, "
              "sName, FName) VALUES ('02', ?, ?, ?, ?, 'เงินนอกงบประมาณ', 'เงินรายได้สถานศึกษา', ?, ?, ?, ?, ?, ?)",

@@ -121,7 +121,9 @@ TEST_F(CodeEditor, DeleteAsksThenDeletesOrRefusesAndAlwaysClosesAndNotifies) {
     EXPECT_EQ(h.Boxes()[0].title, "การลบข้อมูล");
     EXPECT_EQ(h.Boxes()[0].buttons, forms::vbYesNo);
     EXPECT_EQ(ChartField(c.idNo, "Id_No") == "<none>", c.gone);
-    if (!c.refusal.empty()) { EXPECT_EQ(h.Boxes().back().prompt, c.refusal); }
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(h.Boxes().back().prompt, c.refusal);
+    }
     EXPECT_EQ(Armed(), std::vector<std::string>{"frmListRaiKanRub.tmrBoriJank"});
     h.Advance(1000);
   }

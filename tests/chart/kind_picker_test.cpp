@@ -39,7 +39,8 @@ TEST_F(KindPicker, ItemEntriesChooseTheirChartItemsWithTheirOwnTexts) {
       {16, "020307", "INCM", "WSDBO", "WSDBO", "INCMR", "เงินบริจาคค่าวัสดุ อุปกรณ์ ครุภัณฑ์", "เงินบริจาควัสดุอุ อุปกรณ์ ครุภัณฑ์"},
       {21, "020315", "INCM", "KAPAP", "KAPAP", "INCMR", "เงินเบี้ยปรับค่าผิดสัญญาการซื้อจ้าง", "ค่าปรับผิดสัญญาการจัดซื้อ จัดจ้าง"},
       {23, "020701", "TAX", "TAX", "TAX", "TAXR", "ภาษีเงินได้หัก ณ ที่จ่าย", "หักภาษี ณ ที่จ่าย"},
-      {27, "030102", "PUB", "-", "ASSBY", "PUBR", "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด ที่จัดหาจากเงินงบประมาณ", "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด(งปม) "},
+      {27, "030102", "PUB", "-", "ASSBY", "PUBR", "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด ที่จัดหาจากเงินงบประมาณ",
+       "เงินจำหน่ายทรัพย์สินเสื่อมชำรุด(งปม) "},
       {29, "030104", "PUB", "-", "OV2YR", "PUBR", "เงินอุดหนุนทั่วไปที่เหลือจ่ายเกิน 2 ปีงบประมาณ", "เงิน[อ]ทั่วไปเกิน 2 ปี งปม."},
   };
   for (const Case& c : cases) {
@@ -128,10 +129,31 @@ TEST_F(KindPicker, EveryWayOutHandsBackToTheTwinsOpener) {
     std::function<void(Picker&)> user;
     std::string code;
   } ways[] = {
-      {"confirm", [](Picker& p) { p.lblSelectItem[23].Click(); p.imgBtnConf.Click(); }, "020701"},
-      {"panel OK", [](Picker& p) { p.lblSelectItem[0].Click(); p.lblSubMenu[11].Click(); p.imgOK[0].Click(); }, "020100"},
-      {"cancel", [](Picker& p) { p.lblSelectItem[2].Click(); p.imgBtnCancel.Click(); }, ""},
-      {"exit", [](Picker& p) { p.lblSelectItem[2].Click(); p.imgExit.Click(); }, ""},
+      {"confirm",
+       [](Picker& p) {
+         p.lblSelectItem[23].Click();
+         p.imgBtnConf.Click();
+       },
+       "020701"},
+      {"panel OK",
+       [](Picker& p) {
+         p.lblSelectItem[0].Click();
+         p.lblSubMenu[11].Click();
+         p.imgOK[0].Click();
+       },
+       "020100"},
+      {"cancel",
+       [](Picker& p) {
+         p.lblSelectItem[2].Click();
+         p.imgBtnCancel.Click();
+       },
+       ""},
+      {"exit",
+       [](Picker& p) {
+         p.lblSelectItem[2].Click();
+         p.imgExit.Click();
+       },
+       ""},
   };
   for (bool opening : {false, true}) {
     for (const Way& w : ways) {
@@ -147,8 +169,8 @@ TEST_F(KindPicker, EveryWayOutHandsBackToTheTwinsOpener) {
         EXPECT_EQ(mdMain::SelCATR, "SSDY");  // category and kind stay
       }
       Deliver();
-      EXPECT_EQ(fired, std::vector<std::string>{opening ? "frmYokMa.tmrSelectVornItem"
-                                                        : "frmMain_RubJai.tmrPrepairDataRub"});
+      EXPECT_EQ(fired,
+                std::vector<std::string>{opening ? "frmYokMa.tmrSelectVornItem" : "frmMain_RubJai.tmrPrepairDataRub"});
     }
   }
   EXPECT_EQ(forms::Runtime::Get().KeyboardLayout(), "00000409");
@@ -277,10 +299,12 @@ TEST_F(KindPicker, ListsShowTheChartsOwnItemsAndLeaveEmptySlotsUnclickable) {
   });
 
   AddChartRow("FDB", "02", "05", 5, "โครงการห้องสมุด", "SSDY", "PROJN", "LOCAL");
-  Exec("INSERT INTO FDB (MainGrp, SubGrp, ItemCode, Odr, Id_No, CATR, SBCATR, RKN) "
-       "VALUES ('02', '02', '06', 6, '020206', 'SSDY', 'LOCAL', 'PROJN')");  // no name
+  Exec(
+      "INSERT INTO FDB (MainGrp, SubGrp, ItemCode, Odr, Id_No, CATR, SBCATR, RKN) "
+      "VALUES ('02', '02', '06', 6, '020206', 'SSDY', 'LOCAL', 'PROJN')");  // no name
   AddChartRow("FDB", "02", "07", 7, "โครงการลานกีฬา", "SSDY", "PROJN", "LOCAL");
-  for (int i = 0; i < 4; ++i) AddChartRow("FDB", "03", std::to_string(20 + i), 20 + i, "ทุน " + std::to_string(i), "INCM", "BORIN");
+  for (int i = 0; i < 4; ++i)
+    AddChartRow("FDB", "03", std::to_string(20 + i), 20 + i, "ทุน " + std::to_string(i), "INCM", "BORIN");
   for (int i = 0; i < 3; ++i) AddChartRow("FDB", "03", std::to_string(30 + i), 30 + i, "รายได้ " + std::to_string(i));
   fired.clear();
   Use(frmListRaiKanRub(), [](Picker& p) {
@@ -434,15 +458,14 @@ TEST_F(KindPicker, AChoiceMarkedBeforeAnEditorsSaveIsNotHandedBackMixedWithTheSa
   };
   const Case cases[] = {
       {"project support", "frmCreateNew_ProjSupp",
-       [](Picker& p) { p.lblSelectItem[8].Click(); p.lblProjSupNew[0].Click(); },
-       [](Picker& p) { p.imgOpenNewProjSupp.Click(); },
-       [](Picker& p) { p.lblProjSupNew[1].Click(); },
-       [](Picker& p) -> forms::Control& { return p.imgOK[6]; }, "โครงการดนตรี",
-       "เงินสนับสนุนโครงการดนตรี(อปท)"},
-      {"other income", "frmCreateNewINCM_RubJai",
-       [](Picker& p) { p.lblAddNewCode[0].Click(); },
-       [](Picker& p) { p.imgBtnAddNewRaiDaiCode.Click(); },
-       [](Picker& p) { p.lblAddNewCode[1].Click(); },
+       [](Picker& p) {
+         p.lblSelectItem[8].Click();
+         p.lblProjSupNew[0].Click();
+       },
+       [](Picker& p) { p.imgOpenNewProjSupp.Click(); }, [](Picker& p) { p.lblProjSupNew[1].Click(); },
+       [](Picker& p) -> forms::Control& { return p.imgOK[6]; }, "โครงการดนตรี", "เงินสนับสนุนโครงการดนตรี(อปท)"},
+      {"other income", "frmCreateNewINCM_RubJai", [](Picker& p) { p.lblAddNewCode[0].Click(); },
+       [](Picker& p) { p.imgBtnAddNewRaiDaiCode.Click(); }, [](Picker& p) { p.lblAddNewCode[1].Click(); },
        [](Picker& p) -> forms::Control& { return p.imgBtnConf; }, "ค่าขายของเก่า", "ค่าขายของเก่า"},
   };
   for (const Case& c : cases) {

@@ -241,8 +241,7 @@ TEST_F(SearchPicker, TheIncomeCodeEditorsSaveReloadsTheIncomeListASecondLater) {
     s.imgCreateNewINCM.Click();
     EXPECT_FALSE(s.imgCreateNewINCM.Visible.get());
     h.Advance(900);
-    EXPECT_EQ(s.mfgFDataName.TextMatrix(RowOf(s.mfgFDataName, "020319"), 4),
-              "เงินบริจาค ที่ระบุชื่อผู้มอบไว้");
+    EXPECT_EQ(s.mfgFDataName.TextMatrix(RowOf(s.mfgFDataName, "020319"), 4), "เงินบริจาค ที่ระบุชื่อผู้มอบไว้");
     h.Advance(200);
     EXPECT_TRUE(s.imgCreateNewINCM.Visible.get());
     const int row = RowOf(s.mfgFDataName, "020319");

@@ -40,22 +40,20 @@ class AlertTest : public testsupport::HeadlessTest {
 };
 
 struct Tick {
-  int64_t at;      // ms after loading
-  bool second;     // picture 2 shown (else picture 1)
-  int count;       // the blink counter
+  int64_t at;   // ms after loading
+  bool second;  // picture 2 shown (else picture 1)
+  int count;    // the blink counter
 };
 
 // 300 ms of the own picture, then picture 1 for 600 ms and picture 2 for 300 ms
 // in turn; the 21st tick, 9.3 s after loading, leaves picture 2 for good.
 const Tick kTimeline[] = {
-    {0, true, 0},     {299, true, 0},   {300, false, 1},  {899, false, 1},  {900, true, 2},
-    {1199, true, 2},  {1200, false, 3}, {8400, false, 19}, {9000, true, 20}, {9299, true, 20},
-    {9300, true, 20}, {70000, true, 20},
+    {0, true, 0},     {299, true, 0},    {300, false, 1},  {899, false, 1},  {900, true, 2},   {1199, true, 2},
+    {1200, false, 3}, {8400, false, 19}, {9000, true, 20}, {9299, true, 20}, {9300, true, 20}, {70000, true, 20},
 };
 
 template <class Alert>
-void CheckBlinking(forms::HeadlessDriver& h, Alert& alert, const std::string& pic1,
-                   const std::string& pic2) {
+void CheckBlinking(forms::HeadlessDriver& h, Alert& alert, const std::string& pic1, const std::string& pic2) {
   alert.Load();
   int64_t start = h.NowMs();
   for (const Tick& k : kTimeline) {
@@ -165,10 +163,8 @@ TEST_F(AlertTest, TheDateAlertShowsTheNoticeItsTopicChooses) {
     const char* picture;
   };
   const Case cases[] = {
-      {"DateINTWDWError", "frmErrorAboutDate.withdraw"},
-      {"NotWDW", "frmErrorAboutDate.remit"},
-      {"NoCsh2Sent", "frmErrorAboutDate.remit"},
-      {"", "frmErrorAboutDate.remit"},
+      {"DateINTWDWError", "frmErrorAboutDate.withdraw"}, {"NotWDW", "frmErrorAboutDate.remit"},
+      {"NoCsh2Sent", "frmErrorAboutDate.remit"},         {"", "frmErrorAboutDate.remit"},
       {"dateintwdwerror", "frmErrorAboutDate.remit"},
   };
   for (const Case& c : cases) {

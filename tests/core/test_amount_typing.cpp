@@ -15,11 +15,15 @@ class AmountForm : public forms::Form {
 };
 
 TEST_F(AmountTyping, SetTextsKeepTheirSatangAndWholeNumbersAreGrouped) {
-  struct Case { std::string set; std::string shown; std::string flag; };
+  struct Case {
+    std::string set;
+    std::string shown;
+    std::string flag;
+  };
   const std::vector<Case> cases = {
-      {"12.34", "12.34", "Y"},          {"1500.5", "1500.5", "Y"},   {"1,500", "1,500", ""},
-      {"1234", "1,234", ""},             {"123", "123", ""},          {"1234567", "1,234,567", ""},
-      {"1.2.3", "1.2.3", "Y"},           {"", "", ""},                {"12a45", "12a45", ""},
+      {"12.34", "12.34", "Y"}, {"1500.5", "1500.5", "Y"},    {"1,500", "1,500", ""},  {"1234", "1,234", ""},
+      {"123", "123", ""},      {"1234567", "1,234,567", ""}, {"1.2.3", "1.2.3", "Y"}, {"", "", ""},
+      {"12a45", "12a45", ""},
   };
   for (const Case& c : cases) {
     AmountForm f;
@@ -44,9 +48,9 @@ TEST_F(AmountTyping, EmptyingTheBoxLetsTheNextWholeNumberBeGrouped) {
 
 TEST_F(AmountTyping, AnAmountBoxTakesDigitsThePointAndControlKeysOnly) {
   // Thai characters whose low byte is a digit or the point must not pass for one.
-  for (int key : std::initializer_list<int>{'0', '7', '9', '.', 8, 13})
-    EXPECT_TRUE(AmountKeyAllowed(key)) << key;
-  for (int key : std::initializer_list<int>{'a', ',', '-', '+', ' ', '%', '_', '\'', '"', 0x0E50, 0x0E51, 0x0E31, 0x0E32, 0x0E2E, 0x0130})
+  for (int key : std::initializer_list<int>{'0', '7', '9', '.', 8, 13}) EXPECT_TRUE(AmountKeyAllowed(key)) << key;
+  for (int key : std::initializer_list<int>{'a', ',', '-', '+', ' ', '%', '_', '\'', '"', 0x0E50, 0x0E51, 0x0E31,
+                                            0x0E32, 0x0E2E, 0x0130})
     EXPECT_FALSE(AmountKeyAllowed(key)) << key;
 }
 

@@ -134,8 +134,12 @@ TEST(MonthLayout, CalendarIndexSelectsItsLabels) {
 
 TEST(TrnDateText, DayAbbreviationAndTwoDigitYear) {
   const std::pair<int64_t, const char*> cases[] = {
-      {20210105, "5 ม.ค. 64"},  {20201031, "31 ต.ค. 63"}, {20000229, "29 ก.พ. 43"},
-      {20570301, "1 มี.ค. 00"}, {20210229, ""},            {20211301, ""},
+      {20210105, "5 ม.ค. 64"},
+      {20201031, "31 ต.ค. 63"},
+      {20000229, "29 ก.พ. 43"},
+      {20570301, "1 มี.ค. 00"},
+      {20210229, ""},
+      {20211301, ""},
       {0, ""},
   };
   for (const auto& [d, want] : cases) EXPECT_EQ(core::TrnDateText(d), want) << d;
@@ -195,10 +199,8 @@ TEST_F(CalendarPickerTest, SetUpTakesTheYearOfTheMonthWithinTheFiscalYear) {
     int dayOneCell;
   };
   const Case cases[] = {
-      {"2564", "10", "ตุลาคม", "2563", 2020, 4},
-      {"2564", "12", "ธันวาคม", "2563", 2020, 2},
-      {"2564", "01", "มกราคม", "2564", 2021, 5},
-      {"2564", "09", "กันยายน", "2564", 2021, 3},
+      {"2564", "10", "ตุลาคม", "2563", 2020, 4},   {"2564", "12", "ธันวาคม", "2563", 2020, 2},
+      {"2564", "01", "มกราคม", "2564", 2021, 5},  {"2564", "09", "กันยายน", "2564", 2021, 3},
       {"2543", "02", "กุมภาพันธ์", "2543", 2000, 2},
   };
   for (const Case& c : cases) {
@@ -224,14 +226,11 @@ TEST_F(CalendarPickerTest, DayClickBuildsTheDateItsTextAndTheMonthCodes) {
     int fiscalMonth;
   };
   const Case cases[] = {
-      {"10", 5, 20201005, "5 ต.ค. 63", "63", "05", 1},
-      {"10", 31, 20201031, "31 ต.ค. 63", "63", "31", 1},
-      {"12", 9, 20201209, "9 ธ.ค. 63", "63", "09", 3},
-      {"01", 5, 20210105, "5 ม.ค. 64", "64", "05", 4},
+      {"10", 5, 20201005, "5 ต.ค. 63", "63", "05", 1},   {"10", 31, 20201031, "31 ต.ค. 63", "63", "31", 1},
+      {"12", 9, 20201209, "9 ธ.ค. 63", "63", "09", 3},   {"01", 5, 20210105, "5 ม.ค. 64", "64", "05", 4},
       {"01", 31, 20210131, "31 ม.ค. 64", "64", "31", 4},  // wrapped into cell 0
       {"05", 30, 20210530, "30 พ.ค. 64", "64", "30", 8},  // wrapped into cell 0
-      {"02", 28, 20210228, "28 ก.พ. 64", "64", "28", 5},
-      {"09", 30, 20210930, "30 ก.ย. 64", "64", "30", 12},
+      {"02", 28, 20210228, "28 ก.พ. 64", "64", "28", 5}, {"09", 30, 20210930, "30 ก.ย. 64", "64", "30", 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.month) + "/" + std::to_string(c.day));
@@ -337,14 +336,10 @@ TEST_F(CalendarPickerTest, YearOrMonthThatIsNoneIsRefusedWithAMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {"64", "มกราคม", core::kBadYearMessage},
-      {"256", "มกราคม", core::kBadYearMessage},
-      {"25644", "มกราคม", core::kBadYearMessage},
-      {"256a", "มกราคม", core::kBadYearMessage},
-      {"๒๕๖๔", "มกราคม", core::kBadYearMessage},
-      {"", "มกราคม", core::kBadYearMessage},
-      {"-564", "มกราคม", core::kBadYearMessage},
-      {"2564", "มกรา", core::kBadMonthMessage},
+      {"64", "มกราคม", core::kBadYearMessage},    {"256", "มกราคม", core::kBadYearMessage},
+      {"25644", "มกราคม", core::kBadYearMessage}, {"256a", "มกราคม", core::kBadYearMessage},
+      {"๒๕๖๔", "มกราคม", core::kBadYearMessage},  {"", "มกราคม", core::kBadYearMessage},
+      {"-564", "มกราคม", core::kBadYearMessage},  {"2564", "มกรา", core::kBadMonthMessage},
       {"2564", "", core::kBadMonthMessage},
   };
   for (const Case& c : cases) {
@@ -515,10 +510,8 @@ TEST_F(CalendarPickerTest, NotBeforeChecksOfTheScreensThatHoldADate) {
     bool emptiesField;
   };
   const Case cases[] = {
-      {DateCheck::Cheque, "ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง",
-       "แจ้งการทำงานผิดพลาด", false},
-      {DateCheck::AdvanceReturn,
-       "เกิดความผิดพลาดในการทำงาน...\r\nว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้", "การแจ้งเตือน",
+      {DateCheck::Cheque, "ป้อนวันที่ผิดพลาด... เพราะเป็นวันที่ก่อนการรับเช็ค...โปรดตรวจสอบอีกครั้ง", "แจ้งการทำงานผิดพลาด", false},
+      {DateCheck::AdvanceReturn, "เกิดความผิดพลาดในการทำงาน...\r\nว.ด.ป. ที่คืนเงินยืมจะเป็นวันก่อนวันยืมไม่ได้", "การแจ้งเตือน",
        false},
       {DateCheck::Guarantee,
        "เกิดความผิดพลาดในการทำงาน...\r\nว.ด.ป. ที่ทำรายการจะเกิดก่อน วันรับเงินประเกันไม่ได้... "
@@ -529,7 +522,8 @@ TEST_F(CalendarPickerTest, NotBeforeChecksOfTheScreensThatHoldADate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     int64_t held = 20210115;
-    cal->Check = core::NotBeforeCheck(c.kind, [&] { return held; }, &host->txtDate);
+    cal->Check = core::NotBeforeCheck(
+        c.kind, [&] { return held; }, &host->txtDate);
     Open("01");
     host->txtDate.Text = "10 ม.ค. 64";
     screenDate = 20210110;

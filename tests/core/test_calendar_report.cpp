@@ -24,9 +24,9 @@ class ReportHost : public forms::Form {
   forms::ControlArray<forms::Label> lblDateReport{this, "lblDateReport", 2};
   forms::Image imgBtnPrint{this, "imgBtnPrint"};
   core::ReportCalendar cal{this,
-                              {.picSelectMonth = &picSelectMonth,
-                               .lblDateReport = {&lblDateReport[0], &lblDateReport[1]},
-                               .imgBtnPrint = &imgBtnPrint}};
+                           {.picSelectMonth = &picSelectMonth,
+                            .lblDateReport = {&lblDateReport[0], &lblDateReport[1]},
+                            .imgBtnPrint = &imgBtnPrint}};
   std::vector<int64_t> computed;
 };
 
@@ -95,8 +95,7 @@ TEST_F(ReportCalendarTest, MonthLabelShowsItsMonthInTheCalendarYear) {
     EXPECT_EQ(CellOf(1), c.dayOneCell);
     EXPECT_EQ(cal.ShiftYear().Visible.get(), c.shift);
     EXPECT_EQ(cal.YearPicture().Picture->id, c.yearPicture);
-    EXPECT_EQ(cal.Grid().Box().Picture->id,
-              "reportcalendar.month." + std::to_string(std::stoi(c.code)));
+    EXPECT_EQ(cal.Grid().Box().Picture->id, "reportcalendar.month." + std::to_string(std::stoi(c.code)));
     EXPECT_TRUE(cal.Grid().Box().Visible.get());
     EXPECT_FALSE(cal.Grid().MonthCombo().Visible.get());
     EXPECT_FALSE(cal.Grid().YearCombo().Visible.get());
@@ -114,9 +113,8 @@ TEST_F(ReportCalendarTest, DayClickSetsTheReportDateAndHandsOver) {
     const char* caption;
   };
   const Case cases[] = {
-      {0, 5, 20201005, "5 ตุลาคม 2563"},
-      {0, 31, 20201031, "31 ตุลาคม 2563"},
-      {3, 31, 20210131, "31 มกราคม 2564"},  // wrapped into the first row
+      {0, 5, 20201005, "5 ตุลาคม 2563"},     {0, 31, 20201031, "31 ตุลาคม 2563"},
+      {3, 31, 20210131, "31 มกราคม 2564"},   // wrapped into the first row
       {7, 30, 20210530, "30 พฤษภาคม 2564"},  // wrapped into the first row
       {4, 28, 20210228, "28 กุมภาพันธ์ 2564"},
   };

@@ -26,12 +26,12 @@ TEST(FormatNumberPattern, PatternsOfTheScreens) {
       {-5000, "#,###,###.00", "-.50"},
       {-25000000, "#,###,###.00", "-2,500.00"},
       {12345678901234, "#,###,###.00", "1,234,567,890.12"},
-      {123450, "#,###,###.00", "12.35"},          // half away from zero
+      {123450, "#,###,###.00", "12.35"},  // half away from zero
       {-123450, "#,###,###.00", "-12.35"},
       {123449, "#,###,###.00", "12.34"},
-      {9999950, "#,###,###.00", "1,000.00"},      // carry into the whole part
+      {9999950, "#,###,###.00", "1,000.00"},  // carry into the whole part
       {50, "#,###,###.00", ".01"},
-      {-49, "#,###,###.00", ".00"},               // rounds to zero: no sign
+      {-49, "#,###,###.00", ".00"},  // rounds to zero: no sign
       // first decimal optional, second required: still two decimals
       {12340000, "#,###,###.#0", "1,234.00"},
       {123000, "#,###,###.#0", "12.30"},
@@ -58,25 +58,21 @@ TEST(FormatNumberPattern, PatternsOfTheScreens) {
       {12345000, "#.##", "1234.5"},
       {12340000, "#.##", "1234."},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormatNumberPattern(M(c.raw), c.pattern), c.want) << c.raw << " " << c.pattern;
+  for (const auto& c : cases) EXPECT_EQ(FormatNumberPattern(M(c.raw), c.pattern), c.want) << c.raw << " " << c.pattern;
 }
 
 TEST(FormatNumberPattern, ExtremesDoNotOverflow) {
-  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::max()), "#,###,###.00"),
-            "922,337,203,685,477.58");
-  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::min()), "#,###,###.00"),
-            "-922,337,203,685,477.58");
-  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::min()), "##,###,###"),
-            "-922,337,203,685,478");
+  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::max()), "#,###,###.00"), "922,337,203,685,477.58");
+  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::min()), "#,###,###.00"), "-922,337,203,685,477.58");
+  EXPECT_EQ(FormatNumberPattern(M(std::numeric_limits<int64_t>::min()), "##,###,###"), "-922,337,203,685,478");
 }
 
 TEST(FormatMoneyText, DisplayTexts) {
   const std::pair<const char*, const char*> cases[] = {
       {"1,234.50", "1,234.50"},
       {"1,234.00", "1,234"},
-      {"1234567.5", "1,234,567.5"},   // a single decimal stays single
-      {"12.345", "12.34"},            // cut, not rounded
+      {"1234567.5", "1,234,567.5"},  // a single decimal stays single
+      {"12.345", "12.34"},           // cut, not rounded
       {"12.349", "12.34"},
       {"12.05", "12.05"},
       {".00", ""},
@@ -86,7 +82,7 @@ TEST(FormatMoneyText, DisplayTexts) {
       {"-2,500.00", "-2,500"},
       {"-75.00", "-75"},
       {"-.50", "-.50"},
-      {"-0.50", "-.50"},             // the sign survives a zero whole part
+      {"-0.50", "-.50"},  // the sign survives a zero whole part
       {"-0.00", ""},
       {"12500", "12,500"},
       {"1,2,3,4", "1,234"},
@@ -94,7 +90,7 @@ TEST(FormatMoneyText, DisplayTexts) {
       {"12345678901234567890.10", "12,345,678,901,234,567,890.10"},
       {"", " "},
       {",", ""},
-      {"abc", "abc"},                 // not a number: kept
+      {"abc", "abc"},  // not a number: kept
       {"-", "-"},
       {"ไม่มี.00", "ไม่มี"},
   };
@@ -104,8 +100,13 @@ TEST(FormatMoneyText, DisplayTexts) {
 // The screens chain the two: every pattern they use must give one display text.
 TEST(FormatMoneyText, SameTextWhicheverAmountPattern) {
   const std::pair<int64_t, const char*> cases[] = {
-      {12345000, "1,234.50"}, {50000000, "5,000"}, {0, ""}, {-750000, "-75"},
-      {5000, ".50"},          {-5000, "-.50"},     {123456789010000, "12,345,678,901"},
+      {12345000, "1,234.50"},
+      {50000000, "5,000"},
+      {0, ""},
+      {-750000, "-75"},
+      {5000, ".50"},
+      {-5000, "-.50"},
+      {123456789010000, "12,345,678,901"},
   };
   for (const auto& [raw, want] : cases)
     for (const char* pattern : {"#,###,###.00", "#,###,###.#0", "###,###,###.00", "##,###,###.00"})
@@ -115,9 +116,24 @@ TEST(FormatMoneyText, SameTextWhicheverAmountPattern) {
 // The fill's shortcut gives what the two steps give, rounding, signs and the
 // largest amounts included.
 TEST(AppendAmountText, TheTextOfTheTwoSteps) {
-  std::vector<int64_t> raws = {0,      1,        49,      50,        99,          100,       4999,
-                               5000,   9949,     9950,    9999,      10000,       12345000,  123456789010000,
-                               999950, 9999999950, 1000000, std::numeric_limits<int64_t>::max(),
+  std::vector<int64_t> raws = {0,
+                               1,
+                               49,
+                               50,
+                               99,
+                               100,
+                               4999,
+                               5000,
+                               9949,
+                               9950,
+                               9999,
+                               10000,
+                               12345000,
+                               123456789010000,
+                               999950,
+                               9999999950,
+                               1000000,
+                               std::numeric_limits<int64_t>::max(),
                                std::numeric_limits<int64_t>::min()};
   for (int64_t r = 7; r < 700'000'000'000'000'000; r = r * 13 + 11) raws.push_back(r);
   for (const int64_t raw : std::vector<int64_t>(raws))
@@ -136,17 +152,11 @@ TEST(RemoveText, RemovesByCharacter) {
     const char* want;
   };
   const Case cases[] = {
-      {"", ",", " "},
-      {"", "", " "},
-      {"", "abc", " "},
-      {"1,234,567.00", ",", "1234567.00"},
-      {"a b  c ", "", "abc"},        // an empty find removes spaces
-      {"abc", "x", "abc"},
-      {",,,", ",", ""},
-      {"กขกข", "ข", "กก"},           // whole characters, not bytes
-      {"ก,ข,ค", ",", "กขค"},
-      {"abab", "ab", "bb"},          // a longer find loses its first character
-      {"aab", "ab", "b"},            // "aab" -> "ab" -> "b"
+      {"", ",", " "},         {"", "", " "},        {"", "abc", " "},    {"1,234,567.00", ",", "1234567.00"},
+      {"a b  c ", "", "abc"},                                             // an empty find removes spaces
+      {"abc", "x", "abc"},    {",,,", ",", ""},     {"กขกข", "ข", "กก"},  // whole characters, not bytes
+      {"ก,ข,ค", ",", "กขค"},  {"abab", "ab", "bb"},                       // a longer find loses its first character
+      {"aab", "ab", "b"},                                                 // "aab" -> "ab" -> "b"
   };
   for (const auto& c : cases) EXPECT_EQ(RemoveText(c.text, c.find), c.want) << c.text << " / " << c.find;
 }
@@ -188,7 +198,7 @@ TEST(BahtText, WordsOfWholeBaht) {
 
 TEST(SatangText, WordsOfSatang) {
   const std::pair<const char*, const char*> cases[] = {
-      {"5", "ห้าสิบสตางค์"},   // one digit is tens
+      {"5", "ห้าสิบสตางค์"},  // one digit is tens
       {"50", "ห้าสิบสตางค์"},
       {"1", "สิบสตางค์"},
       {"2", "ยี่สิบสตางค์"},

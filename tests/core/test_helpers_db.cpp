@@ -58,17 +58,13 @@ TEST_F(HelperReads, YearCashFlowTotalTakesTheYearAsAValue) {
 }
 
 TEST_F(HelperReads, FdbShortNameIsTheTrimmedShortNameOrEmpty) {
-  const std::string insert = "INSERT INTO FDB (Id_No, MainGrp, SubGrp, ItemCode, Name, sName) VALUES (?, ?, ?, ?, ?, ?)";
+  const std::string insert =
+      "INSERT INTO FDB (Id_No, MainGrp, SubGrp, ItemCode, Name, sName) VALUES (?, ?, ?, ?, ?, ?)";
   Exec(insert, {"990101", "99", "01", "01", "ชื่อเต็ม", "  เงินอุดหนุน  "});
   Exec(insert, {"990102", "99", "01", "02", "ไม่มีชื่อย่อ", db::null});
   Exec(insert, {"990103", "99", "01", "03", "ช่องว่าง", "   "});
   const std::pair<const char*, const char*> cases[] = {
-      {"990101", "เงินอุดหนุน"},
-      {"990102", ""},
-      {"990103", ""},
-      {"999999", ""},
-      {"", ""},
-      {" 990101", ""},
+      {"990101", "เงินอุดหนุน"},    {"990102", ""}, {"990103", ""}, {"999999", ""}, {"", ""}, {" 990101", ""},
       {"990101' OR '1'='1", ""},
   };
   for (const auto& [code, want] : cases) EXPECT_EQ(FdbShortName(code), want) << '"' << code << '"';

@@ -43,8 +43,16 @@ TEST(Cp874, TheThaiBlockAndItsGaps) {
 }
 
 TEST(Cp874, WholeTextConversions) {
-  EXPECT_EQ(Utf8ToCp874("กa€๙"), "\xA1" "a" "\x80" "\xF9");
-  EXPECT_EQ(Cp874ToUtf8("\xA1" "a" "\x80" "\xF9"), "กa€๙");
+  EXPECT_EQ(Utf8ToCp874("กa€๙"),
+            "\xA1"
+            "a"
+            "\x80"
+            "\xF9");
+  EXPECT_EQ(Cp874ToUtf8("\xA1"
+                        "a"
+                        "\x80"
+                        "\xF9"),
+            "กa€๙");
   EXPECT_EQ(Utf8ToCp874("é中"), "??");
   EXPECT_EQ(Cp874ToUtf8("\xDB"), "\xEF\xBF\xBD");
 }
@@ -53,8 +61,10 @@ TEST(TextHelpers, CountCharactersNotBytes) {
   EXPECT_EQ(Utf8Length(""), 0u);
   EXPECT_EQ(Utf8Length("มกราคม"), 6u);
   EXPECT_EQ(Utf8Length("กุมภาพันธ์"), 10u);
-  EXPECT_EQ(Utf8Length("a\xFF" "b"), 3u);  // a stray byte is one character
-  EXPECT_EQ(Utf8Length("\xE0\xB8"), 2u);   // a cut-off sequence: two stray bytes
+  EXPECT_EQ(Utf8Length("a\xFF"
+                       "b"),
+            3u);                          // a stray byte is one character
+  EXPECT_EQ(Utf8Length("\xE0\xB8"), 2u);  // a cut-off sequence: two stray bytes
 
   EXPECT_EQ(Utf8Left("กิ่งแก้ว", 4), "กิ่ง");
   EXPECT_EQ(Utf8Left("ก.เมือง", 2), "ก.");
@@ -131,8 +141,8 @@ TEST_F(Scramble, EveryCharacterRoundTripsUnderAnyKey) {
 
 TEST_F(Scramble, WholeTextsRoundTrip) {
   const std::string texts[] = {
-      "โรงเรียนบ้านหนองบัว", "นายสมชาย ใจดี ", "  ก.เมือง", "กรุงเทพมหานคร", "1234.56",
-      "School 101", "๐๑๒๓๔๕๖๗๘๙", "฿€…‘’“”•–—", "ผสมกัน mixed 中文 😀",
+      "โรงเรียนบ้านหนองบัว", "นายสมชาย ใจดี ", "  ก.เมือง",   "กรุงเทพมหานคร",       "1234.56",
+      "School 101",       "๐๑๒๓๔๕๖๗๘๙",    "฿€…‘’“”•–—", "ผสมกัน mixed 中文 😀",
   };
   for (const auto& t : texts) {
     const std::string s = ScrambleText(t);
@@ -144,8 +154,7 @@ TEST_F(Scramble, WholeTextsRoundTrip) {
 }
 
 TEST_F(Scramble, CharactersOutsideTheCodePagePassUnchanged) {
-  for (std::string t : {"中文", "😀", "é", "\xFF\xFE", "\xE0\xB8"})
-    EXPECT_EQ(ScrambleText(t), t);
+  for (std::string t : {"中文", "😀", "é", "\xFF\xFE", "\xE0\xB8"}) EXPECT_EQ(ScrambleText(t), t);
   EXPECT_EQ(UnscrambleText(ScrambleText("ก中ข")), "ก中ข");
 }
 

@@ -17,9 +17,7 @@ using Row = std::map<std::string, db::Value>;
 
 class JournalRules : public testsupport::DatabaseTest {
  protected:
-  void Add(const std::string& year, int64_t id, const Row& more = {}) {
-    AddJournalRow(year, id, more);
-  }
+  void Add(const std::string& year, int64_t id, const Row& more = {}) { AddJournalRow(year, id, more); }
   db::Value Get(int64_t id, const std::string& col, const std::string& year = "2563") {
     db::Connection cn;
     OpenReadConnection(cn);
@@ -35,12 +33,10 @@ class JournalRules : public testsupport::DatabaseTest {
 
   // A cash receipt in hand, waiting: stage 1.
   Row CashReceipt(Money amt) {
-    return {{"Amt", amt},         {"HNDBal", amt},    {"SPAP", "CSH"},   {"SIT", "HND"},
-            {"Status", "ROR"},    {"Rem", "รอนำฝาก"}, {"STEP", "1"},     {"STEPNOW", "1"},
-            {"SPAP1", "CSH"},     {"SIT1", "HND"},    {"Status1", "ROR"}, {"Rem1", "รอนำฝาก"},
-            {"LinkID", 4},        {"WG", 4},          {"CBQID", 999}};
+    return {{"Amt", amt},       {"HNDBal", amt},     {"SPAP", "CSH"},  {"SIT", "HND"},   {"Status", "ROR"},
+            {"Rem", "รอนำฝาก"}, {"STEP", "1"},       {"STEPNOW", "1"}, {"SPAP1", "CSH"}, {"SIT1", "HND"},
+            {"Status1", "ROR"}, {"Rem1", "รอนำฝาก"}, {"LinkID", 4},    {"WG", 4},        {"CBQID", 999}};
   }
-
 };
 
 TEST_F(JournalRules, DayOrderContinuesTheDatesHighestInItsYear) {
@@ -254,11 +250,8 @@ TEST_F(JournalRules, UndoRestoresTheStateOfTheStageBeingLeft) {
     const char* wantState;  // SPAP|SIT|Status|Rem after
   };
   const Case cases[] = {
-      {"1", "1", "NOW|NOW|NOW|NOW"},
-      {"2", "1", "P2|S2|T2|R2"},
-      {"3", "2", "P3|S3|T3|R3"},
-      {"4", "3", "P4|S4|T4|R4"},
-      {"", "", "NOW|NOW|NOW|NOW"},
+      {"1", "1", "NOW|NOW|NOW|NOW"}, {"2", "1", "P2|S2|T2|R2"},   {"3", "2", "P3|S3|T3|R3"},
+      {"4", "3", "P4|S4|T4|R4"},     {"", "", "NOW|NOW|NOW|NOW"},
   };
   int64_t id = 1;
   for (const Case& c : cases) {
@@ -274,8 +267,7 @@ TEST_F(JournalRules, UndoRestoresTheStateOfTheStageBeingLeft) {
     Add("2562", id, row);
     EXPECT_TRUE(UndoJournalStep(id));
     EXPECT_EQ(Text(id, "STEPNOW"), c.wantStepNow) << c.stepNow;
-    EXPECT_EQ(Text(id, "SPAP") + "|" + Text(id, "SIT") + "|" + Text(id, "Status") + "|" + Text(id, "Rem"),
-              c.wantState)
+    EXPECT_EQ(Text(id, "SPAP") + "|" + Text(id, "SIT") + "|" + Text(id, "Status") + "|" + Text(id, "Rem"), c.wantState)
         << c.stepNow;
     EXPECT_EQ(Get(id, "SPAP", "2562").Text(), "NOW");  // other years are never changed
     ++id;

@@ -21,7 +21,7 @@ class Lookups : public testsupport::DatabaseTest {};
 TEST_F(Lookups, NextJournalIdContinuesFromTheYearsHighestAndNeverGives999) {
   struct Case {
     const char* what;
-    std::vector<int64_t> ids;       // rows of 2563
+    std::vector<int64_t> ids;        // rows of 2563
     std::vector<int64_t> otherYear;  // rows of 2562
     int64_t want;
   };
@@ -76,13 +76,14 @@ TEST_F(Lookups, BookBankBalanceSumsTheAccountsRowsOfTheYear) {
 }
 
 TEST_F(Lookups, ChartColumnLookupsTrimAndGiveEmptyTextForNothing) {
-  Exec("INSERT INTO FDB (Id_No, Name, sName, CATR, SBCATR, RKN, FinType) "
-       "VALUES ('029901', '  ชื่อทดสอบ  ', NULL, 'INCM', 'NEW', 'NEW', 'เงินรายได้สถานศึกษา')");
+  Exec(
+      "INSERT INTO FDB (Id_No, Name, sName, CATR, SBCATR, RKN, FinType) "
+      "VALUES ('029901', '  ชื่อทดสอบ  ', NULL, 'INCM', 'NEW', 'NEW', 'เงินรายได้สถานศึกษา')");
   EXPECT_EQ(LookupFundName("029901", "Name"), "ชื่อทดสอบ");
   EXPECT_EQ(LookupFundName("029901", "name"), "ชื่อทดสอบ");
-  EXPECT_EQ(LookupFundName("029901", "sName"), "");    // Null column
-  EXPECT_EQ(LookupFundName("029902", "Name"), "");     // no such item
-  EXPECT_EQ(LookupFundName("02'99", "Name"), "");      // quote looked up as typed
+  EXPECT_EQ(LookupFundName("029901", "sName"), "");  // Null column
+  EXPECT_EQ(LookupFundName("029902", "Name"), "");   // no such item
+  EXPECT_EQ(LookupFundName("02'99", "Name"), "");    // quote looked up as typed
   EXPECT_THROW(LookupFundName("029901", "Name FROM FDB; --"), std::invalid_argument);
 
   // The named kin read their own columns.

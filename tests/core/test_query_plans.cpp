@@ -77,9 +77,10 @@ class QueryPlans : public ::testing::Test {
             "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
             " CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR')",
-            {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code),
-             k.WRKCode, k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
-             Money::FromBaht(k.account ? 100 : 0), std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
+            {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code), k.WRKCode,
+             k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
+             Money::FromBaht(k.account ? 100 : 0),
+             std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
              i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : "")});
@@ -111,58 +112,103 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
     const char* what;
     std::string sql;
     std::vector<db::Value> params;
-    const char* index;       // the index the plan must name
-    bool ordered = false;    // the index gives the order: no sorting step
+    const char* index;     // the index the plan must name
+    bool ordered = false;  // the index gives the order: no sorting step
   };
   const Case cases[] = {
-      {"a fund's money up to a day", "SELECT Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02 "
-                                     "WHERE FYear = ? AND FID = ? AND D8601 <= ?",
-       {year, std::string("020105"), 20200930}, "COVERING INDEX VORN02_Year_Fund"},
-      {"the funds' money up to a day", "SELECT FID, Sum(CSH), Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? "
-                                       "GROUP BY FID",
-       {year, 20200930}, "COVERING INDEX VORN02_Year_Fund", true},
+      {"a fund's money up to a day",
+       "SELECT Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02 "
+       "WHERE FYear = ? AND FID = ? AND D8601 <= ?",
+       {year, std::string("020105"), 20200930},
+       "COVERING INDEX VORN02_Year_Fund"},
+      {"the funds' money up to a day",
+       "SELECT FID, Sum(CSH), Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? "
+       "GROUP BY FID",
+       {year, 20200930},
+       "COVERING INDEX VORN02_Year_Fund",
+       true},
       {"the money groups' cash", bank::GroupCashQuery(), {year}, "COVERING INDEX VORN02_Year_Group_Cash", true},
-      {"a money group's cash", "SELECT Sum(HNDBal) FROM VORN02 WHERE FYear = ? AND WG = ?", {year, 41},
+      {"a money group's cash",
+       "SELECT Sum(HNDBal) FROM VORN02 WHERE FYear = ? AND WG = ?",
+       {year, 41},
        "COVERING INDEX VORN02_Year_Group_Cash"},
-      {"the funds of an account, all years", bank::AccountFundsQuery("sName", false), {account},
-       "VORN02_Account_Fund"},
-      {"an account's balance", "SELECT Sum(BNK) FROM VORN02 WHERE FYear = ? AND BB_Id = ?", {year, account},
+      {"the funds of an account, all years", bank::AccountFundsQuery("sName", false), {account}, "VORN02_Account_Fund"},
+      {"an account's balance",
+       "SELECT Sum(BNK) FROM VORN02 WHERE FYear = ? AND BB_Id = ?",
+       {year, account},
        "COVERING INDEX VORN02_Year_Account_Day"},
       {"an account's statement",
        "SELECT TrnDate, BNK FROM VORN02 WHERE FYear = ? AND BB_Id = ? AND BNK <> 0 ORDER BY D8601, Id_No",
-       {year, account}, "VORN02_Year_Account_Day", true},
+       {year, account},
+       "VORN02_Year_Account_Day",
+       true},
       {"the row that carries a held row on",
        "SELECT Sum(DBT) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND (Status = 'ROR' OR EXISTS (SELECT 1 FROM "
        "VORN02 AS J WHERE J.FYear = VORN02.FYear AND J.CBQID = VORN02.Id_No AND J.D8601 > ?))",
-       {year, 20200315, 20200315}, "J USING INDEX VORN02_Year_Chain"},
+       {year, 20200315, 20200315},
+       "J USING INDEX VORN02_Year_Chain"},
       {"the off-budget funds of the year", registers::OffBudgetItemsQuery(), {year}, "VORN02_Year_Fund"},
-      {"a month of the journal", journal::JournalMonthQuery(), {year, std::string("10")},
-       "VORN02_Year_Month_Date", true},
-      {"the year's advances", "SELECT Item FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601",
-       {year}, "VORN02_Year_Work", true},
-      {"the year's vouchers", "SELECT Item FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ')",
-       {year}, "VORN02_Year_Book"},
+      {"a month of the journal",
+       journal::JournalMonthQuery(),
+       {year, std::string("10")},
+       "VORN02_Year_Month_Date",
+       true},
+      {"the year's advances",
+       "SELECT Item FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601",
+       {year},
+       "VORN02_Year_Work",
+       true},
+      {"the year's vouchers",
+       "SELECT Item FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ')",
+       {year},
+       "VORN02_Year_Book"},
       {"the year's guarantee money",
-       "SELECT Item FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No", {year},
-       "VORN02_Year_Guarantee", true},
-      {"the state revenue held up to a day", audit::StateRevenueQuery(), {year, 20200930},
-       "COVERING INDEX VORN02_Year_StateRevenue", true},
-      {"the advances lent up to a day and still open", audit::OpenLoansQuery(), {year, 20200930, 20200930},
+       "SELECT Item FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
+       {year},
+       "VORN02_Year_Guarantee",
+       true},
+      {"the state revenue held up to a day",
+       audit::StateRevenueQuery(),
+       {year, 20200930},
+       "COVERING INDEX VORN02_Year_StateRevenue",
+       true},
+      {"the advances lent up to a day and still open",
+       audit::OpenLoansQuery(),
+       {year, 20200930, 20200930},
        "COVERING INDEX VORN02_Year_Lent"},
-      {"the year's opening balances", "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
-       {year}, "VORN02_Year_Opening", true},
-      {"a document number used in the year", "SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?",
-       {year, std::string("บร.1/5")}, "USING INDEX VORN02_Year_Voucher (FYear=? AND <expr>=?)"},
-      {"the year's cash flow", "SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?", {year},
+      {"the year's opening balances",
+       "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
+       {year},
+       "VORN02_Year_Opening",
+       true},
+      {"a document number used in the year",
+       "SELECT Id_No FROM VORN02 WHERE FYear = ? AND REPLACE(Ref, ' ', '') = ?",
+       {year, std::string("บร.1/5")},
+       "USING INDEX VORN02_Year_Voucher (FYear=? AND <expr>=?)"},
+      {"the year's cash flow",
+       "SELECT Sum(VORN02.FLWCSH) AS SumOfFLWCSH FROM VORN02 WHERE VORN02.FYear = ?",
+       {year},
        "COVERING INDEX VORN02_Year_Flow"},
-      {"the daily report's funds by main group", reports::FundSumsQuery(), {year, 20200930},
-       "COVERING INDEX VORN02_Year_MainGrp_Fund", true},
-      {"the daily report's cash, cheques, advances, guarantees and subsidy account", reports::DailyFundsQuery(),
-       {year, 20200930, account}, "COVERING INDEX VORN02_Year_Fund", true},
-      {"the accounts' balances to a day", reports::AccountBalancesQuery(), {year, 20200930},
-       "COVERING INDEX VORN02_Year_Account_Day", true},
-      {"the subsidies' use to a day", reports::SubsidyFiguresQuery(),
-       {20200930, year, std::string(reports::kSubsidyGroupPrefix)}, "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID>? AND FID<?)", true},
+      {"the daily report's funds by main group",
+       reports::FundSumsQuery(),
+       {year, 20200930},
+       "COVERING INDEX VORN02_Year_MainGrp_Fund",
+       true},
+      {"the daily report's cash, cheques, advances, guarantees and subsidy account",
+       reports::DailyFundsQuery(),
+       {year, 20200930, account},
+       "COVERING INDEX VORN02_Year_Fund",
+       true},
+      {"the accounts' balances to a day",
+       reports::AccountBalancesQuery(),
+       {year, 20200930},
+       "COVERING INDEX VORN02_Year_Account_Day",
+       true},
+      {"the subsidies' use to a day",
+       reports::SubsidyFiguresQuery(),
+       {20200930, year, std::string(reports::kSubsidyGroupPrefix)},
+       "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID>? AND FID<?)",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,16 +260,16 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     // As an older file stands: its own indexes, none of the new ones, no statistics.
     db::Connection cn;
     OpenWriteConnection(cn);
-    for (const char* gone :
-         {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
-          "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
-          "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Voucher",
-          "VORN02_Year_Flow"})
+    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund",
+                             "VORN02_Year_Chain", "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee",
+                             "VORN02_Year_Opening", "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue",
+                             "VORN02_Year_Lent", "VORN02_Year_Voucher", "VORN02_Year_Flow"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
     cn.Execute("DROP INDEX VORN02_Year_Fund");
-    cn.Execute("CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ)");
+    cn.Execute(
+        "CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ)");
     cn.Execute("DELETE FROM sqlite_stat1");
     cn.Close();
   }
@@ -259,9 +305,10 @@ TEST_F(QueryPlans, StatisticsOfAJournalWithoutGuaranteeOrOpeningRowsAreTakenOnce
   db::Connection cn;
   OpenWriteConnection(cn);
   for (int id = 1; id <= 20; ++id)
-    cn.Execute("INSERT INTO VORN02 (FYear, Id_No, D8601, FID, WRKCode, PKT, YM)"
-               " VALUES ('2564', ?, 20201020, '020103', 'SSDR', 'N', 'N')",
-               {id});
+    cn.Execute(
+        "INSERT INTO VORN02 (FYear, Id_No, D8601, FID, WRKCode, PKT, YM)"
+        " VALUES ('2564', ?, 20201020, '020103', 'SSDR', 'N', 'N')",
+        {id});
   EXPECT_TRUE(RefreshPlannerStatistics(cn));
   EXPECT_FALSE(RefreshPlannerStatistics(cn));
   cn.Close();

@@ -14,8 +14,7 @@
 
 namespace {
 
-const char* const kSeeded[] = {"020100", "020116", "020117", "020118",
-                               "020119", "020120", "020121", "020122"};
+const char* const kSeeded[] = {"020100", "020116", "020117", "020118", "020119", "020120", "020121", "020122"};
 
 class Upgrade : public testsupport::DatabaseTest {
  protected:
@@ -56,9 +55,10 @@ class Upgrade : public testsupport::DatabaseTest {
   // under their old names.
   void MakeOldChart() {
     for (const char* t : {"FDB", "FDBMIX"}) Remove(t, {kSeeded, kSeeded + 8});
-    const std::pair<const char*, const char*> old[] = {
-        {"16", "เงินอุดหนุน นร.ยากจนพิเศษ (กสศ.)"}, {"17", "เงินอาชีพอิสระระหว่างเรียน (สอร.)"},
-        {"18", "โครงการสุขภาพ นร."}, {"19", "เงินบริหารกองทุน กยศ."}};
+    const std::pair<const char*, const char*> old[] = {{"16", "เงินอุดหนุน นร.ยากจนพิเศษ (กสศ.)"},
+                                                       {"17", "เงินอาชีพอิสระระหว่างเรียน (สอร.)"},
+                                                       {"18", "โครงการสุขภาพ นร."},
+                                                       {"19", "เงินบริหารกองทุน กยศ."}};
     for (const char* t : {"FDB", "FDBMIX"})
       for (const auto& [code, name] : old)
         Exec(std::string("INSERT INTO ") + t +
@@ -66,7 +66,6 @@ class Upgrade : public testsupport::DatabaseTest {
                  "VALUES ('02', '01', ?, ?, ?, 'old short', 'SSDY', 'OLD', 'OLDK')",
              {code, std::string("0201") + code, name});
   }
-
 };
 
 TEST_F(Upgrade, AnUpToDateFileIsLeftUnchanged) {
@@ -172,7 +171,7 @@ TEST_F(Upgrade, FreeEducationShortNames) {
   EXPECT_EQ(Field("FDB", "020112", "sName"), "เงินเรียนฟรี(อ)");
   EXPECT_EQ(Field("FDB", "020113", "sName"), "เงินเรียนฟรี(ค)");
   EXPECT_EQ(Field("FDB", "020114", "sName"), "เงินเรียนฟรี(ก)");
-  EXPECT_EQ(Field("FDB", "020115", "sName"), "เงินเรียนฟรี");  // not in the table: keeps its own
+  EXPECT_EQ(Field("FDB", "020115", "sName"), "เงินเรียนฟรี");        // not in the table: keeps its own
   EXPECT_EQ(Field("FDBMIX", "020111", "sName"), "เงินเรียนฟรี(น)");  // seeded so; never touched
 }
 
@@ -185,10 +184,10 @@ TEST_F(Upgrade, OldSubsidyRowsGetTheWorkCodeOfTheirItemAndDirection) {
     const char* want;  // nullptr: stays Null
   };
   const Case cases[] = {
-      {1, "020101", "R", "SSDR"},  {2, "020101", "J", "SSDJ"}, {3, "020301", "R", "INCMR"},
-      {4, "020301", "J", "INCMJ"}, {5, "020801", "R", ""},     {6, "020901", "J", ""},
-      {7, "030102", "R", "PUBR"},  {8, "030102", "J", "PUBJ"}, {9, "020701", "R", "TAXR"},
-      {10, "020701", "J", "TAXJ"}, {11, "020101", "S", nullptr}, {12, "029990", "R", nullptr},
+      {1, "020101", "R", "SSDR"},   {2, "020101", "J", "SSDJ"},   {3, "020301", "R", "INCMR"},
+      {4, "020301", "J", "INCMJ"},  {5, "020801", "R", ""},       {6, "020901", "J", ""},
+      {7, "030102", "R", "PUBR"},   {8, "030102", "J", "PUBJ"},   {9, "020701", "R", "TAXR"},
+      {10, "020701", "J", "TAXJ"},  {11, "020101", "S", nullptr}, {12, "029990", "R", nullptr},
       {13, "777777", "J", nullptr},
   };
   EXPECT_EQ(HasOldSubsidyRows(), "");
@@ -196,7 +195,8 @@ TEST_F(Upgrade, OldSubsidyRowsGetTheWorkCodeOfTheirItemAndDirection) {
     Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2563', ?, 'SSDY2', ?, ?, NULL)",
          {c.id, c.fid, c.ftran});
   Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2562', 1, 'SSDY2', '020101', 'R', NULL)");
-  Exec("INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2563', 50, 'SSDY2', '020101', 'R', 'KEEP')");
+  Exec(
+      "INSERT INTO VORN02 (FYear, Id_No, CATR, FID, FTran, WRKCode) VALUES ('2563', 50, 'SSDY2', '020101', 'R', 'KEEP')");
   EXPECT_EQ(HasOldSubsidyRows(), "Y");
 
   FillOldRowWorkCodes();
@@ -228,24 +228,24 @@ TEST_F(Upgrade, StateRevenueBroughtForwardAsCashIsPutInHandOnce) {
     const char *ym, *catr, *spap, *sit, *spap2, *sit2;
     const char *wantSit, *wantSit2;
   } cases[] = {
-      {1, "Y", "PUB", "CSH", "CSH", "", "", "HND", ""},      // waiting, as an older program wrote it
+      {1, "Y", "PUB", "CSH", "CSH", "", "", "HND", ""},       // waiting, as an older program wrote it
       {2, "Y", "PUB", "CSH", "-", "CSH", "CSH", "-", "HND"},  // remitted: its undo puts it in hand
-      {3, "Y", "PKN", "CSH", "CSH", "", "", "CSH", ""},      // a guarantee's cash stays as it is
-      {4, "N", "PUB", "CSH", "CSH", "", "", "CSH", ""},      // not brought forward
+      {3, "Y", "PKN", "CSH", "CSH", "", "", "CSH", ""},       // a guarantee's cash stays as it is
+      {4, "N", "PUB", "CSH", "CSH", "", "", "CSH", ""},       // not brought forward
       {5, "Y", "PUB", "BNK", "-", "", "", "-", ""},
   };
   for (const Case& c : cases)
-    Exec("INSERT INTO VORN02 (FYear, Id_No, YM, CATR, SPAP, SIT, SPAP1, SIT1, SPAP2, SIT2) "
-         "VALUES ('2563', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-         {c.id, c.ym, c.catr, c.spap, c.sit, c.spap, c.sit, c.spap2, c.sit2});
+    Exec(
+        "INSERT INTO VORN02 (FYear, Id_No, YM, CATR, SPAP, SIT, SPAP1, SIT1, SPAP2, SIT2) "
+        "VALUES ('2563', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {c.id, c.ym, c.catr, c.spap, c.sit, c.spap, c.sit, c.spap2, c.sit2});
   RunChartUpgradeSteps();
   RunChartUpgradeSteps();
   db::Connection cn;
   OpenReadConnection(cn);
   for (const Case& c : cases) {
     db::Recordset rs;
-    rs.Open("SELECT SIT, SIT1, SIT2 FROM VORN02 WHERE FYear = '2563' AND Id_No = ?", cn,
-            std::vector<db::Value>{c.id});
+    rs.Open("SELECT SIT, SIT1, SIT2 FROM VORN02 WHERE FYear = '2563' AND Id_No = ?", cn, std::vector<db::Value>{c.id});
     EXPECT_EQ(rs["SIT"].Text(), c.wantSit) << c.id;
     EXPECT_EQ(rs["SIT1"].Text(), c.wantSit) << c.id;
     EXPECT_EQ(rs["SIT2"].Text(), c.wantSit2) << c.id;
@@ -259,7 +259,7 @@ TEST_F(Upgrade, GuaranteeReturnsOfTheReturnBookAreEnteredInIt) {
     int64_t id;
     const char *code, *ref, *codeJ, *want;
   } cases[] = {
-      {1, "KN1", "บค.1", "", "BK"},  {2, "KN2", " บค. 7", "", "BK"}, {3, "KN1", "-", "", ""},
+      {1, "KN1", "บค.1", "", "BK"},   {2, "KN2", " บค. 7", "", "BK"}, {3, "KN1", "-", "", ""},
       {4, "KN1", "บค.2", "BK", "BK"}, {5, "FK1", "บฝ.3", "", ""},     {6, "KNN", "บค.9", "", ""},
   };
   for (const Case& c : cases)
@@ -324,7 +324,8 @@ TEST_F(Upgrade, ItemNameWithRaiTwiceIsCorrectedWhereItIsThatExactText) {
   }
   // A fresh chart has the right name from the start.
   for (const ChartItem& it : BaseChartItems())
-    if (it.Id_No == "020101") EXPECT_EQ(it.Name + it.sName + it.FName, std::string(kItem020101Name) + kItem020101Name + kItem020101Name);
+    if (it.Id_No == "020101")
+      EXPECT_EQ(it.Name + it.sName + it.FName, std::string(kItem020101Name) + kItem020101Name + kItem020101Name);
 }
 
 }  // namespace

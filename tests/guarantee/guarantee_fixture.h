@@ -30,7 +30,7 @@ class GuaranteeTest : public journaltest::PaymentTest {
     e.d8601 = d8601;
     e.month = "01";
     e.dateText = std::to_string(d8601 % 100) + " ม.ค. 64";
-    e.voucher = guarantee::KindOf(code) == guarantee::StepKind::Receipt ? "บร.1/3"
+    e.voucher = guarantee::KindOf(code) == guarantee::StepKind::Receipt   ? "บร.1/3"
                 : guarantee::KindOf(code) == guarantee::StepKind::Deposit ? "บฝ.9"
                                                                           : "บค.4";
     e.itemText = "เงินประกัน " + code;

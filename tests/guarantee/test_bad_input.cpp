@@ -59,8 +59,8 @@ class GuaranteeBadInput : public GuaranteeTest {
 };
 
 TEST_F(GuaranteeBadInput, TheAmountOfAReceipt) {
-  testsupport::AmountField amount{"a guarantee received", [&]() -> forms::TextBox& { return Receipt().txtDataEntry[3]; },
-                                  [&] { Record(); },
+  testsupport::AmountField amount{"a guarantee received",
+                                  [&]() -> forms::TextBox& { return Receipt().txtDataEntry[3]; }, [&] { Record(); },
                                   [&]() -> std::optional<Money> {
                                     const auto v = Written("Amt");
                                     return v ? std::optional<Money>(v->Cur()) : std::nullopt;

@@ -161,7 +161,8 @@ TEST_F(GuaranteeScreens, AReceiptsPromptAsksForTheNameAfterTheItemText) {
 // return names its two dates apart.
 TEST_F(GuaranteeScreens, TheFormsFitTheScreenAndAReturnShowsEachDateOnce) {
   mdMain::SubMenuCode = "RubKuunZn";
-  for (forms::Form* f : {static_cast<forms::Form*>(&frmUG_PraKun_Fak_Kuun()), static_cast<forms::Form*>(&frmEDIT_PraKun())}) {
+  for (forms::Form* f :
+       {static_cast<forms::Form*>(&frmUG_PraKun_Fak_Kuun()), static_cast<forms::Form*>(&frmEDIT_PraKun())}) {
     SCOPED_TRACE(f->Name());
     h.OnModal(f->Name(), [&](forms::Form& shown) {
       EXPECT_GE(shown.Left.get(), 0);
@@ -189,10 +190,8 @@ TEST_F(GuaranteeScreens, TheRecordButtonRefusesAndWritesNothing) {
     const char* says;
   };
   const Case cases[] = {
-      {"no day", false, "500", true, "ยังไม่ได้เลือกวันที่"},
-      {"two points", true, "1.2.3", true, "จำนวนเงินไม่ถูกต้อง"},
-      {"zero", true, "0", true, "มากกว่า 0"},
-      {"no medium", true, "500", false, "ไม่ครบถ้วน"},
+      {"no day", false, "500", true, "ยังไม่ได้เลือกวันที่"}, {"two points", true, "1.2.3", true, "จำนวนเงินไม่ถูกต้อง"},
+      {"zero", true, "0", true, "มากกว่า 0"},           {"no medium", true, "500", false, "ไม่ครบถ้วน"},
       {"no amount", true, "", true, "ไม่ครบถ้วน"},
   };
   ChooseVouchers("บร.1/3", "บค.1");
@@ -227,10 +226,23 @@ TEST_F(GuaranteeScreens, ACashDepositTakesNoMoreThanItsGroupHolds) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
     const int64_t receipt = guarantee::RecordGuaranteeStep(Entry("RB1", "CSH", 1500), 0, 0, 0);
-    AddRow({{"Id_No", receipt + 1}, {"D8601", int64_t{20210111}}, {"FTran", "J"}, {"WRKCode", "YMJ"},
-            {"FID", "020801"}, {"CATR", "PKN"}, {"SPAP", "CSH"}, {"SIT", "DBT"}, {"Status", "ROR"},
-            {"Amt", Baht(600)}, {"CSH", -Baht(600)}, {"HNDBal", -Baht(600)}, {"DBT", Baht(600)},
-            {"WG", receipt}, {"LinkID", receipt}, {"CBQID", receipt}, {"CSHMJ", receipt}});
+    AddRow({{"Id_No", receipt + 1},
+            {"D8601", int64_t{20210111}},
+            {"FTran", "J"},
+            {"WRKCode", "YMJ"},
+            {"FID", "020801"},
+            {"CATR", "PKN"},
+            {"SPAP", "CSH"},
+            {"SIT", "DBT"},
+            {"Status", "ROR"},
+            {"Amt", Baht(600)},
+            {"CSH", -Baht(600)},
+            {"HNDBal", -Baht(600)},
+            {"DBT", Baht(600)},
+            {"WG", receipt},
+            {"LinkID", receipt},
+            {"CBQID", receipt},
+            {"CSHMJ", receipt}});
     h.ClearBoxes();
     if (fromMarker) {
       mdMain::SubMenuCode = "NumFakZn";

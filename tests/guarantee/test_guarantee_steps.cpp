@@ -46,29 +46,111 @@ TEST_F(GuaranteeTest, StepColumnsByStepMediumAndScreen) {
     Want want;
   };
   const Case cases[] = {
-      {"cash receipt", "RB1", "CSH", Recorder::Transaction, false,
-       {{"SIT", T("HND")}, {"Status", T("ROR")}, {"PKNBY", T("CSH")}, {"CSHT", T("Y")}, {"CSHB_SD", T("L")},
-        {"Rem", T("รอนำฝาก")}, {"SBCATR", T("PKN1")}, {"CodeJ", T("BR")}, {"PAKN", A}, {"CSH", A}, {"FLWCSH", A},
-        {"HNDBal", A}, {"CHQ", Z}, {"FZN", Z}, {"STEPCODE", T("REV")}, {"SPAP1", T("CSH")}, {"JBLev", T("R")}}},
-      {"letter receipt", "RB2", "GRT", Recorder::Transaction, false,
-       {{"SIT", T("CHQ")}, {"PKNBY", T("GRT")}, {"Rem", T("หนังสือค้ำประกัน")}, {"CHQ", A}, {"PAKN", A},
-        {"CSH", Z}, {"FLWCSH", kNot}, {"HNDBal", kNot}, {"CSHT", kNot}, {"SBCATR", T("PKN2")}}},
-      {"cash deposit", "FK1", "CSH", Recorder::Transaction, false,
-       {{"SIT", T("FZN")}, {"SBRKN", T("FK1")}, {"CSHB", T("")}, {"CodeJ", kNot}, {"DUE", T("30 ก.ย. 64")},
-        {"Amt2", A}, {"Ref2", T("บฝ.9")}, {"CSH", -A}, {"FLWCSH", -A}, {"HNDBal", -A}, {"PAKN", -A},
-        {"FZN", A}, {"CHQ", Z}, {"JBLev", T("F")}, {"SIT2", T("FZN")}, {"Rem2", T("ฝาก")}, {"PKNBY", kNot}}},
-      {"letter deposit, follow-up", "FK1", "GRT", Recorder::FollowUp, false,
+      {"cash receipt",
+       "RB1",
+       "CSH",
+       Recorder::Transaction,
+       false,
+       {{"SIT", T("HND")},
+        {"Status", T("ROR")},
+        {"PKNBY", T("CSH")},
+        {"CSHT", T("Y")},
+        {"CSHB_SD", T("L")},
+        {"Rem", T("รอนำฝาก")},
+        {"SBCATR", T("PKN1")},
+        {"CodeJ", T("BR")},
+        {"PAKN", A},
+        {"CSH", A},
+        {"FLWCSH", A},
+        {"HNDBal", A},
+        {"CHQ", Z},
+        {"FZN", Z},
+        {"STEPCODE", T("REV")},
+        {"SPAP1", T("CSH")},
+        {"JBLev", T("R")}}},
+      {"letter receipt",
+       "RB2",
+       "GRT",
+       Recorder::Transaction,
+       false,
+       {{"SIT", T("CHQ")},
+        {"PKNBY", T("GRT")},
+        {"Rem", T("หนังสือค้ำประกัน")},
+        {"CHQ", A},
+        {"PAKN", A},
+        {"CSH", Z},
+        {"FLWCSH", kNot},
+        {"HNDBal", kNot},
+        {"CSHT", kNot},
+        {"SBCATR", T("PKN2")}}},
+      {"cash deposit",
+       "FK1",
+       "CSH",
+       Recorder::Transaction,
+       false,
+       {{"SIT", T("FZN")},
+        {"SBRKN", T("FK1")},
+        {"CSHB", T("")},
+        {"CodeJ", kNot},
+        {"DUE", T("30 ก.ย. 64")},
+        {"Amt2", A},
+        {"Ref2", T("บฝ.9")},
+        {"CSH", -A},
+        {"FLWCSH", -A},
+        {"HNDBal", -A},
+        {"PAKN", -A},
+        {"FZN", A},
+        {"CHQ", Z},
+        {"JBLev", T("F")},
+        {"SIT2", T("FZN")},
+        {"Rem2", T("ฝาก")},
+        {"PKNBY", kNot}}},
+      {"letter deposit, follow-up",
+       "FK1",
+       "GRT",
+       Recorder::FollowUp,
+       false,
        {{"CHQ", -A}, {"FZN", A}, {"PAKN", -A}, {"CSHB", kNot}, {"CSHB_SD", kNot}, {"Item", T("เงินประกัน FK1")}}},
-      {"deposited cash return", "KN1", "CSH", Recorder::Transaction, true,
-       {{"SIT", T("-")}, {"Status", T("-")}, {"CodeJ", T("BK")}, {"KNNDate", T("30 ก.ย. 64")}, {"Amt3", A},
-        {"FZN", -A}, {"CSH", Z}, {"HNDBal", Z}, {"FLWCSH", kNot}, {"PAKN", Z}, {"CSHT", T("")}, {"SIT3", T("CSH")}}},
-      {"never deposited cheque return", "KN2", "CHQ", Recorder::Transaction, false,
+      {"deposited cash return",
+       "KN1",
+       "CSH",
+       Recorder::Transaction,
+       true,
+       {{"SIT", T("-")},
+        {"Status", T("-")},
+        {"CodeJ", T("BK")},
+        {"KNNDate", T("30 ก.ย. 64")},
+        {"Amt3", A},
+        {"FZN", -A},
+        {"CSH", Z},
+        {"HNDBal", Z},
+        {"FLWCSH", kNot},
+        {"PAKN", Z},
+        {"CSHT", T("")},
+        {"SIT3", T("CSH")}}},
+      {"never deposited cheque return",
+       "KN2",
+       "CHQ",
+       Recorder::Transaction,
+       false,
        {{"CHQ", -A}, {"PAKN", -A}, {"FZN", Z}, {"SBRKN", T("KN2")}}},
-      {"never deposited cash return", "KN1", "CSH", Recorder::Transaction, false,
+      {"never deposited cash return",
+       "KN1",
+       "CSH",
+       Recorder::Transaction,
+       false,
        {{"CSH", -A}, {"PAKN", -A}, {"FLWCSH", -A}, {"HNDBal", -A}, {"FZN", Z}}},
-      {"return, follow-up", "KN1", "CHQ", Recorder::FollowUp, true,
-       {{"Item", T("เงินประกัน KN1 และจ่ายคืนเจ้าหนี้")}, {"CodeJ", T("BK")}, {"CSHT", kNot}, {"SPAP3", kNot},
-        {"SIT3", kNot}, {"FZN", -A}}},
+      {"return, follow-up",
+       "KN1",
+       "CHQ",
+       Recorder::FollowUp,
+       true,
+       {{"Item", T("เงินประกัน KN1 และจ่ายคืนเจ้าหนี้")},
+        {"CodeJ", T("BK")},
+        {"CSHT", kNot},
+        {"SPAP3", kNot},
+        {"SIT3", kNot},
+        {"FZN", -A}}},
       {"cash return, follow-up", "KN1", "CSH", Recorder::FollowUp, true, {{"CSHT", T("")}, {"HNDBal", Z}}},
   };
   for (const Case& c : cases) {
@@ -86,10 +168,10 @@ TEST_F(GuaranteeTest, AChainNetsToZeroWhateverItsMediumAndScreen) {
     bool bid, deposit;
   };
   const Case cases[] = {
-      {"CSH", Recorder::Transaction, false, true}, {"CHQ", Recorder::Transaction, false, true},
-      {"GRT", Recorder::Transaction, false, true}, {"CSH", Recorder::FollowUp, false, true},
-      {"CHQ", Recorder::FollowUp, false, true},    {"GRT", Recorder::FollowUp, false, true},
-      {"CSH", Recorder::FollowUp, true, true},     {"CSH", Recorder::Transaction, true, false},
+      {"CSH", Recorder::Transaction, false, true},  {"CHQ", Recorder::Transaction, false, true},
+      {"GRT", Recorder::Transaction, false, true},  {"CSH", Recorder::FollowUp, false, true},
+      {"CHQ", Recorder::FollowUp, false, true},     {"GRT", Recorder::FollowUp, false, true},
+      {"CSH", Recorder::FollowUp, true, true},      {"CSH", Recorder::Transaction, true, false},
       {"CHQ", Recorder::Transaction, false, false}, {"GRT", Recorder::Transaction, true, false},
   };
   for (const Case& c : cases) {
@@ -105,8 +187,9 @@ TEST_F(GuaranteeTest, AChainNetsToZeroWhateverItsMediumAndScreen) {
 TEST_F(GuaranteeTest, EachStepMarksTheRowsBeforeIt) {
   const Chain c = RecordChain("CSH", Recorder::Transaction, false, true, false);
   const std::pair<const char*, const char*> afterDeposit[] = {
-      {"STEPNOW", "2"}, {"SIT", ""}, {"Status", ""}, {"Rem", ""}, {"SIT2", "FZN"}, {"Status2", "ROR"},
-      {"Rem2", "ฝาก"}, {"TrnDate2", "12 ม.ค. 64"}, {"Ref2", "บฝ.9"}, {"DUE", "30 ก.ย. 64"}};
+      {"STEPNOW", "2"}, {"SIT", ""},          {"Status", ""},  {"Rem", ""},
+      {"SIT2", "FZN"},  {"Status2", "ROR"},   {"Rem2", "ฝาก"}, {"TrnDate2", "12 ม.ค. 64"},
+      {"Ref2", "บฝ.9"}, {"DUE", "30 ก.ย. 64"}};
   for (const auto& [col, v] : afterDeposit) EXPECT_EQ(Text(c.receipt, col), v) << col;
   EXPECT_EQ(ReadRow(c.receipt).at("Amt2").Cur(), A);
 
@@ -115,8 +198,8 @@ TEST_F(GuaranteeTest, EachStepMarksTheRowsBeforeIt) {
     const char* ref3;
     const char* rem;
   };
-  for (const Return& r : {Return{"บค.4", "บค.4", "จ่ายคืนแล้ว"}, Return{"-", "", "โอนคืนแล้ว"},
-                          Return{"", "", "โอนคืนแล้ว"}}) {
+  for (const Return& r :
+       {Return{"บค.4", "บค.4", "จ่ายคืนแล้ว"}, Return{"-", "", "โอนคืนแล้ว"}, Return{"", "", "โอนคืนแล้ว"}}) {
     const Chain d = RecordChain("CHQ", Recorder::Transaction, false, true, false);
     guarantee::StepEntry e = Entry("KN1", "CHQ", 1000, 20210120);
     e.voucher = r.voucher;
@@ -135,16 +218,36 @@ TEST_F(GuaranteeTest, EachStepMarksTheRowsBeforeIt) {
 }
 
 TEST_F(GuaranteeTest, TheListOfEachStep) {
-  AddRow({{"CATR", "PKN"}, {"WRKCode", "RB1"}, {"RKN", "RB1"}, {"Status", "ROR"}, {"D8601", int64_t{20210105}}, {"TrnDate", "5 ม.ค. 64"}});
-  AddRow({{"CATR", "PKN"}, {"WRKCode", "RB2"}, {"RKN", "RB2"}, {"Status", "ROR"}, {"D8601", int64_t{20210104}}, {"TrnDate", "4 ม.ค. 64"}});
-  AddRow({{"CATR", "PKN"}, {"WRKCode", "FK1"}, {"RKN", "FK1"}, {"SIT", "FZN"}, {"Status", "ROR"},
-          {"D8601", int64_t{20210106}}, {"TrnDate", "6 ม.ค. 64"}});
-  AddRow({{"CATR", "PKN"}, {"WRKCode", "FK2"}, {"RKN", "FK2"}, {"SIT", "FZN"}, {"Status", "ROR"},
-          {"D8601", int64_t{20210106}}, {"TrnDate", "6 ม.ค. 64"}});
+  AddRow({{"CATR", "PKN"},
+          {"WRKCode", "RB1"},
+          {"RKN", "RB1"},
+          {"Status", "ROR"},
+          {"D8601", int64_t{20210105}},
+          {"TrnDate", "5 ม.ค. 64"}});
+  AddRow({{"CATR", "PKN"},
+          {"WRKCode", "RB2"},
+          {"RKN", "RB2"},
+          {"Status", "ROR"},
+          {"D8601", int64_t{20210104}},
+          {"TrnDate", "4 ม.ค. 64"}});
+  AddRow({{"CATR", "PKN"},
+          {"WRKCode", "FK1"},
+          {"RKN", "FK1"},
+          {"SIT", "FZN"},
+          {"Status", "ROR"},
+          {"D8601", int64_t{20210106}},
+          {"TrnDate", "6 ม.ค. 64"}});
+  AddRow({{"CATR", "PKN"},
+          {"WRKCode", "FK2"},
+          {"RKN", "FK2"},
+          {"SIT", "FZN"},
+          {"Status", "ROR"},
+          {"D8601", int64_t{20210106}},
+          {"TrnDate", "6 ม.ค. 64"}});
   AddRow({{"CATR", "PKN"}, {"WRKCode", "RB1"}, {"RKN", "RB1"}, {"Status", "-"}, {"D8601", int64_t{20210101}}});
   AddRow({{"CATR", "SSDY"}, {"WRKCode", "SSDR"}, {"Status", "ROR"}, {"D8601", int64_t{20210101}}});
-  const std::pair<const char*, const char*> cases[] = {
-      {"99", "2,1,3,4"}, {"RB1", "1"}, {"FK1", "1"}, {"KN1", "3"}, {"RB2", "2"}, {"KN2", "4"}, {"XX", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"99", "2,1,3,4"}, {"RB1", "1"}, {"FK1", "1"}, {"KN1", "3"},
+                                                       {"RB2", "2"},      {"KN2", "4"}, {"XX", ""}};
   auto& f = frmMain_RubJai();  // any screen's grid will do
   forms::FlexGrid& g = f.mfgVornTrans;
   for (const auto& [code, ids] : cases) {
@@ -230,12 +333,12 @@ TEST_F(GuaranteeTest, EditingAReceipt) {
   // A waiting receipt changes medium with its whole state.
   const Chain w = RecordChain("CSH", Recorder::Transaction, false, false, false);
   ASSERT_EQ(guarantee::SaveEditedGuaranteeRow(Edited(w.receipt, "RB1", "GRT", 1000)), guarantee::EditResult::Saved);
-  const std::pair<const char*, const char*> texts[] = {{"SPAP", "GRT"}, {"PKNBY", "GRT"}, {"SIT", "CHQ"},
-                                                       {"Status", "ROR"}, {"SIT1", "GRT"}, {"TrnIN", "GRT"},
-                                                       {"Rem", "หนังสือค้ำประกัน"}, {"CSHT", ""}, {"CodeJ", "BR"}};
+  const std::pair<const char*, const char*> texts[] = {{"SPAP", "GRT"},         {"PKNBY", "GRT"}, {"SIT", "CHQ"},
+                                                       {"Status", "ROR"},       {"SIT1", "GRT"},  {"TrnIN", "GRT"},
+                                                       {"Rem", "หนังสือค้ำประกัน"}, {"CSHT", ""},     {"CodeJ", "BR"}};
   for (const auto& [col, v] : texts) EXPECT_EQ(Text(w.receipt, col), v) << col;
-  for (const auto& [col, v] : std::map<std::string, Money>{{"CHQ", A}, {"PAKN", A}, {"CSH", Z}, {"HNDBal", Z},
-                                                          {"FLWCSH", Z}})
+  for (const auto& [col, v] :
+       std::map<std::string, Money>{{"CHQ", A}, {"PAKN", A}, {"CSH", Z}, {"HNDBal", Z}, {"FLWCSH", Z}})
     EXPECT_EQ(ReadRow(w.receipt).at(col).Cur(), v) << col;
 
   EXPECT_EQ(guarantee::SaveEditedGuaranteeRow(Edited(999, "RB1", "CSH", 5)), guarantee::EditResult::RowGone);

@@ -57,9 +57,7 @@ class FreshDatabaseTest : public testsupport::HeadlessTest {
     }
     Exec("INSERT INTO " + table + " (" + cols + ") VALUES (" + marks + ")", values);
   }
-  void AddFund(const std::string& id, const std::string& name) {
-    Insert("FDB", {{"Id_No", id}, {"Name", name}});
-  }
+  void AddFund(const std::string& id, const std::string& name) { Insert("FDB", {{"Id_No", id}, {"Name", name}}); }
   void AddAccount(int no, const std::string& id, const std::string& name) {
     Insert("BookBank", {{"BB_No", no}, {"BB_Id", id}, {"BB_Nm", name}});
   }
@@ -93,8 +91,8 @@ class JournalScreenTest : public FreshDatabaseTest {
 
   // Adds a journal row of the year; `fields` override the plain defaults.
   void AddRow(Row fields) {
-    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FTran", "R"}, {"SPAP", "CSH"},
-             {"SIT", "HND"},    {"Status", "-"},      {"Amt", Money::FromBaht(100)}};
+    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_},         {"FTran", "R"}, {"SPAP", "CSH"}, {"SIT", "HND"},
+             {"Status", "-"},   {"Amt", Money::FromBaht(100)}};
     for (auto& [k, v] : fields) r[k] = v;
     if (r.count("D8601") && !r.count("Mnth")) {
       const int64_t m = (r["D8601"].Int() / 100) % 100;
@@ -119,8 +117,7 @@ class JournalScreenTest : public FreshDatabaseTest {
 };
 
 // The journal row `id` of `year`, its columns `cols`; none when there is no such row.
-inline std::optional<Row> ReadJournalRow(const std::string& year, int64_t id,
-                                         const std::vector<std::string>& cols) {
+inline std::optional<Row> ReadJournalRow(const std::string& year, int64_t id, const std::vector<std::string>& cols) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;

@@ -39,8 +39,7 @@ class MoneyRoad : public remittest::RoadTest {
 
   void AddAccounts() {
     Insert("BookBank", {{"BB_No", 1}, {"Bank", "ธนาคารกรุงไทย"}, {"BB_Id", kAccountA}, {"BB_Nm", "เงินอุดหนุน"}});
-    Insert("BookBank",
-           {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"BB_Id", kAccountB}, {"BB_Nm", "เงินรายได้สถานศึกษา"}});
+    Insert("BookBank", {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"BB_Id", kAccountB}, {"BB_Nm", "เงินรายได้สถานศึกษา"}});
   }
   static int64_t Oct(int day) { return 20201000 + day; }
   static int RowWith(forms::FlexGrid& g, int col, const std::string& text) {
@@ -344,7 +343,7 @@ class MoneyRoad : public remittest::RoadTest {
         if (g.Rows.get() > 0) g.ClickCell(g.Rows.get() - 1, 2);
         if (!s.Loaded()) return;
         mdMain::SelRef = std::string(list) == "frmShwBillRub" ? "บร.9/" + std::to_string(++vouchers_)
-                                                                : "บค." + std::to_string(++vouchers_);
+                                                              : "บค." + std::to_string(++vouchers_);
         s.Unload();
       });
   }

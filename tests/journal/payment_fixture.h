@@ -16,17 +16,34 @@ class PaymentTest : public JournalScreenTest {
 
  protected:
   // A cash receipt in hand of the fund, its own money group; returns its Id_No.
-  int64_t AddCashReceipt(const std::string& fid, int64_t baht, int64_t d8601 = 20201005,
-                         Row more = {}) {
+  int64_t AddCashReceipt(const std::string& fid, int64_t baht, int64_t d8601 = 20201005, Row more = {}) {
     const int64_t id = lastId_ + 1;
-    Row r = {{"Id_No", id}, {"D8601", d8601}, {"TrnDate", "5 ต.ค. 63"}, {"FTran", "R"},
-             {"TrnType", "1"}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)},
-             {"ItemCode", fid.substr(4, 2)}, {"FID", fid}, {"CATR", CatrOf(fid)},
-             {"RKN", "HEADP"}, {"Item", "รับเงิน " + fid}, {"Amt", Money::FromBaht(baht)},
-             {"CSH", Money::FromBaht(baht)}, {"FLWCSH", Money::FromBaht(baht)},
-             {"HNDBal", Money::FromBaht(baht)}, {"CSHT", "Y"}, {"SPAP", "CSH"}, {"SIT", "HND"},
-             {"Status", "HND"}, {"STEP", "1"}, {"STEPNOW", "1"}, {"LinkID", id}, {"WG", id},
-             {"CBQID", int64_t{999}}, {"YM", "N"}};
+    Row r = {{"Id_No", id},
+             {"D8601", d8601},
+             {"TrnDate", "5 ต.ค. 63"},
+             {"FTran", "R"},
+             {"TrnType", "1"},
+             {"MainGrp", fid.substr(0, 2)},
+             {"SubGrp", fid.substr(2, 2)},
+             {"ItemCode", fid.substr(4, 2)},
+             {"FID", fid},
+             {"CATR", CatrOf(fid)},
+             {"RKN", "HEADP"},
+             {"Item", "รับเงิน " + fid},
+             {"Amt", Money::FromBaht(baht)},
+             {"CSH", Money::FromBaht(baht)},
+             {"FLWCSH", Money::FromBaht(baht)},
+             {"HNDBal", Money::FromBaht(baht)},
+             {"CSHT", "Y"},
+             {"SPAP", "CSH"},
+             {"SIT", "HND"},
+             {"Status", "HND"},
+             {"STEP", "1"},
+             {"STEPNOW", "1"},
+             {"LinkID", id},
+             {"WG", id},
+             {"CBQID", int64_t{999}},
+             {"YM", "N"}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
     return id;

@@ -95,8 +95,7 @@ class BalancesTest : public journaltest::FreshDatabaseTest {
     Insert("VORN02", r);
   }
   // A fund of a summary: one row with its sums.
-  void AddFundRow(const std::string& catr, const std::string& fid, Money amtr, Money amtj, Money bnk,
-                  Money csh) {
+  void AddFundRow(const std::string& catr, const std::string& fid, Money amtr, Money amtj, Money bnk, Money csh) {
     AddRow({{"CATR", catr}, {"FID", fid}, {"AMTR", amtr}, {"AMTJ", amtj}, {"BNK", bnk}, {"CSH", csh}});
   }
   std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
@@ -177,9 +176,8 @@ TEST_F(BalancesTest, FirstSixAccountsListedAndAllSevenInTheTotal) {
   f->panel.RefreshBalancesPanel();
   EXPECT_EQ(f->panel.BankAccCount, 7);
   const std::pair<const char*, const char*> shown[] = {
-      {"กระแสรายวัน อุดหนุน", "1,000"}, {"ออมทรัพย์ รายได้", ""},
-      {"ออมทรัพย์ อาหารกลางวัน", "-250.50"}, {"บัญชีสี่", "12,345.67"},
-      {"บัญชีห้า", "1"},                {"บัญชีหก", "2"},
+      {"กระแสรายวัน อุดหนุน", "1,000"}, {"ออมทรัพย์ รายได้", ""}, {"ออมทรัพย์ อาหารกลางวัน", "-250.50"},
+      {"บัญชีสี่", "12,345.67"},         {"บัญชีห้า", "1"},        {"บัญชีหก", "2"},
   };
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(f->lblBankAccNm[i].Caption.get(), shown[i].first) << i;
@@ -211,12 +209,9 @@ TEST_F(BalancesTest, SummaryLayoutsByNumberOfFunds) {
     bool adjust;
   };
   const Case cases[] = {
-      {"SSDY", 9, 9, 840, 1080, false, true},
-      {"SSDY", 8, 8, 840, 1080, false, true},
-      {"SSDY", 7, 8, 1110, 1080, false, true},
-      {"INCM", 5, 5, 840, 780, true, false},
-      {"INCM", 4, 4, 840, 780, true, false},
-      {"INCM", 3, 4, 1110, 1080, false, true},
+      {"SSDY", 9, 9, 840, 1080, false, true},  {"SSDY", 8, 8, 840, 1080, false, true},
+      {"SSDY", 7, 8, 1110, 1080, false, true}, {"INCM", 5, 5, 840, 780, true, false},
+      {"INCM", 4, 4, 840, 780, true, false},   {"INCM", 3, 4, 1110, 1080, false, true},
       {"INCM", 0, 4, 1110, 1080, false, true},
   };
   for (const Case& c : cases) {
@@ -260,8 +255,12 @@ TEST_F(BalancesTest, SummaryCellsNamesZerosAndNulls) {
   AddFundRow("SSDY", "990101", B(500), Money(), B(-100), B(100));
   AddFundRow("SSDY", "990102", B(50), B(50), Money(), Money());  // no chart item
   AddFundRow("INCM", "990201", B(300), S(-5050), Money(), Money());
-  AddRow({{"CATR", "INCM"}, {"FID", "990202"}, {"AMTR", db::null}, {"AMTJ", db::null},
-          {"BNK", db::null}, {"CSH", db::null}});
+  AddRow({{"CATR", "INCM"},
+          {"FID", "990202"},
+          {"AMTR", db::null},
+          {"AMTJ", db::null},
+          {"BNK", db::null},
+          {"CSH", db::null}});
   AddFundRow("INCM", "990200", B(1), B(1), B(1), B(1));
   AddFundRow("INCM", "990300", B(7), B(7), B(7), B(7));
   AddRow({{"FYear", "2563"}, {"CATR", "SSDY"}, {"FID", "990101"}, {"AMTR", B(99999)}});
@@ -312,8 +311,7 @@ TEST_F(BalancesTest, TotalsUnderTheSummariesAndTheCashOutsideThem) {
     f->panel.LoadFundCashInHand = [&] {
       f->mfgCashOnHand.Clear();
       f->mfgCashOnHand.Rows = static_cast<int>(c.onHand.size());
-      for (size_t r = 0; r < c.onHand.size(); ++r)
-        f->mfgCashOnHand.SetTextMatrix(static_cast<int>(r), 1, c.onHand[r]);
+      for (size_t r = 0; r < c.onHand.size(); ++r) f->mfgCashOnHand.SetTextMatrix(static_cast<int>(r), 1, c.onHand[r]);
     };
     f->picHND_Other.Visible = !c.other;
     f->lblCshOther.Caption = "";
@@ -322,7 +320,9 @@ TEST_F(BalancesTest, TotalsUnderTheSummariesAndTheCashOutsideThem) {
     EXPECT_EQ(f->lblYodRuamHND.Caption.get(), "1,250.50");
     EXPECT_EQ(f->picHND_Other.Visible.get(), c.other);
     EXPECT_EQ(f->lblCshOther.Caption.get(), c.otherText);
-    if (c.other) { EXPECT_TRUE(f->lblCshOther.Visible.get()); }
+    if (c.other) {
+      EXPECT_TRUE(f->lblCshOther.Visible.get());
+    }
   }
 }
 
@@ -331,8 +331,7 @@ TEST(SumOfColumnTexts, SkipsDashBlankAndNonAmounts) {
   forms::FlexGrid g(&form, "g");
   g.FixedRows = 0;
   g.Rows = 9;
-  const char* texts[] = {"1,234.50", journal::kDashText, "", "   ", "-34.50",
-                         ".50",      "abc",              "1,000", "-.25"};
+  const char* texts[] = {"1,234.50", journal::kDashText, "", "   ", "-34.50", ".50", "abc", "1,000", "-.25"};
   for (int r = 0; r < 9; ++r) g.SetTextMatrix(r, 1, texts[r]);
   EXPECT_EQ(journal::SumOfColumnTexts(g, 1), S(220025));
   EXPECT_EQ(journal::SumOfColumnTexts(g, 5), Money());
@@ -346,9 +345,16 @@ TEST(SumOfColumnTexts, SkipsDashBlankAndNonAmounts) {
 TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
   AddAccount(1, "111-1", "บัญชีหนึ่ง");
   for (int i = 0; i < 40; ++i)
-    AddRow({{"CATR", i % 3 ? "SSDY" : "INCM"}, {"FID", i % 3 ? "02010" + std::to_string(i % 4 + 1) : "020301"},
-            {"AMTR", B(100 + i)}, {"CSH", B(100 + i)}, {"CHQ", B(i % 5)}, {"DBT", B(i % 7)}, {"FZN", B(i % 2)},
-            {"BNK", B(10 * (i % 3))}, {"BB_Id", "111-1"}, {"SPAP", i % 4 ? "CSH" : "BNK"},
+    AddRow({{"CATR", i % 3 ? "SSDY" : "INCM"},
+            {"FID", i % 3 ? "02010" + std::to_string(i % 4 + 1) : "020301"},
+            {"AMTR", B(100 + i)},
+            {"CSH", B(100 + i)},
+            {"CHQ", B(i % 5)},
+            {"DBT", B(i % 7)},
+            {"FZN", B(i % 2)},
+            {"BNK", B(10 * (i % 3))},
+            {"BB_Id", "111-1"},
+            {"SPAP", i % 4 ? "CSH" : "BNK"},
             {"D8601", int64_t{20201001 + i}}});
   // What a panel shows: its labels, its summaries and the cash in hand by fund.
   auto shown = [](PanelHost& h) {
@@ -362,8 +368,8 @@ TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
     h.panel.RefreshBalancesPanel();
     h.panel.LoadSubsidySummary();
     h.panel.LoadIncomeSummary();
-    for (forms::Label* l : {&h.lblCashBAL, &h.lblCHQ, &h.lblDebtBAL, &h.lblFZNBAL, &h.lblAllBankAcc, &h.lblSSDYTot,
-                            &h.lblYodRuamHND})
+    for (forms::Label* l :
+         {&h.lblCashBAL, &h.lblCHQ, &h.lblDebtBAL, &h.lblFZNBAL, &h.lblAllBankAcc, &h.lblSSDYTot, &h.lblYodRuamHND})
       out.push_back(l->Caption.get());
     out.push_back(h.lblBankYodBAL[0].Caption.get());
     for (forms::FlexGrid* g : {&h.mfgSubsidyVorn, &h.mfgSchoolICM})
@@ -377,11 +383,11 @@ TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
     std::vector<std::string> writes;
   };
   const Case cases[] = {
-      {"a receipt of a new fund", {"INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, AMTR, CSH, SPAP) VALUES "
-                                   "('2564', 100, 20201101, 'SSDY', '020109', 5000000, 5000000, 'CSH')"}},
+      {"a receipt of a new fund",
+       {"INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, AMTR, CSH, SPAP) VALUES "
+        "('2564', 100, 20201101, 'SSDY', '020109', 5000000, 5000000, 'CSH')"}},
       {"an amount changed", {"UPDATE VORN02 SET CSH = CSH + 10000, AMTR = AMTR + 10000 WHERE Id_No = 2"}},
-      {"a row moved to another fund and category",
-       {"UPDATE VORN02 SET FID = '020302', CATR = 'INCM' WHERE Id_No = 3"}},
+      {"a row moved to another fund and category", {"UPDATE VORN02 SET FID = '020302', CATR = 'INCM' WHERE Id_No = 3"}},
       {"a row dated after today", {"UPDATE VORN02 SET D8601 = 29991231 WHERE Id_No = 4"}},
       {"bank money dated after today", {"UPDATE VORN02 SET D8601 = 29991231 WHERE Id_No = 3"}},
       {"a row deleted and one moved to another year",
@@ -390,9 +396,10 @@ TEST_F(BalancesTest, APanelKeptOpenShowsAfterEachWriteWhatAFreshReadShows) {
        {"UPDATE VORN02 SET SPAP = 'BNK' WHERE Id_No = 7", "UPDATE VORN02 SET BNK = NULL, CSH = NULL WHERE Id_No = 8"}},
       {"a text stored as an amount", {"UPDATE VORN02 SET CHQ = '12.5' WHERE Id_No = 9"}},
       {"the text taken away again", {"UPDATE VORN02 SET CHQ = 20000 WHERE Id_No = 9"}},
-      {"every row deleted at once, then one written", {"DELETE FROM VORN02",
-                                                       "INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, CSH, SPAP)"
-                                                       " VALUES ('2564', 1, 20201001, 'SSDY', '020101', 70000, 'CSH')"}},
+      {"every row deleted at once, then one written",
+       {"DELETE FROM VORN02",
+        "INSERT INTO VORN02 (FYear, Id_No, D8601, CATR, FID, CSH, SPAP)"
+        " VALUES ('2564', 1, 20201001, 'SSDY', '020101', 70000, 'CSH')"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -416,9 +423,8 @@ TEST_F(BalancesTest, AYearOfThirtyThousandRows) {
   };
   const auto start = std::chrono::steady_clock::now();
   RefreshAll();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - start)
-                      .count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(f->lblCHQ.Caption.get(), "30,000");
   EXPECT_EQ(f->lblBankYodBAL[0].Caption.get(), "60,000");
   EXPECT_EQ(f->lblCashBAL.Caption.get(), "30,000");

@@ -54,7 +54,7 @@ class CashByDateTest : public journaltest::FreshDatabaseTest {
   }
   // A cash row of a fund: in hand unless `fields` say otherwise.
   void AddCash(const std::string& fid, int64_t d8601, Money hnd, Row fields = {}) {
-    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FID", fid},  {"D8601", d8601},
+    Row r = {{"FYear", "2564"}, {"Id_No", ++lastId_}, {"FID", fid},    {"D8601", d8601},
              {"HNDBal", hnd},   {"CSHT", "Y"},        {"SPAP", "CSH"}, {"SIT", "HND"}};
     for (auto& [k, v] : fields) r[k] = v;
     Insert("VORN02", r);
@@ -80,8 +80,8 @@ class CashByDateTest : public journaltest::FreshDatabaseTest {
 TEST_F(CashByDateTest, BackDatedDayCountsOnlyTheRowsUpToIt) {
   AddCash("990101", 20201005, B(1000));
   AddCash("990101", 20201008, B(-300), {{"SIT", "-"}});  // a payment from it
-  AddCash("990201", 20201009, B(200));                    // on the as-of day
-  AddCash("990201", 20201010, B(500));                    // today's receipt
+  AddCash("990201", 20201009, B(200));                   // on the as-of day
+  AddCash("990201", 20201010, B(500));                   // today's receipt
   AddCash("990101", 20201010, B(50));
   struct Case {
     int64_t asOf;
@@ -156,14 +156,13 @@ TEST_F(CashByDateTest, FundsAtZeroOrBelowAreLeftOut) {
   AddCash("990201", 20201001, B(100));
   AddCash("990201", 20201002, B(-150));  // overspent
   AddCash("990301", 20201001, B(80));
-  AddCash("990999", 20201001, B(20));    // no chart item
+  AddCash("990999", 20201001, B(20));                            // no chart item
   AddCash("990999", 20201002, Money(), {{"HNDBal", db::null}});  // an empty amount counts as 0
   Load(20201010);
   EXPECT_EQ(Rows(f->mfgCashOnHand, 2), (std::vector<std::string>{"เงินประกันสัญญา|80", "|20"}));
   EXPECT_EQ(f->lblCashBAL.Caption.get(), "100");
   EXPECT_EQ(mdMain::CashOnHandTotal, B(100));
-  EXPECT_EQ(Rows(f->mfgCashDetail, 3),
-            (std::vector<std::string>{"เงินประกันสัญญา|80|990301", "|20|990999"}));
+  EXPECT_EQ(Rows(f->mfgCashDetail, 3), (std::vector<std::string>{"เงินประกันสัญญา|80|990301", "|20|990999"}));
 }
 
 TEST_F(CashByDateTest, ListWidensPastSixFunds) {
@@ -176,8 +175,7 @@ TEST_F(CashByDateTest, ListWidensPastSixFunds) {
     for (int i = 0; i < funds; ++i) AddCash("9905" + std::to_string(10 + i), 20201001, B(10));
     Load(20201010);
     EXPECT_EQ(f->mfgCashOnHand.Rows.get(), funds);
-    EXPECT_EQ(f->mfgCashOnHand.Width.get(), funds > 6 ? journal::kCashOnHandWidthMany
-                                                       : journal::kCashOnHandWidthFew);
+    EXPECT_EQ(f->mfgCashOnHand.Width.get(), funds > 6 ? journal::kCashOnHandWidthMany : journal::kCashOnHandWidthFew);
   }
 }
 
@@ -190,8 +188,7 @@ TEST_F(CashByDateTest, SecondDayReplacesTheFirstDaysLists) {
   Load(20201003);
   ASSERT_EQ(f->mfgCashDetail.Rows.get(), 3);
   Load(20201006);
-  EXPECT_EQ(Rows(f->mfgCashOnHand, 2),
-            (std::vector<std::string>{"เงินอุดหนุนรายหัว|100", "เงินประกันสัญญา|300"}));
+  EXPECT_EQ(Rows(f->mfgCashOnHand, 2), (std::vector<std::string>{"เงินอุดหนุนรายหัว|100", "เงินประกันสัญญา|300"}));
   EXPECT_EQ(Rows(f->mfgCashDetail, 3),
             (std::vector<std::string>{"เงินอุดหนุนรายหัว|100|990101", "เงินประกันสัญญา|300|990301"}));
   EXPECT_EQ(f->lblCashBAL.Caption.get(), "400");

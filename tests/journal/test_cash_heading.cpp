@@ -14,15 +14,29 @@ class CashHeading : public JournalScreenTest {
   // A subsidy fund's 12,500 cash receipt on 1 Oct, cash payments of 2,000 on
   // 5 Oct and 5,000 on 10 Oct, and the 50 of tax held back on the second.
   void AddOctoberBooks(bool withTax = true) {
-    AddRow({{"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"}, {"FID", "020201"}, {"MainGrp", "02"},
-            {"SubGrp", "02"}, {"ItemCode", "01"}, {"WRKCode", "SSDR"}, {"CATR", "SSDY"}, {"SPAP", "CSH"},
-            {"SIT", "-"}, {"Status", "-"}, {"Amt", B(12500)}, {"AMTR", B(12500)}, {"CSH", B(12500)},
-            {"HNDBal", B(12500)}, {"CSHT", "Y"}, {"JCsh", B(12500)}, {"LinkID", int64_t{1}},
+    AddRow({{"D8601", int64_t{20201001}},
+            {"TrnDate", "1 ต.ค. 63"},
+            {"FID", "020201"},
+            {"MainGrp", "02"},
+            {"SubGrp", "02"},
+            {"ItemCode", "01"},
+            {"WRKCode", "SSDR"},
+            {"CATR", "SSDY"},
+            {"SPAP", "CSH"},
+            {"SIT", "-"},
+            {"Status", "-"},
+            {"Amt", B(12500)},
+            {"AMTR", B(12500)},
+            {"CSH", B(12500)},
+            {"HNDBal", B(12500)},
+            {"CSHT", "Y"},
+            {"JCsh", B(12500)},
+            {"LinkID", int64_t{1}},
             {"WG", int64_t{1}}});
-    const Row pay = {{"TrnDate", "5 ต.ค. 63"}, {"FID", "020201"}, {"MainGrp", "02"}, {"SubGrp", "02"},
-                     {"ItemCode", "01"}, {"FTran", "J"}, {"WRKCode", "SSDJ"}, {"CATR", "SSDY"}, {"SPAP", "CSH"},
-                     {"SIT", "-"}, {"Status", "-"}, {"LinkID", int64_t{1}}, {"WG", int64_t{1}},
-                     {"CBQID", int64_t{1}}, {"CSHMJ", int64_t{1}}, {"STEPNOW", "4"}};
+    const Row pay = {{"TrnDate", "5 ต.ค. 63"}, {"FID", "020201"},     {"MainGrp", "02"},     {"SubGrp", "02"},
+                     {"ItemCode", "01"},       {"FTran", "J"},        {"WRKCode", "SSDJ"},   {"CATR", "SSDY"},
+                     {"SPAP", "CSH"},          {"SIT", "-"},          {"Status", "-"},       {"LinkID", int64_t{1}},
+                     {"WG", int64_t{1}},       {"CBQID", int64_t{1}}, {"CSHMJ", int64_t{1}}, {"STEPNOW", "4"}};
     Row first = pay;
     first["D8601"] = int64_t{20201005};
     first["Amt"] = B(2000);
@@ -37,10 +51,22 @@ class CashHeading : public JournalScreenTest {
     second["CSH"] = B(-5000);
     AddRow(second);
     if (!withTax) return;
-    AddRow({{"D8601", int64_t{20201010}}, {"TrnDate", "10 ต.ค. 63"}, {"FID", "020701"}, {"MainGrp", "02"},
-            {"SubGrp", "07"}, {"ItemCode", "01"}, {"WRKCode", "TAXR"}, {"CATR", "TAX"}, {"SPAP", "CSH"},
-            {"SIT", "HND"}, {"Status", "ROR"}, {"Amt", B(50)}, {"CSH", B(50)}, {"LinkID", int64_t{1}},
-            {"WG", int64_t{1}}, {"CBQID", int64_t{3}}});
+    AddRow({{"D8601", int64_t{20201010}},
+            {"TrnDate", "10 ต.ค. 63"},
+            {"FID", "020701"},
+            {"MainGrp", "02"},
+            {"SubGrp", "07"},
+            {"ItemCode", "01"},
+            {"WRKCode", "TAXR"},
+            {"CATR", "TAX"},
+            {"SPAP", "CSH"},
+            {"SIT", "HND"},
+            {"Status", "ROR"},
+            {"Amt", B(50)},
+            {"CSH", B(50)},
+            {"LinkID", int64_t{1}},
+            {"WG", int64_t{1}},
+            {"CBQID", int64_t{3}}});
   }
   static int RowOfDate(class frmMain_RubJai& f, int64_t d8601) {
     for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)

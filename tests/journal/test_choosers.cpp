@@ -283,8 +283,7 @@ TEST_F(ChoosersTest, PayByWithoutCashInHandTurnsThePaymentIntoABankTransfer) {
     Money cash;
     bool transfer;
   };
-  const Case cases[] = {{1, B(0), true},          {2, B(-5), true}, {1, Money::FromSatang(1), false},
-                        {2, B(300), false}};
+  const Case cases[] = {{1, B(0), true}, {2, B(-5), true}, {1, Money::FromSatang(1), false}, {2, B(300), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     auto& f = PaymentPanel();
@@ -419,8 +418,8 @@ TEST_F(ChoosersTest, PaymentCancelClearsThePanelAndItsChoices) {
   f.picSelectMonth2.Enabled = false;
   f.imgBtnCancelJai.Visible = true;
   f.imgBtnCancelJai.Click();
-  for (forms::PictureBox* p : {&f.picListRaiKanJai, &f.picDataEntryJai, &f.picCashDetail,
-                               &f.picMyCalendar[1], &f.picEditHiderJai})
+  for (forms::PictureBox* p :
+       {&f.picListRaiKanJai, &f.picDataEntryJai, &f.picCashDetail, &f.picMyCalendar[1], &f.picEditHiderJai})
     EXPECT_FALSE(p->Visible.get()) << p->Name();
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(f.txtDataEntryJai[i].Text.get(), "") << i;
   EXPECT_EQ(f.lblHukJaiJak.Caption.get(), "");

@@ -37,42 +37,49 @@ RowState RowOf(const TagCase& c) {
 }
 
 const TagCase kTagCases[] = {
-    // what                                   SPAP   SIT    Status FTran WRKCode   FID       MainGrp CATR    tag      marker         hint
-    {"cash receipt in hand, settled",         "CSH", "HND", "-",   "R",  "SSDR",  "020101", "02",  "SSDY", " ง/ส", M::None,       false},
-    {"cash payment in hand: no tag",          "CSH", "HND", "-",   "J",  "SSDJ",  "020101", "02",  "SSDY", "",      M::None,       false},
-    {"Null FTran meets no condition",         "CSH", "HND", "ROR", N,    "SSDR",  "020101", "02",  "SSDY", "",      M::None,       false},
-    {"state revenue in hand, waiting",        "CSH", "HND", "ROR", "R",  "PUBR",  "030101", "03",  "PUB",  " ง/ส", M::NumSongPUB, true},
-    {"state revenue in hand, remitted",       "CSH", "HND", "-",   "R",  "PUBR",  "030101", "03",  "PUB",  " ง/ส", M::None,       false},
-    {"withheld tax in hand, waiting",         "CSH", "HND", "ROR", "R",  "TAXR",  "020701", "02",  "TAX",  " ง/ส", M::NumSongTAX, true},
-    {"guarantee cash RB1, waiting",           "CSH", "HND", "ROR", "R",  "RB1",   "040101", "04",  "PKN",  " ง/ส", M::NumFakZn,   true},
-    {"guarantee cash RB2, waiting",           "CSH", "HND", "ROR", "R",  "RB2",   "040101", "04",  "PKN",  " ง/ส", M::NumFakZn,   true},
-    {"withdrawal of tax money",               "CSH", "HND", "ROR", "W",  "WDW",   "020701", "02",  "TAX",  " ง/ส", M::NumSongTAX, true},
-    {"withdrawal of state revenue",           "CSH", "HND", "ROR", "W",  "WDW",   "030101", "03",  "PUB",  " ง/ส", M::NumSongPUB, true},
-    {"withdrawal of another fund: hint only", "CSH", "HND", "ROR", "W",  "WDW",   "020101", "02",  "SSDY", " ง/ส", M::None,       true},
-    {"advance lent out, waiting",             "CSH", "DBT", "ROR", "Y",  "YMM",   "020101", "02",  "SSDY", " ล/น", M::Kuun,       true},
-    {"advance returned: nothing",             "CSH", "DBT", "-",   "Y",  "YMM",   "020101", "02",  "SSDY", "",      M::None,       false},
-    {"guarantee with the area office",        "CSH", "FZN", "ROR", "F",  "FK1",   "040101", "04",  "PKN",  " ฝาก", M::RubKuunZn,  true},
-    {"cash elsewhere: nothing",               "CSH", "BNK", "ROR", "R",  "SSDR",  "020101", "02",  "SSDY", "",      M::None,       false},
-    {"state revenue's cash deposited",        "CSH", "BNK", "ROR", "S",  "PUBR",  "030101", "03",  "PUB",  "",      M::WDW,        true},
-    {"state revenue's deposit withdrawn",     "CSH", "BNK", "-",   "S",  "PUBR",  "030101", "03",  "PUB",  "",      M::None,       false},
-    {"guarantee letter received",             "GRT", "-",   "ROR", "R",  "RB2",   "040102", "04",  "PKN",  "",      M::NumFakZn,   true},
-    {"guarantee letter Null SIT",             "GRT", N,     "ROR", "R",  "RB1",   "040102", "04",  "PKN",  "",      M::NumFakZn,   true},
-    {"guarantee letter deposited",            "GRT", "FZN", "ROR", "F",  "FK2",   "040102", "04",  "PKN",  " ฝาก", M::RubKuunZn,  true},
-    {"guarantee cheque, settled",             "CHQ", "CHQ", "-",   "R",  "RB1",   "040101", "04",  "PKN",  "",      M::NumFakZn,   true},
-    {"cheque held, waiting",                  "CHQ", "CHQ", "ROR", "R",  "RCHQ",  "020101", "02",  "SSDY", " เช็ค", M::SAVCHQ,     true},
-    {"cheque held, settled",                  "CHQ", "CHQ", "-",   "R",  "RCHQ",  "020101", "02",  "SSDY", " เช็ค", M::None,       false},
-    {"cheque in the bank, waiting",           "CHQ", "BNK", "ROR", "D",  "SVCHQ", "020101", "02",  "SSDY", " ง/ฝ", M::WDW,        true},
-    {"cheque in the bank, settled",           "CHQ", "BNK", "-",   "D",  "SVCHQ", "020101", "02",  "SSDY", " ง/ฝ", M::None,       false},
-    {"guarantee cheque deposited",            "CHQ", "FZN", "ROR", "F",  "FK1",   "040101", "04",  "PKN",  " ฝาก", M::RubKuunZn,  true},
-    {"bank money of withheld tax",            "BNK", "BNK", "ROR", "R",  "TAXR",  "020701", "02",  "TAX",  " ง/ฝ", M::NumSongTAX, true},
-    {"bank money of another fund",            "BNK", "BNK", "ROR", "R",  "SSDR",  "020101", "02",  "SSDY", " ง/ฝ", M::WDW,        true},
-    {"bank money elsewhere, waiting",         "BNK", "-",   "ROR", "R",  "SSDR",  "020101", "02",  "SSDY", "",      M::WDW,        true},
-    {"bank money, settled",                   "BNK", "BNK", "-",   "R",  "SSDR",  "020101", "02",  "SSDY", " ง/ฝ", M::None,       false},
-    {"interest in the bank, waiting",         "INT", "BNK", "ROR", "R",  "SSDR",  "020101", "02",  "SSDY", " ง/ฝ", M::WDW,        true},
-    {"interest, Null status",                 "INT", "BNK", N,     "R",  "SSDR",  "020101", "02",  "SSDY", " ง/ฝ", M::None,       false},
-    {"documents: no rule",                    "DOC", "HND", "ROR", "K",  "KNN",   "020101", "02",  "SSDY", "",      M::None,       false},
-    {"Null SPAP: nothing",                    N,     "HND", "ROR", "R",  "PUBR",  "030101", "03",  "PUB",  "",      M::None,       false},
-    {"lower-case codes do not match",         "csh", "HND", "ROR", "R",  "PUBR",  "030101", "03",  "PUB",  "",      M::None,       false},
+    // what                                   SPAP   SIT    Status FTran WRKCode   FID       MainGrp CATR    tag marker
+    // hint
+    {"cash receipt in hand, settled", "CSH", "HND", "-", "R", "SSDR", "020101", "02", "SSDY", " ง/ส", M::None, false},
+    {"cash payment in hand: no tag", "CSH", "HND", "-", "J", "SSDJ", "020101", "02", "SSDY", "", M::None, false},
+    {"Null FTran meets no condition", "CSH", "HND", "ROR", N, "SSDR", "020101", "02", "SSDY", "", M::None, false},
+    {"state revenue in hand, waiting", "CSH", "HND", "ROR", "R", "PUBR", "030101", "03", "PUB", " ง/ส", M::NumSongPUB,
+     true},
+    {"state revenue in hand, remitted", "CSH", "HND", "-", "R", "PUBR", "030101", "03", "PUB", " ง/ส", M::None, false},
+    {"withheld tax in hand, waiting", "CSH", "HND", "ROR", "R", "TAXR", "020701", "02", "TAX", " ง/ส", M::NumSongTAX,
+     true},
+    {"guarantee cash RB1, waiting", "CSH", "HND", "ROR", "R", "RB1", "040101", "04", "PKN", " ง/ส", M::NumFakZn, true},
+    {"guarantee cash RB2, waiting", "CSH", "HND", "ROR", "R", "RB2", "040101", "04", "PKN", " ง/ส", M::NumFakZn, true},
+    {"withdrawal of tax money", "CSH", "HND", "ROR", "W", "WDW", "020701", "02", "TAX", " ง/ส", M::NumSongTAX, true},
+    {"withdrawal of state revenue", "CSH", "HND", "ROR", "W", "WDW", "030101", "03", "PUB", " ง/ส", M::NumSongPUB,
+     true},
+    {"withdrawal of another fund: hint only", "CSH", "HND", "ROR", "W", "WDW", "020101", "02", "SSDY", " ง/ส", M::None,
+     true},
+    {"advance lent out, waiting", "CSH", "DBT", "ROR", "Y", "YMM", "020101", "02", "SSDY", " ล/น", M::Kuun, true},
+    {"advance returned: nothing", "CSH", "DBT", "-", "Y", "YMM", "020101", "02", "SSDY", "", M::None, false},
+    {"guarantee with the area office", "CSH", "FZN", "ROR", "F", "FK1", "040101", "04", "PKN", " ฝาก", M::RubKuunZn,
+     true},
+    {"cash elsewhere: nothing", "CSH", "BNK", "ROR", "R", "SSDR", "020101", "02", "SSDY", "", M::None, false},
+    {"state revenue's cash deposited", "CSH", "BNK", "ROR", "S", "PUBR", "030101", "03", "PUB", "", M::WDW, true},
+    {"state revenue's deposit withdrawn", "CSH", "BNK", "-", "S", "PUBR", "030101", "03", "PUB", "", M::None, false},
+    {"guarantee letter received", "GRT", "-", "ROR", "R", "RB2", "040102", "04", "PKN", "", M::NumFakZn, true},
+    {"guarantee letter Null SIT", "GRT", N, "ROR", "R", "RB1", "040102", "04", "PKN", "", M::NumFakZn, true},
+    {"guarantee letter deposited", "GRT", "FZN", "ROR", "F", "FK2", "040102", "04", "PKN", " ฝาก", M::RubKuunZn, true},
+    {"guarantee cheque, settled", "CHQ", "CHQ", "-", "R", "RB1", "040101", "04", "PKN", "", M::NumFakZn, true},
+    {"cheque held, waiting", "CHQ", "CHQ", "ROR", "R", "RCHQ", "020101", "02", "SSDY", " เช็ค", M::SAVCHQ, true},
+    {"cheque held, settled", "CHQ", "CHQ", "-", "R", "RCHQ", "020101", "02", "SSDY", " เช็ค", M::None, false},
+    {"cheque in the bank, waiting", "CHQ", "BNK", "ROR", "D", "SVCHQ", "020101", "02", "SSDY", " ง/ฝ", M::WDW, true},
+    {"cheque in the bank, settled", "CHQ", "BNK", "-", "D", "SVCHQ", "020101", "02", "SSDY", " ง/ฝ", M::None, false},
+    {"guarantee cheque deposited", "CHQ", "FZN", "ROR", "F", "FK1", "040101", "04", "PKN", " ฝาก", M::RubKuunZn, true},
+    {"bank money of withheld tax", "BNK", "BNK", "ROR", "R", "TAXR", "020701", "02", "TAX", " ง/ฝ", M::NumSongTAX,
+     true},
+    {"bank money of another fund", "BNK", "BNK", "ROR", "R", "SSDR", "020101", "02", "SSDY", " ง/ฝ", M::WDW, true},
+    {"bank money elsewhere, waiting", "BNK", "-", "ROR", "R", "SSDR", "020101", "02", "SSDY", "", M::WDW, true},
+    {"bank money, settled", "BNK", "BNK", "-", "R", "SSDR", "020101", "02", "SSDY", " ง/ฝ", M::None, false},
+    {"interest in the bank, waiting", "INT", "BNK", "ROR", "R", "SSDR", "020101", "02", "SSDY", " ง/ฝ", M::WDW, true},
+    {"interest, Null status", "INT", "BNK", N, "R", "SSDR", "020101", "02", "SSDY", " ง/ฝ", M::None, false},
+    {"documents: no rule", "DOC", "HND", "ROR", "K", "KNN", "020101", "02", "SSDY", "", M::None, false},
+    {"Null SPAP: nothing", N, "HND", "ROR", "R", "PUBR", "030101", "03", "PUB", "", M::None, false},
+    {"lower-case codes do not match", "csh", "HND", "ROR", "R", "PUBR", "030101", "03", "PUB", "", M::None, false},
 };
 
 TEST(JournalGridRules, StateTagMarkerAndHintByRow) {
@@ -117,8 +124,12 @@ TEST(JournalGridRules, ABalanceBroughtForwardInTheBankIsTaggedAsBankMoney) {
 
 TEST(JournalGridRules, MarkerPicturesAndBoxesAreNamedByKind) {
   const std::pair<MarkerKind, const char*> kinds[] = {
-      {M::SAVCHQ, "SAVCHQ"},         {M::WDW, "WDW"},           {M::NumSongTAX, "NumSongTAX"},
-      {M::NumSongPUB, "NumSongPUB"}, {M::NumFakZn, "NumFakZn"}, {M::RubKuunZn, "RubKuunZn"},
+      {M::SAVCHQ, "SAVCHQ"},
+      {M::WDW, "WDW"},
+      {M::NumSongTAX, "NumSongTAX"},
+      {M::NumSongPUB, "NumSongPUB"},
+      {M::NumFakZn, "NumFakZn"},
+      {M::RubKuunZn, "RubKuunZn"},
       {M::Kuun, "Kuun"},
   };
   for (const auto& [k, name] : kinds) {
@@ -145,8 +156,7 @@ const RemarkCase kRemarkCases[] = {
     {"cut", "ตัดยอด", "CUT", N, "SSDJ", N, ""},
     {"advance return by documents and cash", " คืนเงินสด 200 ", "-", N, "KNN", "DAC", "คืนเงินสด 200"},
     {"advance return by documents only", "ใบสำคัญ", "-", N, "KNN", "DOC", ""},
-    {"other status, long bank name shortened", "บ/ช ธนาคารกรุงไทย 123-4", "", N, "SSDR", N,
-     "บ/ช ธ.กรุงไทย 123-4"},
+    {"other status, long bank name shortened", "บ/ช ธนาคารกรุงไทย 123-4", "", N, "SSDR", N, "บ/ช ธ.กรุงไทย 123-4"},
     {"Null status, long bank name shortened", "บ/ช ธนาคารออมสิน", N, N, "SSDR", N, "บ/ช ธ.ออมสิน"},
     {"other status, plain remark", " ดอกเบี้ย ", "HND", N, "SSDR", N, "ดอกเบี้ย"},
     {"other status, short bank remark", "บ/ช ธ.ก.ส.", "HND", N, "SSDR", N, "บ/ช ธ.ก.ส."},
@@ -171,9 +181,9 @@ TEST(JournalGridRules, TintOnlyWaitingRowsOfTheTintedKinds) {
     bool tinted;
   };
   const C cases[] = {
-      {"R", "ROR", true},  {"W", "ROR", true}, {"S", "ROR", true},  {"D", "ROR", true},
-      {"J", "ROR", true},  {"F", "ROR", true}, {"K", "ROR", true},  {"Y", "ROR", false},
-      {"R", "-", false},   {"R", N, false},    {N, "ROR", false},    {"R ", "ROR", false},
+      {"R", "ROR", true}, {"W", "ROR", true}, {"S", "ROR", true}, {"D", "ROR", true},
+      {"J", "ROR", true}, {"F", "ROR", true}, {"K", "ROR", true}, {"Y", "ROR", false},
+      {"R", "-", false},  {"R", N, false},    {N, "ROR", false},  {"R ", "ROR", false},
   };
   for (const C& c : cases) {
     RowState r;

@@ -9,13 +9,16 @@ forms::Timer& Tmr(const std::string& name) { return forms::FormByName("frmMain_R
 
 TEST_F(JournalScreenTest, NotificationIntervalsAndDesignState) {
   const std::pair<const char*, int> timers[] = {
-      {"tmrRefreshRaiKan", 800},   {"tmrBackFromTabean", 1000},    {"tmrPrepairDataRub", 800},
-      {"tmrSubMenuSelect", 800},   {"tmrYuumKuunSelect", 800},     {"tmrJaiChodCheuy", 300},
-      {"tmrBillRubNo", 300},       {"tmrBillJaiNo", 500},          {"tmrNoRefJaiNo", 300},
-      {"tmrTrans2BNK", 600},       {"tmrRef4Bank", 800},           {"tmrBankTransf", 800},
-      {"tmrBankTrans", 600},       {"tmrNoActionRub", 800},        {"tmrNoActionJai", 800},
-      {"tmrSelectVornItemRub", 1000}, {"tmrSelectVornItemJai", 1000}, {"tmrCHQNo", 200},
-      {"tmrShwBurronRecJai", 800}, {"tmrOther", 500},
+      {"tmrRefreshRaiKan", 800},      {"tmrBackFromTabean", 1000},
+      {"tmrPrepairDataRub", 800},     {"tmrSubMenuSelect", 800},
+      {"tmrYuumKuunSelect", 800},     {"tmrJaiChodCheuy", 300},
+      {"tmrBillRubNo", 300},          {"tmrBillJaiNo", 500},
+      {"tmrNoRefJaiNo", 300},         {"tmrTrans2BNK", 600},
+      {"tmrRef4Bank", 800},           {"tmrBankTransf", 800},
+      {"tmrBankTrans", 600},          {"tmrNoActionRub", 800},
+      {"tmrNoActionJai", 800},        {"tmrSelectVornItemRub", 1000},
+      {"tmrSelectVornItemJai", 1000}, {"tmrCHQNo", 200},
+      {"tmrShwBurronRecJai", 800},    {"tmrOther", 500},
   };
   Open();
   for (const auto& [name, ms] : timers) {
@@ -213,8 +216,8 @@ TEST_F(JournalScreenTest, VoucherNumberNotifications) {
     bool cashDetail;
   };
   mdMain::CurFoodOfficer = "นางสมศรี ใจดี";
-  for (const C& c : {C{"Jai", true, "", false},
-                     C{"BerkChodChery", false, "จ่ายเงินชดเชยค่าอาหารกลางวัน ให้ นางสมศรี ใจดี", true}}) {
+  for (const C& c :
+       {C{"Jai", true, "", false}, C{"BerkChodChery", false, "จ่ายเงินชดเชยค่าอาหารกลางวัน ให้ นางสมศรี ใจดี", true}}) {
     SCOPED_TRACE(c.subMenu);
     f.picDataEntryJai.Visible = true;
     f.picSelectRefJai.Visible = true;

@@ -18,8 +18,7 @@ Money B(int64_t baht) { return Money::FromBaht(baht); }
 
 int64_t AddDays(int64_t d8601, int days) {
   using namespace std::chrono;
-  const year_month_day ymd{year{static_cast<int>(d8601 / 10000)},
-                           month{static_cast<unsigned>((d8601 / 100) % 100)},
+  const year_month_day ymd{year{static_cast<int>(d8601 / 10000)}, month{static_cast<unsigned>((d8601 / 100) % 100)},
                            day{static_cast<unsigned>(d8601 % 100)}};
   const year_month_day r{sys_days{ymd} + std::chrono::days{days}};
   return int64_t{static_cast<int>(r.year())} * 10000 + static_cast<unsigned>(r.month()) * 100 +
@@ -35,8 +34,7 @@ class JournalPanelsTest : public journaltest::JournalScreenTest {
  protected:
   // A cash receipt of a fund still in hand on `d8601`.
   void AddCash(const std::string& fid, int64_t d8601, Money amount) {
-    AddRow({{"FID", fid},       {"D8601", d8601}, {"HNDBal", amount},
-            {"CSH", amount},    {"CSHT", "Y"},    {"Amt", amount}});
+    AddRow({{"FID", fid}, {"D8601", d8601}, {"HNDBal", amount}, {"CSH", amount}, {"CSHT", "Y"}, {"Amt", amount}});
   }
 
   // Takes a day through the payment (k = 1) or receipt (k = 0) calendar as the
@@ -65,12 +63,22 @@ TEST_F(JournalPanelsTest, PanelShowsTheYearFiguresOnOpeningAndAfterARefresh) {
   AddAccount(1, "111-1", "บัญชีเงินอุดหนุน");
   AddAccount(2, "222-2", "บัญชีเงินรายได้");
   const int64_t oct = 20201005;
-  AddRow({{"D8601", oct}, {"CATR", "SSDY"}, {"FID", "990101"}, {"AMTR", B(1000)}, {"AMTJ", B(300)},
-          {"BNK", B(500)}, {"CSH", B(200)}, {"BB_Id", "111-1"}});
-  AddRow({{"D8601", oct}, {"CATR", "SSDY"}, {"FID", "990102"}, {"AMTR", B(400)}, {"BNK", B(0)},
-          {"CSH", B(400)}});
-  AddRow({{"D8601", oct}, {"CATR", "INCM"}, {"FID", "990201"}, {"AMTR", B(250)}, {"AMTJ", B(50)},
-          {"BNK", B(0)}, {"CSH", B(200)}});
+  AddRow({{"D8601", oct},
+          {"CATR", "SSDY"},
+          {"FID", "990101"},
+          {"AMTR", B(1000)},
+          {"AMTJ", B(300)},
+          {"BNK", B(500)},
+          {"CSH", B(200)},
+          {"BB_Id", "111-1"}});
+  AddRow({{"D8601", oct}, {"CATR", "SSDY"}, {"FID", "990102"}, {"AMTR", B(400)}, {"BNK", B(0)}, {"CSH", B(400)}});
+  AddRow({{"D8601", oct},
+          {"CATR", "INCM"},
+          {"FID", "990201"},
+          {"AMTR", B(250)},
+          {"AMTJ", B(50)},
+          {"BNK", B(0)},
+          {"CSH", B(200)}});
   AddRow({{"D8601", oct}, {"CHQ", B(750)}, {"DBT", Money::FromSatang(12050)}, {"FZN", B(1000)}});
 
   auto& f = OpenOn(0);
@@ -88,8 +96,7 @@ TEST_F(JournalPanelsTest, PanelShowsTheYearFiguresOnOpeningAndAfterARefresh) {
 
   ASSERT_EQ(f.mfgSubsidyVorn.Rows.get(), 8);
   EXPECT_EQ(Cells(f.mfgSubsidyVorn, 0), "เงินอุดหนุนรายหัว|1,000|300|500|200");
-  EXPECT_EQ(Cells(f.mfgSubsidyVorn, 1),
-            std::string("เงินเรียนฟรี|400||") + journal::kDashText + "|400");
+  EXPECT_EQ(Cells(f.mfgSubsidyVorn, 1), std::string("เงินเรียนฟรี|400||") + journal::kDashText + "|400");
   ASSERT_EQ(f.mfgSchoolICM.Rows.get(), 4);
   EXPECT_EQ(Cells(f.mfgSchoolICM, 0), "เงินรายได้สถานศึกษา|250|50||200");
   EXPECT_EQ(f.lblSSDYTot.Caption.get(), "500");
@@ -115,13 +122,21 @@ TEST_F(JournalPanelsTest, PanelShowsTheYearFiguresOnOpeningAndAfterARefresh) {
 
 TEST_F(JournalPanelsTest, AnotherMonthRefreshesTheYearSumsButKeepsTheSummaries) {
   AddFund("990201", "เงินรายได้สถานศึกษา");
-  AddRow({{"D8601", int64_t{20201005}}, {"CATR", "INCM"}, {"FID", "990201"}, {"AMTR", B(250)},
-          {"CSH", B(250)}, {"CHQ", B(10)}});
+  AddRow({{"D8601", int64_t{20201005}},
+          {"CATR", "INCM"},
+          {"FID", "990201"},
+          {"AMTR", B(250)},
+          {"CSH", B(250)},
+          {"CHQ", B(10)}});
   auto& f = OpenOn(0);
   EXPECT_EQ(Cells(f.mfgSchoolICM, 0), "เงินรายได้สถานศึกษา|250|||250");
 
-  AddRow({{"D8601", int64_t{20201105}}, {"CATR", "INCM"}, {"FID", "990201"}, {"AMTR", B(5)},
-          {"CSH", B(5)}, {"CHQ", B(20)}});
+  AddRow({{"D8601", int64_t{20201105}},
+          {"CATR", "INCM"},
+          {"FID", "990201"},
+          {"AMTR", B(5)},
+          {"CSH", B(5)},
+          {"CHQ", B(20)}});
   f.lblOfMnth[1].Click();
   EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
   EXPECT_EQ(f.lblCHQ.Caption.get(), journal::MoneyText(B(30), "#,###,###.#0"));
@@ -265,10 +280,10 @@ TEST_F(JournalPanelsTest, StandByFocusHidesBothCalendars) {
 
 TEST_F(JournalPanelsTest, CalendarsShowTheMonthInItsCalendarYear) {
   struct Case {
-    int strip;          // month strip position
-    const char* year;   // BE year the combos show
+    int strip;         // month strip position
+    const char* year;  // BE year the combos show
     int gregorian;
-    int firstCell;      // cell of day 1
+    int firstCell;  // cell of day 1
   };
   const Case cases[] = {
       {0, "2563", 2020, 4},   // 1 October 2020 is a Thursday

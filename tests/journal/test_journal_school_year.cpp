@@ -68,7 +68,10 @@ TEST_F(JournalSchoolYear, BroughtForwardRowsSayWhereTheMoneyIs) {
   ASSERT_FALSE(HasFatalFailure());
   JournalOnMonth("10");
   auto& f = Journal();
-  const struct { int64_t idNo; const char* place; } rows[] = {{1, "ง/ส"}, {2, "ง/ฝ"}, {6, "ง/ฝ"}};
+  const struct {
+    int64_t idNo;
+    const char* place;
+  } rows[] = {{1, "ง/ส"}, {2, "ง/ฝ"}, {6, "ง/ฝ"}};
   for (const auto& r : rows) {
     const int line = GridRowOf(r.idNo);
     ASSERT_GE(line, 0) << r.idNo;

@@ -75,7 +75,8 @@ TEST_F(JournalScreenTest, FiscalYearPicturesByYear) {
 }
 
 TEST_F(JournalScreenTest, ConfirmingAMonthLoadsItAndGoesIdle) {
-  for (int d : {1, 1, 1, 2, 2}) AddRow({{"D8601", int64_t{20201000 + d}}, {"TrnDate", " " + std::to_string(d) + " ต.ค. 63"}});
+  for (int d : {1, 1, 1, 2, 2})
+    AddRow({{"D8601", int64_t{20201000 + d}}, {"TrnDate", " " + std::to_string(d) + " ต.ค. 63"}});
   AddRow({{"D8601", int64_t{20201105}}, {"TrnDate", "5 พ.ย. 63"}});
   auto& f = Open();
   f.lblSelectMnth[2].Click();
@@ -116,7 +117,11 @@ TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
   // A 100-baht cash receipt of a subsidy fund beside 500 baht received long ago:
   // dated after today it is in neither the cash on hand nor the summaries, so no
   // cash outside the summaries appears.
-  struct Case { const char* when; int64_t d8601; const char* cash; };
+  struct Case {
+    const char* when;
+    int64_t d8601;
+    const char* cash;
+  };
   const Case cases[] = {
       {"a year ago", Today() - 10000, "600"},
       {"today", Today(), "600"},
@@ -125,8 +130,8 @@ TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
   AddFund("020101", "เงินอุดหนุนรายหัว");
   auto receipt = [&](int64_t d8601, int64_t baht) {
     const Money m = Money::FromBaht(baht);
-    AddRow({{"D8601", d8601}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", m}, {"AMTR", m}, {"HNDBal", m},
-            {"CSHT", "Y"}});
+    AddRow(
+        {{"D8601", d8601}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", m}, {"AMTR", m}, {"HNDBal", m}, {"CSHT", "Y"}});
   };
   receipt(20201005, 500);
   for (const Case& c : cases) {
@@ -146,7 +151,11 @@ TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
 // account's balance and the school-income fund's bank money count the same rows,
 // so the total under the summaries is the bank money the panel lists.
 TEST_F(JournalScreenTest, TheBankAccountsAndTheFundSummariesCountToTheSameDay) {
-  struct Case { const char* when; int64_t d8601; const char* bank; };
+  struct Case {
+    const char* when;
+    int64_t d8601;
+    const char* bank;
+  };
   const Case cases[] = {
       {"a year ago", Today() - 10000, "15,025.50"},
       {"today", Today(), "15,025.50"},
@@ -156,8 +165,14 @@ TEST_F(JournalScreenTest, TheBankAccountsAndTheFundSummariesCountToTheSameDay) {
   AddFund("020318", "ดอกเบี้ยเงินฝาก");
   AddAccount(1, "981-0-12345-6", "เงินโรงเรียน");
   auto bank = [&](const char* fid, int64_t d8601, Money m) {
-    AddRow({{"D8601", d8601}, {"FID", fid}, {"CATR", "INCM"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"BNK", m},
-            {"AMTR", m}, {"BB_Id", "981-0-12345-6"}});
+    AddRow({{"D8601", d8601},
+            {"FID", fid},
+            {"CATR", "INCM"},
+            {"SPAP", "BNK"},
+            {"SIT", "BNK"},
+            {"BNK", m},
+            {"AMTR", m},
+            {"BB_Id", "981-0-12345-6"}});
   };
   bank("020301", 20201001, Money::FromBaht(15000));
   for (const Case& c : cases) {
@@ -405,9 +420,8 @@ TEST_F(JournalScreenTest, WorkGroupMenuEntries) {
     const char* screen;
     const char* subMenu;
   };
-  const C cases[] = {{0, "frmListRaiKanRub", "Rub"}, {1, "frmBank_SubMenu", "Rub"},
-                     {3, "frmTAXSelect", ""},        {4, "frmPUBSelect", "Rub"},
-                     {5, "frmPraKun", "Rub"},        {6, "frmtYKuunSelect", ""}};
+  const C cases[] = {{0, "frmListRaiKanRub", "Rub"}, {1, "frmBank_SubMenu", "Rub"}, {3, "frmTAXSelect", ""},
+                     {4, "frmPUBSelect", "Rub"},     {5, "frmPraKun", "Rub"},       {6, "frmtYKuunSelect", ""}};
   auto& f = OpenOn(0);
   for (const C& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -510,8 +524,10 @@ TEST_F(JournalScreenTest, HelpMenuAndAudit) {
 }
 
 TEST_F(JournalScreenTest, OpeningGivesOldSubsidyRowsTheirWorkCodes) {
-  AddRow({{"D8601", int64_t{20201010}}, {"CATR", "SSDY2"}, {"FID", "020101"}, {"FTran", "J"}, {"WRKCode", db::Value()}});
-  AddRow({{"D8601", int64_t{20201010}}, {"CATR", "SSDY2"}, {"FID", "999999"}, {"FTran", "R"}, {"WRKCode", db::Value()}});
+  AddRow(
+      {{"D8601", int64_t{20201010}}, {"CATR", "SSDY2"}, {"FID", "020101"}, {"FTran", "J"}, {"WRKCode", db::Value()}});
+  AddRow(
+      {{"D8601", int64_t{20201010}}, {"CATR", "SSDY2"}, {"FID", "999999"}, {"FTran", "R"}, {"WRKCode", db::Value()}});
   Open();
   db::Connection cn;
   OpenReadConnection(cn);

@@ -22,17 +22,52 @@ namespace journaltest {
 namespace {
 
 enum class Kind {
-  ReceiveCash, ReceiveBank, Pay, PayWithTax, Deposit, Withdraw, Transfer, Interest, RemitTax, ReceivePub,
-  RemitPub, ReceiveGuarantee, DepositGuarantee, ReturnGuarantee, Lend, ReturnAdvance, EditPayment, DeleteRow,
-  EditReceipt, EditAdvance, WithdrawFromMarker, RemitPubFromMarker,
+  ReceiveCash,
+  ReceiveBank,
+  Pay,
+  PayWithTax,
+  Deposit,
+  Withdraw,
+  Transfer,
+  Interest,
+  RemitTax,
+  ReceivePub,
+  RemitPub,
+  ReceiveGuarantee,
+  DepositGuarantee,
+  ReturnGuarantee,
+  Lend,
+  ReturnAdvance,
+  EditPayment,
+  DeleteRow,
+  EditReceipt,
+  EditAdvance,
+  WithdrawFromMarker,
+  RemitPubFromMarker,
 };
 const char* NameOf(Kind k) {
-  static const char* const names[] = {"receive cash", "receive into the bank", "pay", "pay with tax", "deposit",
-                                      "withdraw", "transfer", "interest", "remit tax", "receive state revenue",
-                                      "remit state revenue", "receive a guarantee", "deposit a guarantee",
-                                      "return a guarantee", "lend", "take an advance back", "edit a payment",
-                                      "delete a row", "edit a receipt", "edit an advance",
-                                      "withdraw from a marker", "remit state revenue from a marker"};
+  static const char* const names[] = {"receive cash",
+                                      "receive into the bank",
+                                      "pay",
+                                      "pay with tax",
+                                      "deposit",
+                                      "withdraw",
+                                      "transfer",
+                                      "interest",
+                                      "remit tax",
+                                      "receive state revenue",
+                                      "remit state revenue",
+                                      "receive a guarantee",
+                                      "deposit a guarantee",
+                                      "return a guarantee",
+                                      "lend",
+                                      "take an advance back",
+                                      "edit a payment",
+                                      "delete a row",
+                                      "edit a receipt",
+                                      "edit an advance",
+                                      "withdraw from a marker",
+                                      "remit state revenue from a marker"};
   return names[static_cast<int>(k)];
 }
 
@@ -57,12 +92,14 @@ std::vector<Action> Generate(uint32_t seed, int steps) {
   std::mt19937 rng(seed);
   // Weights: money comes in more often than it can go out.
   const std::vector<std::pair<Kind, int>> weights = {
-      {Kind::ReceiveCash, 10}, {Kind::ReceiveBank, 6},  {Kind::Pay, 7},          {Kind::PayWithTax, 5},
-      {Kind::Deposit, 5},      {Kind::Withdraw, 5},     {Kind::Transfer, 3},     {Kind::Interest, 2},
-      {Kind::RemitTax, 3},     {Kind::ReceivePub, 3},   {Kind::RemitPub, 2},     {Kind::ReceiveGuarantee, 2},
-      {Kind::DepositGuarantee, 2}, {Kind::ReturnGuarantee, 2}, {Kind::Lend, 5}, {Kind::ReturnAdvance, 6},
-      {Kind::EditPayment, 3},  {Kind::DeleteRow, 6},     {Kind::EditReceipt, 3},  {Kind::EditAdvance, 2},
-      {Kind::WithdrawFromMarker, 2}, {Kind::RemitPubFromMarker, 2}};
+      {Kind::ReceiveCash, 10},      {Kind::ReceiveBank, 6},     {Kind::Pay, 7},
+      {Kind::PayWithTax, 5},        {Kind::Deposit, 5},         {Kind::Withdraw, 5},
+      {Kind::Transfer, 3},          {Kind::Interest, 2},        {Kind::RemitTax, 3},
+      {Kind::ReceivePub, 3},        {Kind::RemitPub, 2},        {Kind::ReceiveGuarantee, 2},
+      {Kind::DepositGuarantee, 2},  {Kind::ReturnGuarantee, 2}, {Kind::Lend, 5},
+      {Kind::ReturnAdvance, 6},     {Kind::EditPayment, 3},     {Kind::DeleteRow, 6},
+      {Kind::EditReceipt, 3},       {Kind::EditAdvance, 2},     {Kind::WithdrawFromMarker, 2},
+      {Kind::RemitPubFromMarker, 2}};
   int total = 0;
   for (const auto& w : weights) total += w.second;
   std::vector<Action> out;
@@ -81,8 +118,7 @@ std::vector<Action> Generate(uint32_t seed, int steps) {
     if (std::uniform_int_distribution<int>(0, 4)(rng) == 0) a.satang += 25;
     a.pick = std::uniform_int_distribution<int>(0, 99)(rng);
     a.undo = a.kind != Kind::DeleteRow && a.kind != Kind::EditPayment && a.kind != Kind::EditReceipt &&
-             a.kind != Kind::EditAdvance &&
-             std::uniform_int_distribution<int>(0, 6)(rng) == 0;
+             a.kind != Kind::EditAdvance && std::uniform_int_distribution<int>(0, 6)(rng) == 0;
     out.push_back(a);
   }
   return out;
@@ -233,11 +269,11 @@ class MoneyModel : public MoneyRoad {
       held[r.FID] += r.CSH + r.BNK + r.CHQ;
       Flow(r, rows, flowed);
       if (r.YM != "Y")
-        for (const auto& [col, to] : {std::pair<const char*, int64_t>{"CBQID", r.CBQID}, {"CSHMJ", r.CSHMJ},
-                                      {"WDJ", r.WDJ}})
+        for (const auto& [col, to] :
+             {std::pair<const char*, int64_t>{"CBQID", r.CBQID}, {"CSHMJ", r.CSHMJ}, {"WDJ", r.WDJ}})
           if (to != 0 && to != 999 && to != id && !rows.count(to))
-            return "row " + std::to_string(id) + " (" + r.WRKCode + ") names row " + std::to_string(to) + " in " +
-                   col + ", which is gone";
+            return "row " + std::to_string(id) + " (" + r.WRKCode + ") names row " + std::to_string(to) + " in " + col +
+                   ", which is gone";
     }
     for (const auto& [g, m] : cash)
       if (m < Money()) return "the cash of money group " + std::to_string(g) + " is " + m.PlainText();

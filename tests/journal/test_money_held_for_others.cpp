@@ -36,8 +36,7 @@ class HeldForOthers : public MoneyRoad {
       if (f.picSelectItem.Reachable())
         for (int r = 0; r < f.mfgShowRecordID.Rows.get(); ++r)
           o.rows.push_back(std::stoll(TrimStoredText(f.mfgShowRecordID.TextMatrix(r, 0))));
-      else if (mdMain::SelectedIdNo != 0)
-        o.rows.push_back(mdMain::SelectedIdNo);
+      else if (mdMain::SelectedIdNo != 0) o.rows.push_back(mdMain::SelectedIdNo);
     }
     f.picDataEntryJai.Visible = false;
     f.ResetJournalIdle();
@@ -53,7 +52,7 @@ TEST_F(HeldForOthers, APaymentIsNeverMadeOutOfTaxOrStateRevenue) {
   auto& f = OpenOn(0);
   Receive(f, 5, "1000", false);  // 1
   Receive(f, 5, "2000", false);  // 2
-  ReceivePub(f, 5, "300");  // 3
+  ReceivePub(f, 5, "300");       // 3
   ASSERT_EQ(T(3, "WRKCode"), "PUBR");
   mdMain::SelectedIdNo = 0;
   ASSERT_TRUE(Pay(f, 6, "1000", true, 0));  // 4, its tax 5 of 10
@@ -77,7 +76,7 @@ TEST_F(HeldForOthers, APaymentIsNeverMadeOutOfTaxOrStateRevenue) {
 // waiting tax it takes only the receipt's own cash; the remittance then finds the tax.
 TEST_F(HeldForOthers, ADepositLeavesTheWaitingTaxInHand) {
   auto& f = OpenOn(0);
-  Receive(f, 5, "1000", false);  // 1
+  Receive(f, 5, "1000", false);            // 1
   ASSERT_TRUE(Pay(f, 6, "500", true, 0));  // 2, its tax 3 of 5
   ASSERT_EQ(T(3, "WRKCode"), "TAXR");
   ASSERT_EQ(Cash(1), Baht(505));
@@ -108,9 +107,9 @@ TEST_F(HeldForOthers, ADepositLeavesTheWaitingTaxInHand) {
 // An advance is lent out of the school's own money only.
 TEST_F(HeldForOthers, AnAdvanceIsNeverLentOutOfTaxOrStateRevenue) {
   auto& f = OpenOn(0);
-  Receive(f, 5, "1000", false);  // 1
+  Receive(f, 5, "1000", false);            // 1
   ASSERT_TRUE(Pay(f, 6, "400", true, 0));  // 2, its tax 3
-  ReceivePub(f, 6, "300");  // 4
+  ReceivePub(f, 6, "300");                 // 4
   std::vector<std::string> offered;
   AnyVoucher();
   h.OnModal("frmtYKuunSelect", [](forms::Form&) {

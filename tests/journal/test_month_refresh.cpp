@@ -57,8 +57,9 @@ class MonthRefreshTest : public JournalScreenTest {
     // October: receipts and payments of both categories over a few days, a waiting
     // cheque (tint and marker), an advance, money at the area office, and rows of
     // other months and of another year.
-    const Row cash = {{"CSH", Money::FromBaht(100)}, {"AMTR", Money::FromBaht(100)}, {"SPAP", "CSH"},
-                      {"SIT", "HND"}, {"CSHT", "Y"}, {"HNDBal", Money::FromBaht(100)}};
+    const Row cash = {
+        {"CSH", Money::FromBaht(100)},   {"AMTR", Money::FromBaht(100)}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"CSHT", "Y"},
+        {"HNDBal", Money::FromBaht(100)}};
     auto add = [&](int64_t d8601, const std::string& fid, const std::string& catr, Row more) {
       Row r = cash;
       r["D8601"] = d8601;
@@ -76,10 +77,20 @@ class MonthRefreshTest : public JournalScreenTest {
     add(20201005, "020101", "SSDY",
         {{"FTran", "J"}, {"CSH", Money::FromBaht(-40)}, {"AMTJ", Money::FromBaht(40)}, {"AMTR", db::Value()}});
     add(20201005, "020101", "SSDY",
-        {{"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"WRKCode", "RCHQ"}, {"Status", "ROR"}, {"CHQ", Money::FromBaht(500)},
-         {"CSH", db::Value()}, {"Rem", "เช็ค"}, {"CHQ_No", "445566"}});
+        {{"SPAP", "CHQ"},
+         {"SIT", "CHQ"},
+         {"WRKCode", "RCHQ"},
+         {"Status", "ROR"},
+         {"CHQ", Money::FromBaht(500)},
+         {"CSH", db::Value()},
+         {"Rem", "เช็ค"},
+         {"CHQ_No", "445566"}});
     add(20201009, "020101", "SSDY",
-        {{"FTran", "Y"}, {"SIT", "DBT"}, {"WRKCode", "YMM"}, {"Status", "ROR"}, {"DBT", Money::FromBaht(30)},
+        {{"FTran", "Y"},
+         {"SIT", "DBT"},
+         {"WRKCode", "YMM"},
+         {"Status", "ROR"},
+         {"DBT", Money::FromBaht(30)},
          {"Rem", "ครูสมชาย"}});
     add(20201012, "040101", "PKN",
         {{"FTran", "F"}, {"SIT", "FZN"}, {"WRKCode", "FK1"}, {"Status", "ROR"}, {"FZN", Money::FromBaht(70)}});
@@ -108,20 +119,38 @@ TEST_F(MonthRefreshTest, ARefreshAfterAWriteShowsWhatAFullReloadShows) {
       {"nothing written", [](class frmMain_RubJai&) {}},
       {"a row at the month's end",
        [&](class frmMain_RubJai&) {
-         AddRow({{"D8601", 20201030}, {"TrnDate", "30 ต.ค. 63"}, {"FID", "020101"}, {"CATR", "SSDY"},
-                 {"CSH", Money::FromBaht(5)}, {"Item", "ปลายเดือน"}});
+         AddRow({{"D8601", 20201030},
+                 {"TrnDate", "30 ต.ค. 63"},
+                 {"FID", "020101"},
+                 {"CATR", "SSDY"},
+                 {"CSH", Money::FromBaht(5)},
+                 {"Item", "ปลายเดือน"}});
        }},
       {"a row on a day already shown, ahead of the rows after it",
        [&](class frmMain_RubJai&) {
-         AddRow({{"D8601", 20201005}, {"TrnDate", "5 ต.ค. 63"}, {"FID", "020301"}, {"CATR", "INCM"},
-                 {"CSH", Money::FromBaht(12)}, {"AMTR", Money::FromBaht(12)}, {"Item", "แทรก"}});
+         AddRow({{"D8601", 20201005},
+                 {"TrnDate", "5 ต.ค. 63"},
+                 {"FID", "020301"},
+                 {"CATR", "INCM"},
+                 {"CSH", Money::FromBaht(12)},
+                 {"AMTR", Money::FromBaht(12)},
+                 {"Item", "แทรก"}});
        }},
-      {"a row now waiting", [&](class frmMain_RubJai&) { Exec("UPDATE VORN02 SET Status = 'ROR', WRKCode = 'TAXR', FID = '020701' WHERE Id_No = 1"); }},
+      {"a row now waiting",
+       [&](class frmMain_RubJai&) {
+         Exec("UPDATE VORN02 SET Status = 'ROR', WRKCode = 'TAXR', FID = '020701' WHERE Id_No = 1");
+       }},
       {"a row of the first day deleted", [&](class frmMain_RubJai&) { Exec("DELETE FROM VORN02 WHERE Id_No = 2"); }},
-      {"an amount changed", [&](class frmMain_RubJai&) { Exec("UPDATE VORN02 SET CSH = ?, Amt = ? WHERE Id_No = 3", {Money::FromBaht(-60), Money::FromBaht(60)}); }},
-      {"a row moved to November", [&](class frmMain_RubJai&) { Exec("UPDATE VORN02 SET Mnth = '11', D8601 = 20201101 WHERE Id_No = 5"); }},
+      {"an amount changed",
+       [&](class frmMain_RubJai&) {
+         Exec("UPDATE VORN02 SET CSH = ?, Amt = ? WHERE Id_No = 3", {Money::FromBaht(-60), Money::FromBaht(60)});
+       }},
+      {"a row moved to November",
+       [&](class frmMain_RubJai&) { Exec("UPDATE VORN02 SET Mnth = '11', D8601 = 20201101 WHERE Id_No = 5"); }},
       {"a row's day moved onto the next row's day",
-       [&](class frmMain_RubJai&) { Exec("UPDATE VORN02 SET D8601 = 20201020, TrnDate = '20 ต.ค. 63' WHERE Id_No = 6"); }},
+       [&](class frmMain_RubJai&) {
+         Exec("UPDATE VORN02 SET D8601 = 20201020, TrnDate = '20 ต.ค. 63' WHERE Id_No = 6");
+       }},
       {"an account added", [&](class frmMain_RubJai&) { AddAccount(2, "0202", "กรุงไทย"); }},
       {"rows coloured on screen, nothing written",
        [](class frmMain_RubJai& f) {
@@ -249,10 +278,16 @@ TEST_F(MonthRefreshTest, OddlyStoredValuesAreSummedAsTheSeparateReadsSumThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Exec("DELETE FROM VORN02");
-    AddRow({{"D8601", 20201015}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(8)},
+    AddRow({{"D8601", 20201015},
+            {"FID", "020101"},
+            {"CATR", "SSDY"},
+            {"CSH", Money::FromBaht(8)},
             {"AMTR", Money::FromBaht(8)}});
     AddRow({{"D8601", 20201016}, {"FID", "020301"}, {"CATR", "INCM"}, {"CSH", Money::FromBaht(5)}});
-    AddRow({{"D8601", 20201017}, {"FID", "020101"}, {"CATR", "SSDY"}, {"CSH", Money::FromBaht(2)},
+    AddRow({{"D8601", 20201017},
+            {"FID", "020101"},
+            {"CATR", "SSDY"},
+            {"CSH", Money::FromBaht(2)},
             {"AMTR", Money::FromBaht(2)}});
     Exec(std::string("UPDATE VORN02 SET ") + c.set + " WHERE Id_No = ?", {lastId_});
     for (int64_t asOf : {int64_t{20201016}, journal::TodayD8601()}) {
@@ -276,7 +311,11 @@ TEST_F(MonthRefreshTest, OddlyStoredValuesAreSummedAsTheSeparateReadsSumThem) {
 // the group's other rows are.
 TEST_F(MonthRefreshTest, CashRowsCarryTheCashLeftOfTheirMoneyGroup) {
   AddRow({{"D8601", 20201101}, {"FID", "020101"}, {"WG", 100}, {"HNDBal", Money::FromBaht(50)}});
-  AddRow({{"D8601", 20201102}, {"FID", "020301"}, {"WG", 100}, {"SPAP", "CSH"}, {"SIT", "JAI"},
+  AddRow({{"D8601", 20201102},
+          {"FID", "020301"},
+          {"WG", 100},
+          {"SPAP", "CSH"},
+          {"SIT", "JAI"},
           {"HNDBal", Money::FromBaht(-20)}});
   AddRow({{"D8601", 20201103}, {"FID", "020101"}, {"WG", db::Value()}, {"HNDBal", Money::FromBaht(7)}});
   AddRow({{"D8601", 20201104}, {"FID", "020101"}, {"WG", 0}, {"HNDBal", Money::FromBaht(9)}});

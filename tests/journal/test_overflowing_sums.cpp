@@ -24,8 +24,15 @@ TEST_F(OverflowingSumsTest, TheJournalOpensAndNamesTheProblem) {
     std::vector<Row> rows;
     bool told;  // the flow of cash is no figure of the panel: it only caps payments
   };
-  const Row cash = {{"D8601", int64_t{20201001}}, {"YM", "Y"}, {"FID", "020101"}, {"CATR", "SSDY"},
-                    {"SPAP", "CSH"},  {"Amt", kHuge}, {"CSH", kHuge}, {"AMTR", kHuge}, {"HNDBal", kHuge}};
+  const Row cash = {{"D8601", int64_t{20201001}},
+                    {"YM", "Y"},
+                    {"FID", "020101"},
+                    {"CATR", "SSDY"},
+                    {"SPAP", "CSH"},
+                    {"Amt", kHuge},
+                    {"CSH", kHuge},
+                    {"AMTR", kHuge},
+                    {"HNDBal", kHuge}};
   Row otherFund = cash;
   otherFund["FID"] = "020102";
   Row bank = cash;
@@ -67,8 +74,14 @@ TEST_F(OverflowingSumsTest, TheJournalOpensAndNamesTheProblem) {
 
 TEST_F(OverflowingSumsTest, TwoHugeOpeningBalancesAreToldAndTheRowsStayListed) {
   for (int i = 0; i < 2; ++i)
-    AddRow({{"D8601", int64_t{20201001}}, {"YM", "Y"}, {"FID", "020101"}, {"CATR", "SSDY"},
-            {"Amt", kHuge}, {"CSH", kHuge}, {"AMTR", kHuge}, {"HNDBal", kHuge}});
+    AddRow({{"D8601", int64_t{20201001}},
+            {"YM", "Y"},
+            {"FID", "020101"},
+            {"CATR", "SSDY"},
+            {"Amt", kHuge},
+            {"CSH", kHuge},
+            {"AMTR", kHuge},
+            {"HNDBal", kHuge}});
   auto& f = OpenOn(0);
   EXPECT_TRUE(f.Visible.get());
   ASSERT_EQ(h.Boxes().size(), 1u);

@@ -47,9 +47,8 @@ TEST_F(PaymentPanelTest, AmountBoxGroupsDigitsWhileTyping) {
   };
   auto& f = StartPayment();
   forms::TextBox& amount = f.txtDataEntryJai[4];
-  for (const C& c : {C{"123", "123"}, C{"1234", "1,234"}, C{"1234.5", "1,234.5"}, C{"12345.", "12,345."},
-                     C{"0000", ""}, C{"1234567890", "1,234,567,890"}, C{"12345678901", "1,234,567,8901"},
-                     C{"12a3x4", "1,234"}}) {
+  for (const C& c : {C{"123", "123"}, C{"1234", "1,234"}, C{"1234.5", "1,234.5"}, C{"12345.", "12,345."}, C{"0000", ""},
+                     C{"1234567890", "1,234,567,890"}, C{"12345678901", "1,234,567,8901"}, C{"12a3x4", "1,234"}}) {
     amount.Text = "";
     amount.Type(c.typed);
     EXPECT_EQ(amount.Text.get(), c.shown) << c.typed;
@@ -96,7 +95,7 @@ TEST_F(PaymentPanelTest, KeysOfTheFields) {
 TEST_F(PaymentPanelTest, EnterWalksTheShownFieldsToTheStandBy) {
   // Tab order: amount, cheque number, tax, then the stand-by box.
   struct C {
-    int option;  // way of paying ticked first; -1 none
+    int option;             // way of paying ticked first; -1 none
     std::vector<int> walk;  // fields reached by Enter from the amount, -1 the stand-by box
   };
   for (const C& c : {C{-1, {-1}}, C{0, {-1}}, C{1, {5, -1}}, C{2, {6, -1}}}) {
@@ -139,11 +138,10 @@ TEST_F(PaymentPanelTest, WaysOfPaying) {
     bool chequeShown;
   };
   auto& f = StartPayment();
-  for (const C& c : {C{1, "1,000", "2", "CSH", "Y", true, "10", false},
-                     C{1, "12,345.67", "2", "CSH", "Y", true, "123.46", false},
-                     C{1, "", "2", "CSH", "Y", true, "99", false},
-                     C{0, "1,000", "1", "CSH", "", false, "99", false},
-                     C{2, "1,000", "3", "CHQ", "", false, "99", true}}) {
+  for (const C& c :
+       {C{1, "1,000", "2", "CSH", "Y", true, "10", false}, C{1, "12,345.67", "2", "CSH", "Y", true, "123.46", false},
+        C{1, "", "2", "CSH", "Y", true, "99", false}, C{0, "1,000", "1", "CSH", "", false, "99", false},
+        C{2, "1,000", "3", "CHQ", "", false, "99", true}}) {
     SCOPED_TRACE(std::to_string(c.option) + " " + c.amountBefore);
     f.txtDataEntryJai[4].Text = c.amountBefore;
     f.txtDataEntryJai[5].Text = "99";
@@ -194,8 +192,8 @@ TEST_F(PaymentPanelTest, QuickPickFillsTheTextAndOpensTheFundCashOnCash) {
       &f.lblSelectItemGrp5, &f.lblSelectItemGrp6, &f.lblSelectItemGrp7, &f.lblSelectItemGrp8};
   const std::map<std::pair<int, int>, std::string> some = {
       {{0, 0}, "จ่ายค่าจ้างครูอัตราจ้างรายเดือน"}, {{1, 3}, "จ่ายค่าจ้างเหมาทำอาหาร"},
-      {{2, 5}, "จ่ายค่าจ้างเหมาปรับปรุง"},        {{3, 2}, "จ่ายค่าครุภัณฑ์"},
-      {{4, 6}, "จ่ายค่าวัสดุยานพาหนะและขนส่ง"},   {{5, 2}, "จ่ายค่าเดินทางไปราชการ"},
+      {{2, 5}, "จ่ายค่าจ้างเหมาปรับปรุง"},       {{3, 2}, "จ่ายค่าครุภัณฑ์"},
+      {{4, 6}, "จ่ายค่าวัสดุยานพาหนะและขนส่ง"},  {{5, 2}, "จ่ายค่าเดินทางไปราชการ"},
       {{6, 0}, "จ่ายค่าน้ำมันเชื้อเพลิง (เบนซิน)"}, {{7, 4}, "จ่ายค่าบริการเก็บขยะมูลฝอย"}};
   int count = 0;
   for (auto* g : groups) count += g->Count();
@@ -243,14 +241,24 @@ TEST_F(PaymentPanelTest, FundCashInHand) {
 TEST_F(PaymentPanelTest, CashRowPickerChoices) {
   const int64_t only = AddCashReceipt("020101", 1000);
   const int64_t empty = AddCashReceipt("020102", 500, 20201005, {{"JCsh", Baht(500)}});
-  AddRow({{"FID", "020102"}, {"SPAP", "CSH"}, {"CSH", Baht(-500)}, {"HNDBal", Baht(-500)}, {"WG", empty},
-          {"SIT", "JAI"}, {"D8601", int64_t{20201006}}});
+  AddRow({{"FID", "020102"},
+          {"SPAP", "CSH"},
+          {"CSH", Baht(-500)},
+          {"HNDBal", Baht(-500)},
+          {"WG", empty},
+          {"SIT", "JAI"},
+          {"D8601", int64_t{20201006}}});
   // Cash of documents and cash: it keeps the fund listed but is never a source row.
   AddRow({{"FID", "020102"}, {"SPAP", "DAC"}, {"CSH", Baht(100)}, {"D8601", int64_t{20201007}}});
   const int64_t a = AddCashReceipt("020301", 200);
   const int64_t usedUp = AddCashReceipt("020301", 300);
-  AddRow({{"FID", "020301"}, {"SPAP", "CSH"}, {"CSH", Baht(-300)}, {"HNDBal", Baht(-300)}, {"WG", usedUp},
-          {"SIT", "JAI"}, {"D8601", int64_t{20201006}}});
+  AddRow({{"FID", "020301"},
+          {"SPAP", "CSH"},
+          {"CSH", Baht(-300)},
+          {"HNDBal", Baht(-300)},
+          {"WG", usedUp},
+          {"SIT", "JAI"},
+          {"D8601", int64_t{20201006}}});
   const int64_t b = AddCashReceipt("020301", 400, 20201008, {{"Item", "ค่าเทอม"}, {"TrnDate", "8 ต.ค. 63"}});
 
   auto& f = StartPayment();
@@ -567,10 +575,12 @@ TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   f.imgBtnRecdJai.Click();
   ASSERT_FALSE(h.Boxes().empty());
   EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
-  EXPECT_EQ(h.Boxes().back().prompt,
-            "เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0\r\nและไม่เกินจำนวนเงินที่จ่าย");
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0\r\nและไม่เกินจำนวนเงินที่จ่าย");
   // The same words as the receipt panel for the same amount.
-  struct C { const char* amount; const char* message; };
+  struct C {
+    const char* amount;
+    const char* message;
+  };
   const C amounts[] = {
       {"", "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย"},
       {"1.2.3", "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
@@ -671,9 +681,9 @@ TEST_F(PaymentPanelTest, ItemChosenByAPicker) {
     const char* text;
   };
   auto& f = StartPayment();
-  for (const C& c : {C{"020801", "", 9, false, "จ่าย"}, C{"020901", "", 8, false, "จ่าย"},
-                     C{"030103", "แบบ", 0, true, "จ่าย (แบบ)"}, C{"030106", "ขาย", 0, true, "จ่าย (ขาย)"},
-                     C{"020101", "", 5, true, "จ่าย"}}) {
+  for (const C& c :
+       {C{"020801", "", 9, false, "จ่าย"}, C{"020901", "", 8, false, "จ่าย"}, C{"030103", "แบบ", 0, true, "จ่าย (แบบ)"},
+        C{"030106", "ขาย", 0, true, "จ่าย (ขาย)"}, C{"020101", "", 5, true, "จ่าย"}}) {
     SCOPED_TRACE(c.fid);
     f.txtDataEntryJai[2].Text = "จ่าย";
     f.txtDataEntryJai[0].Focus();

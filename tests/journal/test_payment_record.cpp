@@ -174,15 +174,41 @@ TEST_F(PaymentTest, WithheldTaxRowWaitsForRemittanceTiedToItsPayment) {
 
   Row t = ReadRow(pay + 1);
   const std::vector<std::pair<std::string, db::Value>> expected = {
-      {"FTran", "R"},       {"TrnType", "1"},       {"CATR", "TAX"},     {"WRKCode", "TAXR"},
-      {"WRKGrp", "TAX"},    {"RKN", "TAX"},         {"SBRKN", "-"},      {"JBLev", "R"},
-      {"FID", "020701"},    {"MainGrp", "02"},      {"SubGrp", "07"},    {"ItemCode", "01"},
-      {"SPAP", "CSH"},      {"SIT", "HND"},         {"Status", "ROR"},   {"Rem", "รอนำส่งสรรพากร"},
-      {"SPAP1", "CSH"},     {"SIT1", "HND"},        {"Status1", "ROR"},  {"Rem1", "รอนำส่งสรรพากร"},
-      {"STEP", "1"},        {"STEPNOW", "1"},       {"STEPCODE", "TAXR"}, {"Ref", "บก.28"},
-      {"Item", "ภาษีหัก ณ ที่จ่าย "}, {"TrnIN", "CSH"}, {"HUGX", "Y"},    {"SUBTRN", "HUGX"},
-      {"TXT", "Y"},         {"CSHT", ""},           {"CSHB", "Y"},       {"CSHB_SD", "L"},
-      {"TrnDate", "10 ต.ค. 63"}, {"Mnth", "10"},  {"YM", "N"},
+      {"FTran", "R"},
+      {"TrnType", "1"},
+      {"CATR", "TAX"},
+      {"WRKCode", "TAXR"},
+      {"WRKGrp", "TAX"},
+      {"RKN", "TAX"},
+      {"SBRKN", "-"},
+      {"JBLev", "R"},
+      {"FID", "020701"},
+      {"MainGrp", "02"},
+      {"SubGrp", "07"},
+      {"ItemCode", "01"},
+      {"SPAP", "CSH"},
+      {"SIT", "HND"},
+      {"Status", "ROR"},
+      {"Rem", "รอนำส่งสรรพากร"},
+      {"SPAP1", "CSH"},
+      {"SIT1", "HND"},
+      {"Status1", "ROR"},
+      {"Rem1", "รอนำส่งสรรพากร"},
+      {"STEP", "1"},
+      {"STEPNOW", "1"},
+      {"STEPCODE", "TAXR"},
+      {"Ref", "บก.28"},
+      {"Item", "ภาษีหัก ณ ที่จ่าย "},
+      {"TrnIN", "CSH"},
+      {"HUGX", "Y"},
+      {"SUBTRN", "HUGX"},
+      {"TXT", "Y"},
+      {"CSHT", ""},
+      {"CSHB", "Y"},
+      {"CSHB_SD", "L"},
+      {"TrnDate", "10 ต.ค. 63"},
+      {"Mnth", "10"},
+      {"YM", "N"},
   };
   for (const auto& [col, v] : expected) EXPECT_EQ(t[col].Text(), v.Text()) << col;
   EXPECT_EQ(t["Odr"].Int(), 0);
@@ -216,7 +242,9 @@ TEST_F(PaymentTest, TaxRowOnlyForCashWithATaxTyped) {
     const int64_t pay = journal::RecordPayment(e);
     EXPECT_EQ(CountRows() - before, c.row ? 2 : 1);
     EXPECT_EQ(ReadRow(pay)["HUGX"].Text(), c.row ? "Y" : "");
-    if (c.row) { EXPECT_EQ(ReadRow(pay + 1)["Amt"].Cur(), Baht(15)); }
+    if (c.row) {
+      EXPECT_EQ(ReadRow(pay + 1)["Amt"].Cur(), Baht(15));
+    }
   }
 }
 
@@ -258,15 +286,22 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
   const std::vector<C> cases = {
       {"ok", [](PaymentEntry&) {}, plenty, plenty, PaymentCheck::Ok},
       {"equal to every figure",
-       [](PaymentEntry& e) { e.Source->CashLeft = Baht(600); e.AmountText = "600"; }, Baht(600), Baht(600),
-       PaymentCheck::Ok},
+       [](PaymentEntry& e) {
+         e.Source->CashLeft = Baht(600);
+         e.AmountText = "600";
+       },
+       Baht(600), Baht(600), PaymentCheck::Ok},
       {"empty amount", [](PaymentEntry& e) { e.AmountText = " "; }, plenty, plenty, PaymentCheck::Incomplete},
       {"zero amount", [](PaymentEntry& e) { e.AmountText = "0.00"; }, plenty, plenty, PaymentCheck::Incomplete},
       {"two points", [](PaymentEntry& e) { e.AmountText = "1.2.3"; }, plenty, plenty, PaymentCheck::BadAmount},
       {"twenty digits", [](PaymentEntry& e) { e.AmountText = "12345678901234567890"; }, plenty, plenty,
        PaymentCheck::BadAmount},
-      {"no number and no way of paying", [](PaymentEntry& e) { e.AmountText = "1.2.3"; e.TFNo.clear(); }, plenty,
-       plenty, PaymentCheck::Incomplete},
+      {"no number and no way of paying",
+       [](PaymentEntry& e) {
+         e.AmountText = "1.2.3";
+         e.TFNo.clear();
+       },
+       plenty, plenty, PaymentCheck::Incomplete},
       {"no way of paying", [](PaymentEntry& e) { e.TFNo.clear(); }, plenty, plenty, PaymentCheck::Incomplete},
       {"no item chosen", [](PaymentEntry& e) { e.MainGrp = e.SubGrp = e.ItemCode = ""; }, plenty, plenty,
        PaymentCheck::NoItem},
@@ -278,14 +313,35 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
       {"day after the year", [](PaymentEntry& e) { e.D8601 = 20211001; }, plenty, plenty,
        PaymentCheck::DateOutsideYear},
       {"transfer without account",
-       [](PaymentEntry& e) { e.PayBy = "BNKTF"; e.TFNo = "4"; }, plenty, plenty, PaymentCheck::Incomplete},
-      {"tax zero", [](PaymentEntry& e) { e.WithTax = true; e.TaxText = "0"; }, plenty, plenty, PaymentCheck::BadTax},
-      {"tax above amount", [](PaymentEntry& e) { e.WithTax = true; e.TaxText = "600.01"; }, plenty, plenty,
-       PaymentCheck::BadTax},
-      {"tax no number", [](PaymentEntry& e) { e.WithTax = true; e.TaxText = "สิบ"; }, plenty, plenty,
-       PaymentCheck::BadTax},
-      {"tax equal to amount", [](PaymentEntry& e) { e.WithTax = true; e.TaxText = "600"; }, plenty, plenty,
-       PaymentCheck::Ok},
+       [](PaymentEntry& e) {
+         e.PayBy = "BNKTF";
+         e.TFNo = "4";
+       },
+       plenty, plenty, PaymentCheck::Incomplete},
+      {"tax zero",
+       [](PaymentEntry& e) {
+         e.WithTax = true;
+         e.TaxText = "0";
+       },
+       plenty, plenty, PaymentCheck::BadTax},
+      {"tax above amount",
+       [](PaymentEntry& e) {
+         e.WithTax = true;
+         e.TaxText = "600.01";
+       },
+       plenty, plenty, PaymentCheck::BadTax},
+      {"tax no number",
+       [](PaymentEntry& e) {
+         e.WithTax = true;
+         e.TaxText = "สิบ";
+       },
+       plenty, plenty, PaymentCheck::BadTax},
+      {"tax equal to amount",
+       [](PaymentEntry& e) {
+         e.WithTax = true;
+         e.TaxText = "600";
+       },
+       plenty, plenty, PaymentCheck::Ok},
       {"above the cash on hand", [](PaymentEntry&) {}, Baht(599), plenty, PaymentCheck::NotEnoughCash},
       {"above the fund's cash", [](PaymentEntry&) {}, plenty, Baht(599), PaymentCheck::NotEnoughCash},
       {"above the row's cash left", [](PaymentEntry& e) { e.Source->CashLeft = Baht(599); }, plenty, plenty,
@@ -298,14 +354,32 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
        PaymentCheck::AmountOutOfLimits},
       {"trailing zeros are two decimals", [](PaymentEntry& e) { e.AmountText = "600.000"; }, plenty, plenty,
        PaymentCheck::Ok},
-      {"the largest cheque", [](PaymentEntry& e) { e.PayBy = "CHQ"; e.TFNo = "3"; e.AmountText = "9,999,999,999.99"; },
+      {"the largest cheque",
+       [](PaymentEntry& e) {
+         e.PayBy = "CHQ";
+         e.TFNo = "3";
+         e.AmountText = "9,999,999,999.99";
+       },
        Money(), Money(), PaymentCheck::Ok},
-      {"a satang above the largest", [](PaymentEntry& e) { e.PayBy = "CHQ"; e.TFNo = "3"; e.AmountText = "10,000,000,000"; },
+      {"a satang above the largest",
+       [](PaymentEntry& e) {
+         e.PayBy = "CHQ";
+         e.TFNo = "3";
+         e.AmountText = "10,000,000,000";
+       },
        Money(), Money(), PaymentCheck::AmountOutOfLimits},
-      {"tax of three decimals", [](PaymentEntry& e) { e.WithTax = true; e.TaxText = "6.505"; }, plenty, plenty,
-       PaymentCheck::AmountOutOfLimits},
-      {"cheque not compared with cash", [](PaymentEntry& e) { e.PayBy = "CHQ"; e.TFNo = "3"; }, Money(), Money(),
-       PaymentCheck::Ok},
+      {"tax of three decimals",
+       [](PaymentEntry& e) {
+         e.WithTax = true;
+         e.TaxText = "6.505";
+       },
+       plenty, plenty, PaymentCheck::AmountOutOfLimits},
+      {"cheque not compared with cash",
+       [](PaymentEntry& e) {
+         e.PayBy = "CHQ";
+         e.TFNo = "3";
+       },
+       Money(), Money(), PaymentCheck::Ok},
   };
   for (const C& c : cases) {
     PaymentEntry e = Entry("020101", "CSH", "600");
@@ -319,8 +393,9 @@ TEST_F(PaymentTest, TextRules) {
   for (const auto& [voucher, codeJ] : {std::pair{" บจ.12", "BJ"}, std::pair{"บส.3", "BJ"}, std::pair{" บค.4", "BK"},
                                        std::pair{"บก.28", ""}, std::pair{"", ""}})
     EXPECT_EQ(journal::CodeJOfVoucher(voucher), codeJ) << voucher;
-  for (const auto& [amount, tax] : {std::pair{Baht(1000), Baht(10)}, std::pair{*Money::Parse("12345.67"), *Money::Parse("123.4567")},
-                                    std::pair{*Money::Parse("0.5"), *Money::Parse("0.005")}, std::pair{Money(), Money()}})
+  for (const auto& [amount, tax] :
+       {std::pair{Baht(1000), Baht(10)}, std::pair{*Money::Parse("12345.67"), *Money::Parse("123.4567")},
+        std::pair{*Money::Parse("0.5"), *Money::Parse("0.005")}, std::pair{Money(), Money()}})
     EXPECT_EQ(journal::WithheldTaxOf(amount), tax) << amount.PlainText();
   EXPECT_EQ(journal::PlanNameOf("01   :   แผนงาน ก"), "แผนงาน ก");
   EXPECT_EQ(journal::PlanNameOf(""), "");

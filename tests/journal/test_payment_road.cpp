@@ -24,9 +24,7 @@ namespace {
 class PaymentRoadTest : public PaymentTest {
  protected:
   // The day of the calendar `cal` (0 receipt, 1 payment) in October 2563.
-  void PickOctoberDay(class frmMain_RubJai& f, int cal, int day) {
-    PickCalendarDay(f, cal, 20201000 + day);
-  }
+  void PickOctoberDay(class frmMain_RubJai& f, int cal, int day) { PickCalendarDay(f, cal, 20201000 + day); }
 
   // A cash receipt of the per-head subsidy (020101) through the receipt panel.
   void ReceiveCash(class frmMain_RubJai& f, const std::string& amount) {
@@ -204,8 +202,7 @@ TEST_F(PaymentRoadTest, AKillAtAnyMomentLeavesTheFileWholeAndEachActionWholeOrAb
           StartCashPayment(f, "1000");
           f.imgBtnRecdJai.Click();
         }
-      } catch (...) {
-      }
+      } catch (...) {}
       ::_exit(3);
     }
     ASSERT_GT(recorder, 0);
@@ -222,11 +219,12 @@ TEST_F(PaymentRoadTest, AKillAtAnyMomentLeavesTheFileWholeAndEachActionWholeOrAb
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT r.Id_No AS id, r.JCsh AS drawn, r.SIT AS sit, "
-            " (SELECT Sum(p.Amt) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS paid, "
-            " (SELECT Count(*) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS payments "
-            "FROM VORN02 r WHERE r.FTran = 'R' ORDER BY r.Id_No",
-            cn);
+    rs.Open(
+        "SELECT r.Id_No AS id, r.JCsh AS drawn, r.SIT AS sit, "
+        " (SELECT Sum(p.Amt) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS paid, "
+        " (SELECT Count(*) FROM VORN02 p WHERE p.FTran = 'J' AND p.CSHMJ = r.Id_No) AS payments "
+        "FROM VORN02 r WHERE r.FTran = 'R' ORDER BY r.Id_No",
+        cn);
     int64_t payments = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
       const Money drawn = rs["drawn"].IsNull() ? Money() : rs["drawn"].Cur();

@@ -20,9 +20,7 @@ class ReceiptPanelTest : public JournalScreenTest {
     return f;
   }
   // Add, then the per-head subsidy from the item list.
-  void PickItem(class frmMain_RubJai& f) {
-    PickPerHeadSubsidy(h, f);
-  }
+  void PickItem(class frmMain_RubJai& f) { PickPerHeadSubsidy(h, f); }
 
   // A day of the receipt calendar, as the user takes it (the date field has the focus).
   void PickDay(class frmMain_RubJai& f, int64_t d8601) { PickCalendarDay(f, 0, d8601); }
@@ -150,10 +148,8 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
       // Amounts the year's totals could not hold, or that are no baht and satang.
       {"more than two decimals", [](auto& f) { Retype(f, "12.345"); }, kAmountLimitMessage},
       {"a tenth of a satang", [](auto& f) { Retype(f, "0.001"); }, kAmountLimitMessage},
-      {"ten thousand million", [](auto& f) { Retype(f, "10000000000"); },
-       kAmountLimitMessage},
-      {"an amount that overflows two receipts on",
-       [](auto& f) { Retype(f, "500000000000000"); }, kAmountLimitMessage},
+      {"ten thousand million", [](auto& f) { Retype(f, "10000000000"); }, kAmountLimitMessage},
+      {"an amount that overflows two receipts on", [](auto& f) { Retype(f, "500000000000000"); }, kAmountLimitMessage},
       // The account list is left without a choice.
       {"bank without an account", [](auto& f) { f.lblMoneyFlowRub[1].Click(); },
        "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า"},
@@ -334,8 +330,8 @@ TEST_F(ReceiptPanelTest, KeysOfTheFields) {
     bool passes;
   };
   const C cases[] = {
-      {4, '7', true},  {4, '.', true}, {4, 'a', false}, {4, ',', false}, {4, 0x0E31, false},
-      {0, '1', false}, {3, 'x', false}, {1, 'x', true}, {2, 'x', true},   {5, '9', true},
+      {4, '7', true},  {4, '.', true},  {4, 'a', false}, {4, ',', false}, {4, 0x0E31, false},
+      {0, '1', false}, {3, 'x', false}, {1, 'x', true},  {2, 'x', true},  {5, '9', true},
   };
   auto& f = StartReceipt();
   f.txtDataEntryRub[5].Visible = true;

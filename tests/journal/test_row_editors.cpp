@@ -92,21 +92,46 @@ class RowEditorTest : public PaymentTest {
   // A payment of `baht` from cash row `source`, as the payment panel writes it.
   int64_t AddCashPayment(int64_t source, int64_t baht, Row more = {}) {
     const int64_t id = lastId_ + 1;
-    Row r = {{"Id_No", id}, {"D8601", int64_t{20210120}}, {"TrnDate", "20 ม.ค. 64"}, {"FTran", "J"},
-             {"TrnType", "2"}, {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "01"}, {"FID", "020101"},
-             {"CATR", "SSDY"}, {"RKN", "CSHJ"}, {"WRKCode", "SSDJ"}, {"Ref", "บจ.1"}, {"Item", "ค่าวัสดุ"},
-             {"Amt", Baht(baht)}, {"CSH", -Baht(baht)}, {"FLWCSH", -Baht(baht)}, {"HNDBal", -Baht(baht)},
-             {"SPAP", "CSH"}, {"SIT", "JAI"}, {"Status", "-"}, {"STEP", "4"}, {"STEPNOW", "4"},
-             {"STEPCODE", "CSHJ"}, {"TFNo", "1"}, {"LinkID", source}, {"WG", source}, {"CBQID", int64_t{999}},
-             {"CSHMJ", source}, {"YM", "N"}, {"Odr", int64_t{1}}};
+    Row r = {{"Id_No", id},
+             {"D8601", int64_t{20210120}},
+             {"TrnDate", "20 ม.ค. 64"},
+             {"FTran", "J"},
+             {"TrnType", "2"},
+             {"MainGrp", "02"},
+             {"SubGrp", "01"},
+             {"ItemCode", "01"},
+             {"FID", "020101"},
+             {"CATR", "SSDY"},
+             {"RKN", "CSHJ"},
+             {"WRKCode", "SSDJ"},
+             {"Ref", "บจ.1"},
+             {"Item", "ค่าวัสดุ"},
+             {"Amt", Baht(baht)},
+             {"CSH", -Baht(baht)},
+             {"FLWCSH", -Baht(baht)},
+             {"HNDBal", -Baht(baht)},
+             {"SPAP", "CSH"},
+             {"SIT", "JAI"},
+             {"Status", "-"},
+             {"STEP", "4"},
+             {"STEPNOW", "4"},
+             {"STEPCODE", "CSHJ"},
+             {"TFNo", "1"},
+             {"LinkID", source},
+             {"WG", source},
+             {"CBQID", int64_t{999}},
+             {"CSHMJ", source},
+             {"YM", "N"},
+             {"Odr", int64_t{1}}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
     Exec("UPDATE VORN02 SET JCsh = JCsh + ? WHERE Id_No = ?", {Baht(baht), source});
     return id;
   }
   int64_t AddSubsidyReceipt(int64_t baht, Row more = {}) {
-    Row r = {{"WRKCode", "SSDR"}, {"Odr", int64_t{3}}, {"JCsh", Baht(0)}, {"SPAP1", "CSH"}, {"SIT1", "HND"},
-             {"Status1", "HND"}, {"STEPCODE", "REV"}, {"Ref", "บร.1/5"}, {"D8601", int64_t{20210115}},
+    Row r = {{"WRKCode", "SSDR"},      {"Odr", int64_t{3}}, {"JCsh", Baht(0)},
+             {"SPAP1", "CSH"},         {"SIT1", "HND"},     {"Status1", "HND"},
+             {"STEPCODE", "REV"},      {"Ref", "บร.1/5"},   {"D8601", int64_t{20210115}},
              {"TrnDate", "15 ม.ค. 64"}};
     for (auto& [k, v] : more) r[k] = v;
     return AddCashReceipt("020101", baht, 20210115, r);
@@ -233,29 +258,51 @@ TEST_F(RowEditorTest, LocksOfTheReceiptWithTheirNotices) {
   struct Case {
     const char* label;
     Row receipt;
-    Row later;        // a row that carried its money on; empty: none
-    int ticked;       // -1: none
+    Row later;            // a row that carried its money on; empty: none
+    int ticked;           // -1: none
     const char* enabled;  // options enabled, "012"
     bool amountLocked;
-    int notice;       // 0: none
+    int notice;  // 0: none
   };
   const Case cases[] = {
       {"plain cash", {}, {}, 0, "012", false, 0},
       {"cash paid from", {}, {{"FTran", "J"}, {"CSHMJ", int64_t{1}}}, 0, "0", true, 1},
       {"bank withdrawn from",
        {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"}},
-       {{"FTran", "W"}, {"SPAP", "CSH"}, {"WDJ", int64_t{1}}}, 1, "1", true, 2},
+       {{"FTran", "W"}, {"SPAP", "CSH"}, {"WDJ", int64_t{1}}},
+       1,
+       "1",
+       true,
+       2},
       {"bank named by a payment",
        {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"}},
-       {{"FTran", "J"}, {"SPAP", "BNK"}, {"CSHMJ", int64_t{1}}}, 1, "012", true, 0},
-      {"cheque deposited", {{"SPAP", "CHQ"}, {"SIT", "-"}, {"WRKCode", "RCHQ"}, {"CHQ_No", "555"}},
-       {{"FTran", "D"}, {"SPAP", "CHQ"}, {"CBQID", int64_t{1}}}, 2, "2", true, 2},
+       {{"FTran", "J"}, {"SPAP", "BNK"}, {"CSHMJ", int64_t{1}}},
+       1,
+       "012",
+       true,
+       0},
+      {"cheque deposited",
+       {{"SPAP", "CHQ"}, {"SIT", "-"}, {"WRKCode", "RCHQ"}, {"CHQ_No", "555"}},
+       {{"FTran", "D"}, {"SPAP", "CHQ"}, {"CBQID", int64_t{1}}},
+       2,
+       "2",
+       true,
+       2},
       {"interest", {{"SPAP", "INT"}}, {}, -1, "012", false, 0},
       {"bank transferred from",
        {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"}, {"CBQID", int64_t{1}}},
-       {{"FTran", "R"}, {"SPAP", "BNK"}, {"RKN", "RTNF"}, {"CBQID", int64_t{1}}}, 1, "1", true, 3},
-      {"a transfer", {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"RKN", "RTNF"}, {"CBQID", int64_t{50}}},
-       {}, 1, "1", true, 3},
+       {{"FTran", "R"}, {"SPAP", "BNK"}, {"RKN", "RTNF"}, {"CBQID", int64_t{1}}},
+       1,
+       "1",
+       true,
+       3},
+      {"a transfer",
+       {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BB_Id", "111"}, {"RKN", "RTNF"}, {"CBQID", int64_t{50}}},
+       {},
+       1,
+       "1",
+       true,
+       3},
   };
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
@@ -284,9 +331,16 @@ TEST_F(RowEditorTest, LocksOfTheReceiptWithTheirNotices) {
 }
 
 TEST_F(RowEditorTest, ALockedReceiptSavedKeepsItsMoneyAndTheStateItReached) {
-  const int64_t id = AddSubsidyReceipt(1000, {{"SPAP", "CHQ"}, {"SIT", "-"}, {"Status", "-"}, {"WRKCode", "RCHQ"},
-                                              {"STEPCODE", "RCHQ"}, {"STEPNOW", "2"}, {"CHQ_No", "555"},
-                                              {"CSH", Baht(0)}, {"CHQ", Baht(1000)}, {"HNDBal", Baht(0)}});
+  const int64_t id = AddSubsidyReceipt(1000, {{"SPAP", "CHQ"},
+                                              {"SIT", "-"},
+                                              {"Status", "-"},
+                                              {"WRKCode", "RCHQ"},
+                                              {"STEPCODE", "RCHQ"},
+                                              {"STEPNOW", "2"},
+                                              {"CHQ_No", "555"},
+                                              {"CSH", Baht(0)},
+                                              {"CHQ", Baht(1000)},
+                                              {"HNDBal", Baht(0)}});
   AddRow({{"FTran", "D"}, {"SPAP", "CHQ"}, {"CBQID", id}});
   EditReceipt(id, [&](class frmEDIT_RUB& f) {
     Retype(f.txtDataEntry[2], "รับเช็คค่าเช่า");
@@ -302,14 +356,20 @@ TEST_F(RowEditorTest, ALockedReceiptSavedKeepsItsMoneyAndTheStateItReached) {
 // A transfer lowered its source's bank money by what the transfer row holds: a
 // rewrite of either keeps both as they match.
 TEST_F(RowEditorTest, ATransferAndItsSourceSavedKeepTheirBankMoney) {
-  const Row bank = {{"SPAP", "BNK"}, {"SIT", ""}, {"BT", "Y"}, {"BB_Id", "111"}, {"BB_Nm", "ออมทรัพย์"},
-                    {"CSH", Baht(0)}, {"FLWCSH", Baht(0)}, {"HNDBal", Baht(0)}, {"STEPCODE", "SAV"}};
+  const Row bank = {{"SPAP", "BNK"},     {"SIT", ""},          {"BT", "Y"},
+                    {"BB_Id", "111"},    {"BB_Nm", "ออมทรัพย์"}, {"CSH", Baht(0)},
+                    {"FLWCSH", Baht(0)}, {"HNDBal", Baht(0)},  {"STEPCODE", "SAV"}};
   Row source = bank, transfer = bank;
   for (auto& [k, v] : Row{{"BNK", Baht(700)}, {"FLWBNK", Baht(700)}, {"AMTR", Baht(700)}, {"CBQID", int64_t{1}}})
     source[k] = v;
   const int64_t src = AddSubsidyReceipt(1000, source);
-  for (auto& [k, v] : Row{{"RKN", "RTNF"}, {"WRKCode", "INCMR"}, {"STEPCODE", "ACCTF"}, {"CBQID", src},
-                          {"BNK", Baht(300)}, {"FLWBNK", Baht(300)}, {"AMTR", Baht(300)}})
+  for (auto& [k, v] : Row{{"RKN", "RTNF"},
+                          {"WRKCode", "INCMR"},
+                          {"STEPCODE", "ACCTF"},
+                          {"CBQID", src},
+                          {"BNK", Baht(300)},
+                          {"FLWBNK", Baht(300)},
+                          {"AMTR", Baht(300)}})
     transfer[k] = v;
   const int64_t tnf = AddSubsidyReceipt(300, transfer);
   for (const auto& [id, baht, stepCode] :
@@ -327,11 +387,22 @@ TEST_F(RowEditorTest, ATransferAndItsSourceSavedKeepTheirBankMoney) {
 }
 
 TEST_F(RowEditorTest, AChequeChangedToCashNoLongerWaitsAsACheque) {
-  const int64_t id = AddSubsidyReceipt(
-      800, {{"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"SPAP1", "CHQ"}, {"SIT1", "CHQ"},
-            {"Status1", "ROR"}, {"WRKCode", "RCHQ"}, {"STEPCODE", "RCHQ"}, {"JBLev", "R"}, {"QT", "Y"},
-            {"CHQ_No", "555"}, {"Rem", "เช็ค No. 555"}, {"CSH", Baht(0)}, {"FLWCSH", Baht(0)},
-            {"HNDBal", Baht(0)}, {"CHQ", Baht(800)}});
+  const int64_t id = AddSubsidyReceipt(800, {{"SPAP", "CHQ"},
+                                             {"SIT", "CHQ"},
+                                             {"Status", "ROR"},
+                                             {"SPAP1", "CHQ"},
+                                             {"SIT1", "CHQ"},
+                                             {"Status1", "ROR"},
+                                             {"WRKCode", "RCHQ"},
+                                             {"STEPCODE", "RCHQ"},
+                                             {"JBLev", "R"},
+                                             {"QT", "Y"},
+                                             {"CHQ_No", "555"},
+                                             {"Rem", "เช็ค No. 555"},
+                                             {"CSH", Baht(0)},
+                                             {"FLWCSH", Baht(0)},
+                                             {"HNDBal", Baht(0)},
+                                             {"CHQ", Baht(800)}});
   EditReceipt(id, [&](class frmEDIT_RUB& f) {
     EXPECT_EQ(f.txtDataEntry[5].Text.get(), "555");
     f.lblKuunBy[0].Click();
@@ -339,9 +410,10 @@ TEST_F(RowEditorTest, AChequeChangedToCashNoLongerWaitsAsACheque) {
     f.imgBtnRecd.Click();
   });
   const Row r = ReadRow(id);
-  const std::pair<const char*, const char*> texts[] = {
-      {"SPAP", "CSH"}, {"SIT", "HND"},   {"Status", "HND"}, {"SPAP1", "CSH"}, {"SIT1", "HND"},
-      {"Status1", "HND"}, {"WRKCode", "SSDR"}, {"STEPCODE", "REV"}, {"QT", ""}, {"TFNo", "1"}, {"CSHT", "Y"}};
+  const std::pair<const char*, const char*> texts[] = {{"SPAP", "CSH"},     {"SIT", "HND"},      {"Status", "HND"},
+                                                       {"SPAP1", "CSH"},    {"SIT1", "HND"},     {"Status1", "HND"},
+                                                       {"WRKCode", "SSDR"}, {"STEPCODE", "REV"}, {"QT", ""},
+                                                       {"TFNo", "1"},       {"CSHT", "Y"}};
   for (const auto& [col, v] : texts) EXPECT_EQ(TrimStoredText(r.at(col).Text()), v) << col;
   for (const char* col : {"CSH", "FLWCSH", "HNDBal", "Amt"}) EXPECT_EQ(r.at(col).Cur(), Baht(800)) << col;
   EXPECT_EQ(r.at("CHQ").Cur(), Baht(0));
@@ -435,8 +507,12 @@ TEST_F(RowEditorTest, ARowGoneBeforeRecordIsReportedNotSaved) {
 
 TEST_F(RowEditorTest, AStateRevenueDepositRowIsNotRewrittenAsAReceipt) {
   const int64_t id = AddCashReceipt("030101", 700, 20210115,
-                                    {{"FTran", "S"}, {"WRKCode", "PUBR"}, {"SPAP", "BNK"}, {"CSH", Baht(0)},
-                                     {"BNK", Baht(700)}, {"TrnDate", "15 ม.ค. 64"}});
+                                    {{"FTran", "S"},
+                                     {"WRKCode", "PUBR"},
+                                     {"SPAP", "BNK"},
+                                     {"CSH", Baht(0)},
+                                     {"BNK", Baht(700)},
+                                     {"TrnDate", "15 ม.ค. 64"}});
   const Row before = ReadRow(id);
   HandOver(id);
   h.OnModal("frmEDIT_RUB", [&](forms::Form&) { h.Advance(300); });
@@ -534,11 +610,16 @@ TEST_F(RowEditorTest, ThePaymentKeepsItsLoadedForm) {
 }
 
 TEST_F(RowEditorTest, AStateRevenueRemittanceKeepsItsStepAndTakesNoCash) {
-  const int64_t held = AddCashReceipt("030101", 700, 20210115,
-                                      {{"WRKCode", "PUBR"}, {"SIT", "-"}, {"Status", "-"}, {"STEPNOW", "2"},
-                                       {"JCsh", Baht(0)}});
-  const int64_t rem = AddCashPayment(held, 700, {{"WRKCode", "PUBJ"}, {"STEPCODE", "SND"}, {"RKN", "PUB"},
-                                                 {"MainGrp", "03"}, {"FID", "030101"}, {"CATR", "PUB"}});
+  const int64_t held =
+      AddCashReceipt("030101", 700, 20210115,
+                     {{"WRKCode", "PUBR"}, {"SIT", "-"}, {"Status", "-"}, {"STEPNOW", "2"}, {"JCsh", Baht(0)}});
+  const int64_t rem = AddCashPayment(held, 700,
+                                     {{"WRKCode", "PUBJ"},
+                                      {"STEPCODE", "SND"},
+                                      {"RKN", "PUB"},
+                                      {"MainGrp", "03"},
+                                      {"FID", "030101"},
+                                      {"CATR", "PUB"}});
   Exec("UPDATE VORN02 SET JCsh = 0 WHERE Id_No = ?", {held});
   EditPayment(rem, [&](class frmEDIT_Jai& f) {
     Retype(f.txtDataEntry[2], "นำส่งรายได้แผ่นดิน");

@@ -43,8 +43,12 @@ class RowEditorsRoad : public JournalRoadTest {
 TEST_F(RowEditorsRoad, AReceiptMovedToAnotherMonthThenAPaymentLowered) {
   AddFund("020101", "เงินอุดหนุนรายหัว");
   const int64_t receipt = AddCashReceipt("020101", 1000, 20210115,
-                                         {{"TrnDate", "15 ม.ค. 64"}, {"WRKCode", "SSDR"}, {"Ref", "บร.1/5"},
-                                          {"JCsh", Baht(0)}, {"Status1", "HND"}, {"Odr", int64_t{1}}});
+                                         {{"TrnDate", "15 ม.ค. 64"},
+                                          {"WRKCode", "SSDR"},
+                                          {"Ref", "บร.1/5"},
+                                          {"JCsh", Baht(0)},
+                                          {"Status1", "HND"},
+                                          {"Odr", int64_t{1}}});
   auto& f = OpenOn(3);  // January
   ASSERT_GE(GridRowOf(f, receipt), 0);
 
@@ -73,13 +77,37 @@ TEST_F(RowEditorsRoad, AReceiptMovedToAnotherMonthThenAPaymentLowered) {
 
   // A cash payment of 300 from it, lowered to 200.
   const int64_t pay = lastId_ + 1;
-  AddRow({{"Id_No", pay}, {"D8601", int64_t{20210215}}, {"TrnDate", "15 ก.พ. 64"}, {"FTran", "J"},
-          {"TrnType", "2"}, {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "01"}, {"FID", "020101"},
-          {"CATR", "SSDY"}, {"RKN", "CSHJ"}, {"WRKCode", "SSDJ"}, {"Ref", "บจ.1"}, {"Item", "ค่าวัสดุ"},
-          {"Amt", Baht(300)}, {"CSH", -Baht(300)}, {"FLWCSH", -Baht(300)}, {"HNDBal", -Baht(300)},
-          {"SPAP", "CSH"}, {"SIT", "JAI"}, {"Status", "-"}, {"STEP", "4"}, {"STEPNOW", "4"},
-          {"STEPCODE", "CSHJ"}, {"TFNo", "1"}, {"LinkID", receipt}, {"WG", receipt}, {"CBQID", int64_t{999}},
-          {"CSHMJ", receipt}, {"YM", "N"}, {"Odr", int64_t{1}}});
+  AddRow({{"Id_No", pay},
+          {"D8601", int64_t{20210215}},
+          {"TrnDate", "15 ก.พ. 64"},
+          {"FTran", "J"},
+          {"TrnType", "2"},
+          {"MainGrp", "02"},
+          {"SubGrp", "01"},
+          {"ItemCode", "01"},
+          {"FID", "020101"},
+          {"CATR", "SSDY"},
+          {"RKN", "CSHJ"},
+          {"WRKCode", "SSDJ"},
+          {"Ref", "บจ.1"},
+          {"Item", "ค่าวัสดุ"},
+          {"Amt", Baht(300)},
+          {"CSH", -Baht(300)},
+          {"FLWCSH", -Baht(300)},
+          {"HNDBal", -Baht(300)},
+          {"SPAP", "CSH"},
+          {"SIT", "JAI"},
+          {"Status", "-"},
+          {"STEP", "4"},
+          {"STEPNOW", "4"},
+          {"STEPCODE", "CSHJ"},
+          {"TFNo", "1"},
+          {"LinkID", receipt},
+          {"WG", receipt},
+          {"CBQID", int64_t{999}},
+          {"CSHMJ", receipt},
+          {"YM", "N"},
+          {"Odr", int64_t{1}}});
   Exec("UPDATE VORN02 SET JCsh = ? WHERE Id_No = ?", {Baht(300), receipt});
   ShowMonth(f, 4);
   const Money cashBefore = journal::FundCashInHandOf("020101", 20210228);
@@ -106,12 +134,33 @@ TEST_F(RowEditorsRoad, APaymentSettlesItsReceiptByTheCashItsGroupStillHolds) {
   const int64_t receipt = 1;
   ASSERT_EQ(CountRows(), 1);
   // The deposit as the bank's cash deposit writes it: the receipt keeps 1,000 in hand.
-  AddRow({{"Id_No", int64_t{2}}, {"D8601", int64_t{20210116}}, {"TrnDate", "16 ม.ค. 64"}, {"FTran", "S"},
-          {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "03"}, {"FID", "020103"}, {"CATR", "SSDY"},
-          {"WRKCode", "SVCSH"}, {"STEPCODE", "SVCSH"}, {"Item", "นำเงินฝาก"}, {"Amt", Baht(4000)},
-          {"CSH", -Baht(4000)}, {"FLWCSH", -Baht(4000)}, {"HNDBal", -Baht(4000)}, {"BNK", Baht(4000)},
-          {"FLWBNK", Baht(4000)}, {"SPAP", "CSH"}, {"SIT", "BNK"}, {"Status", "-"}, {"BB_Id", "111-1"},
-          {"LinkID", receipt}, {"WG", receipt}, {"CBQID", receipt}, {"CSHMJ", receipt}, {"YM", "N"}});
+  AddRow({{"Id_No", int64_t{2}},
+          {"D8601", int64_t{20210116}},
+          {"TrnDate", "16 ม.ค. 64"},
+          {"FTran", "S"},
+          {"MainGrp", "02"},
+          {"SubGrp", "01"},
+          {"ItemCode", "03"},
+          {"FID", "020103"},
+          {"CATR", "SSDY"},
+          {"WRKCode", "SVCSH"},
+          {"STEPCODE", "SVCSH"},
+          {"Item", "นำเงินฝาก"},
+          {"Amt", Baht(4000)},
+          {"CSH", -Baht(4000)},
+          {"FLWCSH", -Baht(4000)},
+          {"HNDBal", -Baht(4000)},
+          {"BNK", Baht(4000)},
+          {"FLWBNK", Baht(4000)},
+          {"SPAP", "CSH"},
+          {"SIT", "BNK"},
+          {"Status", "-"},
+          {"BB_Id", "111-1"},
+          {"LinkID", receipt},
+          {"WG", receipt},
+          {"CBQID", receipt},
+          {"CSHMJ", receipt},
+          {"YM", "N"}});
   ASSERT_EQ(journal::SumFundCashByWG(receipt), Baht(1000));
   PayCash(f, "1000", false);  // row 3
   ASSERT_EQ(CountRows(), 3);
@@ -141,9 +190,9 @@ TEST_F(RowEditorsRoad, APaymentSettlesItsReceiptByTheCashItsGroupStillHolds) {
 TEST_F(RowEditorsRoad, AnEditedVoucherNumberIsOneNoOtherDocumentCarries) {
   AddFund("020101", "เงินอุดหนุนรายหัว");
   for (const char* ref : {"บร.1/5", "บร.1/6"})
-    AddCashReceipt("020101", 1000, 20210115,
-                   {{"TrnDate", "15 ม.ค. 64"}, {"WRKCode", "SSDR"}, {"Ref", ref}, {"JCsh", Baht(0)},
-                    {"Status1", "HND"}});
+    AddCashReceipt(
+        "020101", 1000, 20210115,
+        {{"TrnDate", "15 ม.ค. 64"}, {"WRKCode", "SSDR"}, {"Ref", ref}, {"JCsh", Baht(0)}, {"Status1", "HND"}});
   auto& f = OpenOn(3);
   struct Step {
     const char* voucher;

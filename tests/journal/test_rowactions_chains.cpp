@@ -22,11 +22,12 @@ class DeleteChains : public MoneyRoad {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT a.Id_No FROM VORN02 a WHERE a.FYear = '2564' AND IfNull(a.YM, 'N') <> 'Y' AND EXISTS ("
-            "SELECT 1 FROM (SELECT a.CBQID AS t UNION ALL SELECT a.CSHMJ UNION ALL SELECT a.WDJ) "
-            "WHERE t IS NOT NULL AND t <> 0 AND t <> 999 AND t <> a.Id_No AND NOT EXISTS ("
-            "SELECT 1 FROM VORN02 b WHERE b.FYear = '2564' AND b.Id_No = t))",
-            cn);
+    rs.Open(
+        "SELECT a.Id_No FROM VORN02 a WHERE a.FYear = '2564' AND IfNull(a.YM, 'N') <> 'Y' AND EXISTS ("
+        "SELECT 1 FROM (SELECT a.CBQID AS t UNION ALL SELECT a.CSHMJ UNION ALL SELECT a.WDJ) "
+        "WHERE t IS NOT NULL AND t <> 0 AND t <> 999 AND t <> a.Id_No AND NOT EXISTS ("
+        "SELECT 1 FROM VORN02 b WHERE b.FYear = '2564' AND b.Id_No = t))",
+        cn);
     for (; !rs.Eof(); rs.MoveNext()) out.push_back(rs["Id_No"].Int());
     rs.Close();
     cn.Close();
@@ -56,7 +57,7 @@ class DeleteChains : public MoneyRoad {
 TEST_F(DeleteChains, AWithdrawalGoesWithEveryRowItsCashCarriedListedFirst) {
   auto& f = OpenOn(0);
   Receive(f, 5, "20000", true);  // 1
-  Withdraw(f, 6, 0, "20000");  // 2
+  Withdraw(f, 6, 0, "20000");    // 2
   ASSERT_EQ(T(2, "FTran"), "W");
   ASSERT_TRUE(Pay(f, 7, "10000", true));  // 3, its tax 4
   ASSERT_EQ(T(4, "WRKCode"), "TAXR");
@@ -101,7 +102,7 @@ TEST_F(DeleteChains, AWithdrawalGoesWithEveryRowItsCashCarriedListedFirst) {
 TEST_F(DeleteChains, AWithdrawalDeletedLeavesItsSourceSettledWhenALaterOneEmptiedIt) {
   auto& f = OpenOn(0);
   Receive(f, 5, "1000", true);  // 1
-  Withdraw(f, 6, 0, "300");  // 2
+  Withdraw(f, 6, 0, "300");     // 2
   ASSERT_EQ(T(2, "FTran"), "W");
   Deposit(f, 7, 0);  // 3: the withdrawn cash back into the bank
   ASSERT_EQ(T(3, "FTran"), "S");
@@ -128,7 +129,7 @@ TEST_F(DeleteChains, AWithdrawalDeletedLeavesItsSourceSettledWhenALaterOneEmptie
 TEST_F(DeleteChains, AWithdrawalFromATransfersReceiptDeletedLeavesTheReceiptAsItWas) {
   auto& f = OpenOn(0);
   Receive(f, 5, "2800", true);  // 1
-  Transfer(f, 6, 0, "950");  // 2, into the other account
+  Transfer(f, 6, 0, "950");     // 2, into the other account
   ASSERT_EQ(T(2, "RKN"), "RTNF");
   ASSERT_EQ(T(2, "BB_Id"), kAccountB);
   const Row before = ReadRow(2);
@@ -146,8 +147,8 @@ TEST_F(DeleteChains, AWithdrawalFromATransfersReceiptDeletedLeavesTheReceiptAsIt
 TEST_F(DeleteChains, AnAdvanceReturnWhoseCashWasLentAgainWaitsForTheLaterAdvance) {
   auto& f = OpenOn(0);
   Receive(f, 5, "5000", false);  // 1
-  Lend(f, 6, 0, "1500");  // 2
-  ReturnAdvance(f, 7, 2);  // 3
+  Lend(f, 6, 0, "1500");         // 2
+  ReturnAdvance(f, 7, 2);        // 3
   ASSERT_EQ(T(3, "WRKCode"), "KNN");
   Lend(f, 8, 0, "5000");  // 4: all the lot holds, the return's cash with it
   ASSERT_EQ(T(4, "WRKCode"), "YMM");
@@ -175,9 +176,9 @@ TEST_F(DeleteChains, AnAdvanceReturnWhoseCashWasLentAgainWaitsForTheLaterAdvance
 TEST_F(DeleteChains, AnAdvanceReturnDeletedLeavesTheAdvanceAsLentAndTheRegisterShowsNoReturn) {
   auto& f = OpenOn(0);
   Receive(f, 5, "5000", false);  // 1
-  Lend(f, 6, 0, "1500");  // 2
-  const std::vector<std::string> cols = {"STEPNOW", "SPAP", "SIT", "Status", "Rem", "SPAP3", "SIT3", "Status3",
-                                         "Rem3",    "TrnDate2", "Ref2", "Amt2"};
+  Lend(f, 6, 0, "1500");         // 2
+  const std::vector<std::string> cols = {"STEPNOW", "SPAP",    "SIT",  "Status",   "Rem",  "SPAP3",
+                                         "SIT3",    "Status3", "Rem3", "TrnDate2", "Ref2", "Amt2"};
   const auto lent = Columns(2, cols);
   ReturnAdvance(f, 7, 2);  // 3
   ASSERT_EQ(T(3, "WRKCode"), "KNN");
@@ -224,8 +225,8 @@ TEST_F(DeleteChains, TheTransferEditorsRowDeletedPutsItsSourceBackAtItsOwnStage)
   Receive(f, 5, "1000", true);
   const int64_t source = NewestId();
   ASSERT_EQ(T(source, "SPAP"), "BNK");
-  const std::vector<std::string> cols = {"STEPNOW", "STEPCODE", "SIT", "Status", "Rem",  "SPAP",
-                                         "SPAP4",   "SIT4",     "Status4", "Rem4", "BNK"};
+  const std::vector<std::string> cols = {"STEPNOW", "STEPCODE", "SIT",     "Status", "Rem", "SPAP",
+                                         "SPAP4",   "SIT4",     "Status4", "Rem4",   "BNK"};
   const auto before = Columns(source, cols);
   h.OnModal("frmEDIT_BankTransfer", [&](forms::Form&) {
     auto& s = frmEDIT_BankTransfer();
@@ -251,8 +252,8 @@ TEST_F(DeleteChains, TheTransferEditorsRowDeletedPutsItsSourceBackAtItsOwnStage)
 }
 
 TEST_F(DeleteChains, AStateRevenueRemittanceUndoneRestoresEveryColumnItsStepWrote) {
-  const std::vector<std::string> cols = {"STEPNOW", "SPAP",  "SIT",  "Status", "Rem",     "SPAP2", "SIT2",
-                                         "Status2", "Rem2", "TrnDate2", "TrnOUT", "Ref2", "Amt2", "CSHT"};
+  const std::vector<std::string> cols = {"STEPNOW", "SPAP", "SIT",      "Status", "Rem",  "SPAP2", "SIT2",
+                                         "Status2", "Rem2", "TrnDate2", "TrnOUT", "Ref2", "Amt2",  "CSHT"};
   auto& f = OpenOn(0);
   struct Case {
     const char* name;

@@ -15,7 +15,7 @@ TEST_F(RowActionsRoad, PaymentsFromAReceiptDeletedThenTheReceiptWhole) {
   ReceiveCash(f, "1500");
   const int64_t receipt = 1;
   ASSERT_EQ(ReadRow(receipt)["WRKCode"].Text(), "SSDR");
-  PayCash(f, "600", true);  // rows 2 (payment) and 3 (its tax)
+  PayCash(f, "600", true);   // rows 2 (payment) and 3 (its tax)
   PayCash(f, "900", false);  // row 4: the receipt's cash is used up
   ASSERT_EQ(CountRows(), 4);
   ASSERT_EQ(ReadRow(3)["WRKCode"].Text(), "TAXR");
@@ -54,10 +54,24 @@ TEST_F(RowActionsRoad, GridClicksDuringAPaymentLeaveTheEntryAsItWas) {
   auto& f = OpenOn(3);
   ReceiveCash(f, "1500");
   // A waiting tax row of another day and fund, with its marker.
-  AddRow({{"Id_No", int64_t{2}}, {"D8601", int64_t{20210105}}, {"TrnDate", "5 ม.ค. 64"}, {"FTran", "R"},
-          {"WRKCode", "TAXR"}, {"CATR", "TAX"}, {"MainGrp", "02"}, {"SubGrp", "07"}, {"ItemCode", "01"},
-          {"FID", "020701"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"LinkID", int64_t{2}},
-          {"WG", int64_t{2}}, {"CBQID", int64_t{999}}, {"YM", "N"}, {"Amt", Baht(30)}});
+  AddRow({{"Id_No", int64_t{2}},
+          {"D8601", int64_t{20210105}},
+          {"TrnDate", "5 ม.ค. 64"},
+          {"FTran", "R"},
+          {"WRKCode", "TAXR"},
+          {"CATR", "TAX"},
+          {"MainGrp", "02"},
+          {"SubGrp", "07"},
+          {"ItemCode", "01"},
+          {"FID", "020701"},
+          {"SPAP", "CSH"},
+          {"SIT", "HND"},
+          {"Status", "ROR"},
+          {"LinkID", int64_t{2}},
+          {"WG", int64_t{2}},
+          {"CBQID", int64_t{999}},
+          {"YM", "N"},
+          {"Amt", Baht(30)}});
   f.LoadJournalMonth("01");
   int taxRow = -1;
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)

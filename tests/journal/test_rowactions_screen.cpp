@@ -80,10 +80,10 @@ TEST_F(RowActionsScreen, EachMarkerOpensItsFollowUpWithItsHandOver) {
        "ถอน %", "-"},
       {Oct(1, "020201", {{"WRKCode", "RCHQ"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"Status", "ROR"}, {"CATR", "SSDY"}}),
        "frmUG_CHQSV", "นำเช็ค %ฝากเข้า บ/ช ", "-"},
-      {Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}),
-       "frmUG_TAX_NamSong", "นำส่งภาษีเงินได้ หัก ณ ที่จ่าย", "-"},
-      {Oct(1, "030101", {{"WRKCode", "PUBR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}),
-       "frmUG_PUB_NamSong", "นำส่งเงินได้แผ่นดิน (%)", "-"},
+      {Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}), "frmUG_TAX_NamSong",
+       "นำส่งภาษีเงินได้ หัก ณ ที่จ่าย", "-"},
+      {Oct(1, "030101", {{"WRKCode", "PUBR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}), "frmUG_PUB_NamSong",
+       "นำส่งเงินได้แผ่นดิน (%)", "-"},
       {Oct(1, "020201", {{"WRKCode", "YMM"}, {"SPAP", "CSH"}, {"SIT", "DBT"}, {"Status", "ROR"}}), "frmUG_Kuun",
        "ส่งคืนเงินยืม (%)", "-"},
       {Oct(1, "020801", {{"WRKCode", "RB1"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}}),
@@ -119,9 +119,17 @@ TEST_F(RowActionsScreen, EachMarkerOpensItsFollowUpWithItsHandOver) {
 }
 
 TEST_F(RowActionsScreen, IdleClickHandsTheRowOverAndOpensNothing) {
-  AddRow(Oct(4, "020201", {{"WRKCode", "SSDR"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"Status", "ROR"},
-                           {"LinkID", int64_t{2}}, {"WG", int64_t{3}}, {"CBQID", int64_t{7}}, {"CATR", "SSDY"},
-                           {"BB_Nm", "ธนาคารออมสิน"}, {"BB_Id", "123-4"}}));
+  AddRow(Oct(4, "020201",
+             {{"WRKCode", "SSDR"},
+              {"SPAP", "BNK"},
+              {"SIT", "BNK"},
+              {"Status", "ROR"},
+              {"LinkID", int64_t{2}},
+              {"WG", int64_t{3}},
+              {"CBQID", int64_t{7}},
+              {"CATR", "SSDY"},
+              {"BB_Nm", "ธนาคารออมสิน"},
+              {"BB_Id", "123-4"}}));
   AddRow(Oct(5, "020201", {{"D8601", db::Value()}, {"Mnth", "10"}}));
   auto& f = OpenOn(0);
   // The row without a date is listed first.
@@ -175,13 +183,20 @@ TEST_F(RowActionsScreen, EditModeOpensTheEditorOfTheRow) {
     const char* subMenu;
   };
   const Case cases[] = {
-      {"SSDR", "Y", "frmEDIT_YokMa", "SSDR"},        {"TAXR", "Y", "frmEDIT_YokMa", "TAXR"},
-      {"TAXR", "N", "frmEDIT_TAX_Rub_Jai", "Rub"},   {"TAXJ", "N", "frmEDIT_TAX_Rub_Jai", "Jai"},
-      {"INCMR", "N", "frmEDIT_RUB", "-"},            {"PUBJ", "N", "frmEDIT_Jai", "-"},
-      {"SVCHQ", "N", "frmEDIT_CHQSV", "-"},          {"SVCSH", "N", "frmEDIT_CSHSV", "-"},
-      {"YMM", "N", "frmEDIT_Yuum", "Yuum"},          {"KNN", "N", "frmEDIT_Kuun", "Kuun"},
-      {"KN2", "N", "frmEDIT_PraKun", "KN2"},         {"INTR", "N", "frmEDIT_INTRUB", "-"},
-      {"WDW", "N", "frmEDIT_WDW", "-"},              {"WDWTF", "N", "", "-"},
+      {"SSDR", "Y", "frmEDIT_YokMa", "SSDR"},
+      {"TAXR", "Y", "frmEDIT_YokMa", "TAXR"},
+      {"TAXR", "N", "frmEDIT_TAX_Rub_Jai", "Rub"},
+      {"TAXJ", "N", "frmEDIT_TAX_Rub_Jai", "Jai"},
+      {"INCMR", "N", "frmEDIT_RUB", "-"},
+      {"PUBJ", "N", "frmEDIT_Jai", "-"},
+      {"SVCHQ", "N", "frmEDIT_CHQSV", "-"},
+      {"SVCSH", "N", "frmEDIT_CSHSV", "-"},
+      {"YMM", "N", "frmEDIT_Yuum", "Yuum"},
+      {"KNN", "N", "frmEDIT_Kuun", "Kuun"},
+      {"KN2", "N", "frmEDIT_PraKun", "KN2"},
+      {"INTR", "N", "frmEDIT_INTRUB", "-"},
+      {"WDW", "N", "frmEDIT_WDW", "-"},
+      {"WDWTF", "N", "", "-"},
       {"RBOY", "N", "", "-"},
   };
   // The receipt and payment editors are real screens: the user leaves them at once.
@@ -272,15 +287,36 @@ TEST_F(RowActionsScreen, EditModeMarkerOpensTheFollowUp) {
 }
 
 TEST_F(RowActionsScreen, DeletingAPaymentBringsTheReceiptsCashBackThenTheReceiptGoesWhole) {
-  AddRow(Oct(1, "020201", {{"WRKCode", "SSDR"}, {"FTran", "R"}, {"CATR", "SSDY"}, {"SPAP", "CSH"}, {"SIT", "-"},
-                           {"Status", "-"}, {"SIT1", "HND"}, {"Status1", "HND"}, {"STEPNOW", "1"},
-                           {"Amt", B(1000)}, {"CSH", B(1000)}, {"HNDBal", B(1000)}, {"JCsh", B(1000)}}));
-  const Row pay = {{"FTran", "J"}, {"WRKCode", "SSDJ"}, {"SPAP", "CSH"}, {"Status", "-"}, {"LinkID", int64_t{1}},
-                   {"WG", int64_t{1}}, {"CBQID", int64_t{1}}, {"CSHMJ", int64_t{1}}, {"STEPNOW", "4"}};
+  AddRow(Oct(1, "020201",
+             {{"WRKCode", "SSDR"},
+              {"FTran", "R"},
+              {"CATR", "SSDY"},
+              {"SPAP", "CSH"},
+              {"SIT", "-"},
+              {"Status", "-"},
+              {"SIT1", "HND"},
+              {"Status1", "HND"},
+              {"STEPNOW", "1"},
+              {"Amt", B(1000)},
+              {"CSH", B(1000)},
+              {"HNDBal", B(1000)},
+              {"JCsh", B(1000)}}));
+  const Row pay = {{"FTran", "J"},        {"WRKCode", "SSDJ"},    {"SPAP", "CSH"},
+                   {"Status", "-"},       {"LinkID", int64_t{1}}, {"WG", int64_t{1}},
+                   {"CBQID", int64_t{1}}, {"CSHMJ", int64_t{1}},  {"STEPNOW", "4"}};
   AddRow(Oct(2, "020201", With(pay, {{"Amt", B(400)}, {"SIT", "JAI"}, {"HUGX", "Y"}, {"SUBTRN", "HUGX"}})));
-  AddRow(Oct(3, "020701", {{"WRKCode", "TAXR"}, {"CATR", "TAX"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                           {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"CBQID", int64_t{2}}, {"CSHMJ", int64_t{2}},
-                           {"HUGX", "Y"}, {"Amt", B(4)}}));
+  AddRow(Oct(3, "020701",
+             {{"WRKCode", "TAXR"},
+              {"CATR", "TAX"},
+              {"SPAP", "CSH"},
+              {"SIT", "HND"},
+              {"Status", "ROR"},
+              {"LinkID", int64_t{1}},
+              {"WG", int64_t{1}},
+              {"CBQID", int64_t{2}},
+              {"CSHMJ", int64_t{2}},
+              {"HUGX", "Y"},
+              {"Amt", B(4)}}));
   AddRow(Oct(4, "020201", With(pay, {{"Amt", B(600)}, {"SIT", "-"}})));
   auto& f = OpenOn(0);
   ASSERT_EQ(f.mfgVornTrans.Rows.get(), 4);
@@ -310,12 +346,28 @@ TEST_F(RowActionsScreen, DeletingAPaymentBringsTheReceiptsCashBackThenTheReceipt
 }
 
 TEST_F(RowActionsScreen, DeletingAWithdrawalBringsTheMarkerOfItsSourceBack) {
-  AddRow(Oct(1, "030101", {{"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"SPAP", "BNK"}, {"SIT", "-"}, {"Status", "-"},
-                           {"STEPNOW", "2"}, {"STEPCODE", "WDW"}, {"SPAP2", "BNK"}, {"SIT2", "BNK"},
-                           {"Status2", "ROR"}, {"BNK", Money::FromBaht(800)}}));
-  AddRow(Oct(2, "030101", {{"WRKCode", "WDW"}, {"FTran", "W"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                           {"LinkID", int64_t{1}}, {"WG", int64_t{1}}, {"WDJ", int64_t{1}},
-                           {"BNK", Money::FromBaht(-800)}}));
+  AddRow(Oct(1, "030101",
+             {{"WRKCode", "PUBR"},
+              {"CATR", "PUB"},
+              {"SPAP", "BNK"},
+              {"SIT", "-"},
+              {"Status", "-"},
+              {"STEPNOW", "2"},
+              {"STEPCODE", "WDW"},
+              {"SPAP2", "BNK"},
+              {"SIT2", "BNK"},
+              {"Status2", "ROR"},
+              {"BNK", Money::FromBaht(800)}}));
+  AddRow(Oct(2, "030101",
+             {{"WRKCode", "WDW"},
+              {"FTran", "W"},
+              {"SPAP", "CSH"},
+              {"SIT", "HND"},
+              {"Status", "ROR"},
+              {"LinkID", int64_t{1}},
+              {"WG", int64_t{1}},
+              {"WDJ", int64_t{1}},
+              {"BNK", Money::FromBaht(-800)}}));
   auto& f = OpenOn(0);
   ASSERT_EQ(f.MarkerOfRow(0), journal::MarkerKind::None);
   f.imgBtnDelRub.Click();
@@ -326,8 +378,7 @@ TEST_F(RowActionsScreen, DeletingAWithdrawalBringsTheMarkerOfItsSourceBack) {
 }
 
 TEST_F(RowActionsScreen, DeleteAnsweredNoChangesNothing) {
-  AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                           {"CATR", "TAX"}}));
+  AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"CATR", "TAX"}}));
   auto& f = OpenOn(0);
   f.imgBtnDelRub.Click();
   h.Answer(forms::vbNo);
@@ -363,12 +414,16 @@ TEST_F(RowActionsScreen, DeleteOfARowItCannotTakeOrOfARowAlreadyGoneSaysSo) {
 // The screen still shows a row whose number was freed and taken by a new one (by
 // a delete elsewhere): the delete reads the row again and leaves the new one alone.
 TEST_F(RowActionsScreen, ADeleteFromAStaleScreenLeavesTheRowThatTookItsNumberAlone) {
-  AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                           {"CATR", "TAX"}}));
+  AddRow(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"CATR", "TAX"}}));
   auto& f = OpenOn(0);
   Exec("DELETE FROM VORN02 WHERE Id_No = 1");
-  Insert("VORN02", With(Oct(1, "020701", {{"WRKCode", "TAXR"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-                                          {"CATR", "TAX"}, {"Amt", B(975)}}),
+  Insert("VORN02", With(Oct(1, "020701",
+                            {{"WRKCode", "TAXR"},
+                             {"SPAP", "CSH"},
+                             {"SIT", "HND"},
+                             {"Status", "ROR"},
+                             {"CATR", "TAX"},
+                             {"Amt", B(975)}}),
                         {{"FYear", "2564"}}));
   f.imgBtnDelRub.Click();
   h.Answer(forms::vbYes);
@@ -394,7 +449,7 @@ std::vector<journal::BookVoucher> Refs(std::initializer_list<const char*> refs) 
 
 TEST(VoucherProposal, LeadingNumbers) {
   const std::pair<const char*, int64_t> cases[] = {
-      {"12", 12}, {" 1 2 ", 12}, {"7abc", 7}, {"abc", 0}, {"", 0}, {"-3", -3},
+      {"12", 12}, {" 1 2 ", 12}, {"7abc", 7}, {"abc", 0}, {"", 0},        {"-3", -3},
       {"2.5", 2}, {"3.5", 4},    {"2.51", 3}, {"2.4", 2}, {"2563", 2563},
   };
   for (const auto& [text, n] : cases) EXPECT_EQ(journal::LeadingNumber(text), n) << text;
@@ -441,9 +496,13 @@ class VoucherLists : public RowActionsScreen {
  protected:
   void AddVouchers(const char* book, int n) {
     for (int i = 1; i <= n; ++i)
-      AddRow({{"Id_No", int64_t{i}}, {"CodeJ", book}, {"D8601", int64_t{20201000 + i}},
-              {"TrnDate", std::to_string(i) + " ต.ค. 63"}, {"Ref", std::string("บจ.") + std::to_string(i)},
-              {"Item", "ค่าวัสดุ"}, {"Amt", B(10)}});
+      AddRow({{"Id_No", int64_t{i}},
+              {"CodeJ", book},
+              {"D8601", int64_t{20201000 + i}},
+              {"TrnDate", std::to_string(i) + " ต.ค. 63"},
+              {"Ref", std::string("บจ.") + std::to_string(i)},
+              {"Item", "ค่าวัสดุ"},
+              {"Amt", B(10)}});
   }
 };
 

@@ -86,8 +86,13 @@ TEST_F(YokMaEditorTest, EveryWayOutReloadsTheJournal) {
   } cases[] = {
       {"exit", [](class frmEDIT_YokMa& e) { e.imgBtnExit.Click(); }},
       {"close box", [](class frmEDIT_YokMa& e) { e.RequestClose(); }},
-      {"cancel", [](class frmEDIT_YokMa& e) { e.imgBtnCancel.Visible = true; e.imgBtnCancel.Click(); }},
-      {"exit after the account list left the tag", [this](class frmEDIT_YokMa& e) {
+      {"cancel",
+       [](class frmEDIT_YokMa& e) {
+         e.imgBtnCancel.Visible = true;
+         e.imgBtnCancel.Click();
+       }},
+      {"exit after the account list left the tag",
+       [this](class frmEDIT_YokMa& e) {
          AnswerAccountList();
          e.lblMoneyFlow[1].Click();
          h.Advance(600);

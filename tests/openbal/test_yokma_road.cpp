@@ -24,8 +24,8 @@ class YokMaRoad : public testsupport::ProgramTest {
     cn.Close();
   }
   Row ReadRow(int64_t id) {
-    return journaltest::ReadJournalRow(mdMain::CurVornYear, id, {"SIT", "Status", "Amt", "JCsh", "BB_Id", "Borwr",
-                                                                 "WRKCode", "SPAP", "CBQID"})
+    return journaltest::ReadJournalRow(mdMain::CurVornYear, id,
+                                       {"SIT", "Status", "Amt", "JCsh", "BB_Id", "Borwr", "WRKCode", "SPAP", "CBQID"})
         .value_or(Row{});
   }
 
@@ -103,10 +103,12 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
 
   // The state revenue waits for the batch remittance, which lists the year's
   // waiting state revenue; the guarantee for its return from the area office.
-  EXPECT_TRUE(RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND CATR = 'PUB' AND Status = 'ROR' "
-                        "AND Id_No = 5"));
-  EXPECT_TRUE(RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND CATR = 'PKN' AND RKN = 'FK1' "
-                        "AND SIT = 'FZN' AND Status = 'ROR' AND Id_No = 4"));
+  EXPECT_TRUE(
+      RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND CATR = 'PUB' AND Status = 'ROR' "
+                "AND Id_No = 5"));
+  EXPECT_TRUE(
+      RowExists("SELECT Id_No FROM VORN02 WHERE FYear = '2564' AND CATR = 'PKN' AND RKN = 'FK1' "
+                "AND SIT = 'FZN' AND Status = 'ROR' AND Id_No = 4"));
 
   // In the journal: the markers of the next steps, a payment from the subsidy's
   // cash, and a change of the bank balance in the row editor.
@@ -115,7 +117,8 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
     j.lblSelectMnth[0].Click();
     j.imgBtnConfirm.Click();
     using K = journal::MarkerKind;
-    const std::pair<int64_t, K> markers[] = {{1, K::None}, {2, K::None}, {3, K::Kuun}, {4, K::RubKuunZn}, {5, K::NumSongPUB}};
+    const std::pair<int64_t, K> markers[] = {
+        {1, K::None}, {2, K::None}, {3, K::Kuun}, {4, K::RubKuunZn}, {5, K::NumSongPUB}};
     for (const auto& [id, kind] : markers) {
       ASSERT_GE(RowOf(j, id), 0) << id;
       EXPECT_EQ(j.MarkerOfRow(RowOf(j, id)), kind) << id;

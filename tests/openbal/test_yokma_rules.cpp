@@ -13,9 +13,12 @@ TEST(YokMaYear, EveryFiscalYearGetsItsOpeningDateAndPicture) {
     int64_t d8601;
     int picture;
   } cases[] = {
-      {"2563", "1 ต.ค.62", 20191001, 1}, {"2574", "1 ต.ค.73", 20301001, 12},
-      {"2590", "1 ต.ค.89", 20461001, 0}, {"2600", "1 ต.ค.99", 20561001, 0},
-      {"2601", "1 ต.ค.00", 20571001, 0}, {"", "", 0, 0},
+      {"2563", "1 ต.ค.62", 20191001, 1},
+      {"2574", "1 ต.ค.73", 20301001, 12},
+      {"2590", "1 ต.ค.89", 20461001, 0},
+      {"2600", "1 ต.ค.99", 20561001, 0},
+      {"2601", "1 ต.ค.00", 20571001, 0},
+      {"", "", 0, 0},
       {"25x4", "", 0, 0},
   };
   for (const Case& c : cases) {
@@ -28,8 +31,8 @@ TEST(YokMaYear, EveryFiscalYearGetsItsOpeningDateAndPicture) {
 
 TEST(YokMaYear, OnlyTheYearsWithATableEntryCountTheYearBefore) {
   mdMain::CurVornYear = "2570";
-  const std::pair<const char*, const char*> cases[] = {
-      {"2563", ""}, {"2564", "2563"}, {"2581", "2580"}, {"2582", ""}, {"ThisYr", "2570"}, {"abcd", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"2563", ""}, {"2564", "2563"},   {"2581", "2580"},
+                                                       {"2582", ""}, {"ThisYr", "2570"}, {"abcd", ""}};
   for (const auto& [arg, want] : cases) EXPECT_EQ(openbal::CountedYear(arg), want) << arg;
   mdMain::CurVornYear.clear();
 }
@@ -101,8 +104,7 @@ TEST_F(YokMaRowsTest, TheYearGateRefusesOnlyANewYearAfterAKeptOne) {
     for (int i = 1; i <= c.rowsBefore; ++i) Insert("VORN02", {{"FYear", std::to_string(year - 1)}, {"Id_No", i}});
     for (int i = 1; i <= c.rowsNow; ++i) Insert("VORN02", {{"FYear", c.year}, {"Id_No", i}});
     mdMain::CurVornYear = c.year;
-    EXPECT_EQ(openbal::YearGateRefuses(openbal::CountYearRows(c.year), openbal::CountYearRows("ThisYr")),
-              c.refused);
+    EXPECT_EQ(openbal::YearGateRefuses(openbal::CountYearRows(c.year), openbal::CountYearRows("ThisYr")), c.refused);
   }
 }
 

@@ -21,7 +21,9 @@ inline QApplication& App() {
 inline bool SpinUntil(const std::function<bool()>& done, int ms = 3000) {
   QEventLoop loop;
   QTimer poll, limit;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
   QObject::connect(&limit, &QTimer::timeout, &loop, [&] { loop.quit(); });
   poll.start(5);
   limit.setSingleShot(true);

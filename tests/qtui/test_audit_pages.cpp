@@ -60,7 +60,8 @@ class AuditPages : public audittest::AuditTest {
       width = m.captured(1).toDouble();
       height = m.captured(2).toDouble();
     }
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
     const double margin = qtui::kPdfMarginMm / 25.4 * 72 - 0.5;
     QString words;
     for (auto it = word.globalMatch(html); it.hasNext();) {

@@ -124,11 +124,9 @@ class DriverTest : public ::testing::Test {
     QApplication::sendEvent(w, &press);
   }
   static void Click(QWidget* w, QPoint at) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &up);
   }
 
@@ -631,7 +629,7 @@ TEST_F(DriverTest, GridShowsFixedRowsOnTopAndScrollsTheRest) {
   const Case cases[] = {
       {0, -1, {0, 1, 2}},  // no fixed rows: row 0 is the first data row
       {1, -1, {0, 1, 2}},
-      {1, 5, {0, 5, 6}},   // the fixed row stays while the others scroll
+      {1, 5, {0, 5, 6}},  // the fixed row stays while the others scroll
       {0, 7, {7, 8, 9}},
   };
   int n = 0;
@@ -823,8 +821,8 @@ TEST(MessageBox, ThaiButtonsGiveTheAnswers) {
       for (QAbstractButton* b : box->buttons())
         if (b->text() == QString::fromUtf8(c.press)) b->click();
     });
-    const int got = qtui::ShowMessageBox(
-        forms::MsgBoxRequest{"บรรทัดแรก" + forms::vbCrLf + "บรรทัดสอง", c.buttons, "รหัสผ่าน"});
+    const int got =
+        qtui::ShowMessageBox(forms::MsgBoxRequest{"บรรทัดแรก" + forms::vbCrLf + "บรรทัดสอง", c.buttons, "รหัสผ่าน"});
     EXPECT_EQ(got, c.answer);
     EXPECT_EQ(title, QString::fromUtf8("รหัสผ่าน"));
     EXPECT_EQ(text, QString::fromUtf8("บรรทัดแรก\nบรรทัดสอง"));
@@ -881,13 +879,16 @@ TEST(MessageBox, ThaiTextFitsTheBoxWhichStandsCentredOnTop) {
   for (int i = 0; i < 12; ++i) longLine += "จำนวนเงินไม่ถูกต้องโปรดตรวจสอบ ";
   for (const std::string& prompt : {refusal, longLine}) {
     SCOPED_TRACE(prompt);
-    const BoxSeen s = ShowAndLook(forms::MsgBoxRequest{prompt, forms::vbOKOnly | forms::vbCritical, "การแจ้งเตือน"}, &parent);
+    const BoxSeen s =
+        ShowAndLook(forms::MsgBoxRequest{prompt, forms::vbOKOnly | forms::vbCritical, "การแจ้งเตือน"}, &parent);
     ASSERT_FALSE(s.box.isEmpty());
     EXPECT_TRUE(s.onTop);
     // The text stays inside the box, and a line no wider than the screen allows is not cut.
     EXPECT_LE(s.label.right(), s.box.width());
     EXPECT_LE(s.box.width(), s.screen.width());
-    if (s.textWidth < s.screen.width() / 2) { EXPECT_GE(s.label.width(), s.textWidth); }
+    if (s.textWidth < s.screen.width() / 2) {
+      EXPECT_GE(s.label.width(), s.textWidth);
+    }
     EXPECT_NEAR(s.box.center().x(), s.screen.center().x(), 2);
     EXPECT_NEAR(s.box.center().y(), s.screen.center().y(), 40);  // the frame's title bar
   }

@@ -16,9 +16,14 @@ struct Case {
 TEST(FontMapping, WindowsNamesMapToInstalledThaiFaces) {
   qtest_env::App();
   const Case cases[] = {
-      {"Tahoma", "Waree"},         {"tahoma", "Waree"},          {"CordiaUPC", "Laksaman"},
-      {" CORDIAUPC ", "Laksaman"}, {"MS Sans Serif", "Loma"},    {"Angsana New", "Norasi"},
-      {"", "Loma"},                {"Wingdings", "Loma"},
+      {"Tahoma", "Waree"},
+      {"tahoma", "Waree"},
+      {"CordiaUPC", "Laksaman"},
+      {" CORDIAUPC ", "Laksaman"},
+      {"MS Sans Serif", "Loma"},
+      {"Angsana New", "Norasi"},
+      {"", "Loma"},
+      {"Wingdings", "Loma"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.requested);

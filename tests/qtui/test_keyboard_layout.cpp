@@ -19,12 +19,8 @@ TEST(KeyboardLayout, ServerLayoutListsSplitIntoGroups) {
     Groups groups;
   };
   const Case cases[] = {
-      {"us,th", {"us", "th"}},
-      {"th", {"th"}},
-      {"us, th(pat) ,de", {"us", "th", "de"}},
-      {"US,TH", {"us", "th"}},
-      {"", {}},
-      {"gb,,th", {"gb", "", "th"}},
+      {"us,th", {"us", "th"}}, {"th", {"th"}}, {"us, th(pat) ,de", {"us", "th", "de"}},
+      {"US,TH", {"us", "th"}}, {"", {}},       {"gb,,th", {"gb", "", "th"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
@@ -61,9 +57,7 @@ TEST(KeyboardLayout, ScreenCodesFindTheirGroup) {
   EXPECT_EQ(qtui::XkbLayoutOf("00000409"), "us");
 }
 
-TEST(KeyboardLayout, NoDisplayNoSwitch) {
-  EXPECT_FALSE(qtui::SwitchGroup(nullptr, "0000041e"));
-}
+TEST(KeyboardLayout, NoDisplayNoSwitch) { EXPECT_FALSE(qtui::SwitchGroup(nullptr, "0000041e")); }
 
 // Needs an X server with "setxkbmap -layout us,th"; skipped elsewhere.
 TEST(KeyboardLayout, LocksTheGroupOnAnXServerWithThaiAndUs) {

@@ -30,7 +30,7 @@ TEST_F(BoxLayoutTest, AShownTextBoxIsCoveredNowhere) {
   };
   const Case cases[] = {
       {"frmSearchVorn",
-       [] () -> forms::Control& {
+       []() -> forms::Control& {
          frmSearchVorn().lblSelectOpt[0].Click();
          frmSearchVorn().txtSeek.Text = "เงินบูรณะ";
          return frmSearchVorn().txtSeek;
@@ -47,11 +47,10 @@ TEST_F(BoxLayoutTest, AShownTextBoxIsCoveredNowhere) {
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->isVisibleTo(w.get()));
     const int wd = v->width(), ht = v->height();
-    for (QPoint p : {QPoint(wd / 2, 1), QPoint(wd / 2, ht / 2), QPoint(wd / 2, ht - 2),
-                     QPoint(2, ht - 2), QPoint(wd - 3, ht - 2)}) {
+    for (QPoint p : {QPoint(wd / 2, 1), QPoint(wd / 2, ht / 2), QPoint(wd / 2, ht - 2), QPoint(2, ht - 2),
+                     QPoint(wd - 3, ht - 2)}) {
       QWidget* hit = w->Canvas()->childAt(v->mapTo(w->Canvas(), p));
-      EXPECT_TRUE(hit == v || v->isAncestorOf(hit))
-          << box.Name() << " is covered at " << p.x() << ", " << p.y();
+      EXPECT_TRUE(hit == v || v->isAncestorOf(hit)) << box.Name() << " is covered at " << p.x() << ", " << p.y();
     }
     w.reset();
     f.Unload();
@@ -68,9 +67,8 @@ TEST_F(BoxLayoutTest, WindowsHoldTheClientAreaTheirScreensAreLaidOutIn) {
     int width, height;  // twips
   };
   const Case cases[] = {
-      {"frmMAIN", 20250, 10950},         {"frmSchoolData", 13965, 5175},
-      {"frmSearchVorn", 12825, 10935},   {"frmVornTypeSelect", 11520, 10425},
-      {"frmGetNewVornName", 7860, 3690},
+      {"frmMAIN", 20250, 10950},           {"frmSchoolData", 13965, 5175},    {"frmSearchVorn", 12825, 10935},
+      {"frmVornTypeSelect", 11520, 10425}, {"frmGetNewVornName", 7860, 3690},
   };
   for (const auto& c : cases) h.OnModal(c.screen, [](forms::Form& f) { f.Unload(); });
   qtui::QtDriver driver;
@@ -124,16 +122,15 @@ TEST(GuidanceText, KeepsClearOfTheControlsOverThePicture) {
     SCOPED_TRACE(c.what);
     const auto place = qtui::GuidancePlace(target, pic, zoom, c.avoid);
     ASSERT_TRUE(place.has_value());
-    for (const QRectF& a : c.avoid)
-      EXPECT_FALSE(place->rect.intersects(a));
+    for (const QRectF& a : c.avoid) EXPECT_FALSE(place->rect.intersects(a));
     EXPECT_TRUE(target.contains(place->rect));
     EXPECT_EQ(place->font.pointSizeF() == free->font.pointSizeF(), c.fullSize);
   }
   // The picture's own captions are kept clear too: a report's signature lines
   // in the lower corners and its headings at the top leave the text elsewhere.
   forms::Picture signed_ = pic;
-  signed_.captions = {{60, 60, "ประเภท", 0}, {60, 9000, "กรรมการ", 0}, {8000, 9000, "กรรมการ", 0},
-                      {8000, 60, "หมายเหตุ", 0}};
+  signed_.captions = {
+      {60, 60, "ประเภท", 0}, {60, 9000, "กรรมการ", 0}, {8000, 9000, "กรรมการ", 0}, {8000, 60, "หมายเหตุ", 0}};
   const auto clear = qtui::GuidancePlace(target, signed_, zoom);
   ASSERT_TRUE(clear.has_value());
   for (const auto& c : signed_.captions) {
@@ -163,8 +160,11 @@ TEST(ButtonFace, CaptionsStayReadableAndInsideTheFace) {
   const Case cases[] = {
       {"a big face keeps big text", {200, 60}, "ตกลง", 12, 12},
       {"a low face", {318, 20}, "เงินอุดหนุนค่าอาหารนักเรียนไป-กลับ", 9, 9},
-      {"a low face, a caption too long for its width", {318, 20},
-       "เงินอุดหนุนในการส่งเสริมสนับสนุนการจัดการเรียนรู้ศูนย์การเรียนรู้ชุมชน", 7.5, 9},
+      {"a low face, a caption too long for its width",
+       {318, 20},
+       "เงินอุดหนุนในการส่งเสริมสนับสนุนการจัดการเรียนรู้ศูนย์การเรียนรู้ชุมชน",
+       7.5,
+       9},
       {"a tall face wraps a long caption", {150, 60}, "นำข้อมูลที่สำรองไว้กลับมาใช้", 9, 12},
   };
   for (const Case& c : cases) {
@@ -213,7 +213,7 @@ TEST(ButtonFace, AFaceThatDoesNotAnswerIsGreyed) {
   };
   const QImage on = paint(true), off = paint(false);
   EXPECT_GT(count(on, 0, 110), 20);
-  EXPECT_EQ(count(off, 0, 110), 0);    // no dark letters
+  EXPECT_EQ(count(off, 0, 110), 0);     // no dark letters
   EXPECT_GT(count(off, 110, 200), 20);  // but the caption still reads, in grey
 }
 

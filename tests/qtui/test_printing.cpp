@@ -33,7 +33,8 @@ QString BaseLetters(QString s) {
   QString out;
   for (QChar c : s) {
     const ushort u = c.unicode();
-    if (c.isSpace() || (u >= 0xE000 && u <= 0xF8FF) || u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) || (u >= 0x0E47 && u <= 0x0E4E))
+    if (c.isSpace() || (u >= 0xE000 && u <= 0xF8FF) || u == 0x0E31 || (u >= 0x0E34 && u <= 0x0E3A) ||
+        (u >= 0x0E47 && u <= 0x0E4E))
       continue;
     out += c;
   }
@@ -97,14 +98,12 @@ TEST_F(PdfPrintTest, WithoutPrinterThePageBecomesAPdfInTheReportsFolder) {
   EXPECT_TRUE(QFile::exists(pdf));
   EXPECT_NE(qtui::PdfWrittenMessage(written[0]).find(written[0]), std::string::npos);
 
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-      QStandardPaths::findExecutable("pdffonts").isEmpty())
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdffonts").isEmpty())
     GTEST_SKIP() << "poppler tools not installed";
   const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
   const QString letters = BaseLetters(text);
   for (const char* expected : {"ทะเบียนคุมเงินนอกงบประมาณ ปีงบประมาณ 2564", "ค่าอาหารกลางวันนักเรียน"})
-    EXPECT_TRUE(letters.contains(BaseLetters(QString::fromUtf8(expected))))
-        << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(letters.contains(BaseLetters(QString::fromUtf8(expected)))) << expected << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains("12,345.50")) << text.toStdString();
 
   // Every font is embedded, so the page prints the same on any machine.

@@ -105,7 +105,8 @@ TEST_F(ReportPages, EveryWordOfEveryPrintedReportStandsOnTheSheet) {
     const auto pm = page.match(html);
     ASSERT_TRUE(pm.hasMatch());
     const double width = pm.captured(1).toDouble(), height = pm.captured(2).toDouble();
-    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
     int words = 0;
     for (auto it = word.globalMatch(html); it.hasNext();) {
       const auto m = it.next();

@@ -89,10 +89,9 @@ TEST_F(ScreenRenderTest, EveryScreenRendersWithUsableButtons) {
         qtui::ControlView* v = w->ViewOf(c);
         ASSERT_NE(v, nullptr) << c->Name();
         EXPECT_TRUE(v->ShowsButtonFace()) << c->Name();
-        const bool hasCaption = !lbl->ButtonFace->empty() || !lbl->Caption->empty() ||
-                                !lbl->Tag->empty() || !lbl->ToolTipText->empty();
-        EXPECT_TRUE(hasCaption) << name << "." << c->Name() << "(" << c->Index()
-                                << ") is a button without a caption";
+        const bool hasCaption =
+            !lbl->ButtonFace->empty() || !lbl->Caption->empty() || !lbl->Tag->empty() || !lbl->ToolTipText->empty();
+        EXPECT_TRUE(hasCaption) << name << "." << c->Name() << "(" << c->Index() << ") is a button without a caption";
       }
       w.reset();
       f.Unload();

@@ -26,9 +26,7 @@ CashEntry Entry(int64_t d, bool receipt, const std::string& item, int64_t baht, 
 }
 
 // Items and the six amount cells of a line, in the order of the Part's example.
-std::vector<std::string> Shown(const CashLine& l) {
-  return {l[2], l[3], l[5], l[6], l[9], l[10], l[12], l[13]};
-}
+std::vector<std::string> Shown(const CashLine& l) { return {l[2], l[3], l[5], l[6], l[9], l[10], l[12], l[13]}; }
 
 TEST(CashBookLines, TheFiveLinesOfOneDate) {
   const auto lines = registers::BuildCashBookLines({Entry(20201005, true, "A", 500, Fund::OffBudget),
@@ -68,40 +66,63 @@ TEST_F(CashBookDates, PairingClosingLinesAndEntryTexts) {
     std::vector<std::vector<std::string>> lines;  // receipt item, receipt cash, payment item, payment cash
   } cases[] = {
       {"three receipts and one payment",
-       {{5, "L", "r1", 10, "02", {}}, {5, "L", "r2", 20, "02", {}}, {5, "L", "r3", 30, "02", {}},
+       {{5, "L", "r1", 10, "02", {}},
+        {5, "L", "r2", 20, "02", {}},
+        {5, "L", "r3", 30, "02", {}},
         {5, "R", "p1", 5, "02", {}}},
-       {{"r1", "10", "p1", "5"}, {"r2", "20", "", kZeroMark}, {"r3", "30", "", kZeroMark},
-        {"", "", "       ยอดยกไป", "55"}, {"รวม", "60", "", "60"}, {"       ยอดยกมา", "55", "", ""}}},
+       {{"r1", "10", "p1", "5"},
+        {"r2", "20", "", kZeroMark},
+        {"r3", "30", "", kZeroMark},
+        {"", "", "       ยอดยกไป", "55"},
+        {"รวม", "60", "", "60"},
+        {"       ยอดยกมา", "55", "", ""}}},
       {"one receipt and three payments",
-       {{5, "L", "r1", 100, "02", {}}, {5, "R", "p1", 10, "02", {}}, {5, "R", "p2", 20, "02", {}},
+       {{5, "L", "r1", 100, "02", {}},
+        {5, "R", "p1", 10, "02", {}},
+        {5, "R", "p2", 20, "02", {}},
         {5, "R", "p3", 30, "02", {}}},
-       {{"r1", "100", "p1", "10"}, {"", kZeroMark, "p2", "20"}, {"", kZeroMark, "p3", "30"},
-        {"", "", "       ยอดยกไป", "40"}, {"รวม", "100", "", "100"}, {"       ยอดยกมา", "40", "", ""}}},
+       {{"r1", "100", "p1", "10"},
+        {"", kZeroMark, "p2", "20"},
+        {"", kZeroMark, "p3", "30"},
+        {"", "", "       ยอดยกไป", "40"},
+        {"รวม", "100", "", "100"},
+        {"       ยอดยกมา", "40", "", ""}}},
       {"payments only, after a date that brought money forward",
        {{5, "L", "r1", 100, "02", {}}, {6, "R", "p1", 30, "02", {}}},
-       {{"r1", "100", "", kZeroMark}, {"", "", "       ยอดยกไป", "100"}, {"รวม", "100", "", "100"},
-        {"       ยอดยกมา", "100", "", ""}, {"", kZeroMark, "p1", "30"}, {"", "", "       ยอดยกไป", "70"},
-        {"รวม", "100", "", "100"}, {"       ยอดยกมา", "70", "", ""}}},
+       {{"r1", "100", "", kZeroMark},
+        {"", "", "       ยอดยกไป", "100"},
+        {"รวม", "100", "", "100"},
+        {"       ยอดยกมา", "100", "", ""},
+        {"", kZeroMark, "p1", "30"},
+        {"", "", "       ยอดยกไป", "70"},
+        {"รวม", "100", "", "100"},
+        {"       ยอดยกมา", "70", "", ""}}},
       {"payments above the balance",
        {{5, "L", "r1", 10, "02", {}}, {5, "R", "p1", 25, "02", {}}},
-       {{"r1", "10", "p1", "25"}, {"", "", "       ยอดยกไป", "-15"}, {"รวม", "10", "", "10"},
+       {{"r1", "10", "p1", "25"},
+        {"", "", "       ยอดยกไป", "-15"},
+        {"รวม", "10", "", "10"},
         {"       ยอดยกมา", "-15", "", ""}}},
       {"advance returns: the documents part is paid, cash handed back is no line",
        {{5, "R", "dac", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "DAC"}, {"BSK", Money::FromBaht(60)}}},
         {5, "R", "csh", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "CSH"}, {"BSK", Money::FromBaht(60)}}},
         {5, "R", "doc", 100, "02", {{"WRKCode", "KNN"}, {"KNNBY", "DOC"}, {"BSK", Money::FromBaht(60)}}}},
-       {{"", kZeroMark, "dac", "60"}, {"", kZeroMark, "doc", "100"},
-        {"", "", "       ยอดยกไป", "-160"}, {"รวม", "", "", ""}, {"       ยอดยกมา", "-160", "", ""}}},
+       {{"", kZeroMark, "dac", "60"},
+        {"", kZeroMark, "doc", "100"},
+        {"", "", "       ยอดยกไป", "-160"},
+        {"รวม", "", "", ""},
+        {"       ยอดยกมา", "-160", "", ""}}},
       {"a zero amount keeps its line",
        {{5, "L", "", 0, "02", {}}},
-       {{"", kZeroMark, "", kZeroMark}, {"", "", "       ยอดยกไป", kZeroMark}, {"รวม", kZeroMark, "", kZeroMark},
+       {{"", kZeroMark, "", kZeroMark},
+        {"", "", "       ยอดยกไป", kZeroMark},
+        {"รวม", kZeroMark, "", kZeroMark},
         {"       ยอดยกมา", kZeroMark, "", ""}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Exec("DELETE FROM VORN02");
-    for (const Book& b : c.rows)
-      AddBookRow(20201000 + b.day, b.side, b.item, Baht(b.baht), b.group, b.more);
+    for (const Book& b : c.rows) AddBookRow(20201000 + b.day, b.side, b.item, Baht(b.baht), b.group, b.more);
     const auto lines = registers::BuildCashBookLines(registers::ReadCashBookEntries("2564"));
     ASSERT_EQ(lines.size(), c.lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -132,7 +153,7 @@ TEST_F(CashBookDates, FundsOpeningRowsAndOtherYears) {
   EXPECT_EQ(lines[5][1], "   --''--");
   EXPECT_EQ(lines[0][6], "100");  // off-budget
   EXPECT_EQ(lines[0][5], kZeroMark);
-  EXPECT_EQ(lines[1][5], "50");   // state revenue
+  EXPECT_EQ(lines[1][5], "50");  // state revenue
   // A group other than "02"/"03" counts in cash only.
   EXPECT_EQ(lines[5][3], "10");
   EXPECT_EQ(lines[5][5], kZeroMark);
@@ -153,7 +174,11 @@ TEST_F(CashBookDates, TheUpgradeMovesAnOlderFilesWithheldTaxToTheReceipts) {
   AddBookRow(20201010, "R", "จ่าย", Baht(500), "02", {{"WRKCode", "SSDJ"}});
   AddBookRow(20201010, "R", "ภาษีหัก ณ ที่จ่าย ", Baht(5), "02", {{"WRKCode", "TAXR"}, {"FTran", "R"}});
   AddBookRow(20201020, "R", "นำภาษีส่ง", Baht(5), "02", {{"WRKCode", "TAXJ"}});
-  AddRow({{"FYear", "2563"}, {"D8601", int64_t{20191010}}, {"CSHB", "Y"}, {"CSHB_SD", "R"}, {"WRKCode", "TAXR"},
+  AddRow({{"FYear", "2563"},
+          {"D8601", int64_t{20191010}},
+          {"CSHB", "Y"},
+          {"CSHB_SD", "R"},
+          {"WRKCode", "TAXR"},
           {"FTran", "R"}});
   auto last = [] { return registers::BuildCashBookLines(registers::ReadCashBookEntries("2564")).back()[3]; };
   EXPECT_EQ(last(), "490");  // the fault: 1,000 - 500 - 5 - 5
@@ -177,8 +202,7 @@ TEST(CashBookAmounts, TextsOfTheCells) {
     int64_t satang;
     const char* text;
   } cases[] = {{0, kZeroMark}, {150000, "1,500"}, {123450, "1,234.50"}, {75, ".75"}, {-1500, "-15"}};
-  for (const Case& c : cases)
-    EXPECT_EQ(registers::CashAmountText(Money::FromSatang(c.satang)), c.text) << c.satang;
+  for (const Case& c : cases) EXPECT_EQ(registers::CashAmountText(Money::FromSatang(c.satang)), c.text) << c.satang;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST_F(CashBookRoad, FromJournalEntriesToThePrintedPageAndBack) {
   // Earlier days fill the first page: 5 receipts a day for four days (8 lines each).
   for (int d = 1; d <= 4; ++d)
     for (int k = 0; k < 5; ++k)
-      AddCashReceipt("020101", 10, 20201000 + d, {{"CSHB", "Y"}, {"CSHB_SD", "L"}, {"Odr", int64_t{k + 1}}, {"SIT", "-"}});
+      AddCashReceipt("020101", 10, 20201000 + d,
+                     {{"CSHB", "Y"}, {"CSHB_SD", "L"}, {"Odr", int64_t{k + 1}}, {"SIT", "-"}});
   auto& f = OpenOn(0);
 
   // A receipt of 1,000 on the 5th through the receipt panel.

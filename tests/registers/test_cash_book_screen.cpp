@@ -42,8 +42,7 @@ TEST_F(CashBookScreen, PagesOfTheBook) {
     int lines, pages;
     const char* combo;
     int rowsShown;
-  } cases[] = {{{0, 0}, 0, 0, "", 0}, {{19, 0}, 22, 1, "1", 22}, {{20, 0}, 23, 2, "2", 1},
-               {{19, 19}, 44, 2, "2", 22}};
+  } cases[] = {{{0, 0}, 0, 0, "", 0}, {{19, 0}, 22, 1, "1", 22}, {{20, 0}, 23, 2, "2", 1}, {{19, 19}, 44, 2, "2", 22}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
     Exec("DELETE FROM VORN02");
@@ -147,13 +146,15 @@ TEST_F(CashBookScreen, CloseRuleKeepsTheOpenersTag) {
     forms::Form* j = forms::ExistingForm("frmMain_RubJai");
     EXPECT_EQ(j && j->Loaded() && j->TimerNamed("tmrBackFromTabean").Enabled.get(), c.signals);
     // A book opened from the main menu never loads the journal screen.
-    if (!c.signals) { EXPECT_FALSE(j && j->Loaded()); }
+    if (!c.signals) {
+      EXPECT_FALSE(j && j->Loaded());
+    }
     if (j && j->Loaded()) j->TimerNamed("tmrBackFromTabean").Enabled = false;
   }
 }
 
 TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
-  AddReceipts(20201005, 21);                 // lines 1..21, carried forward on line 22
+  AddReceipts(20201005, 21);                  // lines 1..21, carried forward on line 22
   AddBookRow(20201005, "R", "จ่าย", Baht(0));  // a zero amount beside receipt 1
   auto& f = Open();
   f.cboPageNo.Choose("1");
@@ -188,7 +189,9 @@ TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
       if (std::abs(c.x1 + printer->TextWidthCm(c.text, c.font) - e) < 1e-9) ++atEdges;
   EXPECT_EQ(atEdges, 6);
   for (const auto& c : first)
-    if (c.text == kZeroMark) { EXPECT_EQ(c.font.size, 12); }
+    if (c.text == kZeroMark) {
+      EXPECT_EQ(c.font.size, 12);
+    }
 
   // Carried forward on row 22 (y 17.4): rules at 18.0, 18.6 and 18.7 on both sides.
   EXPECT_EQ(printer->TextsEqual("ยอดยกไป").size(), 1u);
@@ -209,8 +212,7 @@ TEST_F(CashBookScreen, PrintsThePageShownWithFrameHeadsAmountsAndRules) {
 // pages, whichever page is shown; every text keeps within its column.
 TEST_F(CashBookScreen, PrintsTheWholeBookEveryPageNumbered) {
   AddReceipts(20201005, 30, "รับเงินจำหน่ายทรัพย์สินเสื่อมชำรุด ที่จัดหาจากเงินงบประมาณ ");  // 33 lines
-  AddBookRow(20201006, "R", "จ่ายค่าจ้างเหมาซ่อมแซมอาคารเรียนและห้องน้ำนักเรียนตามสัญญาจ้างเลขที่ 12/2564",
-             Baht(1234567));
+  AddBookRow(20201006, "R", "จ่ายค่าจ้างเหมาซ่อมแซมอาคารเรียนและห้องน้ำนักเรียนตามสัญญาจ้างเลขที่ 12/2564", Baht(1234567));
   auto& f = Open();
   ASSERT_EQ(f.RegisterPageCount, 2);
   f.cboPageNo.Choose("1");
@@ -250,9 +252,10 @@ TEST_F(CashBookScreen, ABookPastTheSixteenBitCountWorks) {
   cn.Execute("BEGIN");
   for (int d = 0; d < 3; ++d)
     for (int i = 0; i < 11000; ++i)
-      cn.Execute("INSERT INTO VORN02 (FYear, Id_No, D8601, TrnDate, CSHB, CSHB_SD, Item, MainGrp, Amt, Odr) "
-                 "VALUES ('2564', ?, ?, '1 ต.ค. 63', 'Y', 'L', 'รับ', '02', ?, ?)",
-                 {int64_t{d * 11000 + i + 1}, int64_t{20201001 + d}, Money::FromBaht(1), int64_t{i}});
+      cn.Execute(
+          "INSERT INTO VORN02 (FYear, Id_No, D8601, TrnDate, CSHB, CSHB_SD, Item, MainGrp, Amt, Odr) "
+          "VALUES ('2564', ?, ?, '1 ต.ค. 63', 'Y', 'L', 'รับ', '02', ?, ?)",
+          {int64_t{d * 11000 + i + 1}, int64_t{20201001 + d}, Money::FromBaht(1), int64_t{i}});
   cn.Execute("COMMIT");
   cn.Close();
   const auto t0 = std::chrono::steady_clock::now();

@@ -12,12 +12,14 @@ using registerstest::Row;
 class CashCheck : public registerstest::RegistersTest {
  protected:
   void AddFundRow(const std::string& fid, int64_t d8601, int64_t cash, int64_t bank = 0, int64_t deposit = 0) {
-    AddRow({{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"CSH", Baht(cash)},
-            {"BNK", Baht(bank)}, {"FZN", Baht(deposit)}});
+    AddRow({{"FID", fid},
+            {"MainGrp", fid.substr(0, 2)},
+            {"D8601", d8601},
+            {"CSH", Baht(cash)},
+            {"BNK", Baht(bank)},
+            {"FZN", Baht(deposit)}});
   }
-  void AddFund(const std::string& id, const std::string& name) {
-    Insert("FDB", {{"Id_No", id}, {"Name", name}});
-  }
+  void AddFund(const std::string& id, const std::string& name) { Insert("FDB", {{"Id_No", id}, {"Name", name}}); }
   class frmTB_CashCheck& Open(int64_t day, const std::string& tag = "RubJai") {
     mdMain::SelectedD8601 = day;
     mdMain::CallerTag = tag;
@@ -96,8 +98,15 @@ TEST_F(CashCheck, AListLongerThanTheFormGrows) {
 
 TEST_F(CashCheck, TheJournalOffersItForTheClickedRowsDay) {
   AddFund("020101", "กองทุนทดสอบ");
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "01"}, {"D8601", int64_t{20201007}},
-          {"TrnDate", "7 ต.ค. 63"}, {"Mnth", "10"}, {"CSH", Baht(40)}, {"Item", "รับ"}});
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"SubGrp", "01"},
+          {"ItemCode", "01"},
+          {"D8601", int64_t{20201007}},
+          {"TrnDate", "7 ต.ค. 63"},
+          {"Mnth", "10"},
+          {"CSH", Baht(40)},
+          {"Item", "รับ"}});
   auto& j = OpenOn(0);
   EXPECT_FALSE(j.imgBtnCashCheck.Visible);
   j.mfgVornTrans.ClickCell(0, 2);

@@ -16,8 +16,12 @@ class ControlRegisters : public registerstest::RegistersTest {
  protected:
   void AddVoucher(int64_t d8601, const std::string& book, const std::string& ref, db::Value amount,
                   const std::string& item = "จ่ายค่าวัสดุ") {
-    AddRow({{"D8601", d8601}, {"TrnDate", std::to_string(d8601 % 100) + " ต.ค. 63"}, {"CodeJ", book},
-            {"Ref", ref}, {"Item", item}, {"Amt", amount}});
+    AddRow({{"D8601", d8601},
+            {"TrnDate", std::to_string(d8601 % 100) + " ต.ค. 63"},
+            {"CodeJ", book},
+            {"Ref", ref},
+            {"Item", item},
+            {"Amt", amount}});
   }
   template <class F>
   F& OpenOf(F& f, const std::string& tag = "frmMenuMain") {
@@ -73,15 +77,39 @@ TEST_F(ControlRegisters, VoucherColumnsAndDatesAcrossPages) {
 }
 
 TEST_F(ControlRegisters, GuaranteeKindsBroughtForwardOrderAndEveryPage) {
-  AddRow({{"Id_No", int64_t{50}}, {"PKT", "Y"}, {"D8601", int64_t{20201009}}, {"TrnDate", "9 ต.ค. 63"},
-          {"Item", "ประกันซอง ข"}, {"SBCATR", "PKN2"}, {"Ref", "บร.1/9"}, {"Amt", Baht(500)}});
-  AddRow({{"Id_No", int64_t{40}}, {"PKT", "Y"}, {"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"},
-          {"Item", "ยกมา ก"}, {"SBCATR", "PKN1"}, {"YM", "Y"}, {"SIT", "FZN"}, {"Ref", "ยกมา"},
-          {"Amt", Baht(25000)}, {"TrnDate2", "3 ก.ย. 63"}, {"Ref2", "ฝ.1"}, {"Amt2", Money::FromSatang(125050)},
+  AddRow({{"Id_No", int64_t{50}},
+          {"PKT", "Y"},
+          {"D8601", int64_t{20201009}},
+          {"TrnDate", "9 ต.ค. 63"},
+          {"Item", "ประกันซอง ข"},
+          {"SBCATR", "PKN2"},
+          {"Ref", "บร.1/9"},
+          {"Amt", Baht(500)}});
+  AddRow({{"Id_No", int64_t{40}},
+          {"PKT", "Y"},
+          {"D8601", int64_t{20201001}},
+          {"TrnDate", "1 ต.ค. 63"},
+          {"Item", "ยกมา ก"},
+          {"SBCATR", "PKN1"},
+          {"YM", "Y"},
+          {"SIT", "FZN"},
+          {"Ref", "ยกมา"},
+          {"Amt", Baht(25000)},
+          {"TrnDate2", "3 ก.ย. 63"},
+          {"Ref2", "ฝ.1"},
+          {"Amt2", Money::FromSatang(125050)},
           {"DUE", "30 ก.ย. 64"}});
-  AddRow({{"Id_No", int64_t{45}}, {"PKT", "Y"}, {"D8601", int64_t{20201001}}, {"TrnDate", "1 ต.ค. 63"},
-          {"Item", "ยกมา ค"}, {"SBCATR", "XXX"}, {"YM", "Y"}, {"SIT", "HND"}, {"Ref", "ยกมา"},
-          {"Amt", Baht(0)}, {"Amt2", Baht(0)}});
+  AddRow({{"Id_No", int64_t{45}},
+          {"PKT", "Y"},
+          {"D8601", int64_t{20201001}},
+          {"TrnDate", "1 ต.ค. 63"},
+          {"Item", "ยกมา ค"},
+          {"SBCATR", "XXX"},
+          {"YM", "Y"},
+          {"SIT", "HND"},
+          {"Ref", "ยกมา"},
+          {"Amt", Baht(0)},
+          {"Amt2", Baht(0)}});
   AddRow({{"Id_No", int64_t{60}}, {"PKT", "N"}, {"D8601", int64_t{20201002}}, {"Item", "ไม่ใช่"}});
   for (int i = 0; i < 20; ++i)
     AddRow({{"Id_No", int64_t{100 + i}}, {"PKT", "Y"}, {"D8601", int64_t{20201020}}, {"Item", "อื่น"}});
@@ -157,13 +185,29 @@ TEST_F(GuaranteeRegister, OneLinePerGuaranteeReceivedDepositedAndReturned) {
     bool bid, deposit, ret;
     std::vector<std::string> cells;  // kind, received, deposited, due, returned
   } cases[] = {
-      {"a contract guarantee on the transaction screen", guarantee::Recorder::Transaction, false, true, true,
+      {"a contract guarantee on the transaction screen",
+       guarantee::Recorder::Transaction,
+       false,
+       true,
+       true,
        {"เงินประกันสัญญา", "1,000", "1,000", "30 ก.ย. 64", "30 ก.ย. 64"}},
-      {"from the journal's markers", guarantee::Recorder::FollowUp, false, true, true,
+      {"from the journal's markers",
+       guarantee::Recorder::FollowUp,
+       false,
+       true,
+       true,
        {"เงินประกันสัญญา", "1,000", "1,000", "30 ก.ย. 64", "30 ก.ย. 64"}},
-      {"a bid guarantee deposited, not yet back", guarantee::Recorder::FollowUp, true, true, false,
+      {"a bid guarantee deposited, not yet back",
+       guarantee::Recorder::FollowUp,
+       true,
+       true,
+       false,
        {"เงินประกันซอง", "1,000", "1,000", "30 ก.ย. 64", ""}},
-      {"returned without a deposit", guarantee::Recorder::Transaction, false, false, true,
+      {"returned without a deposit",
+       guarantee::Recorder::Transaction,
+       false,
+       false,
+       true,
        {"เงินประกันสัญญา", "1,000", "", "", "30 ก.ย. 64"}},
   };
   for (const Case& c : cases) {

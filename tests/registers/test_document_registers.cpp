@@ -19,8 +19,14 @@ class DocumentRegisters : public registerstest::RegistersTest {
     return f;
   }
   void Guarantee(int64_t d8601, const std::string& level, db::Value amt2, db::Value amt3, const std::string& rem = "") {
-    AddRow({{"D8601", d8601}, {"TrnDate", std::to_string(d8601 % 100) + " ต.ค. 63"}, {"PKT", "Y"}, {"JBLev", level},
-            {"Ref", "บค." + std::to_string(lastId_ + 1)}, {"Amt2", amt2}, {"Amt3", amt3}, {"Rem", rem},
+    AddRow({{"D8601", d8601},
+            {"TrnDate", std::to_string(d8601 % 100) + " ต.ค. 63"},
+            {"PKT", "Y"},
+            {"JBLev", level},
+            {"Ref", "บค." + std::to_string(lastId_ + 1)},
+            {"Amt2", amt2},
+            {"Amt3", amt3},
+            {"Rem", rem},
             {"Odr", lastId_ + 1}});
   }
 };
@@ -28,8 +34,8 @@ class DocumentRegisters : public registerstest::RegistersTest {
 TEST_F(DocumentRegisters, ThePassbookKeepsTheBalanceWithTheAreaOffice) {
   Guarantee(20201003, "F", Baht(5000), Baht(5000), " คืนแล้ว ");  // deposited, later returned
   Guarantee(20201003, "F", Baht(2000), db::Value());
-  Guarantee(20201010, "K", db::Value(), Baht(5000));                // the return
-  Guarantee(20201011, "K", db::Value(), Baht(9000));                // a deposit of a year before
+  Guarantee(20201010, "K", db::Value(), Baht(5000));  // the return
+  Guarantee(20201011, "K", db::Value(), Baht(9000));  // a deposit of a year before
   Guarantee(20201012, "F", Baht(0), db::Value());
   AddRow({{"D8601", int64_t{20201004}}, {"PKT", "Y"}, {"JBLev", "R"}, {"Amt2", Baht(70)}});  // not a passbook row
   auto& f = OpenOf(frmTB_SamudFak(), "RubJai");
@@ -70,7 +76,8 @@ TEST_F(DocumentRegisters, ThePassbookKeepsTheBalanceWithTheAreaOffice) {
   ASSERT_FALSE(dashes.empty());
   // The first dash is row 2's withdrawal: nine blank widths left of its edge
   // where its zero text fits the column, else at the edge.
-  const bool zeroFits = printer->TextWidthCm("         -", dashes[0].font) <= 9.3 - (7.5 + 0.06);  // the column from 7.5
+  const bool zeroFits =
+      printer->TextWidthCm("         -", dashes[0].font) <= 9.3 - (7.5 + 0.06);  // the column from 7.5
   EXPECT_NEAR(dashes[0].x1 + printer->TextWidthCm("-", dashes[0].font),
               9.3 - (zeroFits ? printer->TextWidthCm("         ", dashes[0].font) : 0), 1e-9);
   EXPECT_NEAR(dashes[0].y1, 5.4, 1e-9);
@@ -90,10 +97,21 @@ TEST_F(DocumentRegisters, ThePassbookOffersEveryPage) {
 }
 
 TEST_F(DocumentRegisters, DocumentsInLieuOfMoneyShowTheirKindNumberAndChange) {
-  AddRow({{"D8601", int64_t{20201005}}, {"TrnDate", " 5 ต.ค. 63 "}, {"WRKCode", "RCHQ"}, {"Item", " ค่าเช่า "},
-          {"CHQ_No", " 1234567 "}, {"Ref", "บร.1/9"}, {"Amt", Baht(2500)}, {"TrnDate2", " 9 ต.ค. 63 "}});
-  AddRow({{"D8601", int64_t{20201005}}, {"TrnDate", "5 ต.ค. 63"}, {"WRKCode", "YMM"}, {"Item", "ไปราชการ"},
-          {"Ref", "ย.3/2564"}, {"Amt", Baht(0)}, {"Rem", " สัญญา "}});
+  AddRow({{"D8601", int64_t{20201005}},
+          {"TrnDate", " 5 ต.ค. 63 "},
+          {"WRKCode", "RCHQ"},
+          {"Item", " ค่าเช่า "},
+          {"CHQ_No", " 1234567 "},
+          {"Ref", "บร.1/9"},
+          {"Amt", Baht(2500)},
+          {"TrnDate2", " 9 ต.ค. 63 "}});
+  AddRow({{"D8601", int64_t{20201005}},
+          {"TrnDate", "5 ต.ค. 63"},
+          {"WRKCode", "YMM"},
+          {"Item", "ไปราชการ"},
+          {"Ref", "ย.3/2564"},
+          {"Amt", Baht(0)},
+          {"Rem", " สัญญา "}});
   AddRow({{"D8601", int64_t{20201006}}, {"WRKCode", "SSDR"}, {"Amt", Baht(1)}});
   auto& f = OpenOf(frmTB_TanMoney());
   ASSERT_EQ(f.RegisterRowCount, 2);

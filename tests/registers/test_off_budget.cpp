@@ -10,8 +10,8 @@
 
 namespace {
 
-using registerstest::Row;
 using registers::kZeroMark;
+using registerstest::Row;
 using V = std::vector<std::string>;
 
 class OffBudget : public registerstest::RegistersTest {
@@ -19,10 +19,19 @@ class OffBudget : public registerstest::RegistersTest {
   void AddItemRow(const std::string& fid, int64_t d8601, const std::string& ftran, const std::string& lev, Money amt,
                   Money csh, Money bnk = Money(), Row more = {}) {
     const int m = static_cast<int>(d8601 / 100 % 100);
-    Row r = {{"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601},
-             {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)}, {"FTran", ftran}, {"JBLev", lev},
-             {"Ref", "บร." + std::to_string(lastId_ + 1)}, {"Item", "รายการ " + ftran}, {"Amt", amt},
-             {"CSH", csh}, {"BNK", bnk}, {"YM", "N"}, {"Odr", lastId_ + 1}};
+    Row r = {{"FID", fid},
+             {"MainGrp", fid.substr(0, 2)},
+             {"D8601", d8601},
+             {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)},
+             {"FTran", ftran},
+             {"JBLev", lev},
+             {"Ref", "บร." + std::to_string(lastId_ + 1)},
+             {"Item", "รายการ " + ftran},
+             {"Amt", amt},
+             {"CSH", csh},
+             {"BNK", bnk},
+             {"YM", "N"},
+             {"Odr", lastId_ + 1}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
   }
@@ -133,9 +142,9 @@ TEST_F(OffBudget, MoneyThatOnlyChangesItsFormIsNeitherReceivedNorPaid) {
     EXPECT_EQ(c.opening + m.yearReceipts - m.yearPayments, m.year.cash + m.year.bank + m.year.loans + m.year.office);
     // The month's last line stands at the year's balances.
     const auto& last = m.lines.back();
-    EXPECT_EQ(Cells(last, {5, 6, 7, 8}), (V{registers::OffBudgetAmount(m.year.cash), registers::OffBudgetAmount(m.year.bank),
-                                            registers::OffBudgetAmount(m.year.loans),
-                                            registers::OffBudgetAmount(m.year.office)}));
+    EXPECT_EQ(Cells(last, {5, 6, 7, 8}),
+              (V{registers::OffBudgetAmount(m.year.cash), registers::OffBudgetAmount(m.year.bank),
+                 registers::OffBudgetAmount(m.year.loans), registers::OffBudgetAmount(m.year.office)}));
   }
   // November opens with October's every row, the row of no stage too.
   const auto nov = registers::ReadOffBudgetMonth("2564", "11", "029901");

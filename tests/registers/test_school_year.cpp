@@ -50,8 +50,8 @@ TEST_F(SchoolYearRegisters, TheCashBookAgreesWithTheMoneyHeldOnEveryDate) {
   ASSERT_FALSE(HasFatalFailure());
   // The dates the book lists: deposits, withdrawals, the advance, the
   // guarantee's deposit and a return of cash lent are not its lines.
-  const int64_t bookDates[] = {20201001, 20201005, 20201006, 20201007, 20201105, 20201110, 20201120,
-                               20201201, 20201203, 20210105, 20210325, 20210331};
+  const int64_t bookDates[] = {20201001, 20201005, 20201006, 20201007, 20201105, 20201110,
+                               20201120, 20201201, 20201203, 20210105, 20210325, 20210331};
   bool shown = false;
   h.OnModal("frmTB_CashBook", [&](forms::Form& form) {
     auto& book = static_cast<class frmTB_CashBook&>(form);
@@ -95,14 +95,18 @@ TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
   ASSERT_FALSE(HasFatalFailure());
   const auto& y = SchoolYear();
   struct Month {
-    int position;  // on the month strip
+    int position;                                                    // on the month strip
     std::vector<std::string> receipts, payments, cash, bank, loans;  // the lines', brought forward first
   };
   const std::string z = registers::kZeroMark;
   const Month months[] = {
       {0, {"", "50,000", ""}, {"", "", ""}, {"20,000", "70,000", "20,000"}, {z, z, "50,000"}, {z, z, z}},
-      {1, {"", "", "", ""}, {"", "", "10,000", "6,000"}, {"20,000", "30,000", "20,000", "14,000"},
-       {"50,000", "40,000", "40,000", "40,000"}, {z, z, z, z}},
+      {1,
+       {"", "", "", ""},
+       {"", "", "10,000", "6,000"},
+       {"20,000", "30,000", "20,000", "14,000"},
+       {"50,000", "40,000", "40,000", "40,000"},
+       {z, z, z, z}},
       {2, {"", "", ""}, {"", "", ""}, {"14,000", "11,000", "14,000"}, {"40,000", "40,000", "40,000"}, {z, "3,000", z}},
   };
   int shown = 0;
@@ -186,7 +190,9 @@ TEST_F(SchoolYearRegisters, TheGuaranteeAndVoucherRegisters) {
     h.Advance(8000);
   });
   Journal().lblTabean[0].Click();
-  auto listed = [&](const std::vector<std::string>& v) { return std::find(vouchers.begin(), vouchers.end(), v) != vouchers.end(); };
+  auto listed = [&](const std::vector<std::string>& v) {
+    return std::find(vouchers.begin(), vouchers.end(), v) != vouchers.end();
+  };
   EXPECT_TRUE(listed({"", "บจ.1", "10,000"}));
   EXPECT_TRUE(listed({"", "บจ.2", "6,000"}));
   EXPECT_TRUE(listed({"บค.1", "", amount}));
@@ -212,7 +218,8 @@ TEST_F(SchoolYearRegisters, TheStateRevenueRegister) {
   });
   Journal().lblTabean[2].Click();
   const std::string amount = FormatNumberPattern(SchoolYear().stateRevenue, "#,###,###.00");
-  EXPECT_EQ(lines, (std::vector<std::vector<std::string>>{{"บร.1/4", amount, "-", amount}, {"บส.2", "-", amount, "-"}}));
+  EXPECT_EQ(lines,
+            (std::vector<std::vector<std::string>>{{"บร.1/4", amount, "-", amount}, {"บส.2", "-", amount, "-"}}));
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
 }

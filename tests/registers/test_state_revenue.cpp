@@ -10,17 +10,24 @@
 
 namespace {
 
-using registerstest::Row;
 using registers::kZeroMark;
+using registerstest::Row;
 using Op = print::RecordingBackend::Op;
 
 class StateRevenue : public registerstest::RegistersTest {
  protected:
   void AddPub(int64_t d8601, const std::string& lev, Money amt, Money csh, Money bnk = Money(), Row more = {}) {
     const int m = static_cast<int>(d8601 / 100 % 100);
-    Row r = {{"PUB", "Y"}, {"D8601", d8601}, {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)}, {"JBLev", lev},
-             {"Ref", "บร." + std::to_string(lastId_ + 1)}, {"Item", " รายการ " + lev + " "}, {"Amt", amt},
-             {"CSH", csh}, {"BNK", bnk}, {"YM", "N"}};
+    Row r = {{"PUB", "Y"},
+             {"D8601", d8601},
+             {"Mnth", (m < 10 ? "0" : "") + std::to_string(m)},
+             {"JBLev", lev},
+             {"Ref", "บร." + std::to_string(lastId_ + 1)},
+             {"Item", " รายการ " + lev + " "},
+             {"Amt", amt},
+             {"CSH", csh},
+             {"BNK", bnk},
+             {"YM", "N"}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
   }

@@ -17,13 +17,39 @@ class RemitTest : public journaltest::PaymentTest {
   // A withheld-tax receipt typed in the journal, waiting; its Id_No.
   int64_t AddTypedTax(int64_t baht, int64_t d8601 = 20201010, Row more = {}) {
     const int64_t id = lastId_ + 1;
-    Row r = {{"Id_No", id}, {"D8601", d8601}, {"TrnDate", "10 ต.ค. 63"}, {"FTran", "R"}, {"TrnType", "1"},
-             {"MainGrp", "02"}, {"SubGrp", "07"}, {"ItemCode", "01"}, {"FID", "020701"}, {"CATR", "TAX"},
-             {"SBCATR", "TAX"}, {"RKN", "TAX"}, {"WRKCode", "TAXR"}, {"STEPCODE", "TAXR"}, {"Item", "หักภาษี ณ ที่จ่าย"},
-             {"Amt", Baht(baht)}, {"CSH", Baht(baht)}, {"FLWCSH", Baht(baht)}, {"HNDBal", Baht(baht)},
-             {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"Rem", "รอนำส่งสรรพากร"}, {"SPAP1", "CSH"},
-             {"SIT1", "HND"}, {"Status1", "ROR"}, {"Rem1", "รอนำส่งสรรพากร"}, {"STEP", "1"}, {"STEPNOW", "1"},
-             {"LinkID", id}, {"WG", id}, {"CBQID", int64_t{999}}, {"YM", "N"}};
+    Row r = {{"Id_No", id},
+             {"D8601", d8601},
+             {"TrnDate", "10 ต.ค. 63"},
+             {"FTran", "R"},
+             {"TrnType", "1"},
+             {"MainGrp", "02"},
+             {"SubGrp", "07"},
+             {"ItemCode", "01"},
+             {"FID", "020701"},
+             {"CATR", "TAX"},
+             {"SBCATR", "TAX"},
+             {"RKN", "TAX"},
+             {"WRKCode", "TAXR"},
+             {"STEPCODE", "TAXR"},
+             {"Item", "หักภาษี ณ ที่จ่าย"},
+             {"Amt", Baht(baht)},
+             {"CSH", Baht(baht)},
+             {"FLWCSH", Baht(baht)},
+             {"HNDBal", Baht(baht)},
+             {"SPAP", "CSH"},
+             {"SIT", "HND"},
+             {"Status", "ROR"},
+             {"Rem", "รอนำส่งสรรพากร"},
+             {"SPAP1", "CSH"},
+             {"SIT1", "HND"},
+             {"Status1", "ROR"},
+             {"Rem1", "รอนำส่งสรรพากร"},
+             {"STEP", "1"},
+             {"STEPNOW", "1"},
+             {"LinkID", id},
+             {"WG", id},
+             {"CBQID", int64_t{999}},
+             {"YM", "N"}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
     return id;
@@ -33,27 +59,56 @@ class RemitTest : public journaltest::PaymentTest {
   int64_t AddPaymentWithTax(int64_t cashId, int64_t baht, int64_t tax, int64_t d8601 = 20201015) {
     const int64_t pay = lastId_ + 1;
     const Row cash = ReadRow(cashId);
-    AddRow({{"Id_No", pay}, {"D8601", d8601}, {"FTran", "J"}, {"TrnType", "2"}, {"WRKCode", "SSDJ"},
-            {"MainGrp", "02"}, {"SubGrp", "01"}, {"ItemCode", "03"}, {"FID", "020103"}, {"CATR", "SSDY"},
-            {"Amt", Baht(baht)}, {"CSH", Baht(-baht)}, {"FLWCSH", Baht(-baht)}, {"HNDBal", Baht(-baht)},
-            {"SPAP", "CSH"}, {"SIT", "-"}, {"Status", "-"}, {"HUGX", "Y"}, {"SUBTRN", "HUGX"},
-            {"LinkID", cash.at("LinkID")}, {"WG", cash.at("WG")}, {"CBQID", cashId}, {"CSHMJ", cashId},
-            {"YM", "N"}});
+    AddRow({{"Id_No", pay},          {"D8601", d8601},        {"FTran", "J"},      {"TrnType", "2"},
+            {"WRKCode", "SSDJ"},     {"MainGrp", "02"},       {"SubGrp", "01"},    {"ItemCode", "03"},
+            {"FID", "020103"},       {"CATR", "SSDY"},        {"Amt", Baht(baht)}, {"CSH", Baht(-baht)},
+            {"FLWCSH", Baht(-baht)}, {"HNDBal", Baht(-baht)}, {"SPAP", "CSH"},     {"SIT", "-"},
+            {"Status", "-"},         {"HUGX", "Y"},           {"SUBTRN", "HUGX"},  {"LinkID", cash.at("LinkID")},
+            {"WG", cash.at("WG")},   {"CBQID", cashId},       {"CSHMJ", cashId},   {"YM", "N"}});
     return AddTypedTax(tax, d8601,
-                       {{"HUGX", "Y"}, {"SUBTRN", "HUGX"}, {"Ref", "บก.28"}, {"LinkID", cash.at("LinkID")},
-                        {"WG", cash.at("WG")}, {"CBQID", pay}, {"CSHMJ", pay}});
+                       {{"HUGX", "Y"},
+                        {"SUBTRN", "HUGX"},
+                        {"Ref", "บก.28"},
+                        {"LinkID", cash.at("LinkID")},
+                        {"WG", cash.at("WG")},
+                        {"CBQID", pay},
+                        {"CSHMJ", pay}});
   }
   // State revenue received (cash in hand unless `more` says otherwise), waiting
   // for remittance; its Id_No.
   int64_t AddPub(int64_t baht, int64_t d8601, const std::string& fid, const std::string& rkn, Row more = {}) {
     const int64_t id = lastId_ + 1;
-    Row r = {{"Id_No", id}, {"D8601", d8601}, {"TrnDate", "d" + std::to_string(d8601 % 100)}, {"FTran", "R"},
-             {"TrnType", "1"}, {"MainGrp", fid.substr(0, 2)}, {"SubGrp", fid.substr(2, 2)},
-             {"ItemCode", fid.substr(4, 2)}, {"FID", fid}, {"CATR", "PUB"}, {"SBCATR", "-"}, {"RKN", rkn},
-             {"WRKCode", "PUBR"}, {"Item", "รับ " + fid}, {"Amt", Baht(baht)}, {"CSH", Baht(baht)},
-             {"FLWCSH", Baht(baht)}, {"HNDBal", Baht(baht)}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"},
-             {"Rem", "รอนำส่ง รายได้แผ่นดิน"}, {"SPAP1", "CSH"}, {"SIT1", "HND"}, {"Status1", "ROR"},
-             {"STEP", "1"}, {"STEPNOW", "1"}, {"LinkID", id}, {"WG", id}, {"CBQID", int64_t{999}}, {"YM", "N"}};
+    Row r = {{"Id_No", id},
+             {"D8601", d8601},
+             {"TrnDate", "d" + std::to_string(d8601 % 100)},
+             {"FTran", "R"},
+             {"TrnType", "1"},
+             {"MainGrp", fid.substr(0, 2)},
+             {"SubGrp", fid.substr(2, 2)},
+             {"ItemCode", fid.substr(4, 2)},
+             {"FID", fid},
+             {"CATR", "PUB"},
+             {"SBCATR", "-"},
+             {"RKN", rkn},
+             {"WRKCode", "PUBR"},
+             {"Item", "รับ " + fid},
+             {"Amt", Baht(baht)},
+             {"CSH", Baht(baht)},
+             {"FLWCSH", Baht(baht)},
+             {"HNDBal", Baht(baht)},
+             {"SPAP", "CSH"},
+             {"SIT", "HND"},
+             {"Status", "ROR"},
+             {"Rem", "รอนำส่ง รายได้แผ่นดิน"},
+             {"SPAP1", "CSH"},
+             {"SIT1", "HND"},
+             {"Status1", "ROR"},
+             {"STEP", "1"},
+             {"STEPNOW", "1"},
+             {"LinkID", id},
+             {"WG", id},
+             {"CBQID", int64_t{999}},
+             {"YM", "N"}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
     return id;

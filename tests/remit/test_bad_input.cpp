@@ -70,7 +70,8 @@ TEST_F(RemitBadInput, EveryTextBox) {
          frmUG_TAX_NamSong().imgBtnRecd.Click();
        },
        [&] { return Written(2, "Ref"); }},
-      {"a single remittance's item", [&]() -> forms::TextBox& {
+      {"a single remittance's item",
+       [&]() -> forms::TextBox& {
          auto& f = Single();
          f.txtDataEntry[3].Type("บส.9");
          return f.txtDataEntry[1];

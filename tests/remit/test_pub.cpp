@@ -28,13 +28,19 @@ class PubList : public RemitTest {
 };
 
 TEST_F(PubList, EachFormOfMoneyShowsItsStateMarkerAndFlags) {
-  struct Case { const char* spap; const char* sit; std::string state; bool marker; std::string inHand, interest; };
+  struct Case {
+    const char* spap;
+    const char* sit;
+    std::string state;
+    bool marker;
+    std::string inHand, interest;
+  };
   const std::vector<Case> cases = {
-      {"CSH", "HND", " ง/ส", false, "Y", ""},   {"CSH", "-", "", false, "", ""},
-      {"CHQ", "CHQ", " เช็ค", false, "", ""},   {"CHQ", "BNK", " ง/ฝ", true, "", ""},
-      {"CHQ", "HND", "", false, "", ""},         {"BNK", "BNK", " ง/ฝ", true, "", ""},
-      {"BNK", "HND", " ง/ฝ", false, "", ""},    {"INT", "BNK", " ง/ฝ", true, "", "BNK"},
-      {"INT", "HND", " ง/ฝ", false, "", ""},    {"DOC", "BNK", "", false, "", ""},
+      {"CSH", "HND", " ง/ส", false, "Y", ""}, {"CSH", "-", "", false, "", ""},
+      {"CHQ", "CHQ", " เช็ค", false, "", ""},  {"CHQ", "BNK", " ง/ฝ", true, "", ""},
+      {"CHQ", "HND", "", false, "", ""},      {"BNK", "BNK", " ง/ฝ", true, "", ""},
+      {"BNK", "HND", " ง/ฝ", false, "", ""},  {"INT", "BNK", " ง/ฝ", true, "", "BNK"},
+      {"INT", "HND", " ง/ฝ", false, "", ""},  {"DOC", "BNK", "", false, "", ""},
   };
   for (const Case& c : cases) AddPub(100, 20201005, "030101", "PUB", {{"SPAP", c.spap}, {"SIT", c.sit}});
   auto& f = Open();
@@ -56,17 +62,19 @@ TEST_F(PubList, CashOnHandCountsOnlyFundsHoldingCash) {
   AddPub(1500, 20201005, "030102", "ASSBY");
   AddPub(300, 20201006, "030105", "TOTLX");
   AddPub(0, 20201007, "030105", "TOTLX", {{"CSH", Baht(-500)}, {"Status", "-"}});  // fund sums to -200
-  AddPub(700, 20201008, "030106", "PAKUD", {{"SPAP", "BNK"}, {"SIT", "BNK"}});       // not in hand
+  AddPub(700, 20201008, "030106", "PAKUD", {{"SPAP", "BNK"}, {"SIT", "BNK"}});     // not in hand
   auto& f = Open();
   EXPECT_EQ(f.PubCashOnHandTotal, Baht(1500));
   EXPECT_EQ(f.lblSumCashInHand.Caption.get(), "1,500");
 }
 
 TEST_F(PubList, TheDescriptionNamesTheListedItems) {
-  struct Case { std::vector<std::pair<std::string, std::string>> items; std::string text; };
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> items;
+    std::string text;
+  };
   const std::vector<Case> cases = {
-      {{{"030105", "TOTLX"}, {"030106", "PAKUD"}},
-       "นำส่งรายได้แผ่นดิน ด/บ เงินทดรอง , เงินค่าเอกสารประกวดราคา"},
+      {{{"030105", "TOTLX"}, {"030106", "PAKUD"}}, "นำส่งรายได้แผ่นดิน ด/บ เงินทดรอง , เงินค่าเอกสารประกวดราคา"},
       {{{"030106", "PAKUD"}}, "นำส่งรายได้แผ่นดิน ค่าเอกสารประกวดราคา"},
       {{{"030106", "NOKIND"}, {"030105", "TOTLX"}}, " , ดอกเบี้ยเงินทดรอง"},
       {{{"030106", "NOKIND"}}, ""},
@@ -82,7 +90,10 @@ TEST_F(PubList, TheDescriptionNamesTheListedItems) {
 }
 
 TEST_F(PubList, TheConfirmPassesAtTheCashInHandAndTellsAShortfall) {
-  struct Case { Money extra; bool passes; };
+  struct Case {
+    Money extra;
+    bool passes;
+  };
   for (const Case& c : std::vector<Case>{{Money(), true}, {Money::FromSatang(-1), false}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -180,7 +191,10 @@ TEST_F(PubList, BankAndChequeRowsCannotBeTickedAndTheMarkerWithdrawsFirst) {
 }
 
 TEST_F(PubList, TheDayMayNotPrecedeAnyTickedReceiptNorLeaveTheYear) {
-  struct Case { int64_t day; bool taken; };
+  struct Case {
+    int64_t day;
+    bool taken;
+  };
   for (const Case& c : std::vector<Case>{{20201020, true}, {20201019, false}, {20200930, false}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -210,8 +224,8 @@ class PubRows : public RemitTest {
   remit::HeldRow Held(int64_t id, const std::string& name) {
     const Row r = ReadRow(id);
     auto t = [&](const char* c) { return TrimStoredText(r.at(c).Text()); };
-    remit::HeldRow h{id, r.at("LinkID").Int(), r.at("WG").Int(), t("MainGrp"), t("SubGrp"), t("ItemCode"),
-                     t("FID"), "PUB", r.at("Amt").Cur()};
+    remit::HeldRow h{id,    r.at("LinkID").Int(), r.at("WG").Int(), t("MainGrp"), t("SubGrp"), t("ItemCode"), t("FID"),
+                     "PUB", r.at("Amt").Cur()};
     h.ItemName = name;
     return h;
   }
@@ -221,12 +235,17 @@ TEST_F(PubRows, ABatchOfThreeKeepsEachRowsGroupAndLink) {
   const int64_t a = AddPub(100, 20201005, "030105", "TOTLX", {{"WG", int64_t{40}}});
   const int64_t b = AddPub(200, 20201006, "030106", "PAKUD");
   const int64_t c = AddPub(300, 20201007, "030105", "TOTLX");
-  const auto written = remit::WriteRemittance(remit::RemitMode::PubBatch,
-                                              {Held(a, "ก"), Held(b, "ข"), Held(c, "ค")}, Day());
+  const auto written =
+      remit::WriteRemittance(remit::RemitMode::PubBatch, {Held(a, "ก"), Held(b, "ข"), Held(c, "ค")}, Day());
   ASSERT_EQ(written, (std::vector<int64_t>{4, 5, 6}));
-  struct Expect { int64_t held, remit; Money a; const char* name; int64_t wg; };
-  for (const Expect& e : std::vector<Expect>{
-           {a, 4, Baht(100), "ก", 40}, {b, 5, Baht(200), "ข", b}, {c, 6, Baht(300), "ค", c}}) {
+  struct Expect {
+    int64_t held, remit;
+    Money a;
+    const char* name;
+    int64_t wg;
+  };
+  for (const Expect& e :
+       std::vector<Expect>{{a, 4, Baht(100), "ก", 40}, {b, 5, Baht(200), "ข", b}, {c, 6, Baht(300), "ค", c}}) {
     EXPECT_EQ(Int(e.remit, "WG"), e.wg);
     EXPECT_EQ(journal::SumFundCashByWG(e.wg), Money());
     EXPECT_EQ(Int(e.remit, "LinkID"), e.held);
@@ -286,14 +305,23 @@ TEST_F(PubRows, DeletingTheFirstReceiptOfABatchLeavesTheOthersRemitted) {
 }
 
 TEST_F(PubRows, TheEditorSavesDateVoucherTextAndVoucherBookOnly) {
-  struct Case { std::string voucher; std::string codeJ; };
-  const std::vector<Case> cases = {{"บร.1/5", "BR"}, {"  บค.2", "BK"}, {"บจ.3", "BJ"}, {"บส.4", "BJ"},
-                                   {"X-9", "OLD"},   {"", "OLD"}};
+  struct Case {
+    std::string voucher;
+    std::string codeJ;
+  };
+  const std::vector<Case> cases = {{"บร.1/5", "BR"}, {"  บค.2", "BK"}, {"บจ.3", "BJ"},
+                                   {"บส.4", "BJ"},   {"X-9", "OLD"},   {"", "OLD"}};
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
-    AddRow({{"Id_No", int64_t{1}}, {"WRKCode", "PUBJ"}, {"FTran", "J"}, {"CodeJ", "OLD"}, {"Odr", int64_t{4}},
-            {"Amt", Baht(100)}, {"CSH", Baht(-100)}, {"HNDBal", Baht(-100)}});
+    AddRow({{"Id_No", int64_t{1}},
+            {"WRKCode", "PUBJ"},
+            {"FTran", "J"},
+            {"CodeJ", "OLD"},
+            {"Odr", int64_t{4}},
+            {"Amt", Baht(100)},
+            {"CSH", Baht(-100)},
+            {"HNDBal", Baht(-100)}});
     remit::SavePubRemitEdit("2564", 1, 20201105, "11", "5 พ.ย. 63", c.voucher, " ใหม่ ");
     EXPECT_EQ(Text(1, "CodeJ"), c.codeJ) << c.voucher;
     EXPECT_EQ(Text(1, "Ref"), Trim(c.voucher));
@@ -308,8 +336,15 @@ TEST_F(PubRows, TheEditorSavesDateVoucherTextAndVoucherBookOnly) {
 
 TEST_F(PubRows, TheEditorRefusesADayBeforeTheClickedRowAndKeepsItsDate) {
   mdMain::WorkingMonth = "10";
-  AddRow({{"Id_No", int64_t{1}}, {"WRKCode", "PUBJ"}, {"FTran", "J"}, {"D8601", int64_t{20201015}}, {"Mnth", "10"},
-          {"TrnDate", "15 ต.ค. 63"}, {"Ref", "บส.1"}, {"Item", "นำส่ง"}, {"Amt", Baht(100)}});
+  AddRow({{"Id_No", int64_t{1}},
+          {"WRKCode", "PUBJ"},
+          {"FTran", "J"},
+          {"D8601", int64_t{20201015}},
+          {"Mnth", "10"},
+          {"TrnDate", "15 ต.ค. 63"},
+          {"Ref", "บส.1"},
+          {"Item", "นำส่ง"},
+          {"Amt", Baht(100)}});
   mdMain::SubMenuCode = "EditNumSong";
   mdMain::SelectedIdNo = 1;
   auto& f = frmEDIT_PUBJai();

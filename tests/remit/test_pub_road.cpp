@@ -48,11 +48,29 @@ TEST_F(PubRoad, ReceivedWithdrawnRemittedInABatchThenOneFromItsMarker) {
   ASSERT_EQ(T(1, "WRKCode"), "PUBR");
   ASSERT_EQ(T(1, "Status"), "ROR");
   // State revenue held in the bank (2), dated the same day.
-  AddRow({{"Id_No", int64_t{2}}, {"D8601", int64_t{20210115}}, {"TrnDate", "15 ม.ค. 64"}, {"FTran", "R"},
-          {"WRKCode", "PUBR"}, {"CATR", "PUB"}, {"MainGrp", "03"}, {"SubGrp", "01"}, {"ItemCode", "06"},
-          {"FID", "030106"}, {"RKN", "PAKUD"}, {"SPAP", "BNK"}, {"SIT", "BNK"}, {"Status", "ROR"},
-          {"BB_Id", "55"}, {"BB_Nm", "ออมสิน"}, {"Amt", Baht(300)}, {"BNK", Baht(300)}, {"LinkID", int64_t{2}},
-          {"WG", int64_t{2}}, {"CBQID", int64_t{999}}, {"YM", "N"}, {"STEPNOW", "1"}});
+  AddRow({{"Id_No", int64_t{2}},
+          {"D8601", int64_t{20210115}},
+          {"TrnDate", "15 ม.ค. 64"},
+          {"FTran", "R"},
+          {"WRKCode", "PUBR"},
+          {"CATR", "PUB"},
+          {"MainGrp", "03"},
+          {"SubGrp", "01"},
+          {"ItemCode", "06"},
+          {"FID", "030106"},
+          {"RKN", "PAKUD"},
+          {"SPAP", "BNK"},
+          {"SIT", "BNK"},
+          {"Status", "ROR"},
+          {"BB_Id", "55"},
+          {"BB_Nm", "ออมสิน"},
+          {"Amt", Baht(300)},
+          {"BNK", Baht(300)},
+          {"LinkID", int64_t{2}},
+          {"WG", int64_t{2}},
+          {"CBQID", int64_t{999}},
+          {"YM", "N"},
+          {"STEPNOW", "1"}});
   lastId_ = 2;
 
   h.OnModal("frmPUBSelect", [&](forms::Form&) {

@@ -19,7 +19,8 @@ class RemitCascade : public RemitTest {
     std::vector<remit::HeldRow> rows;
     for (int64_t id : {typed, tax1, tax2}) {
       const Row r = ReadRow(id);
-      rows.push_back({id, r.at("LinkID").Int(), r.at("WG").Int(), "02", "07", "01", "020701", "TAX", r.at("Amt").Cur()});
+      rows.push_back(
+          {id, r.at("LinkID").Int(), r.at("WG").Int(), "02", "07", "01", "020701", "TAX", r.at("Amt").Cur()});
     }
     remit::WriteRemittance(remit::RemitMode::TaxBatch, rows, {20201020, "10", "20 ต.ค. 63", "บส.1", "นำส่ง"});
     ASSERT_EQ(CountRows(), 9);
@@ -44,8 +45,16 @@ TEST_F(RemitCascade, DeletingTheTypedTaxRowLeavesTheOtherRowsOfItsBatch) {
 TEST_F(RemitCascade, DeletingTheTypedTaxRowTakesThePaymentsMadeFromItsCash) {
   const int64_t t = AddTypedTax(500, 20201008, {{"JCsh", Baht(200)}});
   const int64_t pay = lastId_ + 1;
-  AddRow({{"Id_No", pay}, {"D8601", int64_t{20201010}}, {"FTran", "J"}, {"WRKCode", "TAXJ"}, {"STEPCODE", "CSHJ"},
-          {"CATR", "TAX"}, {"Amt", Baht(200)}, {"CSHMJ", t}, {"CBQID", t}, {"YM", "N"}});
+  AddRow({{"Id_No", pay},
+          {"D8601", int64_t{20201010}},
+          {"FTran", "J"},
+          {"WRKCode", "TAXJ"},
+          {"STEPCODE", "CSHJ"},
+          {"CATR", "TAX"},
+          {"Amt", Baht(200)},
+          {"CSHMJ", t},
+          {"CBQID", t},
+          {"YM", "N"}});
   const int64_t other = AddTypedTax(60, 20201009);
   journal::DeleteRowCascade(t);
   EXPECT_FALSE(Exists(t));
@@ -54,7 +63,9 @@ TEST_F(RemitCascade, DeletingTheTypedTaxRowTakesThePaymentsMadeFromItsCash) {
 }
 
 TEST_F(RemitCascade, DeletingARemittanceStepsBackOnlyTheRowItPaidOut) {
-  struct Case { int64_t remit, held; };
+  struct Case {
+    int64_t remit, held;
+  };
   for (const Case& c : std::vector<Case>{{7, 2}, {8, 4}, {9, 6}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -74,14 +85,20 @@ TEST_F(RemitCascade, DeletingARemittanceStepsBackOnlyTheRowItPaidOut) {
 TEST_F(RemitCascade, DeletingTheRemittanceOfAWithdrawnTaxRowPutsItBackToWait) {
   // A withdrawal of withheld tax into hand, waiting at its own stage 2.
   const int64_t wdw = lastId_ + 1;
-  AddRow({{"Id_No", wdw}, {"D8601", int64_t{20201010}}, {"FTran", "W"}, {"WRKCode", "WDW"}, {"FID", "020701"},
-          {"MainGrp", "02"}, {"SubGrp", "07"}, {"ItemCode", "01"}, {"CATR", "TAX"}, {"Amt", Baht(40)},
-          {"CSH", Baht(40)}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"Status", "ROR"}, {"STEP", "2"}, {"STEPNOW", "2"},
-          {"STEPCODE", "WDW"}, {"SPAP2", "CSH"}, {"SIT2", "HND"}, {"LinkID", int64_t{1}}, {"WG", int64_t{1}},
-          {"YM", "N"}});
-  const auto written = remit::WriteRemittance(remit::RemitMode::TaxSingle,
-                                              {{wdw, 1, 1, "02", "07", "01", "020701", "TAX", Baht(40)}},
-                                              {20201020, "10", "20 ต.ค. 63", "บส.1", "นำส่ง"});
+  AddRow({{"Id_No", wdw},      {"D8601", int64_t{20201010}},
+          {"FTran", "W"},      {"WRKCode", "WDW"},
+          {"FID", "020701"},   {"MainGrp", "02"},
+          {"SubGrp", "07"},    {"ItemCode", "01"},
+          {"CATR", "TAX"},     {"Amt", Baht(40)},
+          {"CSH", Baht(40)},   {"SPAP", "CSH"},
+          {"SIT", "HND"},      {"Status", "ROR"},
+          {"STEP", "2"},       {"STEPNOW", "2"},
+          {"STEPCODE", "WDW"}, {"SPAP2", "CSH"},
+          {"SIT2", "HND"},     {"LinkID", int64_t{1}},
+          {"WG", int64_t{1}},  {"YM", "N"}});
+  const auto written =
+      remit::WriteRemittance(remit::RemitMode::TaxSingle, {{wdw, 1, 1, "02", "07", "01", "020701", "TAX", Baht(40)}},
+                             {20201020, "10", "20 ต.ค. 63", "บส.1", "นำส่ง"});
   ASSERT_EQ(written.size(), 1u);
   ASSERT_EQ(Text(wdw, "Status"), "-");
   journal::DeleteRowCascade(written[0]);

@@ -44,15 +44,35 @@ TEST_F(TaxEditor, AWithheldTaxRowIsRewrittenByFormAndRemittance) {
   };
   const std::string wait = "รอนำส่งสรรพากร";
   const std::vector<Case> cases = {
-      {"CSH", false, "CSH|HND|ROR|" + wait + "|REV||", "CSH|HND|ROR|" + wait + "|", "|||||", Baht(250), {}, {},
+      {"CSH",
+       false,
+       "CSH|HND|ROR|" + wait + "|REV||",
+       "CSH|HND|ROR|" + wait + "|",
+       "|||||",
+       Baht(250),
+       {},
+       {},
        Baht(250)},
-      {"CSH", true, "CSH|-|||REV||", "CSH|HND|ROR|" + wait + "|", "CSH|HND|ROR|" + wait + "|", Baht(250), {}, {},
+      {"CSH",
+       true,
+       "CSH|-|||REV||",
+       "CSH|HND|ROR|" + wait + "|",
+       "CSH|HND|ROR|" + wait + "|",
+       Baht(250),
+       {},
+       {},
        Baht(250)},
-      {"BNK", false, "BNK|HND|ROR|บ/ช กรุงไทย เลขที่ 123-4|SAV|S|", "CSH|HND|ROR|" + wait + "|",
-       "BNK|BNK|-|" + wait + "|", {}, Baht(250), {}, {}},
-      {"BNK", true, "BNK|HND|ROR||SAV|S|", "BNK|HND|ROR|" + wait + "|", "|||||", {}, Baht(250), {}, {}},
-      {"CHQ", false, "CHQ|CHQ|ROR|" + wait + "|RCHQ|R|", "CHQ|CHQ|ROR|" + wait + "|", "|||||", {}, {}, Baht(250),
+      {"BNK",
+       false,
+       "BNK|HND|ROR|บ/ช กรุงไทย เลขที่ 123-4|SAV|S|",
+       "CSH|HND|ROR|" + wait + "|",
+       "BNK|BNK|-|" + wait + "|",
+       {},
+       Baht(250),
+       {},
        {}},
+      {"BNK", true, "BNK|HND|ROR||SAV|S|", "BNK|HND|ROR|" + wait + "|", "|||||", {}, Baht(250), {}, {}},
+      {"CHQ", false, "CHQ|CHQ|ROR|" + wait + "|RCHQ|R|", "CHQ|CHQ|ROR|" + wait + "|", "|||||", {}, {}, Baht(250), {}},
       {"CHQ", true, "CHQ|HND|||RCHQ|R|", "CHQ|CHQ|ROR|" + wait + "|", "|||||", {}, {}, Baht(250), {}},
   };
   for (const Case& c : cases) {
@@ -77,8 +97,8 @@ TEST_F(TaxEditor, AWithheldTaxRowIsRewrittenByFormAndRemittance) {
     EXPECT_EQ(Text(id, "TrnIN"), c.spap) << at;
     // What the editor does not own stays.
     EXPECT_EQ(Cols(id, {"HUGX", "Odr", "CodeJ", "WRKCode"}), "Y|3|X|TAXR|") << at;
-    EXPECT_EQ(Cols(id, {"D8601", "Mnth", "iMnth", "TrnDate", "Ref", "Item"}),
-              "20201105|11|2|5 พ.ย. 63|บก.9|แก้ไข|") << at;
+    EXPECT_EQ(Cols(id, {"D8601", "Mnth", "iMnth", "TrnDate", "Ref", "Item"}), "20201105|11|2|5 พ.ย. 63|บก.9|แก้ไข|")
+        << at;
   }
 }
 
@@ -98,16 +118,26 @@ TEST_F(TaxEditor, ARemittanceRowIsRewrittenByForm) {
   for (const Case& c : cases) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
-    AddRow({{"Id_No", int64_t{1}}, {"FTran", "J"}, {"WRKCode", "TAXJ"}, {"STEP", "2"}, {"STEPNOW", "2"},
-            {"SPAP", "CSH"}, {"Amt", Baht(100)}, {"AMTJ", Baht(100)}, {"JCsh", Baht(100)}, {"CSH", Baht(-100)},
-            {"FLWCSH", Baht(-100)}, {"HNDBal", Baht(-100)}, {"CSHMJ", int64_t{7}}});
+    AddRow({{"Id_No", int64_t{1}},
+            {"FTran", "J"},
+            {"WRKCode", "TAXJ"},
+            {"STEP", "2"},
+            {"STEPNOW", "2"},
+            {"SPAP", "CSH"},
+            {"Amt", Baht(100)},
+            {"AMTJ", Baht(100)},
+            {"JCsh", Baht(100)},
+            {"CSH", Baht(-100)},
+            {"FLWCSH", Baht(-100)},
+            {"HNDBal", Baht(-100)},
+            {"CSHMJ", int64_t{7}}});
     remit::TaxRowEdit e = Edit("Jai", c.spap);
     e.ChequeNo = c.cheque;
     ASSERT_TRUE(remit::SaveTaxRowEdit(1, e));
     const std::string at = std::string(c.spap) + c.cheque;
-    EXPECT_EQ(Cols(1, {"SPAP", "SIT", "Status", "STEPCODE", "STEP", "Rem", "SPAP2", "SIT2", "Status2", "Rem2",
-                       "CHQ_No"}),
-              c.state)
+    EXPECT_EQ(
+        Cols(1, {"SPAP", "SIT", "Status", "STEPCODE", "STEP", "Rem", "SPAP2", "SIT2", "Status2", "Rem2", "CHQ_No"}),
+        c.state)
         << at;
     EXPECT_EQ(Cur(1, "CSH"), c.csh) << at;
     EXPECT_EQ(Cur(1, "FLWCSH"), c.csh) << at;
@@ -160,7 +190,13 @@ class TaxEditorScreen : public RemitTest {
 };
 
 TEST_F(TaxEditorScreen, TheRowOpensOnItsFormAndKeepsItsSatang) {
-  struct Case { const char* mode; Row more; int box; std::string tfno, hugx, amount; bool bankShown; };
+  struct Case {
+    const char* mode;
+    Row more;
+    int box;
+    std::string tfno, hugx, amount;
+    bool bankShown;
+  };
   const std::vector<Case> cases = {
       {"Rub", {}, 0, "1", "", "100", false},
       {"Rub", {{"SPAP", "BNK"}, {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}}, 1, "2", "", "100", true},
@@ -186,7 +222,10 @@ TEST_F(TaxEditorScreen, TheRowOpensOnItsFormAndKeepsItsSatang) {
 }
 
 TEST_F(TaxEditorScreen, WhatTheSaveRefusesWritesNothing) {
-  struct Case { const char* name; std::function<void(class frmEDIT_TAX_Rub_Jai&)> act; };
+  struct Case {
+    const char* name;
+    std::function<void(class frmEDIT_TAX_Rub_Jai&)> act;
+  };
   const std::vector<Case> cases = {
       {"an empty amount", [](auto& f) { f.txtDataEntry[4].Text = ""; }},
       {"an amount with two points", [](auto& f) { f.txtDataEntry[4].Text = "1.2.3"; }},
@@ -213,16 +252,29 @@ TEST_F(TaxEditorScreen, WhatTheSaveRefusesWritesNothing) {
 TEST_F(TaxEditorScreen, AFormChangeMovesTheMoneyAndTheWithheldMarkStaysWithItsRow) {
   const int64_t cash = AddCashReceipt("020103", 5000, 20201005);
   const int64_t tax = AddPaymentWithTax(cash, 1000, 10, 20201010);
-  AddRow({{"Id_No", int64_t{4}}, {"D8601", int64_t{20201020}}, {"FTran", "J"}, {"WRKCode", "TAXJ"},
-          {"SPAP", "CSH"}, {"SUBTRN", "HUGX"}, {"Amt", Baht(10)}, {"CSHMJ", tax}, {"CBQID", tax}});
+  AddRow({{"Id_No", int64_t{4}},
+          {"D8601", int64_t{20201020}},
+          {"FTran", "J"},
+          {"WRKCode", "TAXJ"},
+          {"SPAP", "CSH"},
+          {"SUBTRN", "HUGX"},
+          {"Amt", Baht(10)},
+          {"CSHMJ", tax},
+          {"CBQID", tax}});
   // A remittance row opened first leaves its mark behind on the editor of old.
   auto& f = Open(4, "Jai");
   ASSERT_EQ(f.EditHUGX, "Y");
   f.imgBtnCancel.Click();
   // A typed tax row of the bank, then to cash.
-  const int64_t typed = AddTypedTax(300, 20201010, {{"SPAP", "BNK"}, {"SIT", "BNK"}, {"BNK", Baht(300)},
-                                                    {"FLWBNK", Baht(300)}, {"CSH", Money()}, {"FLWCSH", Money()},
-                                                    {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}});
+  const int64_t typed = AddTypedTax(300, 20201010,
+                                    {{"SPAP", "BNK"},
+                                     {"SIT", "BNK"},
+                                     {"BNK", Baht(300)},
+                                     {"FLWBNK", Baht(300)},
+                                     {"CSH", Money()},
+                                     {"FLWCSH", Money()},
+                                     {"BB_Nm", "ออมสิน"},
+                                     {"BB_Id", "55"}});
   auto& g = Open(typed, "Rub");
   EXPECT_EQ(g.EditHUGX, "");
   g.lblKuunBy[0].Click();
@@ -301,10 +353,25 @@ TEST_F(TaxEditorScreen, ARemittedRowAndItsRemittanceKeepTheirAmounts) {
     const int64_t remittance = 2;
     if (c.remitted) {
       Exec("UPDATE VORN02 SET SIT = '-', Status = '', STEPNOW = '2' WHERE Id_No = ?", {tax});
-      AddRow({{"Id_No", remittance}, {"D8601", int64_t{20201020}}, {"TrnDate", "20 ต.ค. 63"}, {"FTran", "J"},
-              {"WRKCode", "TAXJ"}, {"SPAP", "CSH"}, {"SIT", "-"}, {"Status", "-"}, {"STEP", "2"}, {"STEPNOW", "2"},
-              {"STEPCODE", "SND"}, {"Amt", Baht(300)}, {"CSH", Baht(-300)}, {"FLWCSH", Baht(-300)},
-              {"HNDBal", Baht(-300)}, {"CSHMJ", tax}, {"CBQID", tax}, {"WG", tax}, {"LinkID", tax}});
+      AddRow({{"Id_No", remittance},
+              {"D8601", int64_t{20201020}},
+              {"TrnDate", "20 ต.ค. 63"},
+              {"FTran", "J"},
+              {"WRKCode", "TAXJ"},
+              {"SPAP", "CSH"},
+              {"SIT", "-"},
+              {"Status", "-"},
+              {"STEP", "2"},
+              {"STEPNOW", "2"},
+              {"STEPCODE", "SND"},
+              {"Amt", Baht(300)},
+              {"CSH", Baht(-300)},
+              {"FLWCSH", Baht(-300)},
+              {"HNDBal", Baht(-300)},
+              {"CSHMJ", tax},
+              {"CBQID", tax},
+              {"WG", tax},
+              {"LinkID", tax}});
     }
     if (c.taxRowDeleted) Exec("DELETE FROM VORN02 WHERE Id_No = ?", {tax});
     const int64_t id = std::string(c.mode) == "Rub" ? tax : remittance;
@@ -343,11 +410,27 @@ TEST_F(TaxEditorScreen, ARemittedRowAndItsRemittanceKeepTheirFormOfMoney) {
     const int64_t remittance = 2;
     if (c.remitted) {
       Exec("UPDATE VORN02 SET SIT = '-', Status = '', STEPNOW = '2' WHERE Id_No = ?", {tax});
-      AddRow({{"Id_No", remittance}, {"D8601", int64_t{20201020}}, {"TrnDate", "20 ต.ค. 63"}, {"FTran", "J"},
-              {"WRKCode", "TAXJ"}, {"SPAP", "CSH"}, {"SIT", "-"}, {"Status", "-"}, {"STEP", "2"}, {"STEPNOW", "2"},
-              {"STEPCODE", "SND"}, {"Amt", Baht(300)}, {"CSH", Baht(-300)}, {"FLWCSH", Baht(-300)},
-              {"HNDBal", Baht(-300)}, {"CSHMJ", tax}, {"CBQID", tax}, {"WG", tax}, {"LinkID", tax},
-              {"BB_Nm", "ออมสิน"}, {"BB_Id", "55"}});
+      AddRow({{"Id_No", remittance},
+              {"D8601", int64_t{20201020}},
+              {"TrnDate", "20 ต.ค. 63"},
+              {"FTran", "J"},
+              {"WRKCode", "TAXJ"},
+              {"SPAP", "CSH"},
+              {"SIT", "-"},
+              {"Status", "-"},
+              {"STEP", "2"},
+              {"STEPNOW", "2"},
+              {"STEPCODE", "SND"},
+              {"Amt", Baht(300)},
+              {"CSH", Baht(-300)},
+              {"FLWCSH", Baht(-300)},
+              {"HNDBal", Baht(-300)},
+              {"CSHMJ", tax},
+              {"CBQID", tax},
+              {"WG", tax},
+              {"LinkID", tax},
+              {"BB_Nm", "ออมสิน"},
+              {"BB_Id", "55"}});
     }
     const bool receipt = std::string(c.mode) == "Rub";
     const int64_t id = receipt ? tax : remittance;

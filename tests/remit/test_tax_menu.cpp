@@ -40,10 +40,8 @@ TEST_F(TaxMenu, EachChoiceLeadsItsOwnWay) {
     int64_t linkId;
   };
   const std::vector<Case> cases = {
-      {{0}, true, "Rub", "TAXR", "", 5},
-      {{1}, true, "SendTAX", "TAXJ", "frmTAXJai", 0},
-      {{1, 0}, true, "Rub", "TAXR", "", 0},
-      {{1}, false, "", "", "", 0},
+      {{0}, true, "Rub", "TAXR", "", 5},    {{1}, true, "SendTAX", "TAXJ", "frmTAXJai", 0},
+      {{1, 0}, true, "Rub", "TAXR", "", 0}, {{1}, false, "", "", "", 0},
       {{}, false, "", "", "", 5},
   };
   for (const Case& c : cases) {
@@ -82,12 +80,9 @@ TEST_F(TaxMenu, TheStateRevenueChooserKeepsItsChoiceInTheWorkCode) {
     bool bySquares = false;  // the squares beside the options answer as the options do
   };
   const std::vector<Case> cases = {
-      {{0}, true, "PUBR", "PUBR", false},
-      {{1}, true, "PUBJ", "NumSong", true},
-      {{1, 0}, true, "PUBR", "PUBR", false},
-      {{1}, false, "PUBJ", "", false},
-      {{1, 0}, true, "PUBR", "PUBR", false, true},
-      {{0, 1}, true, "PUBJ", "NumSong", true, true},
+      {{0}, true, "PUBR", "PUBR", false},          {{1}, true, "PUBJ", "NumSong", true},
+      {{1, 0}, true, "PUBR", "PUBR", false},       {{1}, false, "PUBJ", "", false},
+      {{1, 0}, true, "PUBR", "PUBR", false, true}, {{0, 1}, true, "PUBJ", "NumSong", true, true},
   };
   for (const Case& c : cases) {
     mdMain::SubMenuCode = "x";

@@ -25,7 +25,10 @@ class TaxBatchScreen : public RemitTest {
 };
 
 TEST_F(TaxBatchScreen, TheConfirmPassesAtTheCashOnHandAndNotASatangAbove) {
-  struct Case { Money cash; bool passes; };
+  struct Case {
+    Money cash;
+    bool passes;
+  };
   for (const Case& c : std::vector<Case>{{Baht(300), true}, {Baht(300) - Money::FromSatang(1), false}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -55,7 +58,10 @@ TEST_F(TaxBatchScreen, TheConfirmPassesAtTheCashOnHandAndNotASatangAbove) {
 }
 
 TEST_F(TaxBatchScreen, TheDayMayNotPrecedeTheLatestTickedReceipt) {
-  struct Case { int64_t day; bool taken; };
+  struct Case {
+    int64_t day;
+    bool taken;
+  };
   for (const Case& c : std::vector<Case>{{20201012, true}, {20201011, false}, {20200930, false}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -106,9 +112,13 @@ TEST_F(TaxBatchScreen, ATickAfterTheConfirmHidesTheRecordButtonUntilTheNextConfi
 }
 
 TEST_F(TaxBatchScreen, TaxHeldInABankOrAsAChequeCannotBeTicked) {
-  struct Case { const char* spap; std::string prompt; };
-  for (const Case& c : std::vector<Case>{{"BNK", "รายการนี้ ยังมีสภาพเป็นเงินฝากอยู่ในธนาคาร\r\n"
-                                                 "ต้องทำการถอนเงินสดออกจากธนาคารก่อน จึงจะนำส่งได้"},
+  struct Case {
+    const char* spap;
+    std::string prompt;
+  };
+  for (const Case& c : std::vector<Case>{{"BNK",
+                                          "รายการนี้ ยังมีสภาพเป็นเงินฝากอยู่ในธนาคาร\r\n"
+                                          "ต้องทำการถอนเงินสดออกจากธนาคารก่อน จึงจะนำส่งได้"},
                                          {"CHQ", "รายการนี้ยังมีสภาพเป็นเช็คอยู่..."}}) {
     Exec("DELETE FROM VORN02");
     lastId_ = 0;
@@ -192,7 +202,11 @@ class TaxSingleScreen : public RemitTest {
 };
 
 TEST_F(TaxSingleScreen, ARecordWithoutAnAcceptableDayWritesNothing) {
-  struct Case { const char* name; int64_t day; Row more; };
+  struct Case {
+    const char* name;
+    int64_t day;
+    Row more;
+  };
   const std::vector<Case> cases = {
       {"no day picked", 0, {}},
       {"a day before the tax was received", 20201009, {}},

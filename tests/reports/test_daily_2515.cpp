@@ -20,8 +20,8 @@ class Daily2515Test : public journaltest::PaymentTest {
     mdMain::CurSchoolName = "โรงเรียนบ้านหนองบัว";
   }
   void Money5(const std::string& fid, Row more) {
-    Row r = {{"D8601", int64_t{20201005}}, {"MainGrp", fid.substr(0, 2)}, {"FID", fid}, {"Amt", Money()},
-             {"SPAP", "-"}};
+    Row r = {
+        {"D8601", int64_t{20201005}}, {"MainGrp", fid.substr(0, 2)}, {"FID", fid}, {"Amt", Money()}, {"SPAP", "-"}};
     for (auto& [k, v] : more) r[k] = v;
     AddRow(r);
   }
@@ -79,8 +79,11 @@ TEST_F(Daily2515Test, TheDaysFiguresByFormOfHolding) {
   const std::string longName(60, 'A');
   for (int i = 1; i <= 12; ++i) {
     const std::string id = "ACC-" + std::to_string(i);
-    Insert("BookBank", {{"BB_No", i}, {"BB_Id", id},
-                        {"BB_Nm", i == 1 ? std::string("เงินอุดหนุนทั่วไป") : i == 2 ? longName : "บัญชี " + std::to_string(i)}});
+    Insert("BookBank", {{"BB_No", i},
+                        {"BB_Id", id},
+                        {"BB_Nm", i == 1   ? std::string("เงินอุดหนุนทั่วไป")
+                                  : i == 2 ? longName
+                                           : "บัญชี " + std::to_string(i)}});
     Money5("020101", {{"BNK", Baht(1000 * i)}, {"BB_Id", id}, {"CATR", i == 1 ? "SSDY" : "INCM"}});
   }
   Money5("020102", {{"BNK", Baht(-250)}, {"BB_Id", "ACC-1"}, {"CATR", "SSDY"}});

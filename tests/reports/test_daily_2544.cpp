@@ -80,8 +80,8 @@ TEST_F(Daily2544Test, TheDaysLinesStandUnderTheirGroupsWithTheirAmounts) {
   Money4("020701", {{"CSH", Baht(50)}});
   Money4("020801", {{"FZN", Baht(7000)}});
   Money4("020301", {{"CSH", Baht(-500)}, {"CHQ", Baht(500)}});  // cheques netting cash: dropped
-  Money4("020302", {{"BNK", Baht(-40)}});                      // an overdrawn account
-  Money4("020303", {{"DBT", Baht(1200)}});                     // advances only
+  Money4("020302", {{"BNK", Baht(-40)}});                       // an overdrawn account
+  Money4("020303", {{"DBT", Baht(1200)}});                      // advances only
   Money4("030100", {{"CSH", *Money::Parse("12.5")}});
   Money4("030101", {{"CSH", Baht(9)}});
   Money4("020106", {{"CSH", Baht(99)}, {"D8601", int64_t{20201020}}});  // after the day
@@ -101,7 +101,8 @@ TEST_F(Daily2544Test, TheDaysLinesStandUnderTheirGroupsWithTheirAmounts) {
       " - สัญญายืมเงิน  ||||1,200|",
   };
   ASSERT_EQ(g.Rows.get(), 18);
-  for (size_t r = 0; r < want.size(); ++r) EXPECT_EQ(Cells(g, static_cast<int>(r)), want[r] + (r == 8 || r == 9 ? "|" : "")) << r;
+  for (size_t r = 0; r < want.size(); ++r)
+    EXPECT_EQ(Cells(g, static_cast<int>(r)), want[r] + (r == 8 || r == 9 ? "|" : "")) << r;
   EXPECT_EQ(f.AdvanceTotal, Baht(1200));
   EXPECT_EQ(g.Format(0, 0).fontBold, true);
   EXPECT_EQ(g.Format(0, 0).foreColor, 0x0000C0);
@@ -143,17 +144,24 @@ TEST_F(Daily2544Test, TheFundsSumsMatchAGroupingByEachRowsOwnGroup) {
     int n = 0;
     for (const auto& [group, fid] : c.rows) {
       ++n;
-      AddRow({{"Id_No", int64_t{n}}, {"D8601", int64_t{20201005}}, {"MainGrp", group}, {"FID", fid},
-              {"CSH", Baht(n)}, {"CHQ", Baht(10 * n)}, {"BNK", Baht(100 * n)}, {"FZN", Baht(1000 * n)},
+      AddRow({{"Id_No", int64_t{n}},
+              {"D8601", int64_t{20201005}},
+              {"MainGrp", group},
+              {"FID", fid},
+              {"CSH", Baht(n)},
+              {"CHQ", Baht(10 * n)},
+              {"BNK", Baht(100 * n)},
+              {"FZN", Baht(1000 * n)},
               {"DBT", Baht(10000 * n)}});
     }
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open("SELECT coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02') AS G,"
-            " trim(ifnull(FID, '')) AS K, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
-            " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY G, K ORDER BY G DESC, K",
-            cn, {mdMain::CurVornYear, int64_t{20201010}});
+    rs.Open(
+        "SELECT coalesce(nullif(trim(MainGrp), ''), nullif(substr(trim(FID), 1, 2), ''), '02') AS G,"
+        " trim(ifnull(FID, '')) AS K, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, Sum(DBT) AS D"
+        " FROM VORN02 WHERE FYear = ? AND D8601 <= ? GROUP BY G, K ORDER BY G DESC, K",
+        cn, {mdMain::CurVornYear, int64_t{20201010}});
     std::vector<std::string> want, got;
     for (; !rs.Eof(); rs.MoveNext())
       want.push_back(rs["G"].Text() + "|" + rs["K"].Text() + "|" + rs["C"].Text() + "|" + rs["Q"].Text() + "|" +
@@ -283,8 +291,9 @@ TEST_F(Daily2544Test, ThePrintsPlaceTheReportAndTheRecordOnPortraitPages) {
   EXPECT_EQ(printer->Calls().front().text, "บันทึกการรับเงินเพื่อเก็บรักษา 2563-10-10");
   EXPECT_EQ(printer->TextsEqual(LookupFundName("020101", "Name")).size(), 1u);
   EXPECT_EQ(printer->TextsEqual("จำนวนเงิน   (หนึ่งพันเจ็ดร้อยห้าสิบบาทถ้วน)").size(), 1u);
-  EXPECT_EQ(printer->TextsEqual("ข้าพเจ้าได้รับเงินจำนวน     1,750     บาท          คืนจาก     "
-                                "ผู้อำนวยการโรงเรียนบ้านหนองบัว")
+  EXPECT_EQ(printer
+                ->TextsEqual("ข้าพเจ้าได้รับเงินจำนวน     1,750     บาท          คืนจาก     "
+                             "ผู้อำนวยการโรงเรียนบ้านหนองบัว")
                 .size(),
             1u);
   h.Advance(2000);
@@ -305,9 +314,13 @@ TEST_F(Daily2544Test, ALongReportContinuesOnASecondPageUnderItsHeadings) {
   EXPECT_EQ(heads[1].page, 2);
   const auto totalLabel = printer->TextsEqual("รวม");
   for (const auto& t : totalLabel)
-    if (t.y1 > 16) { EXPECT_EQ(t.page, 2); }
+    if (t.y1 > 16) {
+      EXPECT_EQ(t.page, 2);
+    }
   for (const auto& t : printer->Texts())
-    if (t.page == 1) { EXPECT_LT(t.y1, 16.6) << t.text; }
+    if (t.page == 1) {
+      EXPECT_LT(t.y1, 16.6) << t.text;
+    }
 }
 
 TEST_F(Daily2544Test, AFundWithoutAChartNamePrintsItsAmounts) {

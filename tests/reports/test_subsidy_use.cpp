@@ -22,11 +22,20 @@ class SubsidyUse : public journaltest::JournalScreenTest {
             const std::string& year = "2564") {
     // A brought-forward row holds its money, as the opening balances write it; it carries no AMTR.
     if (ym == "Y")
-      AddRow({{"FYear", year}, {"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"YM", ym},
+      AddRow({{"FYear", year},
+              {"FID", fid},
+              {"MainGrp", fid.substr(0, 2)},
+              {"D8601", d8601},
+              {"YM", ym},
               {"BNK", Baht(received)}});
     else
-      AddRow({{"FYear", year}, {"FID", fid}, {"MainGrp", fid.substr(0, 2)}, {"D8601", d8601}, {"YM", ym},
-              {"AMTR", Baht(received)}, {"AMTJ", Baht(paid)}});
+      AddRow({{"FYear", year},
+              {"FID", fid},
+              {"MainGrp", fid.substr(0, 2)},
+              {"D8601", d8601},
+              {"YM", ym},
+              {"AMTR", Baht(received)},
+              {"AMTJ", Baht(paid)}});
   }
   // The chart item's name in place of the seeded one; none when name is empty.
   void Name(const std::string& fid, const std::string& name) {
@@ -63,20 +72,20 @@ TEST_F(SubsidyUse, TwelveLinesTheirAmountsAndTotalsWithAnOverspentItem) {
     Name(std::string("0201") + code, std::string("รายการ ") + code);
   Name("020103", "");
   mdMain::CurVornYear = "2564";
-  Flow("020101", 20201001, 1000, 0, "Y");    // brought forward
-  Flow("020101", 20201005, 500, 0);          // received
-  Flow("020101", 20201010, 0, 300);          // paid
-  Flow("020101", 20201016, 900, 900);        // after the day
+  Flow("020101", 20201001, 1000, 0, "Y");        // brought forward
+  Flow("020101", 20201005, 500, 0);              // received
+  Flow("020101", 20201010, 0, 300);              // paid
+  Flow("020101", 20201016, 900, 900);            // after the day
   Flow("020101", 20201005, 70, 0, "N", "2563");  // another year
-  Flow("020101", 20201005, 60, 0, "X");      // neither brought forward nor a flow
-  Flow("020102", 20201101, 250.5, 0, "Y");   // brought forward counts whatever its date
-  Flow("020103", 20201002, 0, 100);          // no chart name, overspent
-  Flow("020109", 20201002, 40, 0);           // items never listed
+  Flow("020101", 20201005, 60, 0, "X");          // neither brought forward nor a flow
+  Flow("020102", 20201101, 250.5, 0, "Y");       // brought forward counts whatever its date
+  Flow("020103", 20201002, 0, 100);              // no chart name, overspent
+  Flow("020109", 20201002, 40, 0);               // items never listed
   Flow("020110", 20201002, 40, 0);
   Flow("020115", 20201002, 40, 0);
-  Flow("020201", 20201002, 40, 0);           // another subsidy group
-  Flow("020111", 20201003, 0.5, 0);          // below one baht
-  Flow("020114", 20201015, 20, 5);           // on the day itself
+  Flow("020201", 20201002, 40, 0);   // another subsidy group
+  Flow("020111", 20201003, 0.5, 0);  // below one baht
+  Flow("020114", 20201015, 20, 5);   // on the day itself
 
   auto& f = Open();
   PickDay(f, 0, "15");
@@ -110,17 +119,42 @@ TEST_F(SubsidyUse, BroughtForwardIsTheMoneyHeldAndAnAdvanceNeitherBringsInNorSpe
   mdMain::CurVornYear = "2564";
   Name("020101", "ค่าจัดการเรียนการสอน");
   // Brought forward in three forms: cash, the bank and an advance still out.
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"CSH", Baht(5000)},
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"D8601", int64_t{20201001}},
+          {"YM", "Y"},
+          {"CSH", Baht(5000)},
           {"Amt", Baht(5000)}});
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"BNK", Baht(13000)},
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"D8601", int64_t{20201001}},
+          {"YM", "Y"},
+          {"BNK", Baht(13000)},
           {"Amt", Baht(13000)}});
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201001}}, {"YM", "Y"}, {"WRKCode", "YMM"},
-          {"DBT", Baht(2000)}, {"Amt", Baht(2000)}});
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"D8601", int64_t{20201001}},
+          {"YM", "Y"},
+          {"WRKCode", "YMM"},
+          {"DBT", Baht(2000)},
+          {"Amt", Baht(2000)}});
   // An advance out of cash and its return, each with the amount in its AMTJ or AMTR.
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201005}}, {"YM", "N"}, {"WRKCode", "YMM"},
-          {"CSH", Baht(-1000)}, {"DBT", Baht(1000)}, {"AMTJ", Baht(1000)}});
-  AddRow({{"FID", "020101"}, {"MainGrp", "02"}, {"D8601", int64_t{20201008}}, {"YM", "N"}, {"WRKCode", "KNN"},
-          {"CSH", Baht(1000)}, {"DBT", Baht(-1000)}, {"AMTR", Baht(1000)}});
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"D8601", int64_t{20201005}},
+          {"YM", "N"},
+          {"WRKCode", "YMM"},
+          {"CSH", Baht(-1000)},
+          {"DBT", Baht(1000)},
+          {"AMTJ", Baht(1000)}});
+  AddRow({{"FID", "020101"},
+          {"MainGrp", "02"},
+          {"D8601", int64_t{20201008}},
+          {"YM", "N"},
+          {"WRKCode", "KNN"},
+          {"CSH", Baht(1000)},
+          {"DBT", Baht(-1000)},
+          {"AMTR", Baht(1000)}});
   Flow("020101", 20201009, 400, 0);
   Flow("020101", 20201010, 0, 300);
   auto& f = Open();
@@ -313,7 +347,9 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
   for (const auto& c : printer->Calls()) {
     if (c.op == Op::Box) ++boxes;
     if (c.op == Op::Line) ++lines;
-    if (c.op == Op::Box || c.op == Op::Line) { EXPECT_EQ(c.drawWidth, 3); }
+    if (c.op == Op::Box || c.op == Op::Line) {
+      EXPECT_EQ(c.drawWidth, 3);
+    }
   }
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(lines, 6);

@@ -17,14 +17,14 @@ namespace {
 class YearReportsRoad : public testsupport::ProgramTest {
  protected:
   int64_t id_ = 0;
-  void Row(const std::string& fid, int64_t d8601, const std::string& ym, int64_t received, int64_t paid,
-           int64_t cash) {
+  void Row(const std::string& fid, int64_t d8601, const std::string& ym, int64_t received, int64_t paid, int64_t cash) {
     db::Connection cn;
     OpenWriteConnection(cn);
-    cn.Execute("INSERT INTO VORN02 (FYear, Id_No, FID, MainGrp, D8601, YM, AMTR, AMTJ, Amt, CSH, SPAP, SIT, Status)"
-               " VALUES ('2564', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CSH', 'HND', '-')",
-               {++id_, fid, fid.substr(0, 2), d8601, ym, Money::FromBaht(received), Money::FromBaht(paid),
-                Money::FromBaht(received + paid), Money::FromBaht(cash)});
+    cn.Execute(
+        "INSERT INTO VORN02 (FYear, Id_No, FID, MainGrp, D8601, YM, AMTR, AMTJ, Amt, CSH, SPAP, SIT, Status)"
+        " VALUES ('2564', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CSH', 'HND', '-')",
+        {++id_, fid, fid.substr(0, 2), d8601, ym, Money::FromBaht(received), Money::FromBaht(paid),
+         Money::FromBaht(received + paid), Money::FromBaht(cash)});
     cn.Close();
   }
 };

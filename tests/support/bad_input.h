@@ -91,7 +91,9 @@ struct AmountField {
   std::function<void()> afterTyping = {};
 };
 
-inline bool HasThai(const std::string& s) { return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos; }
+inline bool HasThai(const std::string& s) {
+  return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos;
+}
 
 // A fresh run up to the box `enter` reaches, emptied, then `text` typed key by
 // key or pasted at once.
@@ -155,11 +157,14 @@ inline const std::vector<TextInput>& TextInputs() {
       {"underscore", "ก_ข", true, "ก_ข"},
       {"Thai digits", "บร.๑๒", true, "บร.๑๒"},
       {"spaces around", "  บร. 5  ", true, "บร. 5"},
-      {"a long pasted text", [] {
+      {"a long pasted text",
+       [] {
          std::string s;
          for (int i = 0; i < 120; ++i) s += "ก";
          return s;
-       }(), false, [] {
+       }(),
+       false,
+       [] {
          std::string s;
          for (int i = 0; i < 120; ++i) s += "ก";
          return s;

@@ -34,8 +34,7 @@ void DatabaseTest::Exec(const std::string& sql, const std::vector<db::Value>& pa
   cn.Close();
 }
 
-void DatabaseTest::AddJournalRow(const std::string& year, int64_t id,
-                                 const std::map<std::string, db::Value>& more) {
+void DatabaseTest::AddJournalRow(const std::string& year, int64_t id, const std::map<std::string, db::Value>& more) {
   std::string cols = "FYear, Id_No", marks = "?, ?";
   std::vector<db::Value> params = {year, id};
   for (const auto& [c, v] : more) {

@@ -21,8 +21,7 @@ class DatabaseTest : public ::testing::Test {
   // Runs one statement on a write connection.
   void Exec(const std::string& sql, const std::vector<db::Value>& params = {});
   // Adds a journal row of the year with the given number and further columns.
-  void AddJournalRow(const std::string& year, int64_t id,
-                     const std::map<std::string, db::Value>& more = {});
+  void AddJournalRow(const std::string& year, int64_t id, const std::map<std::string, db::Value>& more = {});
 
   // The folder that holds the database file.
   std::string dir;

@@ -39,17 +39,15 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::StartProgram() { StartUp(); }
 
-void ProgramTest::SetSchool(const std::string& schoolName, const std::string& vornYear,
-                            const std::string& level, const std::string& district,
-                            const std::string& province) {
+void ProgramTest::SetSchool(const std::string& schoolName, const std::string& vornYear, const std::string& level,
+                            const std::string& district, const std::string& province) {
   db::Connection cn;
   OpenWriteConnection(cn);
   cn.Execute("DELETE FROM UsrDat");
   cn.Execute(
       "INSERT INTO UsrDat (SchoolName, Addr_Amphr, Addr_Chw, EdZone, LevService, VornYear, UNAP) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)",
-      {ScrambleText(schoolName), ScrambleText(district), ScrambleText(province), "ขอนแก่น เขต 1", level,
-       vornYear, ""});
+      {ScrambleText(schoolName), ScrambleText(district), ScrambleText(province), "ขอนแก่น เขต 1", level, vornYear, ""});
   cn.Close();
 }
 

@@ -26,9 +26,8 @@ class ProgramTest : public HeadlessTest {
   void StartProgram();
   // Writes the school's record (one UsrDat row, texts stored scrambled as the
   // program stores them), replacing any row there is.
-  void SetSchool(const std::string& schoolName, const std::string& vornYear,
-                 const std::string& level = "P", const std::string& district = "เมือง",
-                 const std::string& province = "ขอนแก่น");
+  void SetSchool(const std::string& schoolName, const std::string& vornYear, const std::string& level = "P",
+                 const std::string& district = "เมือง", const std::string& province = "ขอนแก่น");
   // Number of rows of a table (or of `where`, an SQL condition with no values
   // from outside the test).
   int64_t CountRows(const std::string& table, const std::string& where = "");

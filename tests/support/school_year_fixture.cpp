@@ -81,15 +81,15 @@ const SchoolYearFigures& SchoolYear() {
     f.advance = B(3000);
     f.interest = Money::FromSatang(2550);
     f.days = {
-        {20201001, B(20000), B(15000)},  {20201005, B(70000), B(15000)},
-        {20201006, B(71000), B(15000)},  {20201007, B(76000), B(15000)},  // the cheque is held as cash
-        {20201009, B(71000), B(20000)},  {20201013, B(21000), B(70000)},
-        {20201102, B(31000), B(60000)},  {20201105, B(21100), B(60000)},
-        {20201110, B(15100), B(60000)},  {20201120, B(15000), B(60000)},
-        {20201201, B(15500), B(60000)},  {20201203, B(15000), B(60000)},
-        {20201210, B(12000), B(60000), B(3000)},  {20201220, B(15000), B(60000)},
-        {20210105, B(20000), B(60000)},  {20210106, B(15000), B(60000), Money(), B(5000)},
-        {20210325, B(15000), B(60000)},  {20210331, B(15000), Money::FromSatang(6002550)},
+        {20201001, B(20000), B(15000)},          {20201005, B(70000), B(15000)},
+        {20201006, B(71000), B(15000)},          {20201007, B(76000), B(15000)},  // the cheque is held as cash
+        {20201009, B(71000), B(20000)},          {20201013, B(21000), B(70000)},
+        {20201102, B(31000), B(60000)},          {20201105, B(21100), B(60000)},
+        {20201110, B(15100), B(60000)},          {20201120, B(15000), B(60000)},
+        {20201201, B(15500), B(60000)},          {20201203, B(15000), B(60000)},
+        {20201210, B(12000), B(60000), B(3000)}, {20201220, B(15000), B(60000)},
+        {20210105, B(20000), B(60000)},          {20210106, B(15000), B(60000), Money(), B(5000)},
+        {20210325, B(15000), B(60000)},          {20210331, B(15000), Money::FromSatang(6002550)},
     };
     return f;
   }();
@@ -106,12 +106,18 @@ void SchoolYearTest::SetUp() {
   mdMain::CurAdmNm = "นายประเสริฐ ใจดี";
   mdMain::CurVornOfficer = "นางสาวอรุณี ใจงาม";
   mdMain::CurFoodOfficer = "นางสาวอรุณี ใจงาม";
-  Insert("BookBank", {{"BB_No", 1}, {"Bank", kYearBank}, {"AType", "4"}, {"Acc", "ออมทรัพย์"},
-                      {"BB_Id", kYearAccountId}, {"BB_Nm", "เงินโรงเรียน"}});
+  Insert("BookBank", {{"BB_No", 1},
+                      {"Bank", kYearBank},
+                      {"AType", "4"},
+                      {"Acc", "ออมทรัพย์"},
+                      {"BB_Id", kYearAccountId},
+                      {"BB_Nm", "เงินโรงเรียน"}});
   Insert("BILL", {{"FYear", "2564"}, {"LOT", "1"}});
 }
 
-class frmMain_RubJai& SchoolYearTest::Journal() { return frmMain_RubJai(); }
+class frmMain_RubJai& SchoolYearTest::Journal() {
+  return frmMain_RubJai();
+}
 
 void SchoolYearTest::JournalOnMonth(const std::string& code) {
   auto& f = Journal();

@@ -89,8 +89,8 @@ class SchoolYearTest : public journaltest::PaymentTest {
   void DepositCheque(int64_t chequeRow, int64_t d8601);
   void DepositCash(int64_t cashRow, int64_t d8601, const std::string& amount);
   void Withdraw(const std::string& fid, int64_t d8601, const std::string& amount);
-  void Pay(const std::string& fid, int64_t cashRow, int64_t d8601, const std::string& voucher,
-           const std::string& text, const std::string& amount, bool withTax);
+  void Pay(const std::string& fid, int64_t cashRow, int64_t d8601, const std::string& voucher, const std::string& text,
+           const std::string& amount, bool withTax);
   void RemitTax(int64_t d8601);
   void StateRevenue(int64_t received, int64_t remitted, const std::string& amount);
   void Advance(const std::string& fid, int64_t lent, int64_t returned, const std::string& amount);

@@ -59,8 +59,8 @@ void BindOne(sqlite3_stmt* st, int i, const Value& v) {
 void Stmt::Bind(const std::vector<Value>& params) {
   int want = sqlite3_bind_parameter_count(stmt_);
   if (want != static_cast<int>(params.size()))
-    throw Error(sql_, "the statement takes " + std::to_string(want) + " parameters, " +
-                          std::to_string(params.size()) + " given");
+    throw Error(sql_, "the statement takes " + std::to_string(want) + " parameters, " + std::to_string(params.size()) +
+                          " given");
   for (int i = 0; i < want; ++i) BindOne(stmt_, i + 1, params[i]);
 }
 
@@ -110,8 +110,7 @@ Value ColumnValue(sqlite3_stmt* st, int col) {
 
 Value ColumnValue(sqlite3_stmt* st, int col, bool currency) {
   switch (sqlite3_column_type(st, col)) {
-    case SQLITE_NULL:
-      return Value();
+    case SQLITE_NULL: return Value();
     case SQLITE_INTEGER: {
       int64_t i = sqlite3_column_int64(st, col);
       return currency ? Value(Money::FromRaw(i)) : Value(i);
@@ -219,13 +218,24 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
       s->handle,
       [](void* p, int action, const char*, const char*, const char*, const char*) -> int {
         switch (action) {
-          case SQLITE_READ: case SQLITE_SELECT: case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE:
+          case SQLITE_READ:
+          case SQLITE_SELECT:
+          case SQLITE_INSERT:
+          case SQLITE_UPDATE:
+          case SQLITE_DELETE:
           case SQLITE_TRANSACTION:
-          case SQLITE_SAVEPOINT: case SQLITE_FUNCTION: case SQLITE_PRAGMA: case SQLITE_CREATE_INDEX:
-          case SQLITE_DROP_INDEX: case SQLITE_ANALYZE: case SQLITE_RECURSIVE: case SQLITE_CREATE_TABLE:
-          case SQLITE_CREATE_TEMP_TABLE: case SQLITE_CREATE_TEMP_INDEX: case SQLITE_DROP_TEMP_TABLE:
-          case SQLITE_DROP_TEMP_INDEX:
-            return SQLITE_OK;
+          case SQLITE_SAVEPOINT:
+          case SQLITE_FUNCTION:
+          case SQLITE_PRAGMA:
+          case SQLITE_CREATE_INDEX:
+          case SQLITE_DROP_INDEX:
+          case SQLITE_ANALYZE:
+          case SQLITE_RECURSIVE:
+          case SQLITE_CREATE_TABLE:
+          case SQLITE_CREATE_TEMP_TABLE:
+          case SQLITE_CREATE_TEMP_INDEX:
+          case SQLITE_DROP_TEMP_TABLE:
+          case SQLITE_DROP_TEMP_INDEX: return SQLITE_OK;
           default: {
             auto* session = static_cast<Session*>(p);
             session->logBase += session->written.size() + 1;
@@ -281,8 +291,7 @@ std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
   auto it = pool.find(key);
   if (it != pool.end()) {
     if (exists && it->second->dev == st.st_dev && it->second->ino == st.st_ino) return it->second;
-    if (it->second->inTransaction)
-      throw Error("", "the database file was replaced during a write: " + path);
+    if (it->second->inTransaction) throw Error("", "the database file was replaced during a write: " + path);
   }
   SweepPool(key);
   auto s = OpenSession(key, create);
@@ -431,12 +440,10 @@ int Connection::Execute(const std::string& sql, const std::vector<Value>& params
     if (st.empty()) continue;  // blanks or a lone ";"
     if (first && !params.empty() && HasStatement(*s, rest, end))
       throw Error(sql, "parameters are bound to a single statement only");
-    if (ReadOnly() && !sqlite3_stmt_readonly(st.get()))
-      throw Error(sql, "the connection is open for reading only");
+    if (ReadOnly() && !sqlite3_stmt_readonly(st.get())) throw Error(sql, "the connection is open for reading only");
     if (first) st.Bind(params);
     first = false;
-    while (st.Step()) {
-    }
+    while (st.Step()) {}
     changed = sqlite3_changes(s->handle);
   }
   return changed;
@@ -503,7 +510,8 @@ WriteScope::~WriteScope() noexcept(false) {
       try {
         if (sqlite3_get_autocommit(s->handle)) {
           // SQLite already undid the transaction after a failed statement.
-          if (!failed) throw Error("COMMIT", "the write was abandoned after an earlier failure; nothing of it was saved");
+          if (!failed)
+            throw Error("COMMIT", "the write was abandoned after an earlier failure; nothing of it was saved");
         } else if (failed) {
           detail::ExecSimple(*s, "ROLLBACK");
         } else {

@@ -83,7 +83,7 @@ class Connection {
 // What a database file holds, read without changing a byte of it: the file is
 // opened read-only on its own handle (no pooled one) and checked whole.
 struct FileInspection {
-  std::string problem;  // "" when the file is a sound database; else SQLite's finding
+  std::string problem;                                   // "" when the file is a sound database; else SQLite's finding
   std::map<std::string, std::set<std::string>> columns;  // table -> its columns
 };
 FileInspection InspectFile(const std::string& path);

@@ -13,7 +13,11 @@ class Money {
   static constexpr int64_t kScale = 10000;
 
   constexpr Money() = default;
-  static constexpr Money FromRaw(int64_t tenThousandths) { Money m; m.raw_ = tenThousandths; return m; }
+  static constexpr Money FromRaw(int64_t tenThousandths) {
+    Money m;
+    m.raw_ = tenThousandths;
+    return m;
+  }
   static constexpr Money FromBaht(int64_t baht) { return FromRaw(baht * kScale); }
   // Satang (hundredths), the unit of every amount the user types.
   static constexpr Money FromSatang(int64_t satang) { return FromRaw(satang * 100); }

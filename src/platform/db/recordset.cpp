@@ -32,8 +32,8 @@ struct Token {
   std::string text;  // word (as written) or a punctuation character
   size_t begin, end;
   int depth;
-  bool word;      // bare word
-  bool quoted;    // "name", [name] or `name`
+  bool word;    // bare word
+  bool quoted;  // "name", [name] or `name`
 };
 
 std::vector<Token> Tokenise(const std::string& sql) {
@@ -42,7 +42,10 @@ std::vector<Token> Tokenise(const std::string& sql) {
   size_t i = 0, n = sql.size();
   while (i < n) {
     char c = sql[i];
-    if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+      continue;
+    }
     if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
       while (i < n && sql[i] != '\n') ++i;
       continue;
@@ -59,7 +62,11 @@ std::vector<Token> Tokenise(const std::string& sql) {
       std::string inner;
       while (i < n) {
         if (sql[i] == close) {
-          if (close != ']' && i + 1 < n && sql[i + 1] == close) { inner += close; i += 2; continue; }
+          if (close != ']' && i + 1 < n && sql[i + 1] == close) {
+            inner += close;
+            i += 2;
+            continue;
+          }
           break;
         }
         inner += sql[i++];
@@ -102,7 +109,10 @@ Shape ShapeOf(const std::string& sql) {
   if (toks.size() > 1 && (IsWord(toks[1], "distinct") || IsWord(toks[1], "top"))) return sh;
   size_t from = 0;
   for (size_t i = 1; i < toks.size(); ++i)
-    if (toks[i].depth == 0 && IsWord(toks[i], "from")) { from = i; break; }
+    if (toks[i].depth == 0 && IsWord(toks[i], "from")) {
+      from = i;
+      break;
+    }
   if (from == 0 || from + 1 >= toks.size()) return sh;
   const Token& name = toks[from + 1];
   if (!(name.word || name.quoted)) return sh;
@@ -123,7 +133,7 @@ Shape ShapeOf(const std::string& sql) {
   if (next < toks.size() && IsWord(toks[next], "as")) next += 2;
   else if (next < toks.size() && (toks[next].word || toks[next].quoted) && !isEnd(toks[next])) {
     // A bare alias, unless it is a keyword that joins or groups.
-    static const char* const kNotAlias[] = {"join", "inner", "left", "right", "full", "cross", "natural",
+    static const char* const kNotAlias[] = {"join",  "inner",  "left",  "right",     "full",   "cross", "natural",
                                             "group", "having", "union", "intersect", "except", "window"};
     bool keyword = false;
     for (const char* w : kNotAlias)
@@ -172,8 +182,7 @@ Value Storable(const Value& v, const std::string& declType, const std::string& c
   if (!v.IsMoney()) return v;
   std::string t = Lower(declType);
   if (t.find("int") != std::string::npos) return v.Int();
-  if (t.find("char") != std::string::npos || t.find("text") != std::string::npos ||
-      t.find("clob") != std::string::npos)
+  if (t.find("char") != std::string::npos || t.find("text") != std::string::npos || t.find("clob") != std::string::npos)
     return v.Text();
   return v.Cur().Raw() % Money::kScale == 0 ? Value(v.Int()) : Value(v.Real());
 }
@@ -230,7 +239,8 @@ struct Recordset::Impl {
 
   void RequireWritable(const char* what) const {
     if (readOnly) throw Error(sql, std::string(what) + ": the connection is open for reading only");
-    if (!hasRowid) throw Error(sql, std::string(what) + ": this recordset cannot be updated (not a plain select of one table)");
+    if (!hasRowid)
+      throw Error(sql, std::string(what) + ": this recordset cannot be updated (not a plain select of one table)");
   }
 
   // The row as the file now holds it, through the recordset's own column list.
@@ -267,8 +277,8 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
   std::unique_ptr<detail::Stmt> st;
   if (d->shape.updatable) {
     // The rowid goes last, so that ORDER BY 1 and the like keep their meaning.
-    std::string rewritten = sql.substr(0, d->shape.fromBegin) + ", rowid AS " + kRowid + " " +
-                            sql.substr(d->shape.fromBegin);
+    std::string rewritten =
+        sql.substr(0, d->shape.fromBegin) + ", rowid AS " + kRowid + " " + sql.substr(d->shape.fromBegin);
     try {
       st = std::make_unique<detail::Stmt>(*d->session, rewritten);
       d->hasRowid = true;
@@ -278,8 +288,7 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
   }
   if (!st) st = std::make_unique<detail::Stmt>(*d->session, sql);
   if (st->empty()) throw Error(sql, "no statement");
-  if (d->readOnly && !sqlite3_stmt_readonly(st->get()))
-    throw Error(sql, "the connection is open for reading only");
+  if (d->readOnly && !sqlite3_stmt_readonly(st->get())) throw Error(sql, "the connection is open for reading only");
   try {
     st->Bind(params);
   } catch (const Error& e) {
@@ -299,8 +308,7 @@ void Recordset::Open(const std::string& sql, Connection& cn, int, int, const std
     while (st->Step()) {
       std::vector<Value> row;
       row.reserve(last);
-      for (int i = 0; i < last; ++i)
-        row.push_back(detail::ColumnValue(st->get(), i, currency[static_cast<size_t>(i)]));
+      for (int i = 0; i < last; ++i) row.push_back(detail::ColumnValue(st->get(), i, currency[static_cast<size_t>(i)]));
       d->rows.push_back(std::move(row));
       d->rowids.push_back(d->hasRowid ? sqlite3_column_int64(st->get(), last) : 0);
     }
@@ -366,7 +374,9 @@ const Value& Recordset::operator[](int position) const {
   if (position < 0 || static_cast<size_t>(position) >= d.names.size())
     throw Error(d.sql, "no column at position " + std::to_string(position) + " in the recordset");
   if (d.editing) return d.buffer[static_cast<size_t>(position)];
-  if (!d.AtRow()) throw Error(d.sql, "no current row (at the end of the recordset) reading " + d.names[static_cast<size_t>(position)]);
+  if (!d.AtRow())
+    throw Error(d.sql,
+                "no current row (at the end of the recordset) reading " + d.names[static_cast<size_t>(position)]);
   return d.rows[d.pos][static_cast<size_t>(position)];
 }
 
@@ -382,7 +392,10 @@ void Recordset::Set(const std::string& column, Value v) {
   Value stored = Storable(v, col.declType, col.name);
   bool replaced = false;
   for (auto& p : d.pending)
-    if (p.first == col.name) { p.second = stored; replaced = true; }
+    if (p.first == col.name) {
+      p.second = stored;
+      replaced = true;
+    }
   if (!replaced) d.pending.emplace_back(col.name, stored);
   int i = d.IndexOf(column);
   if (i >= 0) d.buffer[i] = stored;
@@ -429,8 +442,7 @@ void Recordset::Update() {
   if (!q.empty()) {
     detail::Stmt st(*d.session, q);
     st.Bind(params);
-    while (st.Step()) {
-    }
+    while (st.Step()) {}
   }
   if (d.adding) {
     int64_t rowid = sqlite3_last_insert_rowid(d.session->handle);
@@ -463,8 +475,7 @@ void Recordset::Delete() {
   const std::string q = "DELETE FROM " + QuoteName(d.shape.table) + " WHERE rowid = ?";
   detail::Stmt st(*d.session, q);
   st.Bind({Value(d.rowids[d.pos])});
-  while (st.Step()) {
-  }
+  while (st.Step()) {}
   d.deleted[d.pos] = true;
   ++d.deletedCount;
   d.editing = false;

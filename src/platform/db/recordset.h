@@ -22,8 +22,8 @@ class Recordset {
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
 
-  void Open(const std::string& sql, Connection& cn, int cursorType = adOpenKeyset,
-            int lockType = adLockReadOnly, const std::vector<Value>& params = {});
+  void Open(const std::string& sql, Connection& cn, int cursorType = adOpenKeyset, int lockType = adLockReadOnly,
+            const std::vector<Value>& params = {});
   void Open(const std::string& sql, Connection& cn, const std::vector<Value>& params) {
     Open(sql, cn, adOpenKeyset, adLockReadOnly, params);
   }

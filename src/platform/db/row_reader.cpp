@@ -67,24 +67,19 @@ RowReader::Stored RowReader::StoredField(int position) const {
   sqlite3_value* v = sqlite3_column_value(d_->st->get(), position);
   Stored out;
   switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-      break;
+    case SQLITE_NULL: break;
     case SQLITE_INTEGER:
       out.type = Type::Integer;
       out.integer = sqlite3_value_int64(v);
       break;
-    case SQLITE_FLOAT:
-      out.type = Type::Real;
-      break;
+    case SQLITE_FLOAT: out.type = Type::Real; break;
     case SQLITE_TEXT: {
       out.type = Type::Text;
       const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
       out.text = std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
       break;
     }
-    default:
-      out.type = Type::Blob;
-      break;
+    default: out.type = Type::Blob; break;
   }
   return out;
 }
@@ -108,9 +103,7 @@ void RowReader::Read(int position, std::optional<std::string_view>& text, Value&
   const bool currency = d_->currency[static_cast<size_t>(position)];
   text.reset();
   switch (sqlite3_column_type(st, position)) {
-    case SQLITE_NULL:
-      value = Value();
-      return;
+    case SQLITE_NULL: value = Value(); return;
     case SQLITE_INTEGER:
       value = currency ? Value(Money::FromRaw(sqlite3_column_int64(st, position)))
                        : Value(sqlite3_column_int64(st, position));

@@ -21,9 +21,9 @@ class Value {
   Value(int v) : v_(int64_t{v}) {}
   Value(int64_t v) : v_(v) {}
   // Any other integer type (short, unsigned, size_t, long long) without ambiguity.
-  template <typename T, typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                                                    !std::is_same_v<T, char> && !std::is_same_v<T, int> &&
-                                                    !std::is_same_v<T, int64_t>>>
+  template <typename T,
+            typename = std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                                        !std::is_same_v<T, int> && !std::is_same_v<T, int64_t>>>
   Value(T v) : v_(static_cast<int64_t>(v)) {}
   Value(double v) : v_(v) {}
   Value(Money v) : v_(v) {}

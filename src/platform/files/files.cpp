@@ -69,9 +69,10 @@ std::string Unescape(const std::string& s) {
 
 bool IsPseudoFs(const std::string& type) {
   static const std::set<std::string> pseudo = {
-      "autofs",  "proc",     "sysfs",      "tmpfs",     "devtmpfs", "devpts",  "cgroup",   "cgroup2",
-      "securityfs", "debugfs", "tracefs",  "configfs",  "fusectl",  "mqueue",  "hugetlbfs", "pstore",
-      "bpf",     "binfmt_misc", "efivarfs", "squashfs", "nsfs",     "overlay", "ramfs",    "rpc_pipefs",
+      "autofs",          "proc",        "sysfs",         "tmpfs",     "devtmpfs", "devpts",
+      "cgroup",          "cgroup2",     "securityfs",    "debugfs",   "tracefs",  "configfs",
+      "fusectl",         "mqueue",      "hugetlbfs",     "pstore",    "bpf",      "binfmt_misc",
+      "efivarfs",        "squashfs",    "nsfs",          "overlay",   "ramfs",    "rpc_pipefs",
       "fuse.gvfsd-fuse", "fuse.portal", "fuse.snapfuse", "selinuxfs", "none"};
   return pseudo.count(type) > 0;
 }
@@ -192,7 +193,7 @@ void MakeFolder(const std::string& path) {
   fs::path at;
   for (const fs::path& part : p) {
     at /= part;
-    if (part.empty() || part == "/" ) continue;
+    if (part.empty() || part == "/") continue;
     // Each folder made here holds the user's books: it is the user's alone.
     if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST)
       throw Error(path, "cannot make the folder (" + SystemReason() + ")");

@@ -11,8 +11,7 @@ namespace files {
 // A file operation that could not be done: names the path and the system's reason.
 class Error : public std::runtime_error {
  public:
-  Error(const std::string& path, const std::string& message)
-      : std::runtime_error(message + ": " + path), path_(path) {}
+  Error(const std::string& path, const std::string& message) : std::runtime_error(message + ": " + path), path_(path) {}
   const std::string& path() const { return path_; }
 
  private:
@@ -33,7 +32,7 @@ std::string MapPath(const std::string& path);
 struct Drive {
   char letter;         // 'C', 'D', ...
   std::string folder;  // where it is
-  std::string label;   // as the drive list shows it: "e: [name]"; C: is "c: (โฟลเดอร์ของฉัน)"
+  std::string label;  // as the drive list shows it: "e: [name]"; C: is "c: (โฟลเดอร์ของฉัน)"
 };
 
 // The drives for the backup and restore screens: C: first, then the letters set

@@ -68,12 +68,18 @@ std::vector<int> CodePoints(const std::string& s) {
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
     int cp = c, extra = 0;
-    if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-    else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      extra = 1;
+    }
     ++i;
-    for (int k = 0; k < extra && i < s.size(); ++k, ++i)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     out.push_back(cp);
   }
   return out;
@@ -95,14 +101,14 @@ Control::Control(Form* form, const char* name, Kind kind, int index)
       FontName(this, "FontName", "MS Sans Serif"),
       FontSize(this, "FontSize", 8.25),
       FontBold(this, "FontBold", false),
-      BackColor(this, "BackColor", kind == Kind::TextBox || kind == Kind::ComboBox ||
-                                           kind == Kind::ListBox || kind == Kind::FlexGrid
-                                       ? vbWindowBackground
-                                       : vbButtonFace),
-      ForeColor(this, "ForeColor", kind == Kind::TextBox || kind == Kind::ComboBox ||
-                                           kind == Kind::ListBox || kind == Kind::FlexGrid
-                                       ? vbWindowText
-                                       : vbButtonText),
+      BackColor(this, "BackColor",
+                kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::ListBox || kind == Kind::FlexGrid
+                    ? vbWindowBackground
+                    : vbButtonFace),
+      ForeColor(this, "ForeColor",
+                kind == Kind::TextBox || kind == Kind::ComboBox || kind == Kind::ListBox || kind == Kind::FlexGrid
+                    ? vbWindowText
+                    : vbButtonText),
       MousePointer(this, "MousePointer", 0),
       TabIndex(this, "TabIndex", form ? static_cast<int>(form->Controls().size()) : 0),
       TabStop(this, "TabStop", true),
@@ -183,10 +189,10 @@ void Control::RequireReachable(const char* action) const {
   if (Reachable()) return;
   std::string what = (form_ ? form_->Name() : std::string("?")) + "." + Name();
   if (index_ >= 0) what += "(" + std::to_string(index_) + ")";
-  std::string why = !form_ || !form_->Loaded()      ? "its form is not loaded"
-                    : !EffectivelyVisible()         ? "it is not visible"
-                    : !EffectivelyEnabled()         ? "it is disabled"
-                                                    : "another screen is shown modally on top";
+  std::string why = !form_ || !form_->Loaded() ? "its form is not loaded"
+                    : !EffectivelyVisible()    ? "it is not visible"
+                    : !EffectivelyEnabled()    ? "it is disabled"
+                                               : "another screen is shown modally on top";
   throw Unreachable(std::string(action) + " on " + what + ": " + why);
 }
 
@@ -263,9 +269,7 @@ PictureBox::PictureBox(Form* form, const char* name, int index)
       AutoRedraw(this, "AutoRedraw", false) {}
 
 Frame::Frame(Form* form, const char* name, int index)
-    : Container(form, name, Kind::Frame, index),
-      Caption(this, "Caption"),
-      BorderStyle(this, "BorderStyle", 1) {}
+    : Container(form, name, Kind::Frame, index), Caption(this, "Caption"), BorderStyle(this, "BorderStyle", 1) {}
 
 Line::Line(Form* form, const char* name, int index)
     : Control(form, name, Kind::Line, index),
@@ -368,9 +372,7 @@ void TextBox::PressKey(int code) {
     return;
   } else {
     insert = CodePointText(key);
-    if (MaxLength.get() > 0 &&
-        CharCount(t) - len + 1 > static_cast<size_t>(MaxLength.get()))
-      return;
+    if (MaxLength.get() > 0 && CharCount(t) - len + 1 > static_cast<size_t>(MaxLength.get())) return;
     caret = start + 1;
   }
   std::string next = CharLeft(t, start) + insert + CharMid(t, start + len);

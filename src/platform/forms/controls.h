@@ -48,9 +48,23 @@ class Unreachable : public std::logic_error {
 };
 
 enum class Kind {
-  Label, Image, PictureBox, Frame, TextBox, ComboBox, ListBox, CheckBox,
-  OptionButton, ScrollBar, Timer, DriveListBox, DirListBox, FileListBox,
-  FlexGrid, Line, Shape
+  Label,
+  Image,
+  PictureBox,
+  Frame,
+  TextBox,
+  ComboBox,
+  ListBox,
+  CheckBox,
+  OptionButton,
+  ScrollBar,
+  Timer,
+  DriveListBox,
+  DirListBox,
+  FileListBox,
+  FlexGrid,
+  Line,
+  Shape
 };
 
 class Control : public Object {
@@ -181,8 +195,8 @@ class Frame : public Container {
 class TextBox : public Control {
  public:
   TextBox(Form* form, const char* name, int index = -1);
-  Prop<std::string> Text;       // a change fires onChange, from code as from typing
-  Prop<int> MaxLength;          // characters; 0: no limit (typing only)
+  Prop<std::string> Text;  // a change fires onChange, from code as from typing
+  Prop<int> MaxLength;     // characters; 0: no limit (typing only)
   Prop<std::string> PasswordChar;
   Prop<int> Alignment;
   Prop<bool> Locked, MultiLine;
@@ -232,7 +246,7 @@ class ListControl : public Control {
   std::function<void(int& KeyAscii)> onKeyPress;
 
   bool Focusable() const override { return true; }
-  void Choose(int index);              // the user picks an entry
+  void Choose(int index);                // the user picks an entry
   void Choose(const std::string& item);  // by its text; throws when absent
   void PropChanged(PropBase& p) override;
   void RestoreDesign() override;
@@ -357,7 +371,7 @@ class DriveListBox : public Control {
   bool Focusable() const override { return true; }
   void Choose(int index);
   void Choose(const std::string& driveLetter);  // "e" or "e:"
-  void FormLoading() override;  // fills the list, chooses the first drive
+  void FormLoading() override;                  // fills the list, chooses the first drive
   void PropChanged(PropBase& p) override;
   void RestoreDesign() override;
 
@@ -377,10 +391,10 @@ class DirListBox : public Control {
   // Full path of sub-folder `index`; -1: Path; -2 its parent, -3 the parent's
   // parent and so on up to the drive's root ("" beyond it).
   std::string List(int index) const;
-  int AncestorCount() const;    // the folders above Path: -2 .. -1 - AncestorCount()
+  int AncestorCount() const;  // the folders above Path: -2 .. -1 - AncestorCount()
   bool Focusable() const override { return true; }
-  void ClickItem(int index);    // selects; fires onClick
-  void OpenItem(int index);     // double click: opens a sub-folder or a folder above as Path
+  void ClickItem(int index);  // selects; fires onClick
+  void OpenItem(int index);   // double click: opens a sub-folder or a folder above as Path
   void PropChanged(PropBase& p) override;
   void RestoreDesign() override;
 

@@ -71,8 +71,7 @@ void Form::SetActive(Control* c) {
 void Form::FocusNext() {
   std::vector<Control*> order;
   for (Control* c : controls_)
-    if (c->Focusable() && c->TabStop.get() && c->EffectivelyVisible() && c->EffectivelyEnabled())
-      order.push_back(c);
+    if (c->Focusable() && c->TabStop.get() && c->EffectivelyVisible() && c->EffectivelyEnabled()) order.push_back(c);
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(),
                    [](Control* a, Control* b) { return a->TabIndex.get() < b->TabIndex.get(); });
@@ -82,7 +81,10 @@ void Form::FocusNext() {
     // From a control outside the order, the next one by tab index.
     int from = active_ ? active_->TabIndex.get() : -1;
     for (Control* c : order)
-      if (c->TabIndex.get() > from) { next = c; break; }
+      if (c->TabIndex.get() > from) {
+        next = c;
+        break;
+      }
     if (!next) next = order.front();
   } else {
     ++it;
@@ -168,8 +170,7 @@ void Form::Show(int modal) {
     // loading. (Where the focus goes otherwise is the front end's to report.)
     Control* want = pendingFocus_;
     pendingFocus_ = nullptr;
-    if (want && want->Focusable() && want->EffectivelyVisible() && want->EffectivelyEnabled())
-      SetActive(want);
+    if (want && want->Focusable() && want->EffectivelyVisible() && want->EffectivelyEnabled()) SetActive(want);
   }
   if (!loaded_) return;
   Form_Activate();

@@ -170,18 +170,18 @@ T& DefaultInstance(const std::string& name) {
 }
 
 struct FormRegistrar {
-  FormRegistrar(const std::string& name, FormFactory factory) {
-    RegisterForm(name, std::move(factory));
-  }
+  FormRegistrar(const std::string& name, FormFactory factory) { RegisterForm(name, std::move(factory)); }
 };
 
 }  // namespace forms
 
 #define MT_SCREEN(Name) class Name& Name();
 
-#define MT_SCREEN_INSTANCE(Name)                                                    \
-  class Name& Name() { return ::forms::DefaultInstance<class Name>(#Name); }        \
-  namespace {                                                                       \
-  const ::forms::FormRegistrar mt_registrar_##Name(                                 \
-      #Name, [] { return std::unique_ptr<::forms::Form>(new class Name()); });      \
+#define MT_SCREEN_INSTANCE(Name)                                                                                     \
+  class Name& Name() {                                                                                               \
+    return ::forms::DefaultInstance<class Name>(#Name);                                                              \
+  }                                                                                                                  \
+  namespace {                                                                                                        \
+  const ::forms::FormRegistrar mt_registrar_##Name(#Name,                                                            \
+                                                   [] { return std::unique_ptr<::forms::Form>(new class Name()); }); \
   }

@@ -53,7 +53,9 @@ std::string_view FlexGrid::CellText(int row, int col) const {
 }
 
 void FlexGrid::RotateRows(int first, int middle, int last) {
-  const auto at = [](auto& v, int r, size_t width) { return v.begin() + static_cast<long>(static_cast<size_t>(r) * width); };
+  const auto at = [](auto& v, int r, size_t width) {
+    return v.begin() + static_cast<long>(static_cast<size_t>(r) * width);
+  };
   const size_t w = static_cast<size_t>(cols_);
   std::rotate(at(s_.rowText, first, 1), at(s_.rowText, middle, 1), at(s_.rowText, last, 1));
   std::rotate(at(s_.ends, first, w), at(s_.ends, middle, w), at(s_.ends, last, w));
@@ -76,7 +78,8 @@ void FlexGrid::Resize() {
     s_.rowText.resize(static_cast<size_t>(nr));
     const int keptCols = std::min(nc, cols_);
     for (int r = 0; r < nr; ++r) {
-      const size_t from = static_cast<size_t>(r) * static_cast<size_t>(cols_), to = static_cast<size_t>(r) * static_cast<size_t>(nc);
+      const size_t from = static_cast<size_t>(r) * static_cast<size_t>(cols_),
+                   to = static_cast<size_t>(r) * static_cast<size_t>(nc);
       uint32_t last = 0;
       if (r < rows_) {
         for (int c = 0; c < keptCols; ++c) {
@@ -107,8 +110,8 @@ void FlexGrid::Resize() {
 
 void FlexGrid::CheckCell(int row, int col) const {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
-    throw GridError(Name() + ": no cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                    ") in a grid of " + std::to_string(rows_) + " x " + std::to_string(cols_));
+    throw GridError(Name() + ": no cell (" + std::to_string(row) + ", " + std::to_string(col) + ") in a grid of " +
+                    std::to_string(rows_) + " x " + std::to_string(cols_));
 }
 
 std::string FlexGrid::TextMatrix(int row, int col) const {
@@ -236,7 +239,7 @@ uint32_t FlexGrid::FormatIndex(const CellFormat& f) {
 }
 
 template <class T>
-void FlexGrid::SetCellField(T CellFormat::* field, const T& v) {
+void FlexGrid::SetCellField(T CellFormat::*field, const T& v) {
   Touch();
   CheckCell(Row.get(), Col.get());
   const size_t i = static_cast<size_t>(Row.get() * cols_ + Col.get());
@@ -290,8 +293,8 @@ void FlexGrid::SwapRowTexts(int row, std::vector<std::string>& texts) {
   Touch();
   if (row < 0 || row >= rows_) throw GridError(Name() + ".SwapRowTexts: row " + std::to_string(row));
   if (texts.size() != static_cast<size_t>(cols_))
-    throw GridError(Name() + ".SwapRowTexts: " + std::to_string(texts.size()) + " texts for " +
-                    std::to_string(cols_) + " columns");
+    throw GridError(Name() + ".SwapRowTexts: " + std::to_string(texts.size()) + " texts for " + std::to_string(cols_) +
+                    " columns");
   RowTexts put;
   for (const std::string& t : texts) put.Add(t);
   for (int c = 0; c < cols_; ++c) texts[static_cast<size_t>(c)] = CellText(row, c);

@@ -79,19 +79,25 @@ class FlexGrid : public Control {
   template <class T>
   class CellProp {
    public:
-    CellProp(FlexGrid* g, T CellFormat::* field) : g_(g), field_(field) {}
-    CellProp& operator=(const T& v) { g_->SetCellField(field_, v); return *this; }
+    CellProp(FlexGrid* g, T CellFormat::*field) : g_(g), field_(field) {}
+    CellProp& operator=(const T& v) {
+      g_->SetCellField(field_, v);
+      return *this;
+    }
     T get() const { return g_->Format(g_->Row, g_->Col).*field_; }
     operator T() const { return get(); }
 
    private:
     FlexGrid* g_;
-    T CellFormat::* field_;
+    T CellFormat::*field_;
   };
   class CellText {
    public:
     explicit CellText(FlexGrid* g) : g_(g) {}
-    CellText& operator=(const std::string& v) { g_->SetTextMatrix(g_->Row, g_->Col, v); return *this; }
+    CellText& operator=(const std::string& v) {
+      g_->SetTextMatrix(g_->Row, g_->Col, v);
+      return *this;
+    }
     std::string get() const { return g_->TextMatrix(g_->Row.get(), g_->Col.get()); }
     operator std::string() const { return get(); }
     friend bool operator==(const CellText& a, const std::string& b) { return a.get() == b; }
@@ -138,7 +144,7 @@ class FlexGrid : public Control {
 
  private:
   template <class T>
-  void SetCellField(T CellFormat::* field, const T& v);
+  void SetCellField(T CellFormat::*field, const T& v);
   void Resize();
   void CheckCell(int row, int col) const;
   void Restamp(int row);
@@ -165,8 +171,8 @@ class FlexGrid : public Control {
   State s_, design_;
   int rows_ = 0, cols_ = 0;  // shape of s_.cells
   std::vector<uint64_t> rowStamp_;
-  uint32_t lastFormat_ = 0;   // where the last new format was found or made
-  size_t compactAt_ = 64;     // formats no cell holds any more are dropped past this count
+  uint32_t lastFormat_ = 0;  // where the last new format was found or made
+  size_t compactAt_ = 64;    // formats no cell holds any more are dropped past this count
 };
 
 class GridError : public std::out_of_range {

@@ -38,16 +38,13 @@ void HeadlessDriver::RunUntilIdle(int64_t limitMs) {
   while (true) {
     int64_t due = rt.NextDue();
     if (due < 0) return;
-    if (due > limit)
-      Fail("timers still running after " + std::to_string(limitMs) + " ms of virtual time");
+    if (due > limit) Fail("timers still running after " + std::to_string(limitMs) + " ms of virtual time");
     now_ = std::max(now_, due);
     rt.RunEvent([&] { rt.FireDue(now_); });  // a timer's tick is an event of its own
   }
 }
 
-void HeadlessDriver::OnModal(const std::string& formName, Script script) {
-  scripts_[formName] = std::move(script);
-}
+void HeadlessDriver::OnModal(const std::string& formName, Script script) { scripts_[formName] = std::move(script); }
 
 void HeadlessDriver::ClearModal(const std::string& formName) { scripts_.erase(formName); }
 
@@ -57,8 +54,7 @@ void HeadlessDriver::RunModal(Form& form) {
   if (it == scripts_.end()) Fail("screen " + form.Name() + " was shown modally with nothing scripted for it");
   Script script = it->second;  // the script may replace itself
   script(form);
-  if (form.ShownModally())
-    Fail("screen " + form.Name() + " is still open after its script returned");
+  if (form.ShownModally()) Fail("screen " + form.Name() + " is still open after its script returned");
 }
 
 void HeadlessDriver::DoEvents() { Runtime::Get().FireDue(now_); }

@@ -64,21 +64,18 @@ std::string ListControl::List(int index) const {
 }
 
 long ListControl::ItemData(int index) const {
-  if (index < 0 || index >= ListCount())
-    throw std::out_of_range(Name() + ".ItemData: index " + std::to_string(index));
+  if (index < 0 || index >= ListCount()) throw std::out_of_range(Name() + ".ItemData: index " + std::to_string(index));
   return data_[static_cast<size_t>(index)];
 }
 
 void ListControl::SetItemData(int index, long value) {
-  if (index < 0 || index >= ListCount())
-    throw std::out_of_range(Name() + ".ItemData: index " + std::to_string(index));
+  if (index < 0 || index >= ListCount()) throw std::out_of_range(Name() + ".ItemData: index " + std::to_string(index));
   data_[static_cast<size_t>(index)] = value;
 }
 
 void ListControl::Choose(int index) {
   RequireReachable("Choose");
-  if (index < 0 || index >= ListCount())
-    throw std::out_of_range(Name() + ": no entry " + std::to_string(index));
+  if (index < 0 || index >= ListCount()) throw std::out_of_range(Name() + ": no entry " + std::to_string(index));
   Parent().SetActive(this);
   if (ListIndex.get() == index) {
     // A program may have written another text since the index was set (a
@@ -150,8 +147,7 @@ void ListControl::RestoreDesign() {
   if (changed) Notify("List");
 }
 
-ComboBox::ComboBox(Form* form, const char* name, int index)
-    : ListControl(form, name, Kind::ComboBox, index) {}
+ComboBox::ComboBox(Form* form, const char* name, int index) : ListControl(form, name, Kind::ComboBox, index) {}
 
 void ComboBox::Type(const std::string& text) {
   RequireReachable("Type");
@@ -161,8 +157,7 @@ void ComboBox::Type(const std::string& text) {
   Text = text;
 }
 
-ListBox::ListBox(Form* form, const char* name, int index)
-    : ListControl(form, name, Kind::ListBox, index) {}
+ListBox::ListBox(Form* form, const char* name, int index) : ListControl(form, name, Kind::ListBox, index) {}
 
 // ---- drive, folder and file lists --------------------------------------
 
@@ -259,8 +254,7 @@ void DriveListBox::FormLoading() {
 
 void DriveListBox::Choose(int index) {
   RequireReachable("Choose");
-  if (index < 0 || index >= ListCount())
-    throw std::out_of_range(Name() + ": no drive " + std::to_string(index));
+  if (index < 0 || index >= ListCount()) throw std::out_of_range(Name() + ": no drive " + std::to_string(index));
   Parent().SetActive(this);
   // The drive already chosen, chosen again, is still the user's choice: a screen
   // that went back a step must be able to go on from the same drive.
@@ -396,8 +390,7 @@ void FileListBox::Fill() {
 
 void FileListBox::ClickItem(int index) {
   RequireReachable("Click");
-  if (index < 0 || index >= ListCount())
-    throw std::out_of_range(Name() + ": no file " + std::to_string(index));
+  if (index < 0 || index >= ListCount()) throw std::out_of_range(Name() + ": no file " + std::to_string(index));
   Parent().SetActive(this);
   ListIndex = index;
   FileName = items_[static_cast<size_t>(index)];

@@ -61,9 +61,7 @@ class Object {
 
 class PropBase {
  public:
-  PropBase(Object* owner, const char* name) : owner_(owner), name_(name) {
-    owner_->props_.push_back(this);
-  }
+  PropBase(Object* owner, const char* name) : owner_(owner), name_(name) { owner_->props_.push_back(this); }
   PropBase(const PropBase&) = delete;
   PropBase& operator=(const PropBase&) = delete;
   virtual ~PropBase() = default;
@@ -83,15 +81,22 @@ class PropBase {
 template <class T>
 class Prop : public PropBase {
  public:
-  Prop(Object* owner, const char* name, T init = T{})
-      : PropBase(owner, name), v_(init), design_(std::move(init)) {}
+  Prop(Object* owner, const char* name, T init = T{}) : PropBase(owner, name), v_(init), design_(std::move(init)) {}
 
-  Prop& operator=(const T& v) { Set(v); return *this; }
-  Prop& operator=(const Prop& o) { Set(o.v_); return *this; }
+  Prop& operator=(const T& v) {
+    Set(v);
+    return *this;
+  }
+  Prop& operator=(const Prop& o) {
+    Set(o.v_);
+    return *this;
+  }
   template <class U>
-    requires(std::constructible_from<T, const U&> && !std::same_as<U, T> &&
-             !std::same_as<U, Prop>)
-  Prop& operator=(const U& v) { Set(T(v)); return *this; }
+  requires(std::constructible_from<T, const U&> && !std::same_as<U, T> && !std::same_as<U, Prop>) Prop& operator=(
+      const U& v) {
+    Set(T(v));
+    return *this;
+  }
 
   void Set(const T& v) {
     if (v == v_) return;
@@ -105,18 +110,20 @@ class Prop : public PropBase {
   const T& get() const { return v_; }
   operator const T&() const { return v_; }
   // So a text property can go straight to a function taking a string_view.
-  operator std::string_view() const
-    requires std::same_as<T, std::string>
-  {
-    return v_;
-  }
+  operator std::string_view() const requires std::same_as<T, std::string> { return v_; }
   const T* operator->() const { return &v_; }
   const T& Design() const { return design_; }
 
   template <class U>
-  Prop& operator+=(const U& u) { Set(T(v_ + u)); return *this; }
+  Prop& operator+=(const U& u) {
+    Set(T(v_ + u));
+    return *this;
+  }
   template <class U>
-  Prop& operator-=(const U& u) { Set(T(v_ - u)); return *this; }
+  Prop& operator-=(const U& u) {
+    Set(T(v_ - u));
+    return *this;
+  }
 
   void SaveDesign() override { design_ = v_; }
   void RestoreDesign() override {
@@ -127,16 +134,24 @@ class Prop : public PropBase {
 
   friend bool operator==(const Prop& a, const Prop& b) { return a.v_ == b.v_; }
   template <class U>
-    requires(!std::same_as<U, Prop> && requires(const T& t, const U& u) { t == u; })
-  friend bool operator==(const Prop& a, const U& b) { return a.v_ == b; }
+  requires(!std::same_as<U, Prop> && requires(const T& t, const U& u) { t == u; }) friend bool operator==(const Prop& a,
+                                                                                                          const U& b) {
+    return a.v_ == b;
+  }
   template <class U>
-    requires(!std::derived_from<U, PropBase> && requires(const T& t, const U& u) { t + u; })
-  friend auto operator+(const Prop& a, const U& b) { return a.v_ + b; }
+  requires(!std::derived_from<U, PropBase> && requires(const T& t, const U& u) { t + u; }) friend auto operator+(
+      const Prop& a, const U& b) {
+    return a.v_ + b;
+  }
   template <class U>
-    requires(!std::derived_from<U, PropBase> && requires(const U& u, const T& t) { u + t; })
-  friend auto operator+(const U& a, const Prop& b) { return a + b.v_; }
+  requires(!std::derived_from<U, PropBase> && requires(const U& u, const T& t) { u + t; }) friend auto operator+(
+      const U& a, const Prop& b) {
+    return a + b.v_;
+  }
   template <class V>
-  friend auto operator+(const Prop& a, const Prop<V>& b) { return a.get() + b.get(); }
+  friend auto operator+(const Prop& a, const Prop<V>& b) {
+    return a.get() + b.get();
+  }
 
  private:
   T v_;
@@ -147,27 +162,40 @@ class Prop : public PropBase {
 template <class T>
 class ValueRef {
  public:
-  ValueRef(std::function<T()> get, std::function<void(const T&)> set)
-      : get_(std::move(get)), set_(std::move(set)) {}
-  ValueRef& operator=(const T& v) { set_(v); return *this; }
-  ValueRef& operator=(const ValueRef& o) { set_(o.get()); return *this; }
+  ValueRef(std::function<T()> get, std::function<void(const T&)> set) : get_(std::move(get)), set_(std::move(set)) {}
+  ValueRef& operator=(const T& v) {
+    set_(v);
+    return *this;
+  }
+  ValueRef& operator=(const ValueRef& o) {
+    set_(o.get());
+    return *this;
+  }
   template <class U>
-    requires(std::constructible_from<T, const U&> && !std::same_as<U, T> &&
-             !std::same_as<U, ValueRef>)
-  ValueRef& operator=(const U& v) { set_(T(v)); return *this; }
+  requires(std::constructible_from<T, const U&> && !std::same_as<U, T> && !std::same_as<U, ValueRef>) ValueRef&
+  operator=(const U& v) {
+    set_(T(v));
+    return *this;
+  }
   T get() const { return get_(); }
   operator T() const { return get_(); }
 
   friend bool operator==(const ValueRef& a, const ValueRef& b) { return a.get() == b.get(); }
   template <class U>
-    requires(!std::same_as<U, ValueRef> && requires(const T& t, const U& u) { t == u; })
-  friend bool operator==(const ValueRef& a, const U& b) { return a.get() == b; }
+  requires(!std::same_as<U, ValueRef> && requires(const T& t, const U& u) { t == u; }) friend bool operator==(
+      const ValueRef& a, const U& b) {
+    return a.get() == b;
+  }
   template <class U>
-    requires(!std::same_as<U, ValueRef> && requires(const T& t, const U& u) { t + u; })
-  friend auto operator+(const ValueRef& a, const U& b) { return a.get() + b; }
+  requires(!std::same_as<U, ValueRef> && requires(const T& t, const U& u) { t + u; }) friend auto operator+(
+      const ValueRef& a, const U& b) {
+    return a.get() + b;
+  }
   template <class U>
-    requires(!std::same_as<U, ValueRef> && requires(const U& u, const T& t) { u + t; })
-  friend auto operator+(const U& a, const ValueRef& b) { return a + b.get(); }
+  requires(!std::same_as<U, ValueRef> && requires(const U& u, const T& t) { u + t; }) friend auto operator+(
+      const U& a, const ValueRef& b) {
+    return a + b.get();
+  }
 
  private:
   std::function<T()> get_;

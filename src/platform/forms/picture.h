@@ -26,7 +26,7 @@ struct Picture {
   std::string style;
   long backColor = -1;  // &HBBGGRR, -1: the style's colour
   long foreColor = -1;
-  int width = 0;   // twips; 0: the size of the control that shows it
+  int width = 0;  // twips; 0: the size of the control that shows it
   int height = 0;
 
   bool empty() const { return id.empty(); }

@@ -82,9 +82,7 @@ int Runtime::FireDue(int64_t now) {
 
 void Runtime::PushModal(Form* f) { modal_.push_back(f); }
 
-void Runtime::PopModal(Form* f) {
-  modal_.erase(std::remove(modal_.begin(), modal_.end(), f), modal_.end());
-}
+void Runtime::PopModal(Form* f) { modal_.erase(std::remove(modal_.begin(), modal_.end(), f), modal_.end()); }
 
 void Runtime::FormLoaded(Form* f) {
   loaded_.push_back(f);

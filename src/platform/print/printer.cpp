@@ -25,11 +25,11 @@ Font Printer::CurrentFont() const { return Font{FontName, FontSize, FontBold, Fo
 double Printer::ToCm(double v) const {
   switch (ScaleMode) {
     case vbCentimeters: return v;
-    case 6: return v / 10.0;           // millimetres
-    case 5: return v * 2.54;           // inches
-    case 2: return v * 2.54 / 72.0;    // points
-    case 3: return v * 15.0 / 567.0;   // pixels of 15 twips
-    default: return v / 567.0;         // twips
+    case 6: return v / 10.0;          // millimetres
+    case 5: return v * 2.54;          // inches
+    case 2: return v * 2.54 / 72.0;   // points
+    case 3: return v * 15.0 / 567.0;  // pixels of 15 twips
+    default: return v / 567.0;        // twips
   }
 }
 
@@ -91,7 +91,7 @@ void Printer::Box(double x1, double y1, double x2, double y2) {
 
 namespace {
 
-constexpr double kShrinkFloor = 0.7;  // of the font's size, on one line
+constexpr double kShrinkFloor = 0.7;   // of the font's size, on one line
 constexpr double kTwoLineFloor = 0.5;  // on two lines
 constexpr double kSizeStep = 0.5;      // points
 const char* const kCutMark = "…";
@@ -191,14 +191,13 @@ void Printer::PrintInColumn(double left, double right, double y, const std::stri
   PrintFitted(left, right, y, text, align, rowHeight, false);
 }
 
-void Printer::PrintFitted(double left, double right, double y, const std::string& text, Align align,
-                          double rowHeight, bool oneLine) {
+void Printer::PrintFitted(double left, double right, double y, const std::string& text, Align align, double rowHeight,
+                          bool oneLine) {
   Backend* b = GetBackend();
   if (!b || text.empty()) return;
   const double size = FontSize;
   const double fullHeight = TextHeight();
-  const ColumnFit fit =
-      FitToColumn(*b, text, CurrentFont(), ToCm(right) - ToCm(left), ToCm(rowHeight), oneLine);
+  const ColumnFit fit = FitToColumn(*b, text, CurrentFont(), ToCm(right) - ToCm(left), ToCm(rowHeight), oneLine);
   FontSize = fit.size;
   const double h = TextHeight();
   // One smaller line keeps the row's middle; two lines fill the row from its top.

@@ -151,7 +151,7 @@ class Printer {
   void PrintAmountInColumn(double left, double right, double y, const std::string& text);
   double TextWidth(const std::string& text);
   double TextHeight(const std::string& text = "Ag");
-  double ScaleWidth();   // printable width in the scale mode's unit
+  double ScaleWidth();  // printable width in the scale mode's unit
   double ScaleHeight();
   void NewPage();
   // Sends the document. False when it could not be made (LastError() says

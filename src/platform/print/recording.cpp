@@ -6,9 +6,7 @@ namespace {
 constexpr double kCmPerPoint = 2.54 / 72.0;
 
 // Thai vowel and tone marks written above or below a consonant take no width.
-bool ZeroWidth(char32_t cp) {
-  return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E);
-}
+bool ZeroWidth(char32_t cp) { return cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E); }
 
 double Advances(const std::string& s) {
   double n = 0;
@@ -17,9 +15,16 @@ double Advances(const std::string& s) {
     auto c = static_cast<unsigned char>(s[i]);
     char32_t cp = c;
     int extra = 0;
-    if (c >= 0xF0) { cp = c & 0x07; extra = 3; }
-    else if (c >= 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if (c >= 0xC0) { cp = c & 0x1F; extra = 1; }
+    if (c >= 0xF0) {
+      cp = c & 0x07;
+      extra = 3;
+    } else if (c >= 0xE0) {
+      cp = c & 0x0F;
+      extra = 2;
+    } else if (c >= 0xC0) {
+      cp = c & 0x1F;
+      extra = 1;
+    }
     ++i;
     for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     if (!ZeroWidth(cp)) n += 1;
@@ -94,9 +99,7 @@ bool RecordingBackend::EndDoc() {
   return !failing_;
 }
 
-std::string RecordingBackend::ErrorText() const {
-  return failing_ ? "เครื่องพิมพ์ไม่พร้อมใช้งาน" : std::string();
-}
+std::string RecordingBackend::ErrorText() const { return failing_ ? "เครื่องพิมพ์ไม่พร้อมใช้งาน" : std::string(); }
 
 void RecordingBackend::KillDoc() {
   Call c;

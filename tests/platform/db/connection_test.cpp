@@ -198,8 +198,7 @@ TEST_F(ConnectionTest, AWriteScopeEndedByAnExceptionLeavesNoRow) {
     EXPECT_EQ(Count(), 3);  // inside, the scope's own rows are seen
     Exec("DELETE FROM Book WHERE Id_No = 1");
     throw std::runtime_error("payment refused");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_FALSE(WriteScope::Active());
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(Count("Id_No = 1"), 1);
@@ -232,8 +231,7 @@ TEST_F(ConnectionTest, AFailedInnerScopeCaughtInsideKeepsOnlyTheOuterWork) {
       WriteScope inner;
       AddRow(2);
       throw std::runtime_error("inner step failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     AddRow(3);
   }
   EXPECT_EQ(Count(), 2);
@@ -266,8 +264,7 @@ TEST_F(ConnectionTest, AScopeCoversConnectionsOnEveryFile) {
     cn.Open();
     cn.Execute("INSERT INTO T VALUES (1)");
     throw std::runtime_error("stop");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(secondCount(), 0);
 }
@@ -336,8 +333,7 @@ TEST_F(ConnectionTest, RecordsetOpenedBeforeAScopeStillWritesInsideIt) {
     rs.Set("Id_No", 1);
     rs.Update();
     throw std::runtime_error("stop");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_EQ(Count(), 0);
 }
 

@@ -20,7 +20,7 @@ TEST(MoneyParse, ReadsTypedAndStoredTexts) {
       {"12.", 120000},
       {"+3", 30000},
       {"1,234,567.89", 12345678900},
-      {"0.00005", 1},          // fifth decimal rounds half away from zero
+      {"0.00005", 1},  // fifth decimal rounds half away from zero
       {"0.00004", 0},
       {"-0.00005", -1},
       {"1.23456789", 12346},
@@ -65,8 +65,8 @@ TEST(MoneyFormat, PlainTwoDecimalsAndRounding) {
       {-2500, "-0.25", "-0.25", -2500},
       {0, "0", "0.00", 0},
       {1, "0.0001", "0.00", 0},
-      {-1, "-0.0001", "0.00", 0},         // no "-0.00"
-      {50, "0.005", "0.01", 100},         // half a satang rounds away from zero
+      {-1, "-0.0001", "0.00", 0},  // no "-0.00"
+      {50, "0.005", "0.01", 100},  // half a satang rounds away from zero
       {-50, "-0.005", "-0.01", -100},
       {49, "0.0049", "0.00", 0},
       {9999950, "999.995", "1,000.00", 10000000},
@@ -120,8 +120,16 @@ TEST(MoneyArithmetic, PastWhatItHoldsFailsAsAnOverflow) {
   };
   EXPECT_TRUE(overflows([&] { return top + Money::FromRaw(1); }));
   EXPECT_TRUE(overflows([&] { return bottom - Money::FromRaw(1); }));
-  EXPECT_TRUE(overflows([&] { Money m = top; m += top; return m; }));
-  EXPECT_TRUE(overflows([&] { Money m = bottom; m -= top; return m; }));
+  EXPECT_TRUE(overflows([&] {
+    Money m = top;
+    m += top;
+    return m;
+  }));
+  EXPECT_TRUE(overflows([&] {
+    Money m = bottom;
+    m -= top;
+    return m;
+  }));
   EXPECT_TRUE(overflows([&] { return top * 2; }));
   EXPECT_TRUE(overflows([&] { return -bottom; }));
   EXPECT_EQ(top - top, Money());

@@ -229,7 +229,8 @@ TEST_F(RecordsetTest, AssignmentsAreNeverDroppedUnnoticed) {
 }
 
 TEST_F(RecordsetTest, DeleteWhileWalkingRemovesExactlyTheVisitedRows) {
-  for (int i = 1; i <= 6; ++i) Exec("INSERT INTO Book (Id_No, FYear) VALUES (?, ?)", {Value(i), Value(i % 2 ? "2563" : "2564")});
+  for (int i = 1; i <= 6; ++i)
+    Exec("INSERT INTO Book (Id_No, FYear) VALUES (?, ?)", {Value(i), Value(i % 2 ? "2563" : "2564")});
   Connection cn;
   OpenWrite(cn);
   Recordset rs;
@@ -251,7 +252,7 @@ TEST_F(RecordsetTest, MoneyAssignmentsKeepTheirMeaning) {
     int64_t storedRaw;
   };
   const Case cases[] = {
-      {Value(5), 50000},                      // a plain number is baht
+      {Value(5), 50000},  // a plain number is baht
       {Value(Money::FromSatang(1)), 100},
       {Value("1,234.50"), 12345000},
       {Value(0.1), 1000},
@@ -394,8 +395,9 @@ TEST_F(RecordsetTest, TypedTextIsLookedUpAsTyped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) AS N FROM Book WHERE Name LIKE ? ESCAPE '\\'", {Value(db::LikePrefix(c.typed))}).Int(),
-              c.matches);
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) AS N FROM Book WHERE Name LIKE ? ESCAPE '\\'", {Value(db::LikePrefix(c.typed))}).Int(),
+        c.matches);
   }
   EXPECT_EQ(db::LikeEscape("5%_\\"), "5\\%\\_\\\\");
 }
@@ -404,7 +406,8 @@ TEST_F(RecordsetTest, ThaiNamesSortInDictionaryOrder) {
   // Thai dictionary order: leading vowels are passed over, so "เก" files under
   // "ก" before "ข"; tone marks count only after the letters.
   const std::vector<std::string> expected = {"กา", "ก่า", "เก", "ขา", "ไข่", "คน", "ฮา"};
-  for (auto it = expected.rbegin(); it != expected.rend(); ++it) Exec("INSERT INTO Book (Name) VALUES (?)", {Value(*it)});
+  for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+    Exec("INSERT INTO Book (Name) VALUES (?)", {Value(*it)});
   Connection cn;
   OpenRead(cn);
   Recordset rs;

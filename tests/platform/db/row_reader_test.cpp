@@ -42,7 +42,9 @@ TEST_F(RowReaderTest, FieldsReadAsTheRecordsetReadsThem) {
       EXPECT_EQ(rd.Field(c), rs[c]);
       const auto text = rd.StoredText(c);
       EXPECT_EQ(text.has_value(), rs[c].IsText());
-      if (text) { EXPECT_EQ(std::string(*text), rs[c].Text()); }
+      if (text) {
+        EXPECT_EQ(std::string(*text), rs[c].Text());
+      }
     }
   }
   EXPECT_EQ(rows, 3);
@@ -73,7 +75,9 @@ TEST_F(RowReaderTest, StoredFieldsAreWhatTheFileHolds) {
       const RowReader::Stored s = rd.StoredField(c);
       const int type = sqlite3_column_type(st, c);
       EXPECT_EQ(s.type, types[type == SQLITE_NULL ? 0 : type]);
-      if (type == SQLITE_INTEGER) { EXPECT_EQ(s.integer, sqlite3_column_int64(st, c)); }
+      if (type == SQLITE_INTEGER) {
+        EXPECT_EQ(s.integer, sqlite3_column_int64(st, c));
+      }
       if (type == SQLITE_TEXT) {
         EXPECT_EQ(s.text, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
                                            static_cast<size_t>(sqlite3_column_bytes(st, c))));

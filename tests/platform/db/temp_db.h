@@ -18,15 +18,18 @@ class TempDb : public ::testing::Test {
     dir_ = tmpl;
     path_ = dir_ + "/myVorn.mdb";
     db::Connection::CreateFile(path_);
-    Exec("CREATE TABLE Book (Id_No INTEGER, FYear TEXT DEFAULT '', Name TEXT COLLATE THAI DEFAULT '', "
-         "Amt CURRENCY DEFAULT 0, Rem TEXT)");
+    Exec(
+        "CREATE TABLE Book (Id_No INTEGER, FYear TEXT DEFAULT '', Name TEXT COLLATE THAI DEFAULT '', "
+        "Amt CURRENCY DEFAULT 0, Rem TEXT)");
   }
   void TearDown() override {
     db::Connection::ReleaseIdle();
     std::filesystem::remove_all(dir_);
   }
 
-  std::string ConnString() const { return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + path_; }
+  std::string ConnString() const {
+    return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + path_;
+  }
 
   void OpenWrite(db::Connection& cn) const {
     cn.ConnectionString = ConnString();

@@ -23,7 +23,7 @@ TEST(ValueReadings, EachKindReadsAsTheProgramExpects) {
       {Value(0), "0", 0, 0},
       {Value(42), "42", 42, 42},  // a plain integer is ten-thousandths as an amount (sums of amounts)
       {Value(Money::FromSatang(123450)), "1234.5", 1234, 12345000},
-      {Value(Money::FromSatang(250)), "2.5", 2, 25000},    // half rounds to even, as the whole-number conversion does
+      {Value(Money::FromSatang(250)), "2.5", 2, 25000},  // half rounds to even, as the whole-number conversion does
       {Value(Money::FromSatang(350)), "3.5", 4, 35000},
       {Value(Money::FromSatang(-250)), "-2.5", -2, -25000},
       {Value("  12 "), "  12 ", 12, 120000},

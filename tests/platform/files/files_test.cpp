@@ -95,12 +95,12 @@ TEST(RemovableMounts, KeepsRealVolumesOfRemovableMountPointsOnly) {
       "/dev/sde1 /media/OLDSTYLE vfat rw 0 0\n"
       "/dev/sdf1 /mnt/usb ext4 rw 0 0\n"
       "/dev/sdf1 /mnt/usb ext4 rw 0 0\n"                      // mounted twice: one drive
-      "tmpfs /media/somchai tmpfs rw 0 0\n"                     // the user's folder itself
-      "tmpfs /mnt/ram tmpfs rw 0 0\n"                           // not a volume
-      "/dev/loop3 /media/somchai/snapcore squashfs ro 0 0\n"    // a package image
-      "/dev/sdg1 /media/someoneelse/THEIRS vfat rw 0 0\n"       // another user's
-      "/dev/sdh1 /home/somchai/data ext4 rw 0 0\n"              // not removable
-      "/dev/sdi1 /mnt/usb/inner vfat rw 0 0\n"                  // nested below a volume
+      "tmpfs /media/somchai tmpfs rw 0 0\n"                   // the user's folder itself
+      "tmpfs /mnt/ram tmpfs rw 0 0\n"                         // not a volume
+      "/dev/loop3 /media/somchai/snapcore squashfs ro 0 0\n"  // a package image
+      "/dev/sdg1 /media/someoneelse/THEIRS vfat rw 0 0\n"     // another user's
+      "/dev/sdh1 /home/somchai/data ext4 rw 0 0\n"            // not removable
+      "/dev/sdi1 /mnt/usb/inner vfat rw 0 0\n"                // nested below a volume
       "garbage\n";
   auto got = files::RemovableMounts(mounts, "somchai");
   const std::vector<std::string> want = {"/media/OLDSTYLE", "/media/somchai/KINGSTON", "/media/somchai/My Stick",
@@ -133,10 +133,10 @@ TEST_F(FilesTest, CopyFailuresThrowAndLeaveTheTargetAsItWas) {
     std::string from, to;
   };
   const Case cases[] = {
-      {"C:\\missing.mdb", "C:\\db.mdb"},                // no source
-      {"C:\\", "C:\\x.mdb"},                           // a folder is not a file
-      {"C:\\db.mdb", "C:\\no folder\\db.mdb"},          // the target folder is missing
-      {"C:\\db.mdb", "Q:\\db.mdb"},                     // no such drive
+      {"C:\\missing.mdb", "C:\\db.mdb"},        // no source
+      {"C:\\", "C:\\x.mdb"},                    // a folder is not a file
+      {"C:\\db.mdb", "C:\\no folder\\db.mdb"},  // the target folder is missing
+      {"C:\\db.mdb", "Q:\\db.mdb"},             // no such drive
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from + " -> " + c.to);
@@ -170,7 +170,8 @@ TEST_F(FilesTest, ExistenceAndMakingFolders) {
 }
 
 TEST_F(FilesTest, ListsFoldersAndMatchingFilesSorted) {
-  for (const char* d : {"Morvantide-Data 5-3-64", "alpha", "Beta", ".hidden"}) fs::create_directories(root_ + "/stick/" + d);
+  for (const char* d : {"Morvantide-Data 5-3-64", "alpha", "Beta", ".hidden"})
+    fs::create_directories(root_ + "/stick/" + d);
   for (const char* f : {"myVorn.mdb", "OLD.MDB", "notes.txt", "a.mdb.bak", ".secret.mdb", "b.mdb"})
     Write(root_ + "/stick/" + f, "x");
   EXPECT_EQ(files::SubFolders("E:\\"), (std::vector<std::string>{"alpha", "Beta", "Morvantide-Data 5-3-64"}));
@@ -187,12 +188,13 @@ TEST(MatchesPattern, WildcardsIgnoreCase) {
     bool match;
   };
   const Case cases[] = {
-      {"myVorn.mdb", "*.mdb", true},   {"MYVORN.MDB", "*.mdb", true},  {"myVorn.mdbx", "*.mdb", false},
-      {"mdb", "*.mdb", false},         {"a.b.mdb", "*.mdb", true},     {".mdb", "*.mdb", true},
-      {"v1.mdb", "v?.mdb", true},      {"v10.mdb", "v?.mdb", false},   {"ข้อมูล.mdb", "*.MDB", true},
-      {"README", "*.*", true},         {"x.txt", "*.mdb; *.txt", true}, {"x.txt", "", false},
+      {"myVorn.mdb", "*.mdb", true}, {"MYVORN.MDB", "*.mdb", true},   {"myVorn.mdbx", "*.mdb", false},
+      {"mdb", "*.mdb", false},       {"a.b.mdb", "*.mdb", true},      {".mdb", "*.mdb", true},
+      {"v1.mdb", "v?.mdb", true},    {"v10.mdb", "v?.mdb", false},    {"ข้อมูล.mdb", "*.MDB", true},
+      {"README", "*.*", true},       {"x.txt", "*.mdb; *.txt", true}, {"x.txt", "", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(files::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+  for (const auto& c : cases)
+    EXPECT_EQ(files::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
 }
 
 }  // namespace

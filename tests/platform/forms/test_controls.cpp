@@ -14,8 +14,7 @@ namespace {
 // The shared filter of number and password boxes: a typed character above 26
 // that is not one of "1234567890." is dropped; control keys pass.
 void NumberFilter(int& KeyAscii) {
-  if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
-    KeyAscii = 0;
+  if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos) KeyAscii = 0;
   if (KeyAscii > 127) KeyAscii = 0;
 }
 
@@ -93,7 +92,9 @@ MT_SCREEN_INSTANCE(frmEntry)
 
 class ControlsTest : public testsupport::HeadlessTest {
  protected:
-  class frmEntry& f() { return frmEntry(); }
+  class frmEntry& f() {
+    return frmEntry();
+  }
   void SetUp() override {
     HeadlessTest::SetUp();
     frmEntry().Show();
@@ -168,11 +169,10 @@ TEST_F(ControlsTest, TypingOverASelectionReplacesItEvenWhenTheFirstKeyPutsBackTh
     const char* typed;
     const char* expected;
   } cases[] = {
-      {"5", 0, 1, "500", "500"},     // the first key equals the selected text
-      {"6", 0, 1, "6.50", "6.50"},
-      {"55", 0, 2, "5", "5"},        // shorter than the selection
-      {"12", 0, 2, "12", "12"},      // the whole selection typed again
-      {"123", 1, 1, "29", "1293"},   // the same digit inside the text
+      {"5", 0, 1, "500", "500"},                            // the first key equals the selected text
+      {"6", 0, 1, "6.50", "6.50"}, {"55", 0, 2, "5", "5"},  // shorter than the selection
+      {"12", 0, 2, "12", "12"},                             // the whole selection typed again
+      {"123", 1, 1, "29", "1293"},                          // the same digit inside the text
       {"กขค", 1, 1, "ขง", "กขงค"},
   };
   for (const Case& c : cases) {
@@ -352,9 +352,7 @@ TEST_F(ControlsTest, AFormWithoutItsCloseCommandIgnoresTheTitleBarClose) {
 class RecordingObserver : public forms::Observer {
  public:
   std::vector<std::string> seen;
-  void Changed(forms::Object& o, std::string_view what) override {
-    seen.push_back(o.Name() + "." + std::string(what));
-  }
+  void Changed(forms::Object& o, std::string_view what) override { seen.push_back(o.Name() + "." + std::string(what)); }
 };
 
 TEST_F(ControlsTest, ObserversHearOfChangesButNotOfSameValueWrites) {
@@ -365,8 +363,8 @@ TEST_F(ControlsTest, ObserversHearOfChangesButNotOfSameValueWrites) {
   f().txtName.Text = "ก";
   f().Hide();
   forms::Runtime::Get().RemoveObserver(&obs);
-  EXPECT_EQ(obs.seen, (std::vector<std::string>{"lblGo.Visible", "txtName.Text", "frmEntry.Visible",
-                                                "frmEntry.Hidden"}));
+  EXPECT_EQ(obs.seen,
+            (std::vector<std::string>{"lblGo.Visible", "txtName.Text", "frmEntry.Visible", "frmEntry.Hidden"}));
 }
 
 }  // namespace

@@ -32,7 +32,10 @@ class frmReceiver : public forms::Form {
   forms::Timer tmrC{this, "tmrC"};
   forms::Label lblStatus{this, "lblStatus"};
   int loads = 0;
-  void Form_Load() override { ++loads; Log().push_back("load"); }
+  void Form_Load() override {
+    ++loads;
+    Log().push_back("load");
+  }
   void Fire(const std::string& name, forms::Timer& t) {
     Log().push_back(name);
     t.Enabled = false;
@@ -190,7 +193,7 @@ TEST_F(EventLoopTest, AHandlerIsNotReenteredWhileAModalItOpenedIsOpen) {
       h.OnModal("frmPicker", [&](forms::Form& f) {
         r.tmrB.Enabled = false;  // switched off and on: a new notification
         r.tmrB.Enabled = true;
-        h.Advance(1000);         // due, but its handler is still running
+        h.Advance(1000);  // due, but its handler is still running
         f.Unload();
       });
       frmPicker().Show(forms::vbModal);
@@ -270,8 +273,7 @@ TEST_F(ToldErrorTest, ATimersTickIsAnEventOfItsOwnAndAnyOtherErrorGoesOn) {
   ASSERT_EQ(h.Boxes().size(), 1u);
   EXPECT_TRUE(r.Visible.get());
   // A fault is no data problem: it reaches the front end, which ends the program.
-  EXPECT_THROW(forms::Runtime::Get().RunEvent([] { throw std::runtime_error("disk I/O error"); }),
-               std::runtime_error);
+  EXPECT_THROW(forms::Runtime::Get().RunEvent([] { throw std::runtime_error("disk I/O error"); }), std::runtime_error);
   EXPECT_EQ(h.Boxes().size(), 1u);
 }
 

@@ -23,8 +23,7 @@ class FakeDisks : public forms::FileSystemView {
     auto it = files.find(path);
     return it == files.end() ? std::vector<std::string>{} : it->second;
   }
-  std::map<std::string, std::vector<std::string>> folders{
-      {"E:\\", {"Morvantide-Data 5-3-64", "Photos"}}};
+  std::map<std::string, std::vector<std::string>> folders{{"E:\\", {"Morvantide-Data 5-3-64", "Photos"}}};
   std::map<std::string, std::vector<std::string>> files{
       {"E:\\Morvantide-Data 5-3-64", {"myVorn.mdb", "notes.txt", "OLD.MDB", "myVorn.mdb.bak"}}};
   std::vector<std::string> asked;
@@ -102,7 +101,12 @@ TEST_F(FileListsTest, OpeningAFolderMakesItThePathAndAnEmptyFolderListsNothing) 
 TEST_F(FileListsTest, TheFoldersAboveTheOpenOneCanBeOpenedUpToTheRoot) {
   auto& f = frmRestoreLike();
   f.Show();
-  struct Case { const char* path; int ancestors; const char* parent; const char* top; };
+  struct Case {
+    const char* path;
+    int ancestors;
+    const char* parent;
+    const char* top;
+  };
   const Case cases[] = {
       {"e:", 0, "", ""},
       {"E:\\Photos", 1, "E:\\", "E:\\"},

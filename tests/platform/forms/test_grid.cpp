@@ -14,7 +14,9 @@ namespace {
 
 class frmGrid : public forms::Form {
  public:
-  frmGrid() : Form("frmGrid") { mfg.onClick = [this] { clicked.emplace_back(mfg.Row, mfg.Col); }; }
+  frmGrid() : Form("frmGrid") {
+    mfg.onClick = [this] { clicked.emplace_back(mfg.Row, mfg.Col); };
+  }
   forms::FlexGrid mfg{this, "mfg"};
   std::vector<std::pair<int, int>> clicked;
 };
@@ -94,10 +96,13 @@ TEST_F(GridTest, TheCurrentCellCannotLeaveTheGrid) {
     int row, col;
   };
   for (Case c : {Case{3, 0}, Case{-1, 0}, Case{0, 52}, Case{0, -1}}) {
-    EXPECT_THROW({
-      g().Row = c.row;
-      g().Col = c.col;
-    }, forms::GridError) << c.row << "," << c.col;
+    EXPECT_THROW(
+        {
+          g().Row = c.row;
+          g().Col = c.col;
+        },
+        forms::GridError)
+        << c.row << "," << c.col;
   }
   // Shrinking the grid pulls the current cell in.
   g().Row = 2;
@@ -150,8 +155,19 @@ TEST_F(GridTest, RowStampsChangeExactlyWithTheRowsCells) {
   const Case cases[] = {
       {"the same text again", [](forms::FlexGrid& g) { g.SetTextMatrix(1, 3, "b"); }, {false, false, false}},
       {"another text", [](forms::FlexGrid& g) { g.SetTextMatrix(1, 3, "c"); }, {false, true, false}},
-      {"a format", [](forms::FlexGrid& g) { g.Row = 2; g.Col = 5; g.CellFontBold = true; }, {false, false, true}},
-      {"the same format again", [](forms::FlexGrid& g) { g.Row = 0; g.Col = 4; g.CellBackColor = 0xFFFAF0; },
+      {"a format",
+       [](forms::FlexGrid& g) {
+         g.Row = 2;
+         g.Col = 5;
+         g.CellFontBold = true;
+       },
+       {false, false, true}},
+      {"the same format again",
+       [](forms::FlexGrid& g) {
+         g.Row = 0;
+         g.Col = 4;
+         g.CellBackColor = 0xFFFAF0;
+       },
        {false, false, false}},
       {"an empty row emptied", [](forms::FlexGrid& g) { g.ClearRow(2); }, {false, false, false}},
       {"a row emptied", [](forms::FlexGrid& g) { g.ClearRow(0); }, {true, false, false}},
@@ -287,7 +303,10 @@ TEST_F(GridTest, EveryCellKeepsItsOwnText) {
          t.Add("x");
          EXPECT_THROW(g.SetRowTexts(1, t), forms::GridError);
        },
-       [](Model& m) { m[0] = std::vector<std::string>(52); m[0][7] = "เจ็ด"; }},
+       [](Model& m) {
+         m[0] = std::vector<std::string>(52);
+         m[0][7] = "เจ็ด";
+       }},
       {"a row inserted", [](forms::FlexGrid& g) { g.AddItem("ก\t\tค", 1); },
        [](Model& m) {
          std::vector<std::string> row(52);
@@ -295,7 +314,11 @@ TEST_F(GridTest, EveryCellKeepsItsOwnText) {
          row[2] = "ค";
          m.insert(m.begin() + 1, row);
        }},
-      {"a row with more texts than columns added", [](forms::FlexGrid& g) { g.Cols = 2; g.AddItem("a\tb\tc"); },
+      {"a row with more texts than columns added",
+       [](forms::FlexGrid& g) {
+         g.Cols = 2;
+         g.AddItem("a\tb\tc");
+       },
        [](Model& m) {
          for (auto& row : m) row.resize(2);
          m.push_back({"a", "b"});

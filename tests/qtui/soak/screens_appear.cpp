@@ -178,9 +178,7 @@ class XSession {
 // What the X server says about a window of ours.
 class XProbe {
  public:
-  XProbe() : c_(xcb_connect(nullptr, nullptr)) {
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-  }
+  XProbe() : c_(xcb_connect(nullptr, nullptr)) { root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
   ~XProbe() { xcb_disconnect(c_); }
 
   bool Viewable(xcb_window_t w) {
@@ -271,7 +269,9 @@ class Robot : public QObject {
   int Maps() const { return maps_; }
 
   void Add(Step s) { steps_.push_back(std::move(s)); }
-  void Do(const std::string& what, std::function<void()> act) { Add({what, [] { return true; }, std::move(act)}); }
+  void Do(const std::string& what, std::function<void()> act) {
+    Add({what, [] { return true; }, std::move(act)});
+  }
   // Waits until `name` is shown and on the screen, above its owner.
   void ExpectScreen(const std::string& name) {
     Add({"screen " + name, [this, name] { return OnScreen(name); }, [this, name] { Shown(name); }, 6000});
@@ -332,15 +332,16 @@ class Robot : public QObject {
     driver_.Guard([&] {
       forms::Form* f = Loaded(name);
       if (f->PressKey(forms::vbKeyEscape)) return;
-      for (const char* n : {"imgBtnCancel", "imgBtnExit", "lblExit", "imgExit", "imgBtnClose", "imgClose",
-                            "lblClose", "imgBtnBack", "imgCancel"})
+      for (const char* n : {"imgBtnCancel", "imgBtnExit", "lblExit", "imgExit", "imgBtnClose", "imgClose", "lblClose",
+                            "imgBtnBack", "imgCancel"})
         if (forms::Control* c = f->ControlNamed(n); c && c->Reachable()) return c->Click();
       f->Unload();
     });
   }
   void Pause(int ms) {
     auto until = std::make_shared<Clock::time_point>();
-    Add({"pause", [=] {
+    Add({"pause",
+         [=] {
            if (*until == Clock::time_point{}) *until = Clock::now() + std::chrono::milliseconds(ms);
            return Clock::now() >= *until;
          },
@@ -354,7 +355,9 @@ class Robot : public QObject {
   bool Done() const { return steps_.empty() || !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
   int Shows() const { return shows_; }
-  std::string Pending() const { return steps_.empty() ? "" : steps_.front().what + " in cycle " + std::to_string(cycle_); }
+  std::string Pending() const {
+    return steps_.empty() ? "" : steps_.front().what + " in cycle " + std::to_string(cycle_);
+  }
   void Fail(const std::string& why) {
     if (!failure_.empty()) return;
     forms::Form* top = forms::Runtime::Get().TopModal();
@@ -459,8 +462,7 @@ class Robot : public QObject {
       if (MsSince(stepSince_) > s.limitMs) {
         std::string why = ": not reached in time";
         forms::Form* top = forms::Runtime::Get().TopModal();
-        if (s.what.rfind("screen ", 0) == 0)
-          why = ": " + Explain(s.what.substr(7));
+        if (s.what.rfind("screen ", 0) == 0) why = ": " + Explain(s.what.substr(7));
         else if (s.what.rfind("a screen over ", 0) == 0 && top && s.what != "a screen over " + top->Name())
           why = ": " + top->Name() + ": " + Explain(top->Name());
         Fail(s.what + why);
@@ -503,9 +505,8 @@ class SoakForm : public forms::Form {
 
 class ScreensAppearTest : public testsupport::SchoolYearTest {};
 
-const char* const kRegisters[] = {"frmTB_KoomBudget", "frmTB_KohBerk", "frmTB_PUB",      "frmTB_CashBook",
-                                  "frmTB_KooJai",     "frmTB_NBG_List", "frmTB_TanMoney", "frmTB_Fahk",
-                                  "frmTB_SamudFak"};
+const char* const kRegisters[] = {"frmTB_KoomBudget", "frmTB_KohBerk",  "frmTB_PUB",  "frmTB_CashBook", "frmTB_KooJai",
+                                  "frmTB_NBG_List",   "frmTB_TanMoney", "frmTB_Fahk", "frmTB_SamudFak"};
 
 TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
   // A school year's work, entered headless, and an advance still out in December.
@@ -566,7 +567,7 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
     robot.Click("frmMain_RubJai", "lblSelectMnth", 2);
     robot.Click("frmMain_RubJai", "imgBtnConfirm");
     robot.Pause(700);
-    const std::pair<int, const char*> subMenus[] = {{4, "frmPUBSelect"}, {3, "frmTAXSelect"},   {4, "frmPUBSelect"},
+    const std::pair<int, const char*> subMenus[] = {{4, "frmPUBSelect"},    {3, "frmTAXSelect"}, {4, "frmPUBSelect"},
                                                     {1, "frmBank_SubMenu"}, {4, "frmPUBSelect"}, {6, "frmtYKuunSelect"},
                                                     {4, "frmPUBSelect"}};
     for (const auto& [k, menu] : subMenus) {
@@ -655,8 +656,8 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
         robot.Click("frmMAIN", "imgCloseSubMenu");
         robot.ExpectScreen("frmMAIN");
       }
-      const std::pair<int, const char*> steps[] = {{0, "frmAudit_Select"}, {1, "frmSchoolData"}, {2, "frmBookBank"},
-                                                   {3, "frmYokMa"},        {4, "frmRaiKanRubBerk"}};
+      const std::pair<int, const char*> steps[] = {
+          {0, "frmAudit_Select"}, {1, "frmSchoolData"}, {2, "frmBookBank"}, {3, "frmYokMa"}, {4, "frmRaiKanRubBerk"}};
       for (const auto& [i, screen] : steps) {
         robot.Click("frmMAIN", "lblStepOneMenu", i);
         robot.ExpectScreen(screen);
@@ -702,8 +703,8 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
   robot.Start();
   if (!driver.Ending()) app->exec();
   driver.SetMainLoopRunning(false);
-  std::printf("%d windows shown, %d checks on the screen, in %lld ms over %d cycles\n", robot.Maps(),
-              robot.Shows(), static_cast<long long>(MsSince(started)), cycles);
+  std::printf("%d windows shown, %d checks on the screen, in %lld ms over %d cycles\n", robot.Maps(), robot.Shows(),
+              static_cast<long long>(MsSince(started)), cycles);
   EXPECT_EQ(robot.Failure(), "");
   EXPECT_TRUE(robot.Done()) << "the run ended before its last step, at: " << robot.Pending();
   driver.Uninstall();

@@ -1,16 +1,14 @@
 #include "guarantee/frmEDIT_PraKun.h"
 
-#include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
+#include "guarantee/guarantee_data.h"
 #include "guarantee/guarantee_list.h"
 #include "journal/row_editor_frame.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_PraKun)
@@ -20,18 +18,22 @@ namespace {
 constexpr forms::Color kLockedBack = 0xFFFAFA;
 
 // Grid cells of the edited row: grid column, journal column, trimmed.
+using guarantee::StoredRow;
 struct RowCell {
   int col;
-  const char* column;
+  std::optional<std::string> StoredRow::*column;
   bool trimmed;
 };
 const RowCell kRowCells[] = {
-    {0, "D8601", true},      {1, "TrnDate", false},  {3, "Item", true},    {5, "Rem", true},       {6, "Id_No", true},
-    {7, "Mnth", true},       {8, "MainGrp", true},   {9, "SubGrp", true},  {10, "ItemCode", true}, {11, "TrnIN", true},
-    {13, "Ref2", true},      {14, "FTran", false},   {16, "CHQ_No", true}, {17, "BB_Nm", false},   {18, "BB_Id", false},
-    {19, "OPRT8601", false}, {20, "OPRTDate", true}, {21, "FID", true},    {22, "TrnDate", true},  {25, "KNNRef", true},
-    {26, "KNNDate", true},   {27, "TFNo", true},     {29, "SPAP", true},   {30, "CATR", true},     {31, "SBCATR", true},
-    {32, "WRKCode", true},   {33, "RKN", true},
+    {0, &StoredRow::D8601, true},      {1, &StoredRow::TrnDate, false},  {3, &StoredRow::Item, true},
+    {5, &StoredRow::Rem, true},        {6, &StoredRow::Id_No, true},     {7, &StoredRow::Mnth, true},
+    {8, &StoredRow::MainGrp, true},    {9, &StoredRow::SubGrp, true},    {10, &StoredRow::ItemCode, true},
+    {11, &StoredRow::TrnIN, true},     {13, &StoredRow::Ref2, true},     {14, &StoredRow::FTran, false},
+    {16, &StoredRow::CHQ_No, true},    {17, &StoredRow::BB_Nm, false},   {18, &StoredRow::BB_Id, false},
+    {19, &StoredRow::OPRT8601, false}, {20, &StoredRow::OPRTDate, true}, {21, &StoredRow::FID, true},
+    {22, &StoredRow::TrnDate, true},   {25, &StoredRow::KNNRef, true},   {26, &StoredRow::KNNDate, true},
+    {27, &StoredRow::TFNo, true},      {29, &StoredRow::SPAP, true},     {30, &StoredRow::CATR, true},
+    {31, &StoredRow::SBCATR, true},    {32, &StoredRow::WRKCode, true},  {33, &StoredRow::RKN, true},
 };
 
 }  // namespace
@@ -112,29 +114,26 @@ void frmEDIT_PraKun::tmrStart_Timer() {
 }
 
 void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND RKN = ? AND Id_No = ?", cn,
-          {mdMain::CurVornYear, StepCode, db::Value(static_cast<int64_t>(std::stoll(idNo)))});
+  const std::optional<StoredRow> row = guarantee::ReadStoredRowOfStep(StepCode, std::stoll(idNo));
   mfgVornTrans.Clear();
-  mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
-  const bool found = !rs.Eof();
+  mfgVornTrans.Rows = row ? 1 : 0;
+  const bool found = row.has_value();
   const guarantee::StepKind kind = guarantee::KindOf(StepCode);
   if (found) {
+    const StoredRow& r = *row;
     for (const RowCell& c : kRowCells)
-      if (!rs[c.column].IsNull())
-        mfgVornTrans.TextMatrix(0, c.col) = c.trimmed ? TrimStoredText(rs[c.column].Text()) : rs[c.column].Text();
-    if (!rs["Ref"].IsNull()) mfgVornTrans.TextMatrix(0, 2) = " " + TrimStoredText(rs["Ref"].Text());
+      if (const std::optional<std::string>& v = r.*c.column)
+        mfgVornTrans.TextMatrix(0, c.col) = c.trimmed ? TrimStoredText(*v) : *v;
+    if (r.Ref) mfgVornTrans.TextMatrix(0, 2) = " " + TrimStoredText(*r.Ref);
     std::string amount;
-    if (!rs["Amt"].IsNull()) {
-      LoadedAmt = rs["Amt"].Cur();
+    if (r.Amt) {
+      LoadedAmt = *r.Amt;
       amount = FormatMoneyText(FormatNumberPattern(LoadedAmt, "#,###,###.00"));
       mfgVornTrans.TextMatrix(0, 4) = amount;
     }
-    if (!rs["WG"].IsNull()) PickedWG = rs["WG"].Int();
-    if (!rs["SPAP"].IsNull()) {
-      MoneyForm = TrimStoredText(rs["SPAP"].Text());
+    if (r.WG) PickedWG = *r.WG;
+    if (r.SPAP) {
+      MoneyForm = TrimStoredText(*r.SPAP);
       const int i = MoneyForm == "CSH" ? 0 : MoneyForm == "CHQ" ? 1 : MoneyForm == "GRT" ? 2 : -1;
       if (i >= 0) {
         if (kind == guarantee::StepKind::Receipt) {
@@ -148,21 +147,18 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
         }
       }
     }
-    if (!rs["D8601"].IsNull()) StepD8601 = SourceD8601 = rs["D8601"].Int();
-    if (!rs["Mnth"].IsNull()) StepMnth = TrimStoredText(rs["Mnth"].Text());
-    if (!rs["TrnDate"].IsNull()) txtDataEntry[0].Text = rs["TrnDate"].Text();
-    if (!rs["TFNo"].IsNull()) MediumNo = TrimStoredText(rs["TFNo"].Text());
-    if (!rs["Ref"].IsNull()) txtDataEntry[1].Text = TrimStoredText(rs["Ref"].Text());
-    if (!rs["Item"].IsNull()) txtDataEntry[2].Text = TrimStoredText(rs["Item"].Text());
+    if (r.D8601No) StepD8601 = SourceD8601 = *r.D8601No;
+    if (r.Mnth) StepMnth = TrimStoredText(*r.Mnth);
+    if (r.TrnDate) txtDataEntry[0].Text = *r.TrnDate;
+    if (r.TFNo) MediumNo = TrimStoredText(*r.TFNo);
+    if (r.Ref) txtDataEntry[1].Text = TrimStoredText(*r.Ref);
+    if (r.Item) txtDataEntry[2].Text = TrimStoredText(*r.Item);
     if (!amount.empty()) txtDataEntry[3].Text = amount;
     txtYodDerm.Text = amount;
-    if (!rs["Rem"].IsNull()) txtDataEntry[4].Text = TrimStoredText(rs["Rem"].Text());
-    const char* second = kind == guarantee::StepKind::Return ? "TrnDate3" : "DUE";
-    if (kind != guarantee::StepKind::None && !rs[second].IsNull())
-      txtDataEntry[4].Text = TrimStoredText(rs[second].Text());
+    if (r.Rem) txtDataEntry[4].Text = TrimStoredText(*r.Rem);
+    const std::optional<std::string>& second = kind == guarantee::StepKind::Return ? r.TrnDate3 : r.DUE;
+    if (kind != guarantee::StepKind::None && second) txtDataEntry[4].Text = TrimStoredText(*second);
   }
-  rs.Close();
-  cn.Close();
   switch (kind) {
     case guarantee::StepKind::Receipt:
       DepositedFlag =

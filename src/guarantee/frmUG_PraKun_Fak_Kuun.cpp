@@ -1,6 +1,5 @@
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 
-#include "core/database.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
@@ -9,11 +8,10 @@
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "guarantee/frmPraKun.h"
+#include "guarantee/guarantee_data.h"
 #include "guarantee/guarantee_list.h"
 #include "journal/row_editor_frame.h"
 #include "journal/rowactions_queries.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmUG_PraKun_Fak_Kuun)
@@ -85,25 +83,18 @@ void frmUG_PraKun_Fak_Kuun::tmrStart_Timer() {
 }
 
 void frmUG_PraKun_Fak_Kuun::LoadGuaranteeDetails(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  if (!rs.Eof()) {
-    SourceD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-    if (!rs["TFNo"].IsNull()) MediumNo = TrimStoredText(rs["TFNo"].Text());
-    std::string form = TrimStoredText(rs["SPAP"].Text());
-    if (guarantee::MediaPictureOf(form) == 1 && !rs["SPAP2"].IsNull()) form = TrimStoredText(rs["SPAP2"].Text());
+  if (const std::optional<guarantee::StoredRow> row = guarantee::ReadStoredRow(idNo)) {
+    SourceD8601 = row->D8601No.value_or(0);
+    if (row->TFNo) MediumNo = TrimStoredText(*row->TFNo);
+    std::string form = TrimStoredText(row->SPAP.value_or(""));
+    if (guarantee::MediaPictureOf(form) == 1 && row->SPAP2) form = TrimStoredText(*row->SPAP2);
     const int picture = guarantee::MediaPictureOf(form);
     if (picture > 1) MarkMedium(picture - 2);
     imgMark02.Visible = false;
     picChkPraKanWith.Picture = imgListMedia.ListImages(picture).Picture;
     picChkPraKanWith.Visible = true;
-    if (!rs["Amt"].IsNull())
-      txtDataEntry[3].Text = FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00"));
+    if (row->Amt) txtDataEntry[3].Text = FormatMoneyText(FormatNumberPattern(*row->Amt, "#,###,###.00"));
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmUG_PraKun_Fak_Kuun::imgBtnRecd_Click() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "advance/advance_data.h"
 #include "advance/advance_return.h"
 #include "advance/frmYuum.h"
 #include "core/amount_typing.h"
@@ -16,8 +17,6 @@
 #include "core/tool_window.h"
 #include "journal/row_editor_frame.h"
 #include "journal/voucher_use.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_Kuun)
@@ -136,74 +135,60 @@ void frmEDIT_Kuun::Tick(int index, bool on) {
 }
 
 void frmEDIT_Kuun::LoadReturnRow(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND RKN = 'KNN' AND Id_No = ?", cn, db::adOpenForwardOnly,
-          db::adLockReadOnly, {mdMain::CurVornYear, idNo});
-  mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
-  if (!rs.Eof()) {
-    auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : Trim(rs[c].Text()); };
-    auto plain = [&](const char* c) { return rs[c].IsNull() ? std::string() : rs[c].Cur().PlainText(); };
-    const std::string amt =
-        rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"));
-    const std::pair<int, std::string> cells[] = {{0, text("D8601")},
-                                                 {1, text("TrnDate")},
-                                                 {2, " " + text("Ref")},
-                                                 {3, text("Item")},
+  const std::optional<advance::StoredRow> row = advance::ReadReturnRow(idNo);
+  mfgVornTrans.Rows = row ? 1 : 0;
+  if (row) {
+    auto text = [](const std::optional<std::string>& v) { return v ? Trim(*v) : std::string(); };
+    auto plain = [](const std::optional<Money>& v) { return v ? v->PlainText() : std::string(); };
+    const std::string amt = row->Amt ? FormatMoneyText(FormatNumberPattern(*row->Amt, "#,###,###.#0")) : "";
+    const std::pair<int, std::string> cells[] = {{0, text(row->D8601)},
+                                                 {1, text(row->TrnDate)},
+                                                 {2, " " + text(row->Ref)},
+                                                 {3, text(row->Item)},
                                                  {4, amt},
-                                                 {6, text("Id_No")},
-                                                 {7, text("Mnth")},
-                                                 {8, text("MainGrp")},
-                                                 {9, text("SubGrp")},
-                                                 {10, text("ItemCode")},
-                                                 {11, text("TrnOUT")},
-                                                 {12, text("KNNBY")},
-                                                 {13, text("Ref2")},
-                                                 {14, text("FTran")},
-                                                 {15, text("SBRKN")},
-                                                 {16, text("TrnDate")},
-                                                 {18, text("RKN")},
-                                                 {19, plain("CSH")},
-                                                 {20, plain("BSK")}};
+                                                 {6, text(row->Id_No)},
+                                                 {7, text(row->Mnth)},
+                                                 {8, text(row->MainGrp)},
+                                                 {9, text(row->SubGrp)},
+                                                 {10, text(row->ItemCode)},
+                                                 {11, text(row->TrnOUT)},
+                                                 {12, text(row->KNNBY)},
+                                                 {13, text(row->Ref2)},
+                                                 {14, text(row->FTran)},
+                                                 {15, text(row->SBRKN)},
+                                                 {16, text(row->TrnDate)},
+                                                 {18, text(row->RKN)},
+                                                 {19, plain(row->CSHAmt)},
+                                                 {20, plain(row->BSKAmt)}};
     for (const auto& [col, v] : cells) mfgVornTrans.SetTextMatrix(0, col, v);
-    if (!rs["Amt"].IsNull()) {
-      OrigAmt = rs["Amt"].Cur();
+    if (row->Amt) {
+      OrigAmt = *row->Amt;
       txtYodDerm.Text = OrigAmt.PlainText();
     }
-    if (!rs["D8601"].IsNull()) EditD8601 = rs["D8601"].Int();
-    txtDataEntry[0].Text = text("TrnDate");
-    txtDataEntry[1].Text = text("Ref");
-    txtDataEntry[2].Text = text("Item");
+    if (row->D8601No) EditD8601 = *row->D8601No;
+    txtDataEntry[0].Text = text(row->TrnDate);
+    txtDataEntry[1].Text = text(row->Ref);
+    txtDataEntry[2].Text = text(row->Item);
     txtDataEntry[4].Text = amt;
-    EditMnth = text("Mnth");
-    mdMain::HandOver(
-        mdMain::ChosenItem{.MainGrp = text("MainGrp"), .SubGrp = text("SubGrp"), .ItemCode = text("ItemCode")});
+    EditMnth = text(row->Mnth);
+    mdMain::HandOver(mdMain::ChosenItem{
+        .MainGrp = text(row->MainGrp), .SubGrp = text(row->SubGrp), .ItemCode = text(row->ItemCode)});
     txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
     txtDataEntry[5].Text = "";
-    const std::string by = text("KNNBY");
+    const std::string by = text(row->KNNBY);
     if (by == "CSH" || by == "DAC") {
       Tick(0, true);
-      txtDataEntry[5].Text = plain("CSH");
-      if (!rs["CSH"].IsNull()) OrigCashAmt = rs["CSH"].Cur();
+      txtDataEntry[5].Text = plain(row->CSHAmt);
+      if (row->CSHAmt) OrigCashAmt = *row->CSHAmt;
     }
     if (by == "DOC" || by == "DAC") {
       Tick(1, true);
-      txtDataEntry[6].Text = plain("BSK");
+      txtDataEntry[6].Text = plain(row->BSKAmt);
     } else if (by == "CSH") {
       txtDataEntry[6].Text = "";
     }
   }
-  rs.Close();
-  cn.Close();
-  AdvanceD8601 = 0;
-  db::Recordset adv;
-  OpenReadConnection(cn);
-  adv.Open("SELECT D8601 FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenForwardOnly, db::adLockReadOnly,
-           {mdMain::CurVornYear, mdMain::SelectedCBQID});
-  if (!adv.Eof() && !adv["D8601"].IsNull()) AdvanceD8601 = adv["D8601"].Int();
-  adv.Close();
-  cn.Close();
+  AdvanceD8601 = advance::RowDay(mdMain::SelectedCBQID);
 }
 
 void frmEDIT_Kuun::txtDataEntry_GotFocus(int index) {

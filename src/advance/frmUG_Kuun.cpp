@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "advance/advance_data.h"
 #include "advance/advance_return.h"
 #include "advance/frmYuum.h"
 #include "core/amount_typing.h"
@@ -16,8 +17,6 @@
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "core/tool_window.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -29,37 +28,37 @@ const char* const kListSteps[6] = {"รับคืนเงินยืม",   
 
 Money BoxMoney(const forms::TextBox& box) { return Money::Parse(Trim(box.Text)).value_or(Money()); }
 // One advance row into the list; the date shows on the first row of its day only.
-void FillReturnGridRow(const db::Recordset& rs, int row, std::string& lastDay, forms::FlexGrid& grid) {
-  auto text = [&](const char* c, bool trim = true) {
-    return rs[c].IsNull() ? std::string() : trim ? Trim(rs[c].Text()) : rs[c].Text();
+void FillReturnGridRow(const advance::StoredRow& r, int row, std::string& lastDay, forms::FlexGrid& grid) {
+  auto text = [](const std::optional<std::string>& v, bool trim = true) {
+    return !v ? std::string() : trim ? Trim(*v) : *v;
   };
-  const std::string day = text("D8601");
+  const std::string day = text(r.D8601);
   const std::pair<int, std::string> cells[] = {
       {0, day},
-      {1, day != lastDay ? text("TrnDate", false) : ""},
-      {2, rs["Ref"].IsNull() ? "" : " " + text("Ref")},
-      {3, text("Item")},
-      {4, rs["Amt"].IsNull() ? "" : FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))},
-      {6, text("Id_No")},
-      {7, text("Mnth")},
-      {8, text("MainGrp")},
-      {9, text("SubGrp")},
-      {10, text("ItemCode")},
-      {11, text("TrnIN")},
-      {12, text("Status")},
-      {13, text("Ref2")},
-      {14, text("FTran", false)},
-      {15, text("TFNo", false)},
-      {16, text("TrnDate", false)},
-      {18, text("RKN", false)},
-      {19, text("CSH", false)},
-      {20, text("BSK", false)},
-      {21, text("LinkID", false)},
-      {22, text("CATR")},
-      {23, text("SBCATR")},
-      {24, text("RKN")},
-      {25, text("WG")},
-      {26, text("CBQID")}};
+      {1, day != lastDay ? text(r.TrnDate, false) : ""},
+      {2, !r.Ref ? "" : " " + text(r.Ref)},
+      {3, text(r.Item)},
+      {4, !r.Amt ? "" : FormatMoneyText(FormatNumberPattern(*r.Amt, "#,###,###.#0"))},
+      {6, text(r.Id_No)},
+      {7, text(r.Mnth)},
+      {8, text(r.MainGrp)},
+      {9, text(r.SubGrp)},
+      {10, text(r.ItemCode)},
+      {11, text(r.TrnIN)},
+      {12, text(r.Status)},
+      {13, text(r.Ref2)},
+      {14, text(r.FTran, false)},
+      {15, text(r.TFNo, false)},
+      {16, text(r.TrnDate, false)},
+      {18, text(r.RKN, false)},
+      {19, text(r.CSH, false)},
+      {20, text(r.BSK, false)},
+      {21, text(r.LinkID, false)},
+      {22, text(r.CATR)},
+      {23, text(r.SBCATR)},
+      {24, text(r.RKN)},
+      {25, text(r.WG)},
+      {26, text(r.CBQID)}};
   for (const auto& [col, v] : cells) grid.SetTextMatrix(row, col, v);
   lastDay = day;
 }
@@ -186,22 +185,15 @@ void frmUG_Kuun::Form_Load() {
 }
 
 void frmUG_Kuun::LoadOpenAdvances() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Status = 'ROR' "
-      "ORDER BY D8601, Odr, TrnType",
-      cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear});
+  const std::vector<advance::StoredRow> rows = advance::ReadOpenAdvances();
   mfgVornTrans.Rows = 0;
   int row = 0;
   std::string lastDay;
-  for (; !rs.Eof(); rs.MoveNext(), ++row) {
+  for (const advance::StoredRow& r : rows) {
     mfgVornTrans.Rows = row + 1;
-    FillReturnGridRow(rs, row, lastDay, mfgVornTrans);
+    FillReturnGridRow(r, row, lastDay, mfgVornTrans);
+    ++row;
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmUG_Kuun::mfgVornTrans_Click() {
@@ -240,22 +232,14 @@ void frmUG_Kuun::Form_Unload(int&) { advance::RefreshJournal(); }
 void frmUG_Kuun::LoadAdvanceRow() {
   AdvanceD8601 = 0;
   AdvanceSBCATR.clear();
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
-      "ORDER BY D8601, Odr, TrnType",
-      cn, db::adOpenForwardOnly, db::adLockReadOnly, {mdMain::CurVornYear, mdMain::SelectedIdNo});
-  mfgVornTrans.Rows = rs.Eof() ? 0 : 1;
-  if (!rs.Eof()) {
+  const std::optional<advance::StoredRow> row = advance::ReadOpenAdvance(mdMain::SelectedIdNo);
+  mfgVornTrans.Rows = row ? 1 : 0;
+  if (row) {
     std::string lastDay;
-    FillReturnGridRow(rs, 0, lastDay, mfgVornTrans);
-    AdvanceD8601 = rs["D8601"].Int();
-    AdvanceSBCATR = rs["SBCATR"].IsNull() ? std::string() : Trim(rs["SBCATR"].Text());
+    FillReturnGridRow(*row, 0, lastDay, mfgVornTrans);
+    AdvanceD8601 = row->D8601No.value_or(0);
+    AdvanceSBCATR = row->SBCATR ? Trim(*row->SBCATR) : std::string();
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmUG_Kuun::tmrStart_Timer() {

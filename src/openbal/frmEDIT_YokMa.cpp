@@ -1,12 +1,9 @@
 #include "openbal/frmEDIT_YokMa.h"
 
-#include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "openbal/yokma_rules.h"
 #include "openbal/yokma_write.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_YokMa)
@@ -51,43 +48,34 @@ void frmEDIT_YokMa::FillEditYokMaGrid(int64_t idNo) {
 }
 
 void frmEDIT_YokMa::LoadYokMaRow(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const std::optional<openbal::BroughtForwardRow> row = openbal::ReadBroughtForwardRow(idNo);
   picPraKanWith.Visible = false;
-  if (rs.Eof()) {
-    rs.Close();
-    cn.Close();
-    return;
-  }
-  auto has = [&](const char* c) { return !rs[c].IsNull(); };
-  YMD8601 = rs["D8601"].Int();
-  if (has("TrnDate")) txtDataEntry[0].Text = rs["TrnDate"].Text();
-  if (has("Item")) txtDataEntry[1].Text = rs["Item"].Text();
-  if (has("Amt")) ShowLoadedAmount(rs["Amt"].Cur().PlainText());
-  if (has("SPAP")) YMStatus = rs["SPAP"].Text();
-  if (has("SIT")) LoadedYMSit = rs["SIT"].Text();
-  YMTFNo = rs["TFNo"].Text();
+  if (!row) return;
+  const openbal::BroughtForwardRow& r = *row;
+  YMD8601 = r.D8601;
+  if (r.TrnDate) txtDataEntry[0].Text = *r.TrnDate;
+  if (r.Item) txtDataEntry[1].Text = *r.Item;
+  if (r.Amt) ShowLoadedAmount(r.Amt->PlainText());
+  if (r.SPAP) YMStatus = *r.SPAP;
+  if (r.SIT) LoadedYMSit = *r.SIT;
+  YMTFNo = r.TFNo.value_or("");
   if (const auto holding = openbal::HoldingOf(LoadedYMSit, YMStatus)) {
     TickHolding(holding->box);
     YMStatus = holding->status;
     YMTFNo = holding->tfNo;
     if (holding->bank) {
-      if (has("BB_Id")) YMBankId = TrimStoredText(rs["BB_Id"].Text());
-      if (has("BB_Nm")) YMBankName = rs["BB_Nm"].Text();
+      if (r.BB_Id) YMBankId = TrimStoredText(*r.BB_Id);
+      if (r.BB_Nm) YMBankName = *r.BB_Nm;
     }
     if (holding->status == "FZN") {
-      if (has("PKNBY")) YMMedium = rs["PKNBY"].Text();
+      if (r.PKNBY) YMMedium = *r.PKNBY;
       if (const auto box = openbal::MediumBox(YMMedium)) TickMedium(*box);
       picPraKanWith.Visible = true;
     }
   }
   // A debtor's remark box holds the borrower, which the change writes back.
-  if (YMStatus == "DBT") txtDataEntry[3].Text = TrimStoredText(rs["Borwr"].Text());
-  else if (has("Rem")) txtDataEntry[3].Text = TrimStoredText(rs["Rem"].Text());
-  rs.Close();
-  cn.Close();
+  if (YMStatus == "DBT") txtDataEntry[3].Text = TrimStoredText(r.Borwr.value_or(""));
+  else if (r.Rem) txtDataEntry[3].Text = TrimStoredText(*r.Rem);
   SetBackground(6);
 }
 

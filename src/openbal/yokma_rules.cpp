@@ -118,4 +118,32 @@ std::string StoredBorrower(int64_t idNo) {
   return b;
 }
 
+std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  std::optional<BroughtForwardRow> out;
+  if (!rs.Eof()) {
+    auto field = [&](const char* c) { return rs[c].IsNull() ? Field() : Field(rs[c].Text()); };
+    BroughtForwardRow r;
+    r.D8601 = rs["D8601"].Int();
+    r.TrnDate = field("TrnDate");
+    r.Item = field("Item");
+    r.SPAP = field("SPAP");
+    r.SIT = field("SIT");
+    r.TFNo = field("TFNo");
+    r.BB_Id = field("BB_Id");
+    r.BB_Nm = field("BB_Nm");
+    r.PKNBY = field("PKNBY");
+    r.Borwr = field("Borwr");
+    r.Rem = field("Rem");
+    if (!rs["Amt"].IsNull()) r.Amt = rs["Amt"].Cur();
+    out = std::move(r);
+  }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
 }  // namespace openbal

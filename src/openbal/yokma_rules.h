@@ -3,10 +3,12 @@
 // brought-forward rows: the year's date and picture, the gate that refuses a
 // year whose predecessor has rows and which has none itself, the list's
 // "where the money remains" text, the form of holding a stored row is in, and
-// whether later rows carried a row's money on.
+// whether later rows carried a row's money on; and the editor's read of one row.
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/db/money.h"
 
 namespace openbal {
 
@@ -60,5 +62,17 @@ bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo);
 // The borrower stored on row idNo of the year, trimmed; "" when the row is gone
 // (the list's remark box shows the borrower, not the loan remark).
 std::string StoredBorrower(int64_t idNo);
+
+// --- A brought-forward row for the editor ----------------------------------------------
+
+// The columns the editor shows of a brought-forward row, each empty where it is
+// Null; texts as stored (untrimmed).
+struct BroughtForwardRow {
+  int64_t D8601 = 0;  // 0 for Null
+  Field TrnDate, Item, SPAP, SIT, TFNo, BB_Id, BB_Nm, PKNBY, Borwr, Rem;
+  std::optional<Money> Amt;
+};
+// Brought-forward row idNo (YM "Y") of the current year; none when it is gone.
+std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo);
 
 }  // namespace openbal

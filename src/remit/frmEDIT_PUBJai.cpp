@@ -1,6 +1,5 @@
 #include "remit/frmEDIT_PUBJai.h"
 
-#include "core/database.h"
 #include "core/frmErrorAboutDate.h"
 #include "core/hand_over.h"
 #include "core/journal_row.h"
@@ -13,11 +12,10 @@
 #include "journal/rowactions_click.h"
 #include "journal/sub_menu.h"
 #include "journal/voucher_use.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/frmPUBJai.h"
+#include "remit/remit_data.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_PUBJai)
 
@@ -28,7 +26,6 @@ constexpr int kColFlag = 1, kColLinkID = 4, kColDate = 9, kColItem = 10, kColAmt
 
 using remit::CellMoney;
 using remit::CellNum;
-using remit::FieldText;
 
 }  // namespace
 
@@ -120,7 +117,7 @@ void frmEDIT_PUBJai::tmrStart_Timer() {
   tmrStart.Enabled = false;
 }
 
-void frmEDIT_PUBJai::FillRow(int r, const db::Recordset& rs, bool ticked, bool showDate) {
+void frmEDIT_PUBJai::FillRow(int r, const remit::StateRevenueRow& row, bool ticked, bool showDate) {
   forms::FlexGrid& g = mfgRaiDaiGov;
   g.Row = r;
   g.Col = 0;
@@ -129,59 +126,50 @@ void frmEDIT_PUBJai::FillRow(int r, const db::Recordset& rs, bool ticked, bool s
   auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
   set(kColFlag, ticked ? "Y" : "N");
   set(2, "นำส่ง");
-  const char* cols[6] = {"Id_No", "LinkID", "CATR", "SBCATR", "WRKCode", "RKN"};
-  for (int i = 0; i < 6; ++i) set(3 + i, FieldText(rs, cols[i]));
-  if (showDate && !rs["TrnDate"].IsNull()) set(kColDate, rs["TrnDate"].Text());
-  set(kColItem, FieldText(rs, "Item"));
-  if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-  set(12, FieldText(rs, "SubGrp"));
-  set(13, FieldText(rs, "ItemCode"));
-  set(kColKind, LookupRknName(FieldText(rs, "RKN")));
-  set(15, FieldText(rs, "FID"));
-  set(16, GetFundName(FieldText(rs, "FID")));
-  set(kColD8601, FieldText(rs, "D8601"));
+  const std::string rkn = row.RKN.value_or(""), fid = row.FID.value_or("");
+  const std::string* cols[6] = {&row.Id_No, &row.LinkID, &row.CATR, &row.SBCATR, &row.WRKCode, &rkn};
+  for (int i = 0; i < 6; ++i) set(3 + i, *cols[i]);
+  if (showDate && row.TrnDate) set(kColDate, *row.TrnDate);
+  set(kColItem, row.Item);
+  if (row.Amt) set(kColAmt, FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.00")));
+  set(12, row.SubGrp);
+  set(13, row.ItemCode);
+  set(kColKind, LookupRknName(rkn));
+  set(15, fid);
+  set(16, GetFundName(fid));
+  set(kColD8601, row.D8601);
 }
 
 void frmEDIT_PUBJai::LoadEditAwaitingList() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear});
-  imgBtnRecd.Visible = !rs.Eof();
-  picHideDataEntry.Picture = imgListGuid.ListImages(rs.Eof() ? 4 : 1).Picture;
+  const std::vector<remit::StateRevenueRow> rows = remit::ReadStateRevenueAwaiting();
+  imgBtnRecd.Visible = !rows.empty();
+  picHideDataEntry.Picture = imgListGuid.ListImages(rows.empty() ? 4 : 1).Picture;
   std::string lastShown = "\x01";
   int r = 0;
-  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+  for (const remit::StateRevenueRow& row : rows) {
     mfgRaiDaiGov.Rows = r + 1;
-    const std::string d = FieldText(rs, "D8601");
-    FillRow(r, rs, false, d != lastShown);
+    const std::string& d = row.D8601;
+    FillRow(r, row, false, d != lastShown);
     if (d != lastShown) lastShown = d;
+    ++r;
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmEDIT_PUBJai::LoadRemittanceRow(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'PUBJ' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const std::optional<remit::StateRevenueRow> row = remit::ReadStateRevenueRemittance(idNo);
   lblAmt.Caption = "";
   mfgRaiDaiGov.Rows = 1;
-  if (!rs.Eof()) {
+  if (row) {
     SetBackground(1);
-    FillRow(0, rs, true, true);
-    EditedIdNo = rs["Id_No"].Int();
-    RemitD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-    if (!rs["Mnth"].IsNull()) RemitMnth = FieldText(rs, "Mnth");
-    txtDataEntry[0].Text = FieldText(rs, "TrnDate");
-    txtDataEntry[1].Text = FieldText(rs, "Ref");
-    txtDataEntry[2].Text = FieldText(rs, "Item");
+    FillRow(0, *row, true, true);
+    EditedIdNo = row->IdNo;
+    RemitD8601 = row->D8601No;
+    if (row->Mnth) RemitMnth = *row->Mnth;
+    txtDataEntry[0].Text = TrimStoredText(row->TrnDate.value_or(""));
+    txtDataEntry[1].Text = row->Ref;
+    txtDataEntry[2].Text = row->Item;
     lblAmt.Caption = mfgRaiDaiGov.TextMatrix(0, kColAmt);
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmEDIT_PUBJai::mfgRaiDaiGov_Click() {

@@ -8,11 +8,8 @@
 #include "core/calendar_picker.h"
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
+#include "remit/remit_data.h"
 #include "remit/remit_edits.h"
-
-namespace db {
-class Recordset;
-}
 
 class frmEDIT_PUBJai : public forms::Form {
  public:
@@ -51,6 +48,6 @@ class frmEDIT_PUBJai : public forms::Form {
 
  private:
   void SetBackground(int picture);
-  void FillRow(int r, const db::Recordset& rs, bool ticked, bool showDate);
+  void FillRow(int r, const remit::StateRevenueRow& row, bool ticked, bool showDate);
 };
 MT_SCREEN(frmEDIT_PUBJai)

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "core/database.h"
 #include "core/frmErrorAboutDate.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
@@ -14,10 +13,9 @@
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
 #include "journal/sub_menu.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
+#include "remit/remit_data.h"
 #include "remit/remit_rows.h"
 
 MT_SCREEN_INSTANCE(frmPUBJai)
@@ -78,7 +76,6 @@ forms::Picture Background(int n, const std::string& hint) {
 
 using remit::CellMoney;
 using remit::CellNum;
-using remit::FieldText;
 
 }  // namespace
 
@@ -193,12 +190,8 @@ void frmPUBJai::tmrRefresh_Timer() {
 }
 
 void frmPUBJai::LoadPubAwaitingList() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear});
-  SetGuide(rs.Eof() ? 4 : 1);
+  const std::vector<remit::StateRevenueRow> rows = remit::ReadStateRevenueAwaiting();
+  SetGuide(rows.empty() ? 4 : 1);
   SetupPubAwaitingGrid();
   // Names looked up once per item, not once per row.
   std::map<std::string, std::string> fundNames, kindNames;
@@ -212,7 +205,7 @@ void frmPUBJai::LoadPubAwaitingList() {
   };
   std::string lastShown = "\x01";
   int r = 0;
-  for (; !rs.Eof(); rs.MoveNext(), ++r) {
+  for (const remit::StateRevenueRow& row : rows) {
     forms::FlexGrid& g = mfgRaiDaiGov;
     g.Rows = r + 1;
     g.Row = r;
@@ -222,46 +215,44 @@ void frmPUBJai::LoadPubAwaitingList() {
     auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
     set(kColFlag, "N");
     set(2, "นำส่ง");
-    set(kColIdNo, FieldText(rs, "Id_No"));
-    set(kColLinkID, FieldText(rs, "LinkID"));
-    set(kColCATR, FieldText(rs, "CATR"));
-    set(kColSBCATR, FieldText(rs, "SBCATR"));
-    set(kColWRKCode, FieldText(rs, "WRKCode"));
-    set(kColRKN, FieldText(rs, "RKN"));
-    const std::string d = FieldText(rs, "D8601");
-    if (!rs["TrnDate"].IsNull() && d != lastShown) {
-      set(kColDate, rs["TrnDate"].Text());
+    set(kColIdNo, row.Id_No);
+    set(kColLinkID, row.LinkID);
+    set(kColCATR, row.CATR);
+    set(kColSBCATR, row.SBCATR);
+    set(kColWRKCode, row.WRKCode);
+    set(kColRKN, row.RKN.value_or(""));
+    const std::string& d = row.D8601;
+    if (row.TrnDate && d != lastShown) {
+      set(kColDate, *row.TrnDate);
       lastShown = d;
     }
-    const std::string fid = FieldText(rs, "FID");
-    if (!rs["FID"].IsNull()) {
-      set(kColItem, fund(fid));
-      set(kColFID, fid);
-      set(kColName, fund(fid));
+    if (row.FID) {
+      set(kColItem, fund(*row.FID));
+      set(kColFID, *row.FID);
+      set(kColName, fund(*row.FID));
     }
-    if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    set(kColSubGrp, FieldText(rs, "SubGrp"));
-    set(kColItemCode, FieldText(rs, "ItemCode"));
-    if (!rs["RKN"].IsNull()) set(kColKind, kind(FieldText(rs, "RKN")));
+    if (row.Amt) set(kColAmt, FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.00")));
+    set(kColSubGrp, row.SubGrp);
+    set(kColItemCode, row.ItemCode);
+    if (row.RKN) set(kColKind, kind(*row.RKN));
     set(kColD8601, d);
-    set(kColJBLev, FieldText(rs, "JBLev"));
-    const remit::PubMoneyState st = remit::PubMoneyStateOf(FieldText(rs, "SPAP"), FieldText(rs, "SIT"));
+    set(kColJBLev, row.JBLev);
+    const remit::PubMoneyState st = remit::PubMoneyStateOf(row.SPAP, row.SIT);
     set(kColState, st.text);
-    set(kColWG, FieldText(rs, "WG"));
+    set(kColWG, row.WG);
     if (st.withdrawMarker) {
       g.Col = kColWDW;
       g.CellPicture = picWDW.Picture.get();
       g.CellAlignment = forms::vbCenter;
     }
-    if (!rs["BB_Id"].IsNull()) set(kColBBId, rs["BB_Id"].Text());
-    if (!rs["BB_Nm"].IsNull()) set(kColBBNm, rs["BB_Nm"].Text());
-    set(kColCBQID, FieldText(rs, "CBQID"));
+    if (row.BB_Id) set(kColBBId, *row.BB_Id);
+    if (row.BB_Nm) set(kColBBNm, *row.BB_Nm);
+    set(kColCBQID, row.CBQID);
     if (st.cashInHand) set(kColInHand, "Y");
-    set(kColMainGrp, FieldText(rs, "MainGrp"));
+    set(kColMainGrp, row.MainGrp);
     if (st.interestInBank) set(kColInterest, "BNK");
+    ++r;
   }
-  rs.Close();
-  cn.Close();
   TickedSum = Money();
   // Every row comes back unticked: an earlier confirm no longer holds.
   confirmed_ = false;
@@ -269,17 +260,7 @@ void frmPUBJai::LoadPubAwaitingList() {
 }
 
 void frmPUBJai::SumPubCashOnHand() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT Sum(CSH) AS SumOfCSH FROM VORN02 GROUP BY FYear, CATR, FID, SPAP, SIT "
-      "HAVING FYear = ? AND CATR = 'PUB' AND SPAP = 'CSH' AND SIT = 'HND' AND Sum(CSH) > 0",
-      cn, {mdMain::CurVornYear});
-  for (; !rs.Eof(); rs.MoveNext())
-    if (!rs["SumOfCSH"].IsNull()) PubCashOnHandTotal += rs["SumOfCSH"].Cur();
-  rs.Close();
-  cn.Close();
+  PubCashOnHandTotal += remit::StateRevenueCashInHand();
   lblVornName.Caption = "รายได้แผ่นดินรอการนำส่ง";
   lblSumCashInHand.Caption = FormatMoneyText(FormatNumberPattern(PubCashOnHandTotal, "#,###,###.00"));
 }

@@ -131,7 +131,7 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
       amount = FormatMoneyText(FormatNumberPattern(LoadedAmt, "#,###,###.00"));
       mfgVornTrans.TextMatrix(0, 4) = amount;
     }
-    if (r.WG) PickedWG = *r.WG;
+    if (r.WGNo) PickedWG = *r.WGNo;
     if (r.SPAP) {
       MoneyForm = TrimStoredText(*r.SPAP);
       const int i = MoneyForm == "CSH" ? 0 : MoneyForm == "CHQ" ? 1 : MoneyForm == "GRT" ? 2 : -1;

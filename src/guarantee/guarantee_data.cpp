@@ -11,13 +11,13 @@ namespace guarantee {
 
 namespace {
 
-std::optional<StoredRow> ReadOne(const std::string& sql, const std::vector<db::Value>& params) {
+std::vector<StoredRow> ReadRows(const std::string& sql, const std::vector<db::Value>& params) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
   rs.Open(sql, cn, params);
-  std::optional<StoredRow> out;
-  if (!rs.Eof()) {
+  std::vector<StoredRow> out;
+  for (; !rs.Eof(); rs.MoveNext()) {
     StoredRow r;
     auto text = [&](const char* c) {
       return rs[c].IsNull() ? std::optional<std::string>() : std::optional<std::string>(rs[c].Text());
@@ -52,14 +52,23 @@ std::optional<StoredRow> ReadOne(const std::string& sql, const std::vector<db::V
     r.RKN = text("RKN");
     r.DUE = text("DUE");
     r.TrnDate3 = text("TrnDate3");
+    r.LinkID = text("LinkID");
+    r.WG = text("WG");
     if (!rs["D8601"].IsNull()) r.D8601No = rs["D8601"].Int();
-    if (!rs["WG"].IsNull()) r.WG = rs["WG"].Int();
+    if (!rs["LinkID"].IsNull()) r.LinkIDNo = rs["LinkID"].Int();
+    if (!rs["WG"].IsNull()) r.WGNo = rs["WG"].Int();
     if (!rs["Amt"].IsNull()) r.Amt = rs["Amt"].Cur();
-    out = std::move(r);
+    out.push_back(std::move(r));
   }
   rs.Close();
   cn.Close();
   return out;
+}
+
+std::optional<StoredRow> ReadOne(const std::string& sql, const std::vector<db::Value>& params) {
+  std::vector<StoredRow> rows = ReadRows(sql, params);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
 }
 
 }  // namespace
@@ -71,6 +80,22 @@ std::optional<StoredRow> ReadStoredRow(int64_t idNo) {
 std::optional<StoredRow> ReadStoredRowOfStep(const std::string& stepCode, int64_t idNo) {
   return ReadOne("SELECT * FROM VORN02 WHERE FYear = ? AND RKN = ? AND Id_No = ?",
                  {mdMain::CurVornYear, stepCode, idNo});
+}
+
+std::vector<StoredRow> ReadRowsWhere(const Conditions& conditions, std::optional<int64_t> idNo) {
+  std::string sql = "SELECT * FROM VORN02 WHERE FYear = ?";
+  std::vector<db::Value> params = {mdMain::CurVornYear};
+  for (const auto& [col, value] : conditions) {
+    sql += std::string(" AND ") + col + " = ?";
+    params.emplace_back(std::string(value));
+  }
+  if (idNo) {
+    sql += " AND Id_No = ?";
+    params.emplace_back(*idNo);
+  } else {
+    sql += " ORDER BY D8601, Odr";
+  }
+  return ReadRows(sql, params);
 }
 
 }  // namespace guarantee

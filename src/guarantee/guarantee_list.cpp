@@ -1,11 +1,7 @@
 #include "guarantee/guarantee_list.h"
 
-#include "core/database.h"
 #include "core/lookups.h"
-#include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace guarantee {
 
@@ -30,12 +26,12 @@ const std::vector<StepList>& StepLists() {
 }
 
 // Cells of a listed row: grid column, journal column.
-const std::pair<int, const char*> kCells[] = {
-    {kColIdNo, "Id_No"},      {kColMnth, "Mnth"},         {kColMainGrp, "MainGrp"},
-    {kColSubGrp, "SubGrp"},   {kColItemCode, "ItemCode"}, {kColTFNo, "TFNo"},
-    {kColSPAP, "SPAP"},       {kColCATR, "CATR"},         {kColSBCATR, "SBCATR"},
-    {kColWRKCode, "WRKCode"}, {kColRKN, "RKN"},           {kColLinkID, "LinkID"},
-    {kColWG, "WG"},
+const std::pair<int, std::optional<std::string> StoredRow::*> kCells[] = {
+    {kColIdNo, &StoredRow::Id_No},      {kColMnth, &StoredRow::Mnth},         {kColMainGrp, &StoredRow::MainGrp},
+    {kColSubGrp, &StoredRow::SubGrp},   {kColItemCode, &StoredRow::ItemCode}, {kColTFNo, &StoredRow::TFNo},
+    {kColSPAP, &StoredRow::SPAP},       {kColCATR, &StoredRow::CATR},         {kColSBCATR, &StoredRow::SBCATR},
+    {kColWRKCode, &StoredRow::WRKCode}, {kColRKN, &StoredRow::RKN},           {kColLinkID, &StoredRow::LinkID},
+    {kColWG, &StoredRow::WG},
 };
 
 }  // namespace
@@ -66,47 +62,27 @@ int64_t LoadGuaranteeCandidates(forms::FlexGrid& grid, const std::string& stepCo
   grid.Rows = 0;
   const std::optional<Conditions> cond = CandidateConditions(stepCode);
   if (!cond) return 0;
-  std::string sql = "SELECT * FROM VORN02 WHERE FYear = ?";
-  std::vector<db::Value> params = {mdMain::CurVornYear};
-  for (const auto& [col, value] : *cond) {
-    sql += std::string(" AND ") + col + " = ?";
-    params.emplace_back(std::string(value));
-  }
-  if (idNo) {
-    sql += " AND Id_No = ?";
-    params.emplace_back(*idNo);
-  } else {
-    sql += " ORDER BY D8601, Odr";
-  }
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(sql, cn, params);
   std::vector<std::vector<std::pair<int, std::string>>> rows;
   int64_t link = 0;
   std::string lastDate;
-  while (!rs.Eof()) {
+  for (const StoredRow& row : ReadRowsWhere(*cond, idNo)) {
     std::vector<std::pair<int, std::string>> cells;
-    auto text = [&](const char* c) { return TrimStoredText(rs[c].Text()); };
-    const std::string date = text("D8601");
-    if (!rs["D8601"].IsNull()) cells.emplace_back(kColD8601, date);
-    if (date != lastDate && !rs["TrnDate"].IsNull()) {
-      cells.emplace_back(1, rs["TrnDate"].Text());
+    auto text = [](const std::optional<std::string>& v) { return TrimStoredText(v.value_or("")); };
+    const std::string date = text(row.D8601);
+    if (row.D8601) cells.emplace_back(kColD8601, date);
+    if (date != lastDate && row.TrnDate) {
+      cells.emplace_back(1, *row.TrnDate);
       lastDate = date;
     }
-    if (!rs["Ref"].IsNull()) cells.emplace_back(2, " " + text("Ref"));
-    if (!rs["Item"].IsNull()) cells.emplace_back(3, text("Item"));
-    if (!rs["Amt"].IsNull())
-      cells.emplace_back(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    if (!rs["Rem"].IsNull()) cells.emplace_back(5, text("Rem"));
-    for (const auto& [col, name] : kCells)
-      if (!rs[name].IsNull()) cells.emplace_back(col, text(name));
-    if (!rs["LinkID"].IsNull()) link = rs["LinkID"].Int();
+    if (row.Ref) cells.emplace_back(2, " " + text(row.Ref));
+    if (row.Item) cells.emplace_back(3, text(row.Item));
+    if (row.Amt) cells.emplace_back(kColAmt, FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.00")));
+    if (row.Rem) cells.emplace_back(5, text(row.Rem));
+    for (const auto& [col, field] : kCells)
+      if (const std::optional<std::string>& v = row.*field) cells.emplace_back(col, TrimStoredText(*v));
+    if (row.LinkIDNo) link = *row.LinkIDNo;
     rows.push_back(std::move(cells));
-    rs.MoveNext();
   }
-  rs.Close();
-  cn.Close();
   grid.Rows = static_cast<int>(rows.size());
   for (size_t r = 0; r < rows.size(); ++r)
     for (const auto& [c, t] : rows[r])

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "guarantee/guarantee_data.h"
 #include "platform/forms/grid.h"
 
 namespace guarantee {
@@ -20,7 +21,6 @@ inline constexpr int kColD8601 = 0, kColAmt = 4, kColIdNo = 6, kColMnth = 7, kCo
 
 // The conditions (column = value) of the rows a step can act on; "99" every
 // waiting guarantee; an unknown code lists nothing.
-using Conditions = std::vector<std::pair<const char*, const char*>>;
 std::optional<Conditions> CandidateConditions(const std::string& stepCode);
 
 // Clears the grid and lays out its columns (count and widths).

@@ -56,6 +56,24 @@ int RowReader::ColumnIndex(const std::string& column) const {
   return -1;
 }
 
+int RowReader::Column(const std::string& column) const {
+  const int p = ColumnIndex(column);
+  if (p < 0) throw Error(d_->st->sql(), "no column " + column);
+  return p;
+}
+
+bool RowReader::IsNull(int position) const {
+  d_->Check(position);
+  return sqlite3_column_type(d_->st->get(), position) == SQLITE_NULL;
+}
+
+std::string RowReader::Text(int position) const {
+  std::optional<std::string_view> text;
+  Value value;
+  Read(position, text, value);
+  return text ? std::string(*text) : value.Text();
+}
+
 Value RowReader::Field(int position) const {
   d_->Check(position);
   return detail::ColumnValue(d_->st->get(), position, d_->currency[static_cast<size_t>(position)]);

@@ -28,9 +28,14 @@ class RowReader {
   int ColumnCount() const;
   // -1 when the result has no such column (case-insensitive, the first of equal names).
   int ColumnIndex(const std::string& column) const;
+  // The same, throwing db::Error when the result has no such column.
+  int Column(const std::string& column) const;
 
   // The current row's field as a recordset reads it (a currency column as Money).
   Value Field(int position) const;
+  bool IsNull(int position) const;
+  // Field(position).Text() without the copy into a Value for a stored text.
+  std::string Text(int position) const;
   // The field's stored text, valid until Next; none when it is stored as anything
   // but text (Null, a number), or as text in a currency column.
   std::optional<std::string_view> StoredText(int position) const;

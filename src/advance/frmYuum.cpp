@@ -16,6 +16,7 @@
 #include "journal/voucher_use.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmYuum)
@@ -51,31 +52,48 @@ void AdvanceGridLayout(forms::FlexGrid& g) {
 void LoadAdvanceList(forms::FlexGrid& g) {
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  // The columns the list shows or keeps, not the row's every column.
-  rs.Open(
-      "SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus, Ref2,"
-      " Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' ORDER BY D8601, Odr, TrnType",
-      cn, {mdMain::CurVornYear});
-  g.Clear();
-  g.Rows = 0;
+  // The columns the list shows or keeps, not the row's every column, read straight
+  // into the rows' texts; the grid takes them once the year is read.
+  db::RowReader rd(cn,
+                   "SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus,"
+                   " Ref2, Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM'"
+                   " ORDER BY D8601, Odr, TrnType",
+                   {mdMain::CurVornYear});
+  const int pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pRef = rd.Column("Ref"),
+            pItem = rd.Column("Item"), pAmt = rd.Column("Amt"), pRef2 = rd.Column("Ref2"),
+            pStatus = rd.Column("Status"), pFTran = rd.Column("FTran"), pTFNo = rd.Column("TFNo");
+  int hidden[7];
+  const char* hiddenNames[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
+  for (int i = 0; i < 7; ++i) hidden[i] = rd.Column(hiddenNames[i]);
+  auto trimmed = [&](int p) { return TrimStoredText(rd.Text(p)); };
+  std::vector<forms::RowTexts> rows;
   std::string lastShown = "\x01";
-  for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-    g.Rows = r + 1;
-    auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
-    const std::string d = T(rs, "D8601");
+  while (rd.Next()) {
+    forms::RowTexts& t = rows.emplace_back();
+    const std::string d = trimmed(pD8601);
+    t.Add(d);
     if (d != lastShown) {
-      set(1, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
+      t.Add(rd.Text(pTrnDate));
       lastShown = d;
+    } else {
+      t.EndCell();
     }
-    FillAdvanceRow(g, r, rs);
-    if (T(rs, "Status") == "-") set(5, "ส่งคืนแล้ว");
-    set(14, rs["FTran"].IsNull() ? "" : rs["FTran"].Text());
-    set(15, rs["TFNo"].IsNull() ? "" : rs["TFNo"].Text());
-    set(16, rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text());
+    t.Add(" " + trimmed(pRef));
+    t.Add(trimmed(pItem));
+    if (!rd.IsNull(pAmt)) AppendAmountText(rd.Field(pAmt).Cur(), t.Text());
+    t.EndCell();
+    if (trimmed(pStatus) == "-") t.Text() += "ส่งคืนแล้ว";
+    t.EndCell();
+    for (int p : hidden) t.Add(trimmed(p));
+    t.Add(trimmed(pRef2));
+    t.Add(rd.Text(pFTran));
+    t.Add(rd.Text(pTFNo));
+    t.Add(rd.Text(pTrnDate));
   }
-  rs.Close();
   cn.Close();
+  g.Clear();
+  g.Rows = static_cast<int>(rows.size());
+  for (size_t r = 0; r < rows.size(); ++r) g.SetRowTexts(static_cast<int>(r), rows[r]);
 }
 
 std::string CalendarYearOfMonth(const std::string& fiscalYear, const std::string& monthName) {

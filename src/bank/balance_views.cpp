@@ -12,6 +12,7 @@
 #include "journal/payment_cash.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 MT_SCREEN_INSTANCE(frmBookBank_Trans)
 MT_SCREEN_INSTANCE(frmCashOnHand)
@@ -181,29 +182,25 @@ void frmCashOnHand::FillCashOnHand() {
   {
     db::Connection cn;
     OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open(bank::CashInHandRowsQuery(), cn, {mdMain::CurVornYear});
+    // Each read goes straight from the file, every field found by its position once.
+    db::RowReader rd(cn, bank::CashInHandRowsQuery(), {mdMain::CurVornYear});
     const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Line l;
-      for (int k = 0; k < 9; ++k)
-        l.cells[2 + k] = rs[keys[k]].IsNull() ? std::string() : TrimStoredText(rs[keys[k]].Text());
-      l.wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-      rows.push_back(std::move(l));
+    int at[9];
+    for (int k = 0; k < 9; ++k) at[k] = rd.Column(keys[k]);
+    const int pWG = rd.Column("WG");
+    while (rd.Next()) {
+      Line& l = rows.emplace_back();
+      for (int k = 0; k < 9; ++k) l.cells[2 + k] = TrimStoredText(rd.Text(at[k]));
+      l.wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
     }
-    rs.Close();
     // Every group's cash in one pass over the group index, not a sum per row.
-    db::Recordset sums;
-    sums.Open(bank::GroupCashQuery(), cn, {mdMain::CurVornYear});
-    for (; !sums.Eof(); sums.MoveNext())
-      if (!sums["WG"].IsNull()) groupCash[sums["WG"].Int()] = sums["Cash"].IsNull() ? Money() : sums["Cash"].Cur();
-    sums.Close();
-    db::Recordset fdb;
-    fdb.Open("SELECT Id_No, Name FROM FDB ORDER BY rowid", cn);
-    for (; !fdb.Eof(); fdb.MoveNext())
-      names.emplace(fdb["Id_No"].IsNull() ? std::string() : fdb["Id_No"].Text(),
-                    fdb["Name"].IsNull() ? std::string() : TrimStoredText(fdb["Name"].Text()));
-    fdb.Close();
+    db::RowReader sums(cn, bank::GroupCashQuery(), {mdMain::CurVornYear});
+    const int sWG = sums.Column("WG"), sCash = sums.Column("Cash");
+    while (sums.Next())
+      if (!sums.IsNull(sWG)) groupCash[sums.Field(sWG).Int()] = sums.Field(sCash).Cur();
+    db::RowReader fdb(cn, "SELECT Id_No, Name FROM FDB ORDER BY rowid");
+    const int fId = fdb.Column("Id_No"), fName = fdb.Column("Name");
+    while (fdb.Next()) names.emplace(fdb.Text(fId), TrimStoredText(fdb.Text(fName)));
     cn.Close();
   }
   // A row counts with what its money group still holds: a receipt partly paid
@@ -222,8 +219,11 @@ void frmCashOnHand::FillCashOnHand() {
   }
   mfgCashDetail.Clear();
   mfgCashDetail.Rows = static_cast<int>(shown.size());
-  for (int i = 0; i < static_cast<int>(shown.size()); ++i)
-    for (int c = 0; c < 11; ++c) mfgCashDetail.TextMatrix(i, c) = shown[i].cells[c];
+  forms::RowTexts texts;
+  for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+    for (const std::string& c : shown[static_cast<size_t>(i)].cells) texts.Add(c);
+    mfgCashDetail.SetRowTexts(i, texts);
+  }
   lblSumCashInHand.Caption = Amount(total);
   mdMain::CashOnHandTotal = total;
 }

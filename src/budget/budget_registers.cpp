@@ -6,6 +6,7 @@
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 MT_SCREEN_INSTANCE(frmTB_KohBerk)
 MT_SCREEN_INSTANCE(frmTB_KoomBudget)
@@ -105,41 +106,43 @@ void frmTB_KoomBudget::Form_Load() {
 void frmTB_KoomBudget::FillRegisterGrid() {
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear});
-  std::vector<std::vector<std::string>> rows;
+  // Straight from the file into the rows' texts; the grid takes them once all are read.
+  db::RowReader rd(
+      cn, "SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No",
+      {mdMain::CurVornYear});
+  const int pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pRef = rd.Column("Ref"),
+            pPBerk = rd.Column("PBerk"), pItem = rd.Column("Item"), pTrnType = rd.Column("TrnType"),
+            pAmt = rd.Column("Amt");
+  std::vector<forms::RowTexts> rows;
   std::string lastDate;
   Money balance;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    std::vector<std::string> row(7);
-    const std::string d = rs["D8601"].IsNull() ? std::string() : TrimStoredText(rs["D8601"].Text());
-    if (!rs["TrnDate"].IsNull() && d != lastDate) {
-      row[0] = rs["TrnDate"].Text();
+  while (rd.Next()) {
+    std::string row[7];
+    const std::string d = TrimStoredText(rd.Text(pD8601));
+    if (!rd.IsNull(pTrnDate) && d != lastDate) {
+      row[0] = rd.Text(pTrnDate);
       lastDate = d;
     }
     // A request carries no document number; an empty text counts as none.
-    const std::string ref = TrimStoredText(rs["Ref"].Text());
+    const std::string ref = TrimStoredText(rd.Text(pRef));
     if (!ref.empty()) row[1] = " " + ref;
-    const std::string who = TrimStoredText(rs["PBerk"].Text());
-    if (!who.empty()) row[2] = TrimStoredText(rs["Item"].Text()) + " (" + who + ")";
-    const std::string kind = rs["TrnType"].Text();
-    if (kind == "1") row[3] = AmountCell(rs["Amt"]);
-    if (kind == "2") row[4] = AmountCell(rs["Amt"]);
+    const std::string who = TrimStoredText(rd.Text(pPBerk));
+    if (!who.empty()) row[2] = TrimStoredText(rd.Text(pItem)) + " (" + who + ")";
+    const std::string kind = rd.Text(pTrnType);
+    const Money amount = rd.IsNull(pAmt) ? Money() : rd.Field(pAmt).Cur();
+    if (kind == "1" && !amount.IsZero()) row[3] = budget::ListAmountText(amount);
+    if (kind == "2" && !amount.IsZero()) row[4] = budget::ListAmountText(amount);
     // A request names no allocation: the balance is the year's, what has been
     // allocated less what has been sent for disbursement, after the row.
-    const Money amount = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
     if (kind == "1") balance += amount;
     if (kind == "2") balance -= amount;
     if (kind == "1" || kind == "2") row[5] = balance.IsZero() ? std::string("-") : budget::ListAmountText(balance);
-    rows.push_back(std::move(row));
+    forms::RowTexts& t = rows.emplace_back();
+    for (const std::string& c : row) t.Add(c);
   }
-  rs.Close();
   cn.Close();
   imgBtnPrint.Visible = !rows.empty();
   mfgVornTrans.Clear();
   mfgVornTrans.Rows = static_cast<int>(rows.size());
-  for (size_t r = 0; r < rows.size(); ++r)
-    for (size_t c = 0; c < rows[r].size(); ++c)
-      if (!rows[r][c].empty()) mfgVornTrans.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = rows[r][c];
+  for (size_t r = 0; r < rows.size(); ++r) mfgVornTrans.SetRowTexts(static_cast<int>(r), rows[r]);
 }

@@ -1,11 +1,14 @@
 #include "registers/control_registers.h"
 
+#include <unordered_map>
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 MT_SCREEN_INSTANCE(frmTB_KooJai)
 MT_SCREEN_INSTANCE(frmTB_Fahk)
@@ -117,8 +120,6 @@ void frmTB_Fahk::Form_Load() {
 
 namespace {
 
-std::string Text(const db::Recordset& rs, const char* col) { return rs[col].IsNull() ? "" : rs[col].Text(); }
-
 // One guarantee: its first row (the receipt, or the balance brought forward)
 // and what its deposit and return rows say.
 struct GuaranteeChain {
@@ -131,68 +132,70 @@ struct GuaranteeChain {
 
 bool IsStep(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
 
+std::string AmountText(const db::RowReader& rd, int p) { return rd.IsNull(p) ? "" : AmountText(rd.Field(p)); }
+
 }  // namespace
 
 void frmTB_Fahk::ReadRegisterRows(const std::string&) {
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
   // Ordered, so that a line keeps its number from one opening to the next.
-  rs.Open(
-      "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3, KNNDate,"
-      " YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
-      cn, {mdMain::CurVornYear});
+  db::RowReader rd(cn,
+                   "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3,"
+                   " KNNDate, YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
+                   {mdMain::CurVornYear});
+  const int pIdNo = rd.Column("Id_No"), pWG = rd.Column("WG"), pWRKCode = rd.Column("WRKCode"),
+            pItem = rd.Column("Item"), pSBCATR = rd.Column("SBCATR"), pTrnDate = rd.Column("TrnDate"),
+            pRef = rd.Column("Ref"), pAmt = rd.Column("Amt"), pDUE = rd.Column("DUE"),
+            pTrnDate2 = rd.Column("TrnDate2"), pRef2 = rd.Column("Ref2"), pAmt2 = rd.Column("Amt2"),
+            pTrnDate3 = rd.Column("TrnDate3"), pKNNDate = rd.Column("KNNDate"), pYM = rd.Column("YM"),
+            pSIT = rd.Column("SIT");
   // A guarantee's deposit and return are rows of their own in its money group;
   // the register has one line for it, from its receipt, with the dates of both.
   std::vector<GuaranteeChain> chains;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const int64_t wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-    const int64_t key = wg > 0 ? wg : rs["Id_No"].Int();
-    GuaranteeChain* c = nullptr;
-    for (GuaranteeChain& k : chains)
-      if (k.key == key) c = &k;
-    if (!c) {
-      chains.push_back({});
-      c = &chains.back();
-      c->key = key;
-    }
-    const std::string code = TrimStoredText(Text(rs, "WRKCode"));
+  std::unordered_map<int64_t, size_t> chainOf;  // key -> its place in chains
+  while (rd.Next()) {
+    const int64_t wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
+    const int64_t key = wg > 0 ? wg : rd.Field(pIdNo).Int();
+    const auto [at, added] = chainOf.emplace(key, chains.size());
+    if (added) chains.emplace_back().key = key;
+    GuaranteeChain* c = &chains[at->second];
+    const std::string code = TrimStoredText(rd.Text(pWRKCode));
     if (c->stepItem.empty()) {
-      c->stepItem = Text(rs, "Item");
-      c->stepKind = Text(rs, "SBCATR");
+      c->stepItem = rd.Text(pItem);
+      c->stepKind = rd.Text(pSBCATR);
     }
     if (IsStep(code, "FK")) {
-      c->depositDate = Text(rs, "TrnDate");
-      c->depositRef = Text(rs, "Ref");
-      c->depositAmt = rs["Amt"];
-      c->depositDue = Text(rs, "DUE");
+      c->depositDate = rd.Text(pTrnDate);
+      c->depositRef = rd.Text(pRef);
+      c->depositAmt = rd.Field(pAmt);
+      c->depositDue = rd.Text(pDUE);
       continue;
     }
     if (IsStep(code, "KN")) {
-      for (const char* col : {"TrnDate3", "KNNDate", "TrnDate"})
-        if (c->returnDate.empty()) c->returnDate = TrimStoredText(Text(rs, col));
+      for (int p : {pTrnDate3, pKNNDate, pTrnDate})
+        if (c->returnDate.empty()) c->returnDate = TrimStoredText(rd.Text(p));
       continue;
     }
     if (c->hasHead) continue;
     c->hasHead = true;
     std::vector<std::string>& row = c->line;
-    if (!rs["Item"].IsNull()) row[1] = rs["Item"].Text();
-    const std::string kind = rs["SBCATR"].Text();
+    if (!rd.IsNull(pItem)) row[1] = rd.Text(pItem);
+    const std::string kind = rd.Text(pSBCATR);
     if (kind == "PKN1") row[2] = "เงินประกันสัญญา";
     if (kind == "PKN2") row[2] = "เงินประกันซอง";
-    const bool heldByOffice = rs["YM"].Text() == "Y" && rs["SIT"].Text() == "FZN";
+    const bool heldByOffice = rd.Text(pYM) == "Y" && rd.Text(pSIT) == "FZN";
     if (!heldByOffice) {
-      if (!rs["TrnDate"].IsNull()) row[3] = " " + rs["TrnDate"].Text();
-      if (!rs["Ref"].IsNull()) row[4] = rs["Ref"].Text();
-      row[5] = AmountText(rs["Amt"]);
+      if (!rd.IsNull(pTrnDate)) row[3] = " " + rd.Text(pTrnDate);
+      if (!rd.IsNull(pRef)) row[4] = rd.Text(pRef);
+      row[5] = AmountText(rd, pAmt);
     }
-    if (!rs["TrnDate2"].IsNull()) row[6] = " " + rs["TrnDate2"].Text();
-    if (!rs["Ref2"].IsNull()) row[7] = rs["Ref2"].Text();
-    row[8] = AmountText(rs["Amt2"]);
-    if (!rs["DUE"].IsNull()) row[9] = " " + rs["DUE"].Text();
-    if (!rs["TrnDate3"].IsNull()) row[10] = " " + rs["TrnDate3"].Text();
+    if (!rd.IsNull(pTrnDate2)) row[6] = " " + rd.Text(pTrnDate2);
+    if (!rd.IsNull(pRef2)) row[7] = rd.Text(pRef2);
+    row[8] = AmountText(rd, pAmt2);
+    if (!rd.IsNull(pDUE)) row[9] = " " + rd.Text(pDUE);
+    if (!rd.IsNull(pTrnDate3)) row[10] = " " + rd.Text(pTrnDate3);
   }
-  rs.Close();
   cn.Close();
   int n = 0;
   for (GuaranteeChain& c : chains) {

@@ -14,6 +14,7 @@
 #include "journal/sub_menu.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/remit_rows.h"
@@ -125,51 +126,64 @@ void frmTAXJai::tmrStart_Timer() {
 void frmTAXJai::LoadTaxAwaitingList() {
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode, MainGrp, "
-      "FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR' ORDER BY D8601, Id_No",
-      cn, {mdMain::CurVornYear});
-  SetBackground(rs.Eof() ? 7 : 1);
-  SetupRemitGrid();
-  heldForm_.clear();
+  // Straight from the file into the rows' texts; the grid takes them once all are read.
+  db::RowReader rd(cn,
+                   "SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode,"
+                   " MainGrp, FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR'"
+                   " ORDER BY D8601, Id_No",
+                   {mdMain::CurVornYear});
+  const int pIdNo = rd.Column("Id_No"), pLinkID = rd.Column("LinkID"), pCATR = rd.Column("CATR"),
+            pSBCATR = rd.Column("SBCATR"), pWRKCode = rd.Column("WRKCode"), pRKN = rd.Column("RKN"),
+            pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pItem = rd.Column("Item"),
+            pAmt = rd.Column("Amt"), pSubGrp = rd.Column("SubGrp"), pItemCode = rd.Column("ItemCode"),
+            pMainGrp = rd.Column("MainGrp"), pFID = rd.Column("FID"), pSPAP = rd.Column("SPAP");
+  auto text = [&](int p) { return TrimStoredText(rd.Text(p)); };
+  std::vector<forms::RowTexts> rows;
+  std::vector<std::string> held;
   std::map<std::string, std::string> kindNames;
   int64_t lastShown = -1;
-  int r = 0;
-  for (; !rs.Eof(); rs.MoveNext(), ++r) {
-    mfgTAX.Rows = r + 1;
+  while (rd.Next()) {
+    forms::RowTexts& t = rows.emplace_back();
+    std::string cells[18];
+    cells[kColFlag] = "N";
+    cells[2] = "นำส่ง";
+    cells[kColIdNo] = text(pIdNo);
+    cells[kColLinkID] = text(pLinkID);
+    cells[5] = text(pCATR);
+    cells[6] = text(pSBCATR);
+    cells[7] = text(pWRKCode);
+    const std::string rkn = text(pRKN);
+    cells[8] = rkn;
+    const int64_t d = rd.IsNull(pD8601) ? 0 : rd.Field(pD8601).Int();
+    if (d != lastShown) {
+      cells[kColDate] = text(pTrnDate);
+      lastShown = d;
+    }
+    cells[kColItem] = text(pItem);
+    if (!rd.IsNull(pAmt)) AppendAmountText(rd.Field(pAmt).Cur(), cells[kColAmt]);
+    cells[kColSubGrp] = text(pSubGrp);
+    cells[kColItemCode] = text(pItemCode);
+    auto kind = kindNames.find(rkn);
+    if (kind == kindNames.end()) kind = kindNames.emplace(rkn, LookupRknName(rkn)).first;
+    cells[kColKind] = kind->second;
+    cells[kColD8601] = text(pD8601);
+    cells[kColMainGrp] = text(pMainGrp);
+    cells[kColFID] = text(pFID);
+    for (const std::string& c : cells) t.Add(c);
+    held.push_back(text(pSPAP));
+  }
+  cn.Close();
+  SetBackground(rows.empty() ? 7 : 1);
+  SetupRemitGrid();
+  heldForm_ = std::move(held);
+  mfgTAX.Rows = static_cast<int>(rows.size());
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     mfgTAX.Row = r;
     mfgTAX.Col = kColTick;
     mfgTAX.CellPicture = picUnchecked.Picture.get();
     mfgTAX.CellAlignment = forms::vbCenter;
-    auto set = [&](int c, const std::string& v) { mfgTAX.TextMatrix(r, c) = v; };
-    set(kColFlag, "N");
-    set(2, "นำส่ง");
-    set(kColIdNo, FieldText(rs, "Id_No"));
-    set(kColLinkID, FieldText(rs, "LinkID"));
-    set(5, FieldText(rs, "CATR"));
-    set(6, FieldText(rs, "SBCATR"));
-    set(7, FieldText(rs, "WRKCode"));
-    const std::string rkn = FieldText(rs, "RKN");
-    set(8, rkn);
-    const int64_t d = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-    if (d != lastShown) {
-      set(kColDate, FieldText(rs, "TrnDate"));
-      lastShown = d;
-    }
-    set(kColItem, FieldText(rs, "Item"));
-    if (!rs["Amt"].IsNull()) set(kColAmt, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-    set(kColSubGrp, FieldText(rs, "SubGrp"));
-    set(kColItemCode, FieldText(rs, "ItemCode"));
-    if (!kindNames.count(rkn)) kindNames[rkn] = LookupRknName(rkn);
-    set(kColKind, kindNames[rkn]);
-    set(kColD8601, FieldText(rs, "D8601"));
-    set(kColMainGrp, FieldText(rs, "MainGrp"));
-    set(kColFID, FieldText(rs, "FID"));
-    heldForm_.push_back(FieldText(rs, "SPAP"));
+    mfgTAX.SetRowTexts(r, rows[static_cast<size_t>(r)]);
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmTAXJai::mfgTAX_Click() {

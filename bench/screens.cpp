@@ -1,6 +1,6 @@
 // Times every heavy screen on a school's file, one busy fiscal year (30,000
-// journal rows of every kind of work) and then the same file grown to ten such
-// years, each against its real limit: plain SQLite reading exactly the rows and
+// journal rows of every kind of work, written by the program's own writers) and
+// then the same file grown to ten such years, each against its real limit: plain SQLite reading exactly the rows and
 // sums the screen shows, through the file's best index. The screen and its limit
 // are taken in turns, so that a busy machine slows both alike; the table gives
 // min / median / max of each and the ratio of the medians.
@@ -17,6 +17,7 @@
 #include "bank/balance_views.h"
 #include "bank/frmBookBank.h"
 #include "bench_file.h"
+#include "written_year.h"
 #include "budget/budget_registers.h"
 #include "core/upgrade.h"
 #include "openbal/frmYokMa.h"
@@ -376,12 +377,17 @@ int main(int argc, char** argv) {
   }
   const fs::path dir = fs::temp_directory_path() / ("mt_bench_screens_" + std::to_string(::getpid()));
   bench::NewFile(dir, "2564");
-  bench::FillYear(2564);
+  const double built =
+      bench::Ms([] { std::printf("year written: %lld journal rows", static_cast<long long>(bench::WriteYear())); });
+  std::printf(" in %.1f s\n", built / 1000);
   StartUpSteps();
   MakeLimitCopy();
   Measure("one year (30,000 journal rows)", runs, only);
 
-  for (int y = 2555; y < 2564; ++y) bench::FillYear(y);
+  const double grown = bench::Ms([] {
+    for (int y = 2555; y < 2564; ++y) bench::CopyYear(2564, y);
+  });
+  std::printf("\nnine more years copied in %.1f s\n", grown / 1000);
   StartUpSteps();
   MakeLimitCopy();
   Measure("ten years (300,000 journal rows)", runs, only);

@@ -339,6 +339,7 @@ void KindOfMoneyPicker::Form_Load() {
   LoadProjSuppList();
   LoadDonationList();
   LoadOtherIncomeList();
+  imgBtnAddNewRaiDaiCode.Enabled = true;
   if (!twin_.openingBalance && mdMain::SubMenuCode == "PUBR") OfferStateRevenueOnly();
 }
 
@@ -351,6 +352,8 @@ void KindOfMoneyPicker::OfferStateRevenueOnly() {
     lblSelectItem[i].Enabled = true;
     lblBoxItem[i].Visible = true;
   }
+  // The school-income codes it edits are no state revenue.
+  imgBtnAddNewRaiDaiCode.Enabled = false;
 }
 
 void KindOfMoneyPicker::LockMainMenu() {

@@ -74,7 +74,9 @@ TEST_F(KindPicker, TheStateRevenueMenuOffersOnlyStateRevenueKinds) {
     Use(frmListRaiKanRub(), [&](Picker& p) {
       for (int i : {27, 28, 29, 30, 31}) EXPECT_TRUE(p.lblSelectItem[i].Enabled.get()) << i;
       for (int i : {0, 2, 10, 23}) EXPECT_EQ(p.lblSelectItem[i].Enabled.get(), !pub) << i;
+      EXPECT_EQ(p.imgBtnAddNewRaiDaiCode.Enabled.get(), !pub);
       if (pub) EXPECT_THROW(p.lblSelectItem[10].Click(), forms::Unreachable);
+      if (pub) EXPECT_THROW(p.imgBtnAddNewRaiDaiCode.Click(), forms::Unreachable);
       p.lblSelectItem[28].Click();
       p.imgBtnConf.Click();
     });

@@ -59,6 +59,10 @@ const TagCase kTagCases[] = {
     {"guarantee with the area office", "CSH", "FZN", "ROR", "F", "FK1", "040101", "04", "PKN", " ฝาก", M::RubKuunZn,
      true},
     {"cash elsewhere: nothing", "CSH", "BNK", "ROR", "R", "SSDR", "020101", "02", "SSDY", "", M::None, false},
+    // A remitted receipt's money has left the school: it is nowhere, for state
+    // revenue as for withheld tax.
+    {"state revenue remitted", "CSH", "-", "-", "R", "PUBR", "030101", "03", "PUB", "", M::None, false},
+    {"withheld tax remitted", "CSH", "-", "-", "R", "TAXR", "020701", "02", "TAX", "", M::None, false},
     {"state revenue's cash deposited", "CSH", "BNK", "ROR", "S", "PUBR", "030101", "03", "PUB", "", M::WDW, true},
     {"state revenue's deposit withdrawn", "CSH", "BNK", "-", "S", "PUBR", "030101", "03", "PUB", "", M::None, false},
     {"guarantee letter received", "GRT", "-", "ROR", "R", "RB2", "040102", "04", "PKN", "", M::NumFakZn, true},

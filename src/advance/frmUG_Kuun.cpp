@@ -290,6 +290,13 @@ void frmUG_Kuun::txtDataEntry_GotFocus(int index) {
 void frmUG_Kuun::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   if (KeyAscii == 13) {
     KeyAscii = 0;
+    // The date box follows the documents box in the tab order; with a day already
+    // taken, going back there would reopen the calendar and ask for it again.
+    if (index == 6 && ReturnD8601 != 0 && !Trim(txtDataEntry[0].Text).empty()) {
+      txtStandBy.SetFocus();
+      if (imgBtnRecd.Visible) SetBackground(fromList_ ? 6 : 5);
+      return;
+    }
     FocusNext();
     return;
   }

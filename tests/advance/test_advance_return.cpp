@@ -372,6 +372,27 @@ TEST_F(ReturnScreen, TypingReplacesTheRestTheDocumentsTickFilledIn) {
   f.imgBtnExit.Click();
 }
 
+// Enter in the documents box moves on: to the date while none is taken, to the
+// record button once one is (not back to a filled date and its calendar).
+TEST_F(ReturnScreen, EnterInTheDocumentsBoxMovesOnToWhatIsStillToDo) {
+  auto& f = OpenReturn(Baht(1500));
+  f.lblKuunBy[1].Click();
+  f.txtDataEntry[6].PressKey(forms::vbKeyReturn);
+  EXPECT_TRUE(f.txtDataEntry[0].HasFocus());
+  EXPECT_TRUE(f.cal.Box().Visible.get());
+  remittest::PickDay(f.cal, 20201020);
+  h.Advance(500);
+  ASSERT_EQ(f.ReturnD8601, 20201020);
+  f.txtDataEntry[6].PressKey(forms::vbKeyReturn);
+  EXPECT_FALSE(f.txtDataEntry[0].HasFocus());
+  EXPECT_FALSE(f.cal.Box().Visible.get());
+  EXPECT_EQ(f.Picture->id, "advance.kuun.5");
+  ASSERT_TRUE(f.imgBtnRecd.Visible);
+  f.imgBtnRecd.Click();
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_EQ(Text(adv_ + 1, "KNNBY"), "DOC");
+}
+
 // A number the year has used already (here by a guarantee's return) is refused,
 // whether the register or the user put it in the box; another number is taken.
 TEST_F(ReturnScreen, AVoucherNumberAlreadyUsedIsRefused) {

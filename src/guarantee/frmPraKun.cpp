@@ -119,6 +119,7 @@ void frmPraKun::Form_Load() {
   picSelectMenu2Work.Move(10260, 0);
   picChkPraKanWith.Move(12080, 3920);
   picChkPraKanWith.Visible = false;
+  CoverMediumChoices(false);
   picRefKuun.Move(10320, 5040);
   tmrStart.Enabled = true;
 }
@@ -137,6 +138,7 @@ void frmPraKun::lblSelectTrans_Click(int index) {
   imgChk.Move(lblTrans[index].Left + 10, lblTrans[index].Top + 20);
   imgChk.Visible = true;
   picChkPraKanWith.Visible = false;
+  CoverMediumChoices(false);
   picRefKuun.Visible = false;
   fraAmt.Enabled = true;
   DepositedFlag.clear();
@@ -208,6 +210,7 @@ void frmPraKun::mfgVornTrans_Click() {
     MarkMedium(picture - 2);
     picChkPraKanWith.Picture = imgListMedia.ListImages(picture).Picture;
     picChkPraKanWith.Visible = true;
+    CoverMediumChoices(true);
   }
   picSelectMenu2Work.Visible = false;
   txtDataEntry[0].SetFocus();
@@ -276,6 +279,7 @@ void frmPraKun::imgBtnCancel_Click() {
   StepCode.clear();
   DayPicked = false;
   picChkPraKanWith.Visible = false;
+  CoverMediumChoices(false);
   picRefKuun.Visible = false;
   picSelectMenu2Work.Visible = true;
 }

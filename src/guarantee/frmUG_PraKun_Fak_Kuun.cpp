@@ -50,6 +50,7 @@ void frmUG_PraKun_Fak_Kuun::Form_Load() {
   DayPicked = false;
   picChkPraKanWith.Move(12080, 3920);
   picChkPraKanWith.Visible = false;
+  CoverMediumChoices(false);
   picRefKuun.Move(10320, 5040);
   // A bid guarantee's rows carry its own steps on.
   StepCode = guarantee::FollowUpStepOf(mdMain::SubMenuCode, journal::LookupRowCode(mdMain::SelectedIdNo));
@@ -93,6 +94,7 @@ void frmUG_PraKun_Fak_Kuun::LoadGuaranteeDetails(int64_t idNo) {
     imgMark02.Visible = false;
     picChkPraKanWith.Picture = imgListMedia.ListImages(picture).Picture;
     picChkPraKanWith.Visible = true;
+    CoverMediumChoices(true);
     if (row->Amt) txtDataEntry[3].Text = FormatMoneyText(FormatNumberPattern(*row->Amt, "#,###,###.00"));
   }
 }

@@ -10,6 +10,7 @@
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "core/tool_window.h"
+#include "guarantee/frmPraKun.h"
 #include "journal/voucher_use.h"
 #include "platform/forms/runtime.h"
 
@@ -219,6 +220,13 @@ void GuaranteePanelScreen::ShowGuideOf(forms::ImageList& list, int n) {
 
 void GuaranteePanelScreen::ShowGuide(int n) { ShowGuideOf(ListOfStep(), n); }
 
+void GuaranteePanelScreen::ShowReceiptAmountGuide() {
+  const bool named =
+      forms::CharCount(Trim(txtDataEntry[2].Text)) > forms::CharCount(Trim(StepItemText(StepCode, mdMain::SelName)));
+  const bool ready = named && !Trim(txtDataEntry[3].Text).empty() && !MoneyForm.empty();
+  ShowGuideOf(imgListBGRub, ready ? 5 : 4);
+}
+
 void GuaranteePanelScreen::MarkMedium(int i) {
   static const char* const kMediumNo[3] = {"1", "2", "3"};
   static const char* const kForm[3] = {"CSH", "CHQ", "GRT"};
@@ -226,6 +234,14 @@ void GuaranteePanelScreen::MarkMedium(int i) {
   imgMark02.Visible = true;
   MediumNo = kMediumNo[i];
   MoneyForm = kForm[i];
+}
+
+void GuaranteePanelScreen::CoverMediumChoices(bool covered) {
+  for (int i = 0; i < 3; ++i) {
+    lblRecvBy[i].Visible = !covered;
+    lblBoxType[i].Visible = !covered;
+  }
+  if (covered) imgMark02.Visible = false;
 }
 
 void GuaranteePanelScreen::txtDataEntry_GotFocus(int index) {
@@ -250,7 +266,7 @@ void GuaranteePanelScreen::txtDataEntry_GotFocus(int index) {
       cal.Hide();
       forms::LoadKeyboardLayout(kUS);
       if (diff_.host == Host::Editor) ShowGuide(4);
-      else if (diff_.host == Host::Transaction) ShowGuideOf(imgListBGRub, 4);
+      else if (diff_.host == Host::Transaction) ShowReceiptAmountGuide();
       break;
     case 4:
       if (TakesSecondDate(StepCode)) {
@@ -287,10 +303,18 @@ void GuaranteePanelScreen::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 }
 
 void GuaranteePanelScreen::txtDataEntry_Change(int index) {
-  if (index != 3) return;
+  // Once the medium is chosen the receipt's guide follows what it still lacks,
+  // whichever of the name and the amount is given last.
+  const bool receiptGuide = diff_.host == Host::Transaction && KindOf(StepCode) == StepKind::Receipt &&
+                            !MoneyForm.empty() && (index == 2 || index == 3);
+  if (index != 3) {
+    if (receiptGuide) ShowReceiptAmountGuide();
+    return;
+  }
   if (diff_.formatsAmount) {
     FormatAmountWhileTyping(txtDataEntry[3], AmountDotFlag);
     if (!Trim(txtDataEntry[3].Text).empty()) imgBtnRecd.Visible = true;
+    if (receiptGuide) ShowReceiptAmountGuide();
   } else if (forms::CharCount(Trim(txtDataEntry[2].Text)) > 1) {
     imgBtnRecd.Visible = true;
   }

@@ -70,9 +70,15 @@ class GuaranteePanelScreen : public forms::Form {
   // The guide picture n of the step's list.
   void ShowGuide(int n);
   void ShowGuideOf(forms::ImageList& list, int n);
+  // A receipt's amount guide on the transaction screen, or the record guide once
+  // the amount, the medium and a name after the step's text are all given.
+  void ShowReceiptAmountGuide();
   forms::ImageList& ListOfStep();
   // The mark on medium box i, with MediumNo and MoneyForm.
   void MarkMedium(int i);
+  // A picture of the row's medium stands over the choices: they are hidden then,
+  // not merely covered, so that no edge of them shows around it.
+  void CoverMediumChoices(bool covered);
   // The working month's calendar, as every guarantee screen opens it.
   void PrepareCalendar();
   // The step entry the record writes, from the panel's fields and state.

@@ -157,6 +157,101 @@ TEST_F(GuaranteeScreens, AReceiptsPromptAsksForTheNameAfterTheItemText) {
   EXPECT_EQ(Text(LastId(), "Item"), "รับเงินประกันสัญญา หจก.ก่อสร้างดี");
 }
 
+// The medium chosen first, then the amount: with a name after the item text only
+// the record button is left to ask for; without one the name is still asked for.
+TEST_F(GuaranteeScreens, AReceiptsGuideAsksForWhatIsStillMissing) {
+  auto asks = [](class frmPraKun& f, const std::string& text) {
+    for (const auto& c : f.Picture->captions)
+      if (c.text.find(text) != std::string::npos) return true;
+    return false;
+  };
+  const std::string askName = "พิมพ์ชื่อผู้วางหลักประกันต่อท้ายรายการ";
+  const std::string askRecord = "กดปุ่ม \"บันทึก\" เพื่อบันทึกรายการ";
+  const struct {
+    const char* what;
+    std::string name;
+    bool nameFirst;
+  } cases[] = {
+      {"name, then amount", " หจก.ก่อสร้างดี", true},
+      {"amount, then name", " หจก.ก่อสร้างดี", false},
+      {"no name", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChooseVouchers("บร.1/3", "บค.1");
+    OnTransactionScreen([&](class frmPraKun& f) {
+      f.lblSelectTrans[0].Click();
+      PickDay(f.cal, "01", "10");
+      h.Advance(500);
+      f.lblRecvBy[0].Click();
+      auto typeName = [&] {
+        f.txtDataEntry[2].Focus();
+        f.txtDataEntry[2].Type(c.name);
+      };
+      if (c.nameFirst) typeName();
+      f.txtDataEntry[3].Focus();
+      f.txtDataEntry[3].Type("1500");
+      if (!c.nameFirst) typeName();
+      const bool named = !c.name.empty();
+      EXPECT_EQ(asks(f, askName), !named);
+      EXPECT_EQ(asks(f, askRecord), named);
+      f.imgBtnCancel.Click();
+      f.imgExit.Click();
+    });
+  }
+}
+
+// Where the picture of the row's medium stands over the medium choices (the
+// follow-up, the transaction screen's return), the choices are hidden: their
+// edges showed around the picture. Choosing another step brings them back.
+TEST_F(GuaranteeScreens, TheMediumPictureHidesTheChoicesItCovers) {
+  auto choicesShown = [](guarantee::GuaranteePanelScreen& f) {
+    int shown = 0;
+    for (int i = 0; i < 3; ++i) shown += f.lblRecvBy[i].EffectivelyVisible() + f.lblBoxType[i].EffectivelyVisible();
+    return shown;
+  };
+  ChooseVouchers("บร.1/3", "บค.1");
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[0].Click();
+    EXPECT_EQ(choicesShown(f), 6);
+    PickDay(f.cal, "01", "10");
+    h.Advance(500);
+    f.txtDataEntry[3].Type("1500");
+    f.lblRecvBy[1].Click();
+    f.imgBtnRecd.Click();
+  });
+  const int64_t receipt = LastId();
+  ASSERT_EQ(Text(receipt, "SPAP"), "CHQ");
+
+  mdMain::SubMenuCode = "NumFakZn";
+  mdMain::SelectedIdNo = mdMain::SelectedLinkID = mdMain::SelectedWG = receipt;
+  h.OnModal("frmUG_PraKun_Fak_Kuun", [&](forms::Form&) {
+    h.Advance(600);
+    auto& f = frmUG_PraKun_Fak_Kuun();
+    ASSERT_TRUE(f.picChkPraKanWith.EffectivelyVisible());
+    EXPECT_EQ(choicesShown(f), 0);
+    EXPECT_FALSE(f.imgMark02.EffectivelyVisible());
+    f.imgBtnCancel.Click();
+  });
+  frmUG_PraKun_Fak_Kuun().Show(forms::vbModal);
+
+  OnTransactionScreen([&](class frmPraKun& f) {
+    f.lblSelectTrans[1].Click();
+    ASSERT_EQ(f.mfgVornTrans.Rows.get(), 1);
+    f.mfgVornTrans.ClickCell(0, 3);
+    ASSERT_TRUE(f.picChkPraKanWith.EffectivelyVisible());
+    EXPECT_EQ(choicesShown(f), 0);
+    EXPECT_FALSE(f.imgMark02.EffectivelyVisible());
+    EXPECT_EQ(f.MoneyForm, "CHQ");
+    f.imgBtnCancel.Click();
+    EXPECT_FALSE(f.picChkPraKanWith.EffectivelyVisible());
+    f.lblSelectTrans[0].Click();
+    EXPECT_EQ(choicesShown(f), 6);
+    f.imgBtnCancel.Click();
+    f.imgExit.Click();
+  });
+}
+
 // On a 1366-wide screen the follow-up and the editor stay within it, and a
 // return names its two dates apart.
 TEST_F(GuaranteeScreens, TheFormsFitTheScreenAndAReturnShowsEachDateOnce) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/database.h"
 #include "core/journal_rules.h"
 #include "core/amount_typing.h"
 #include "core/lookups.h"
@@ -11,8 +10,6 @@
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "openbal/yokma_rules.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 namespace openbal {
@@ -96,8 +93,8 @@ void PlaceOn(forms::Image& tick, const forms::Control& box) { tick.Move(box.Left
 
 void SwitchOnJournalRefresh() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
 
-std::string Cell(const db::Value& v) { return v.IsNull() ? std::string() : v.Text(); }
-std::string TrimmedCell(const db::Value& v) { return v.IsNull() ? std::string() : TrimStoredText(v.Text()); }
+std::string Cell(const Field& v) { return v.value_or(""); }
+std::string TrimmedCell(const Field& v) { return v ? TrimStoredText(*v) : std::string(); }
 
 }  // namespace
 
@@ -247,64 +244,53 @@ void YokMaPanelForm::SetUpGrid() {
 
 int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::optional<int64_t> idNo,
                        bool editorList) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
-  if (idNo) rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order, cn, {fiscalYear, *idNo});
-  else rs.Open("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, cn, {fiscalYear});
+  const std::vector<BroughtForwardRow> rows = ReadBroughtForwardRows(fiscalYear, idNo);
   g.Clear();
-  g.Rows = static_cast<int>(rs.RecordCount());
+  g.Rows = static_cast<int>(rows.size());
   const int cols = g.Cols;
   std::string lastDate;
   bool first = true;
-  for (int r = 0; !rs.Eof(); ++r, rs.MoveNext()) {
+  int r = 0;
+  for (const BroughtForwardRow& row : rows) {
     auto put = [&](int c, const std::string& text) {
       if (c < cols) g.TextMatrix(r, c) = text;
     };
-    const std::string d8601 = TrimmedCell(rs["D8601"]);
+    const std::string d8601 = TrimmedCell(row.D8601Text);
     put(0, d8601);
     if (editorList || first || d8601 != lastDate) {
-      put(1, Cell(rs["TrnDate"]));
+      put(1, Cell(row.TrnDate));
       lastDate = d8601;
       first = false;
     }
-    put(2, " " + TrimmedCell(rs["Ref"]));
-    put(3, TrimmedCell(rs["Item"]));
-    if (!rs["Amt"].IsNull())
-      put(4, TrimStoredText(FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.#0"))));
-    auto field = [&](const char* c) -> Field {
-      if (rs[c].IsNull()) return std::nullopt;
-      return rs[c].Text();
-    };
-    put(5, editorList ? TrimmedCell(rs["Rem"]) : WhereMoneyRemains(field("SPAP1"), field("SIT1"), field("Rem")));
-    put(6, TrimmedCell(rs["Id_No"]));
-    put(7, TrimmedCell(rs["Mnth"]));
-    put(8, TrimmedCell(rs["MainGrp"]));
-    put(9, TrimmedCell(rs["SubGrp"]));
-    put(10, TrimmedCell(rs["ItemCode"]));
-    put(11, TrimmedCell(rs["TrnIN"]));
-    put(13, TrimmedCell(rs["Ref2"]));
-    put(14, Cell(rs["FTran"]));
-    put(16, TrimmedCell(rs["CHQ_No"]));
-    put(17, Cell(rs["BB_Nm"]));
-    put(18, Cell(rs["BB_Id"]));
-    put(19, Cell(rs["OPRT8601"]));
-    put(20, TrimmedCell(rs["OPRTDate"]));
-    put(21, Cell(rs["TrnDate"]));
-    put(22, Cell(rs["CATR"]));
-    put(23, TrimmedCell(rs["WRKCode"]));
-    put(24, Cell(rs["SPAP"]));
-    put(25, Cell(rs["SPAP2"]));
-    put(26, Cell(rs["SIT"]));
-    put(27, Cell(rs["CATR"]));
-    put(28, Cell(rs["SBCATR"]));
-    put(29, Cell(rs["RKN"]));
+    put(2, " " + TrimmedCell(row.Ref));
+    put(3, TrimmedCell(row.Item));
+    if (row.Amt) put(4, TrimStoredText(FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.#0"))));
+    put(5, editorList ? TrimmedCell(row.Rem) : WhereMoneyRemains(row.SPAP1, row.SIT1, row.Rem));
+    put(6, TrimmedCell(row.Id_No));
+    put(7, TrimmedCell(row.Mnth));
+    put(8, TrimmedCell(row.MainGrp));
+    put(9, TrimmedCell(row.SubGrp));
+    put(10, TrimmedCell(row.ItemCode));
+    put(11, TrimmedCell(row.TrnIN));
+    put(13, TrimmedCell(row.Ref2));
+    put(14, Cell(row.FTran));
+    put(16, TrimmedCell(row.CHQ_No));
+    put(17, Cell(row.BB_Nm));
+    put(18, Cell(row.BB_Id));
+    put(19, Cell(row.OPRT8601));
+    put(20, TrimmedCell(row.OPRTDate));
+    put(21, Cell(row.TrnDate));
+    put(22, Cell(row.CATR));
+    put(23, TrimmedCell(row.WRKCode));
+    put(24, Cell(row.SPAP));
+    put(25, Cell(row.SPAP2));
+    put(26, Cell(row.SIT));
+    put(27, Cell(row.CATR));
+    put(28, Cell(row.SBCATR));
+    put(29, Cell(row.RKN));
+    ++r;
   }
-  const int n = g.Rows;
-  rs.Close();
-  cn.Close();
-  return n;
+  return g.Rows;
 }
 
 // --- The kind of money ------------------------------------------------------------

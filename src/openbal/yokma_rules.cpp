@@ -118,32 +118,70 @@ std::string StoredBorrower(int64_t idNo) {
   return b;
 }
 
-std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
+namespace {
+
+std::vector<BroughtForwardRow> ReadRows(const std::string& sql, const std::vector<db::Value>& params) {
+  std::vector<BroughtForwardRow> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  std::optional<BroughtForwardRow> out;
-  if (!rs.Eof()) {
+  rs.Open(sql, cn, params);
+  for (; !rs.Eof(); rs.MoveNext()) {
     auto field = [&](const char* c) { return rs[c].IsNull() ? Field() : Field(rs[c].Text()); };
     BroughtForwardRow r;
     r.D8601 = rs["D8601"].Int();
+    r.D8601Text = field("D8601");
     r.TrnDate = field("TrnDate");
+    r.Ref = field("Ref");
     r.Item = field("Item");
     r.SPAP = field("SPAP");
+    r.SPAP1 = field("SPAP1");
+    r.SPAP2 = field("SPAP2");
     r.SIT = field("SIT");
+    r.SIT1 = field("SIT1");
     r.TFNo = field("TFNo");
     r.BB_Id = field("BB_Id");
     r.BB_Nm = field("BB_Nm");
     r.PKNBY = field("PKNBY");
     r.Borwr = field("Borwr");
     r.Rem = field("Rem");
+    r.Id_No = field("Id_No");
+    r.Mnth = field("Mnth");
+    r.MainGrp = field("MainGrp");
+    r.SubGrp = field("SubGrp");
+    r.ItemCode = field("ItemCode");
+    r.TrnIN = field("TrnIN");
+    r.Ref2 = field("Ref2");
+    r.FTran = field("FTran");
+    r.CHQ_No = field("CHQ_No");
+    r.OPRT8601 = field("OPRT8601");
+    r.OPRTDate = field("OPRTDate");
+    r.CATR = field("CATR");
+    r.SBCATR = field("SBCATR");
+    r.WRKCode = field("WRKCode");
+    r.RKN = field("RKN");
     if (!rs["Amt"].IsNull()) r.Amt = rs["Amt"].Cur();
-    out = std::move(r);
+    out.push_back(std::move(r));
   }
   rs.Close();
   cn.Close();
   return out;
+}
+
+}  // namespace
+
+std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
+  std::vector<BroughtForwardRow> rows =
+      ReadRows("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?", {mdMain::CurVornYear, idNo});
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear, std::optional<int64_t> idNo) {
+  const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
+  if (idNo)
+    return ReadRows("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order, {fiscalYear, *idNo});
+  return ReadRows("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
 }
 
 }  // namespace openbal

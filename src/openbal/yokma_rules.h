@@ -3,10 +3,11 @@
 // brought-forward rows: the year's date and picture, the gate that refuses a
 // year whose predecessor has rows and which has none itself, the list's
 // "where the money remains" text, the form of holding a stored row is in, and
-// whether later rows carried a row's money on; and the editor's read of one row.
+// whether later rows carried a row's money on; and the brought-forward rows as stored.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/money.h"
 
@@ -63,16 +64,21 @@ bool MoneyMovedOn(const std::string& fiscalYear, int64_t idNo);
 // (the list's remark box shows the borrower, not the loan remark).
 std::string StoredBorrower(int64_t idNo);
 
-// --- A brought-forward row for the editor ----------------------------------------------
+// --- Brought-forward rows as stored ----------------------------------------------------
 
-// The columns the editor shows of a brought-forward row, each empty where it is
-// Null; texts as stored (untrimmed).
+// The columns the list and the editor show of a brought-forward row, each empty
+// where it is Null; texts as stored (untrimmed).
 struct BroughtForwardRow {
   int64_t D8601 = 0;  // 0 for Null
-  Field TrnDate, Item, SPAP, SIT, TFNo, BB_Id, BB_Nm, PKNBY, Borwr, Rem;
+  Field D8601Text, TrnDate, Ref, Item, SPAP, SPAP1, SPAP2, SIT, SIT1, TFNo, BB_Id, BB_Nm, PKNBY, Borwr, Rem, Id_No,
+      Mnth, MainGrp, SubGrp, ItemCode, TrnIN, Ref2, FTran, CHQ_No, OPRT8601, OPRTDate, CATR, SBCATR, WRKCode, RKN;
   std::optional<Money> Amt;
 };
 // Brought-forward row idNo (YM "Y") of the current year; none when it is gone.
 std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo);
+// The brought-forward rows of the year (only row idNo when given), by day, Id_No
+// and order.
+std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear,
+                                                      std::optional<int64_t> idNo = std::nullopt);
 
 }  // namespace openbal

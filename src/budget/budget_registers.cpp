@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_reader.h"
@@ -114,31 +115,43 @@ void frmTB_KoomBudget::FillRegisterGrid() {
             pPBerk = rd.Column("PBerk"), pItem = rd.Column("Item"), pTrnType = rd.Column("TrnType"),
             pAmt = rd.Column("Amt");
   std::vector<forms::RowTexts> rows;
-  std::string lastDate;
+  std::string lastDate, scratch;
   Money balance;
+  auto trimmed = [&](int p) { return TrimStoredView(rd.TextView(p, scratch)); };
+  // The list's amount text, written straight from the amount.
+  auto amount = [](Money m, std::string& out) { AppendAmountText(m, out); };
   while (rd.Next()) {
-    std::string row[7];
-    const std::string d = TrimStoredText(rd.Text(pD8601));
+    forms::RowTexts& t = rows.emplace_back();
+    const std::string_view d = trimmed(pD8601);
     if (!rd.IsNull(pTrnDate) && d != lastDate) {
-      row[0] = rd.Text(pTrnDate);
-      lastDate = d;
+      lastDate.assign(d);
+      t.Text() += rd.TextView(pTrnDate, scratch);
     }
+    t.EndCell();
     // A request carries no document number; an empty text counts as none.
-    const std::string ref = TrimStoredText(rd.Text(pRef));
-    if (!ref.empty()) row[1] = " " + ref;
-    const std::string who = TrimStoredText(rd.Text(pPBerk));
-    if (!who.empty()) row[2] = TrimStoredText(rd.Text(pItem)) + " (" + who + ")";
-    const std::string kind = rd.Text(pTrnType);
-    const Money amount = rd.IsNull(pAmt) ? Money() : rd.Field(pAmt).Cur();
-    if (kind == "1" && !amount.IsZero()) row[3] = budget::ListAmountText(amount);
-    if (kind == "2" && !amount.IsZero()) row[4] = budget::ListAmountText(amount);
+    const std::string_view ref = trimmed(pRef);
+    if (!ref.empty()) (t.Text() += ' ') += ref;
+    t.EndCell();
+    const std::string who(trimmed(pPBerk));
+    if (!who.empty()) ((((t.Text() += trimmed(pItem)) += " (") += who) += ')');
+    t.EndCell();
+    const std::string_view kind = rd.TextView(pTrnType, scratch);
+    const bool allocated = kind == "1", requested = kind == "2";
+    const Money amt = rd.IsNull(pAmt) ? Money() : rd.Field(pAmt).Cur();
+    if (allocated) amount(amt, t.Text());
+    t.EndCell();
+    if (requested) amount(amt, t.Text());
+    t.EndCell();
     // A request names no allocation: the balance is the year's, what has been
     // allocated less what has been sent for disbursement, after the row.
-    if (kind == "1") balance += amount;
-    if (kind == "2") balance -= amount;
-    if (kind == "1" || kind == "2") row[5] = balance.IsZero() ? std::string("-") : budget::ListAmountText(balance);
-    forms::RowTexts& t = rows.emplace_back();
-    for (const std::string& c : row) t.Add(c);
+    if (allocated) balance += amt;
+    if (requested) balance -= amt;
+    if (allocated || requested) {
+      if (balance.IsZero()) t.Text() += '-';
+      else amount(balance, t.Text());
+    }
+    t.EndCell();
+    t.EndCell();
   }
   cn.Close();
   imgBtnPrint.Visible = !rows.empty();

@@ -80,6 +80,12 @@ std::string TrimStoredText(const std::string& text) {
   return text.substr(b, e - b + 1);
 }
 
+std::string_view TrimStoredView(std::string_view text) {
+  const size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return text.substr(b, text.find_last_not_of(' ') + 1 - b);
+}
+
 int64_t NextJournalId() {
   int64_t next = NextIdOf("VORN02");
   // 999 in CBQID means "continues nothing": a row with that number would be taken for it.

@@ -4,6 +4,7 @@
 // empty text for texts. Journal lookups read the rows of mdMain::CurVornYear only.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/chart_items.h"
@@ -52,3 +53,5 @@ bool RowExists(const std::string& sql, const std::vector<db::Value>& params = {}
 
 // Leading and trailing blanks cut, as stored texts are read back.
 std::string TrimStoredText(const std::string& text);
+// The same without a copy.
+std::string_view TrimStoredView(std::string_view text);

@@ -74,6 +74,15 @@ std::string RowReader::Text(int position) const {
   return text ? std::string(*text) : value.Text();
 }
 
+std::string_view RowReader::TextView(int position, std::string& scratch) const {
+  std::optional<std::string_view> text;
+  Value value;
+  Read(position, text, value);
+  if (text) return *text;
+  scratch = value.Text();
+  return scratch;
+}
+
 Value RowReader::Field(int position) const {
   d_->Check(position);
   return detail::ColumnValue(d_->st->get(), position, d_->currency[static_cast<size_t>(position)]);

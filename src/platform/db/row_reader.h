@@ -36,6 +36,9 @@ class RowReader {
   bool IsNull(int position) const;
   // Field(position).Text() without the copy into a Value for a stored text.
   std::string Text(int position) const;
+  // The same as a view: of the stored text itself (valid until Next), or of
+  // `scratch` holding the conversion.
+  std::string_view TextView(int position, std::string& scratch) const;
   // The field's stored text, valid until Next; none when it is stored as anything
   // but text (Null, a number), or as text in a currency column.
   std::optional<std::string_view> StoredText(int position) const;

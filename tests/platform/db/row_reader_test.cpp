@@ -45,6 +45,11 @@ TEST_F(RowReaderTest, FieldsReadAsTheRecordsetReadsThem) {
       if (text) {
         EXPECT_EQ(std::string(*text), rs[c].Text());
       }
+      // The texts the lists show, with and without a copy, and Null as the recordset tells it.
+      EXPECT_EQ(rd.Text(c), rs[c].Text());
+      std::string scratch;
+      EXPECT_EQ(std::string(rd.TextView(c, scratch)), rs[c].Text());
+      EXPECT_EQ(rd.IsNull(c), rs[c].IsNull());
     }
   }
   EXPECT_EQ(rows, 3);
@@ -99,12 +104,15 @@ TEST_F(RowReaderTest, ColumnsByNameAndItsLimits) {
   RowReader rd(cn, "SELECT Id_No, Name AS Who, Amt FROM Book WHERE Id_No = ?", {Value(1)});
   EXPECT_EQ(rd.ColumnIndex("WHO"), 1);
   EXPECT_EQ(rd.ColumnIndex("Name"), -1);
+  EXPECT_EQ(rd.Column("amt"), 2);
+  EXPECT_THROW(rd.Column("Name"), db::Error);
   EXPECT_THROW(rd.Field(0), db::Error);  // before the first row
   ASSERT_TRUE(rd.Next());
   EXPECT_TRUE(rd.Field(2).IsMoney());
   EXPECT_EQ(rd.Field(2).Cur(), Money::FromRaw(15000));
   EXPECT_THROW(rd.Field(3), db::Error);
   EXPECT_THROW(rd.StoredText(-1), db::Error);
+  EXPECT_THROW(rd.IsNull(3), db::Error);
   EXPECT_FALSE(rd.Next());
   EXPECT_THROW(RowReader(cn, "DELETE FROM Book"), db::Error);
   cn.Close();

@@ -172,58 +172,52 @@ void frmCashOnHand::Form_Load() {
 void frmCashOnHand::SetupCashOnHandGrid() { Columns(mfgCashDetail, {4100, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0}); }
 
 void frmCashOnHand::FillCashOnHand() {
-  struct Line {
-    std::string cells[11];
-    int64_t wg = 0;
-  };
-  std::vector<Line> rows;
   std::unordered_map<int64_t, Money> groupCash;  // money group -> cash it still holds
   std::unordered_map<std::string, std::string> names;
+  std::vector<forms::RowTexts> shown;
+  Money total;
   {
     db::Connection cn;
     OpenReadConnection(cn);
-    // Each read goes straight from the file, every field found by its position once.
+    // Every group's cash in one pass over the group index, not a sum per row.
+    {
+      db::RowReader sums(cn, bank::GroupCashQuery(), {mdMain::CurVornYear});
+      const int sWG = sums.Column("WG"), sCash = sums.Column("Cash");
+      while (sums.Next())
+        if (!sums.IsNull(sWG)) groupCash[sums.Field(sWG).Int()] = sums.Field(sCash).Cur();
+    }
+    {
+      db::RowReader fdb(cn, "SELECT Id_No, Name FROM FDB ORDER BY rowid");
+      const int fId = fdb.Column("Id_No"), fName = fdb.Column("Name");
+      while (fdb.Next()) names.emplace(fdb.Text(fId), TrimStoredText(fdb.Text(fName)));
+    }
+    // The rows in hand, straight from the file into the lines shown: a row counts
+    // with what its money group still holds (a receipt partly paid out holds only
+    // the rest), and one whose group holds nothing is passed over unread.
     db::RowReader rd(cn, bank::CashInHandRowsQuery(), {mdMain::CurVornYear});
     const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
     int at[9];
     for (int k = 0; k < 9; ++k) at[k] = rd.Column(keys[k]);
-    const int pWG = rd.Column("WG");
+    const int pWG = rd.Column("WG"), pFID = rd.Column("FID");
+    std::string scratch;
     while (rd.Next()) {
-      Line& l = rows.emplace_back();
-      for (int k = 0; k < 9; ++k) l.cells[2 + k] = TrimStoredText(rd.Text(at[k]));
-      l.wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
+      const int64_t wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
+      const auto cash = groupCash.find(wg);
+      const Money left = cash == groupCash.end() ? Money() : cash->second;
+      if (left <= Money()) continue;
+      forms::RowTexts& t = shown.emplace_back();
+      const auto name = names.find(std::string(TrimStoredView(rd.TextView(pFID, scratch))));
+      if (name != names.end()) t.Text() += name->second;
+      t.EndCell();
+      t.Add(Amount(left));
+      for (int k = 0; k < 9; ++k) t.Add(TrimStoredView(rd.TextView(at[k], scratch)));
+      total += left;
     }
-    // Every group's cash in one pass over the group index, not a sum per row.
-    db::RowReader sums(cn, bank::GroupCashQuery(), {mdMain::CurVornYear});
-    const int sWG = sums.Column("WG"), sCash = sums.Column("Cash");
-    while (sums.Next())
-      if (!sums.IsNull(sWG)) groupCash[sums.Field(sWG).Int()] = sums.Field(sCash).Cur();
-    db::RowReader fdb(cn, "SELECT Id_No, Name FROM FDB ORDER BY rowid");
-    const int fId = fdb.Column("Id_No"), fName = fdb.Column("Name");
-    while (fdb.Next()) names.emplace(fdb.Text(fId), TrimStoredText(fdb.Text(fName)));
     cn.Close();
-  }
-  // A row counts with what its money group still holds: a receipt partly paid
-  // out holds only the rest.
-  std::vector<Line> shown;
-  Money total;
-  for (Line& l : rows) {
-    const auto cash = groupCash.find(l.wg);
-    const Money left = cash == groupCash.end() ? Money() : cash->second;
-    if (left <= Money()) continue;
-    const auto name = names.find(l.cells[5]);
-    l.cells[0] = name == names.end() ? std::string() : name->second;
-    l.cells[1] = Amount(left);
-    total += left;
-    shown.push_back(std::move(l));
   }
   mfgCashDetail.Clear();
   mfgCashDetail.Rows = static_cast<int>(shown.size());
-  forms::RowTexts texts;
-  for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
-    for (const std::string& c : shown[static_cast<size_t>(i)].cells) texts.Add(c);
-    mfgCashDetail.SetRowTexts(i, texts);
-  }
+  for (size_t i = 0; i < shown.size(); ++i) mfgCashDetail.SetRowTexts(static_cast<int>(i), shown[i]);
   lblSumCashInHand.Caption = Amount(total);
   mdMain::CashOnHandTotal = total;
 }

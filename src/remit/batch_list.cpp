@@ -11,7 +11,6 @@
 #include "journal/rowactions_click.h"
 #include "journal/sub_menu.h"
 #include "journal/voucher_use.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 #include "remit/frmPUBJai.h"
 
@@ -30,10 +29,6 @@ void MakeRemitButtons(forms::Image& confirm, int confirmLeft, int confirmTop, fo
   MakePictureButton(cancel, "remit.cancel", "ยกเลิก", 10900, 4440, 1635, 345);
   confirm.Visible = false;
   record.Visible = false;
-}
-
-std::string FieldText(const db::Recordset& rs, const char* column) {
-  return rs[column].IsNull() ? std::string() : TrimStoredText(rs[column].Text());
 }
 
 Money CellMoney(const std::string& text) { return Money::Parse(Trim(text)).value_or(Money()); }

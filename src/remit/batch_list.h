@@ -11,10 +11,6 @@
 #include "platform/forms/form.h"
 #include "remit/remit_rows.h"
 
-namespace db {
-class Recordset;
-}
-
 namespace remit {
 
 // The remittance screens' window: a tool window of 15500 x 5500 twips in Tahoma.
@@ -24,8 +20,6 @@ void SetUpRemitWindow(forms::Form& screen);
 void MakeRemitButtons(forms::Image& confirm, int confirmLeft, int confirmTop, forms::Image& record,
                       forms::Image& cancel);
 
-// A stored column's text, trimmed; "" where it holds nothing.
-std::string FieldText(const db::Recordset& rs, const char* column);
 Money CellMoney(const std::string& text);
 int64_t CellNum(const std::string& text);
 

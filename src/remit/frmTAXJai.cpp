@@ -39,7 +39,6 @@ forms::Picture Background(int n, const std::string& hint) {
 
 using remit::CellMoney;
 using remit::CellNum;
-using remit::FieldText;
 
 }  // namespace
 

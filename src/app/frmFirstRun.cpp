@@ -2,16 +2,14 @@
 
 #include <initializer_list>
 
+#include "app/app_data.h"
 #include "core/amount_typing.h"
-#include "core/database.h"
 #include "core/textcodec.h"
 #include "app/frmMAIN.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
 #include "app/startup.h"
 #include "core/upgrade.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmFirstRun)
@@ -135,23 +133,7 @@ void frmFirstRun::imgBtnSave_Click() {
     return;
   }
 
-  {
-    db::WriteScope scope;
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT * FROM UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
-    if (rs.Bof() && rs.Eof()) rs.AddNew();
-    rs.Set("SchoolName", ScrambleText(name));
-    rs.Set("Addr_Amphr", ScrambleText(amphr));
-    rs.Set("Addr_Chw", ScrambleText(chw));
-    rs.Set("EdZone", zone);
-    rs.Set("LevService", level);
-    rs.Set("VornYear", year);
-    rs.Update();
-    rs.Close();
-    cn.Close();
-  }
+  app::SaveFirstRecord({name, amphr, chw, zone, level, year});
 
   RunChartUpgradeSteps();
   LoadSchoolRecord();

@@ -1,25 +1,19 @@
 #include "app/frmMAIN.h"
 
-#include <sodium.h>
-
 #include <algorithm>
-#include <stdexcept>
 
+#include "app/app_data.h"
+#include "app/passwords.h"
 #include "core/clock.h"
-#include "core/database.h"
 #include "app/frmBackupAfterWork.h"
 #include "app/frmData_Restor.h"
 #include "app/frmManual.h"
 #include "app/frmSchoolData.h"
 #include "app/frmSetVornYear.h"
-#include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/textcodec.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
-#include "core/settings.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmMAIN)
@@ -29,8 +23,6 @@ namespace {
 using forms::Picture;
 using forms::PictureCaption;
 
-// The hash of the reset code an installation starts with; an installation sets
-// its own with the setting kResetCodeSetting.
 const char* const kYears[13] = {"2563", "2564", "2565", "2566", "2567", "2568", "2569",
                                 "2570", "2571", "2572", "2573", "2574", "2575"};
 
@@ -119,12 +111,6 @@ Picture Panel(const std::string& id, const std::string& title, std::vector<std::
 }
 
 Picture Button(const std::string& id, const std::string& face) { return ScreenPicture(id, "button", face); }
-
-bool IsPasswordHash(const std::string& stored) { return stored.rfind("$argon2", 0) == 0; }
-
-void InitSodium() {
-  if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
-}
 
 }  // namespace
 
@@ -335,7 +321,7 @@ void frmMAIN::lblEndJob_Click() {
   // Nobody has proved to be the user yet: no copy of the data is offered.
   if (picCheckYouPWD.Visible) forms::End();
   if (picDisableExit.Visible) return;  // covered while a sub-menu or the restore is open
-  if (CountYearJournalRows() > 0) {
+  if (app::YearHasJournalRows(mdMain::CurVornYear)) {
     picDisableExit.Visible = true;
     frmBackupAfterWork().Show(forms::vbModal);
     return;
@@ -403,88 +389,4 @@ void frmMAIN::tmrWaitYourPWD_Timer() {
 void frmMAIN::tmrFYear_Timer() {
   ShowBadge();
   tmrFYear.Enabled = false;
-}
-
-// --- Password store ---------------------------------------------------------------
-
-std::string HashPassword(const std::string& password) {
-  InitSodium();
-  char out[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-    throw std::runtime_error("not enough memory to protect the password");
-  return out;
-}
-
-bool PasswordMatches(const std::string& storedHash, const std::string& typed) {
-  if (storedHash.empty() || !IsPasswordHash(storedHash)) return false;
-  InitSodium();
-  return crypto_pwhash_str_verify(storedHash.c_str(), typed.data(), typed.size()) == 0;
-}
-
-bool IsMasterResetCode(const std::string& typed) {
-  if (typed.empty()) return false;
-  return PasswordMatches(GetInstallSetting(kResetCodeSetting, kDefaultResetCodeHash), typed);
-}
-
-void LoadUserPassword() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM UsrDat", cn);
-  std::string stored = rs.Eof() ? "" : rs["UNAP"].Text();
-  rs.Close();
-  cn.Close();
-  if (stored.empty() || IsPasswordHash(stored)) {
-    mdMain::CurUNAP = stored;
-    return;
-  }
-  // An older file keeps the password itself, scrambled: keep only its hash from now on.
-  const std::string password = Trim(UnscrambleText(stored));
-  if (!password.empty()) {
-    SaveUserPassword(password);
-    return;
-  }
-  // Blanks alone can never be typed into the trimmed box: no password.
-  ClearUserPassword();
-  mdMain::CurUNAP.clear();
-}
-
-void ClearUserPassword() {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
-  if (!rs.Eof()) {
-    rs.Set("UNAP", std::string());
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-}
-
-void SaveUserPassword(const std::string& password) {
-  const std::string hash = HashPassword(password);
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("Select  * From UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
-  if (!rs.Eof()) {
-    rs.Set("UNAP", hash);
-    rs.Update();
-    mdMain::CurUNAP = hash;
-  }
-  rs.Close();
-  cn.Close();
-}
-
-long CountYearJournalRows() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE VORN02.FYear = ?", cn, {mdMain::CurVornYear});
-  long n = rs.Eof() ? 0 : static_cast<long>(rs["N"].Int());
-  rs.Close();
-  cn.Close();
-  return n;
 }

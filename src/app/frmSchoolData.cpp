@@ -1,22 +1,20 @@
 #include "app/frmSchoolData.h"
 
+#include <array>
 #include <cstring>
 
-#include "core/database.h"
-#include "app/frmMAIN.h"
+#include "app/app_data.h"
+#include "app/passwords.h"
 #include "core/mdMain.h"
 #include "core/textcodec.h"
 #include "core/mdMyFunction.h"
 #include "core/screen_pictures.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmSchoolData)
 
 namespace {
 
-const char* const kColumns[7] = {"EdZone", "AdmNm", "VornOfficer", "FoodOfficer", "Commt1", "Commt2", "Commt3"};
 const char* const kFieldCaptions[7] = {
     "สังกัดสำนักงานเขตพื้นที่การศึกษา", "ชื่อผู้อำนวยการโรงเรียน",      "ชื่อเจ้าหน้าที่การเงิน",        "ผู้รับผิดชอบโครงการอาหารกลางวัน",
     "กรรมการเก็บรักษาเงิน คนที่ 1",  "กรรมการเก็บรักษาเงิน คนที่ 2", "กรรมการเก็บรักษาเงิน คนที่ 3"};
@@ -211,35 +209,16 @@ void frmSchoolData::ShowCover(bool shown) {
 }
 
 void frmSchoolData::LoadSchoolData() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT *  FROM UsrDat", cn);
-  if (!rs.Eof()) {
-    for (int i = 0; i < 7; ++i) {
-      const db::Value& v = rs[kColumns[i]];
-      if (v.IsNull()) continue;
-      txtData[i].Text = i == 0 ? Trim(v.Text()) : UnscrambleText(v.Text());
-    }
-  }
+  const app::StoredPeople people = app::ReadSchoolPeople();
+  for (int i = 0; i < app::kPeopleCount; ++i)
+    if (people[i]) txtData[i].Text = *people[i];
   for (int i = 0; i < 7; ++i) lblName[i].Caption = Trim(txtData[i].Text);
-  rs.Close();
-  cn.Close();
 }
 
 void frmSchoolData::SaveSchoolData() {
-  std::string t[7];
-  for (int i = 0; i < 7; ++i) t[i] = Trim(txtData[i].Text);
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT *  FROM UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
-  if (rs.Eof()) rs.AddNew();
-  rs.Set(kColumns[0], t[0]);
-  for (int i = 1; i < 7; ++i) rs.Set(kColumns[i], ScrambleText(t[i]));
-  rs.Update();
-  rs.Close();
-  cn.Close();
+  std::array<std::string, app::kPeopleCount> t;
+  for (int i = 0; i < app::kPeopleCount; ++i) t[i] = Trim(txtData[i].Text);
+  app::SaveSchoolPeople(t);
 
   using namespace mdMain;
   CurEdZoneText = "สำนักงานเขตพื้นที่การศึกษา" + t[0];

@@ -1,24 +1,17 @@
 #include "app/frmSetVornYear.h"
 
+#include "app/app_data.h"
 #include "core/amount_typing.h"
-#include "core/database.h"
+#include "core/lookups.h"
 #include "app/frmMAIN.h"
 #include "app/frmSchoolData.h"
 #include "core/mdMain.h"
 #include "core/screen_pictures.h"
 #include "core/textcodec.h"
 #include "app/startup.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmSetVornYear)
-
-namespace {
-
-constexpr const char* kBillQuery = "SELECT * FROM BILL WHERE BILL.FYear = ?";
-
-}  // namespace
 
 frmSetVornYear::frmSetVornYear() : forms::Form("frmSetVornYear") {
   Caption = "Morvantide";
@@ -90,13 +83,7 @@ void frmSetVornYear::Form_Load() {
     imgBtnRecdFYear.Visible = true;
   }
 
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(kBillQuery, cn, {mdMain::CurVornYear});
-  if (!rs.Eof()) txtBill.Text = rs["LOT"].Text();
-  rs.Close();
-  cn.Close();
+  txtBill.Text = GetBillLot(mdMain::CurVornYear);
   ShowMissing();
 }
 
@@ -126,27 +113,7 @@ void frmSetVornYear::imgBtnRecdFYear_Click() {
     return;
   }
   const std::string lot = Trim(txtBill.Text);
-  {
-    db::WriteScope scope;  // the year and its book number land together
-    db::Connection cn;
-    OpenWriteConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT * FROM UsrDat", cn, db::adOpenDynamic, db::adLockOptimistic);
-    if (rs.Bof() && rs.Eof()) rs.AddNew();
-    rs.Set("VornYear", year);
-    rs.Update();
-    rs.Close();
-    if (!lot.empty()) {
-      db::Recordset bill;
-      bill.Open(kBillQuery, cn, db::adOpenDynamic, db::adLockOptimistic, {year});
-      if (bill.Eof()) bill.AddNew();
-      bill.Set("FYear", year);
-      bill.Set("LOT", lot);
-      bill.Update();
-      bill.Close();
-    }
-    cn.Close();
-  }
+  app::SaveFiscalYear(year, lot);
   mdMain::CurVornYear = year;
   mdMain::YearStartD8601 = YearStartOf(year);
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/frmMAIN.h"
+#include "app/passwords.h"
 #include "core/settings.h"
 
 bool IsAcceptableResetCode(const std::string& code) {

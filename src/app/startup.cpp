@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
+#include "app/passwords.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frmMAIN.h"
+#include "app/passwords.h"
 #include "app/frmSchoolData.h"
 #include "core/mdMyFunction.h"
 #include "platform/forms/runtime.h"

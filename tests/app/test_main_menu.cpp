@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/frmMAIN.h"
+#include "app/passwords.h"
 #include "core/clock.h"
 #include "core/mdMyFunction.h"
 #include "core/settings.h"

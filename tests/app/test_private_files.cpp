@@ -10,6 +10,7 @@
 #include "app/frmBackupAfterWork.h"
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
+#include "app/passwords.h"
 #include "app/reset_code.h"
 #include "app/startup.h"
 #include "core/mdMyFunction.h"

@@ -1,32 +1,25 @@
 #include "chart/frmChartCodeEditor.h"
 
-#include "core/database.h"
+#include "chart/chart_data.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/tool_window.h"
 #include "chart/pictures.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 namespace {
 
 using chart::CodeKind;
+using chart::ItemList;
+using chart::ListedItem;
 
 const CodeEditorConfig kEditors[] = {
-    {"frmCreateNewINCM_Code", CodeKind::New, "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' ORDER BY FDB.Id_No",
-     "รหัสเงินรายได้สถานศึกษา", 1780},
-    {"frmCreateNew_ProjSupp", CodeKind::ProjSupp,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'LOCAL' AND FDB.RKN = 'PROJN' "
-     "ORDER BY FDB.Id_No",
+    {"frmCreateNewINCM_Code", CodeKind::New, ItemList::SchoolIncome, "รหัสเงินรายได้สถานศึกษา", 1780},
+    {"frmCreateNew_ProjSupp", CodeKind::ProjSupp, ItemList::LocalProjects,
      "รหัสโครงการที่ได้รับการสนับสนุนจากองค์กรปกครองส่วนท้องถิ่น", 1770},
-    {"frmCreateNew_BoriJak", CodeKind::Donation,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'BORIN' ORDER BY FDB.Id_No",
-     "รหัสเงินบริจาค ทุนการศึกษา และกองทุน", 1770},
-    {"frmCreateNewINCM_YokMa", CodeKind::OtherIncome,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No", "รหัสเงินรายได้สถานศึกษา", 1780},
-    {"frmCreateNewINCM_RubJai", CodeKind::OtherIncome,
-     "SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No", "รหัสเงินรายได้สถานศึกษา", 1780},
+    {"frmCreateNew_BoriJak", CodeKind::Donation, ItemList::Donations, "รหัสเงินบริจาค ทุนการศึกษา และกองทุน", 1770},
+    {"frmCreateNewINCM_YokMa", CodeKind::OtherIncome, ItemList::OtherIncome, "รหัสเงินรายได้สถานศึกษา", 1780},
+    {"frmCreateNewINCM_RubJai", CodeKind::OtherIncome, ItemList::OtherIncome, "รหัสเงินรายได้สถานศึกษา", 1780},
 };
 
 struct Registrar {
@@ -39,8 +32,10 @@ struct Registrar {
 void SwitchOn(const char* form, const char* timer) { forms::FormByName(form).TimerNamed(timer).Enabled = true; }
 
 // The grid's columns 0..11, in order.
-const char* const kGridFields[12] = {"MainGrp", "SubGrp", "ItemCode", "FinType", "Name",   "FinGrp",
-                                     "FinType", "Id_No",  "FName",    "CATR",    "SBCATR", "RKN"};
+std::optional<std::string> ListedItem::*const kGridFields[12] = {
+    &ListedItem::MainGrp, &ListedItem::SubGrp, &ListedItem::ItemCode, &ListedItem::FinType,
+    &ListedItem::Name,    &ListedItem::FinGrp, &ListedItem::FinType,  &ListedItem::Id_No,
+    &ListedItem::FName,   &ListedItem::CATR,   &ListedItem::SBCATR,   &ListedItem::RKN};
 
 }  // namespace
 
@@ -137,17 +132,13 @@ void ChartCodeEditor::SetupCodeGrid() {
 }
 
 void ChartCodeEditor::FillChartGrid() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(config_.listQuery, cn);
+  const std::vector<ListedItem> rows = chart::ReadItemList(config_.list);
   mfgFDataName.Clear();
-  mfgFDataName.Rows = static_cast<int>(rs.RecordCount());
-  for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r)
+  mfgFDataName.Rows = static_cast<int>(rows.size());
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < 12; ++c)
-      if (!rs[kGridFields[c]].IsNull()) mfgFDataName.TextMatrix(r, c) = TrimStoredText(rs[kGridFields[c]].Text());
-  rs.Close();
-  cn.Close();
+      if (const auto& field = rows[static_cast<size_t>(r)].*kGridFields[c])
+        mfgFDataName.TextMatrix(r, c) = TrimStoredText(*field);
   mfgFDataName.TopRow = 0;
 }
 

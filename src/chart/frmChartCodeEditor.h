@@ -9,12 +9,13 @@
 #include <string>
 
 #include "chart/chart_codes.h"
+#include "chart/chart_data.h"
 #include "platform/forms/form.h"
 
 struct CodeEditorConfig {
   const char* formName;
   chart::CodeKind kind;
-  const char* listQuery;
+  chart::ItemList list;
   const char* title;
   int buttonTop;
 };

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/database.h"
+#include "chart/chart_data.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/kind_items.h"
 #include "chart/pictures.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 namespace {
@@ -642,30 +640,23 @@ void KindOfMoneyPicker::tmrINCM_Other_Timer() {
 
 namespace {
 
-// Rows of one list query: (Name or Null, ItemCode as stored).
+// A list's rows as the picker shows them: the name (trimmed) where there is one,
+// and the item code as stored.
 struct ListRow {
   bool hasName;
   std::string name, itemCode;
 };
-std::vector<ListRow> ReadList(const std::string& sql) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(sql, cn);
+std::vector<ListRow> ReadList(chart::ItemList list) {
   std::vector<ListRow> rows;
-  for (; !rs.Eof(); rs.MoveNext())
-    rows.push_back({!rs["Name"].IsNull(), TrimStoredText(rs["Name"].Text()), rs["ItemCode"].Text()});
-  rs.Close();
-  cn.Close();
+  for (const chart::ListedItem& item : chart::ReadItemList(list))
+    rows.push_back({item.Name.has_value(), TrimStoredText(item.Name.value_or("")), item.ItemCode.value_or("")});
   return rows;
 }
 
 }  // namespace
 
 void KindOfMoneyPicker::LoadProjSuppList() {
-  auto rows = ReadList(
-      "SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'LOCAL' AND FDB.RKN = 'PROJN' "
-      "ORDER BY FDB.Id_No");
+  auto rows = ReadList(chart::ItemList::LocalProjects);
   const int n = static_cast<int>(rows.size());
   for (int i = 0; i < 9; ++i) {
     lblBoxProjSup[i].Visible = false;
@@ -694,7 +685,7 @@ void KindOfMoneyPicker::LoadProjSuppList() {
 }
 
 void KindOfMoneyPicker::LoadDonationList() {
-  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'BORIN' ORDER BY FDB.Id_No");
+  auto rows = ReadList(chart::ItemList::Donations);
   const int n = static_cast<int>(rows.size());
   for (int i = 0; i < 3; ++i) {
     lblBoxBRJnew[i].Visible = false;
@@ -714,7 +705,7 @@ void KindOfMoneyPicker::LoadDonationList() {
 }
 
 void KindOfMoneyPicker::LoadOtherIncomeList() {
-  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'INCM' AND FDB.RKN = 'INCMN' ORDER BY FDB.Id_No");
+  auto rows = ReadList(chart::ItemList::OtherIncome);
   const int n = static_cast<int>(rows.size());
   for (int i = 0; i < 10; ++i) {
     lblBoxAddNewCode[i].Visible = false;
@@ -738,7 +729,7 @@ void KindOfMoneyPicker::LoadOtherIncomeList() {
 }
 
 void KindOfMoneyPicker::LoadSubsidyList() {
-  auto rows = ReadList("SELECT * FROM FDB WHERE FDB.CATR = 'SSDY' AND FDB.SBCATR = 'NEW' ORDER BY FDB.Id_No");
+  auto rows = ReadList(chart::ItemList::NewSubsidies);
   for (int r = 0; r < 9; ++r) {
     lblBoxNewSSDY[r].Visible = false;
     lblAddNewSSDY[r].Visible = false;

@@ -1,5 +1,6 @@
 #include "budget/frmRaiKanRubBerk.h"
 
+#include "budget/budget_data.h"
 #include "budget/budget_rows.h"
 #include "core/amount_typing.h"
 #include "core/lookups.h"
@@ -605,7 +606,7 @@ void frmRaiKanRubBerk::ApplyIdleButtons() {
   imgBtnRecdJai.Visible = jai;
   // The registers open as soon as there is something to list: a row added
   // after the month was confirmed, or a row of another month of the year.
-  if (rub || jai || RowExists("SELECT Id_No FROM VORN01 WHERE FYear = ?", {mdMain::CurVornYear})) {
+  if (rub || jai || budget::YearHasBudgetRows(mdMain::CurVornYear)) {
     lblTabean[0].Enabled = true;
     lblTabean[1].Enabled = true;
   }

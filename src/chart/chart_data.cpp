@@ -30,13 +30,11 @@ std::optional<std::string> Field(const db::Recordset& rs, const char* column) {
   return v.Text();
 }
 
-}  // namespace
-
-std::vector<ListedItem> ReadItemList(ItemList list) {
+std::vector<ListedItem> ReadItems(const std::string& sql, const std::vector<db::Value>& params) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(QueryOf(list), cn);
+  rs.Open(sql, cn, params);
   std::vector<ListedItem> rows;
   rows.reserve(static_cast<size_t>(rs.RecordCount()));
   for (; !rs.Eof(); rs.MoveNext())
@@ -46,6 +44,14 @@ std::vector<ListedItem> ReadItemList(ItemList list) {
   rs.Close();
   cn.Close();
   return rows;
+}
+
+}  // namespace
+
+std::vector<ListedItem> ReadItemList(ItemList list) { return ReadItems(QueryOf(list), {}); }
+
+std::vector<ListedItem> ReadCategoryItems(const std::string& catr) {
+  return ReadItems("SELECT * FROM FDB WHERE FDB.CATR = ? ORDER BY FDB.Id_No", {catr});
 }
 
 }  // namespace chart

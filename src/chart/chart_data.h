@@ -1,6 +1,6 @@
 #pragma once
-// What the code editors and the kind-of-money pickers read of the chart (FDB):
-// the lists of the school's own items. Every read opens its own read connection;
+// What the chart's screens read of the chart (FDB): the lists of the school's own
+// items and the items of a category. Every read opens its own read connection;
 // nothing is written.
 #include <optional>
 #include <string>
@@ -22,5 +22,7 @@ struct ListedItem {
   std::optional<std::string> MainGrp, SubGrp, ItemCode, FinType, Name, FinGrp, Id_No, FName, CATR, SBCATR, RKN;
 };
 std::vector<ListedItem> ReadItemList(ItemList list);
+// Every item of the category (CATR), in code order.
+std::vector<ListedItem> ReadCategoryItems(const std::string& catr);
 
 }  // namespace chart

@@ -1,12 +1,10 @@
 #include "chart/chart_grid.h"
 
-#include "core/database.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "chart/chart_codes.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
+#include "chart/chart_data.h"
 
 namespace chart {
 
@@ -23,26 +21,24 @@ void SetupChartGrid(forms::FlexGrid& grid) {
 std::string CategoryOfWord(const std::string& word) { return word == "ACT" ? "ACTV" : word; }
 
 void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDonationRow) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM FDB WHERE FDB.CATR = ? ORDER BY FDB.Id_No", cn, {CategoryOfWord(word)});
-  const int count = static_cast<int>(rs.RecordCount());
+  const std::vector<ListedItem> rows = ReadCategoryItems(CategoryOfWord(word));
+  const int count = static_cast<int>(rows.size());
   std::optional<NewCode> next;
   if (newDonationRow && word == "INCM") next = FindFreeItemCode("03");
   grid.Clear();
   grid.Rows = count + (next ? 1 : 0);
   std::string prevSub;
-  auto text = [&rs](const char* col) { return TrimStoredText(rs[col].Text()); };
-  for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-    const std::string sub = text("SubGrp");
-    if (sub != prevSub) grid.TextMatrix(r, 3) = text("FinType");
+  for (int r = 0; r < count; ++r) {
+    const ListedItem& item = rows[static_cast<size_t>(r)];
+    auto text = [](const std::optional<std::string>& field) { return TrimStoredText(field.value_or("")); };
+    const std::string sub = text(item.SubGrp);
+    if (sub != prevSub) grid.TextMatrix(r, 3) = text(item.FinType);
     prevSub = sub;
-    grid.TextMatrix(r, 0) = text("MainGrp");
+    grid.TextMatrix(r, 0) = text(item.MainGrp);
     grid.TextMatrix(r, 1) = sub;
-    grid.TextMatrix(r, 2) = text("ItemCode");
-    const std::string id = text("Id_No");
-    std::string name = text("Name");
+    grid.TextMatrix(r, 2) = text(item.ItemCode);
+    const std::string id = text(item.Id_No);
+    std::string name = text(item.Name);
     forms::Color color = forms::vbBlack;
     if (id == "020109") {
       color = kNameBlue;
@@ -64,16 +60,14 @@ void FillCategoryGrid(forms::FlexGrid& grid, const std::string& word, bool newDo
       grid.CellForeColor = kNameDarkRed;
       grid.TextMatrix(r, 12) = SumLunchInterest();
     }
-    grid.TextMatrix(r, 5) = text("FinGrp");
-    grid.TextMatrix(r, 6) = text("FinType");
+    grid.TextMatrix(r, 5) = text(item.FinGrp);
+    grid.TextMatrix(r, 6) = text(item.FinType);
     grid.TextMatrix(r, 7) = id;
-    grid.TextMatrix(r, 8) = text("FName");
-    grid.TextMatrix(r, 9) = text("CATR");
-    grid.TextMatrix(r, 10) = text("SBCATR");
-    grid.TextMatrix(r, 11) = text("RKN");
+    grid.TextMatrix(r, 8) = text(item.FName);
+    grid.TextMatrix(r, 9) = text(item.CATR);
+    grid.TextMatrix(r, 10) = text(item.SBCATR);
+    grid.TextMatrix(r, 11) = text(item.RKN);
   }
-  rs.Close();
-  cn.Close();
   if (next) {
     const int r = count;
     grid.TextMatrix(r, 0) = "02";

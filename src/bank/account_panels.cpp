@@ -5,9 +5,6 @@
 #include "bank/bank_shared.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "core/database.h"
 
 namespace bank {
 
@@ -89,17 +86,6 @@ bool BalanceGridClick(BankScreen& s, forms::FlexGrid& grid, forms::PictureBox& p
     s.ShowBackground(it->second.background);
   }
   return true;
-}
-
-std::string LookupBookBankName(const std::string& bbId) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT BB_Nm FROM BookBank WHERE BB_Id = ?", cn, {bbId});
-  const std::string name = rs.Eof() || rs["BB_Nm"].IsNull() ? "" : TrimStoredText(rs["BB_Nm"].Text());
-  rs.Close();
-  cn.Close();
-  return name;
 }
 
 }  // namespace bank

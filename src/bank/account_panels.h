@@ -27,7 +27,4 @@ struct ChosenAccount {
 bool BalanceGridClick(BankScreen& screen, forms::FlexGrid& grid, forms::PictureBox& piGetAccNo,
                       const forms::Picture& chosenPanelPicture, ChosenAccount& out);
 
-// The account name of an account number; "" when none has it.
-std::string LookupBookBankName(const std::string& bbId);
-
 }  // namespace bank

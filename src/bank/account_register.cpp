@@ -69,6 +69,17 @@ std::vector<BookBankRow> ReadAccountsByBank() {
   return out;
 }
 
+std::string LookupBookBankName(const std::string& bbId) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT BB_Nm FROM BookBank WHERE BB_Id = ?", cn, {bbId});
+  const std::string name = rs.Eof() || rs["BB_Nm"].IsNull() ? "" : TrimStoredText(rs["BB_Nm"].Text());
+  rs.Close();
+  cn.Close();
+  return name;
+}
+
 std::string FundLabel(const std::string& shortName) {
   const std::string name = TrimStoredText(shortName);
   if (name.empty()) return "";
@@ -125,6 +136,42 @@ std::vector<std::string> AccountFundNames(const std::string& bbId) {
 
 bool AccountHasJournalRows(const std::string& bbId) {
   return RowExists("SELECT Id_No FROM VORN02 WHERE BB_Id = ?", {bbId});
+}
+
+namespace {
+
+const char* const kTypes[4] = {"กระแสรายวัน", "ฝากประจำ", "เผื่อเรียก", "ออมทรัพย์"};
+
+}  // namespace
+
+const char* AccountTypeName(int index) { return index >= 0 && index < 4 ? kTypes[index] : ""; }
+
+std::string AccountTypeCode(const std::string& typeText) {
+  const std::string t = TrimStoredText(typeText);
+  for (int i = 0; i < 4; ++i)
+    if (t == kTypes[i]) return std::to_string(i + 1);
+  return "5";
+}
+
+void SaveBookBank(int64_t no, const BookBankEntry& e) {
+  db::WriteScope scope;
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT * FROM BookBank WHERE BB_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic, {no});
+  if (rs.Eof()) {
+    rs.AddNew();
+    rs.Set("BB_No", no);
+  }
+  rs.Set("Bank", TrimStoredText(e.Bank));
+  rs.Set("AType", AccountTypeCode(e.Acc));
+  rs.Set("Acc", TrimStoredText(e.Acc));
+  rs.Set("BB_Id", TrimStoredText(e.BB_Id));
+  rs.Set("BB_Nm", TrimStoredText(e.BB_Nm));
+  if (e.BAL) rs.Set("BAL", *e.BAL);
+  rs.Update();
+  rs.Close();
+  cn.Close();
 }
 
 void DeleteBookBank(const std::string& bbId) {

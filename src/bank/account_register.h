@@ -1,9 +1,12 @@
 #pragma once
 // The account register's data: the accounts, the labels of the funds that use an
-// account, and the writes of a delete and a close.
+// account, and the writes of an entry, a delete and a close.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/db/money.h"
 
 namespace bank {
 
@@ -14,6 +17,8 @@ struct BookBankRow {
 
 // Every account, by bank and type.
 std::vector<BookBankRow> ReadAccountsByBank();
+// The account name of an account number; "" when none has it.
+std::string LookupBookBankName(const std::string& bbId);
 
 // The label of a fund in the register's remark, from its short name: the table's
 // label, "รายได้สถานศึกษา" for donations and endowments, otherwise the short name
@@ -39,6 +44,17 @@ int64_t NextBookBankNo();
 // Does an account other than number `no` carry the account number bbId?
 bool NumberTakenByAnother(const std::string& bbId, int64_t no);
 
+// The four account types, by their place in the list; "" outside it.
+const char* AccountTypeName(int index);
+// The stored type code of a type text: "1".."4" for the four names, "5" otherwise.
+std::string AccountTypeCode(const std::string& typeText);
+
+struct BookBankEntry {
+  std::string Bank, Acc, BB_Id, BB_Nm;
+  std::optional<Money> BAL;  // nullopt: BAL left as it is
+};
+// Rewrites the account with that number, or adds it when there is none.
+void SaveBookBank(int64_t no, const BookBankEntry& e);
 // Removes the first account with the number.
 void DeleteBookBank(const std::string& bbId);
 // The year's journal rows of the old account go to the new one, and the old

@@ -10,6 +10,28 @@
 
 namespace bank {
 
+namespace {
+
+// What `take` makes of the statement's first row; none when it finds no row.
+template <class Take>
+auto ReadFirst(const std::string& sql, const std::vector<db::Value>& params, Take take)
+    -> std::optional<decltype(take(std::declval<const db::Recordset&>()))> {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn, params);
+  std::optional<decltype(take(rs))> out;
+  if (!rs.Eof()) out = take(rs);
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+int64_t IntOr0(const db::Recordset& rs, const char* c) { return rs[c].IsNull() ? 0 : rs[c].Int(); }
+Money MoneyOr0(const db::Recordset& rs, const char* c) { return rs[c].IsNull() ? Money() : rs[c].Cur(); }
+
+}  // namespace
+
 std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   std::vector<BankSourceRow> out;
   db::Connection cn;
@@ -51,14 +73,9 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
 }
 
 Money FundBankMoney(const std::string& fid) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND FID = ?", cn, {mdMain::CurVornYear, fid});
-  const Money m = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
-  rs.Close();
-  cn.Close();
-  return m;
+  return ReadFirst("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND FID = ?", {mdMain::CurVornYear, fid},
+                   [](const db::Recordset& rs) { return MoneyOr0(rs, "S"); })
+      .value_or(Money());
 }
 
 std::vector<FundBankSum> ReadBankSumsByFund() {
@@ -79,15 +96,127 @@ std::vector<FundBankSum> ReadBankSumsByFund() {
 }
 
 std::optional<Money> StoredRowAmount(int64_t idNo) {
+  return ReadFirst(
+             "SELECT Amt FROM VORN02 WHERE FYear = ? AND Id_No = ?", {mdMain::CurVornYear, idNo},
+             [](const db::Recordset& rs) { return rs["Amt"].IsNull() ? std::nullopt : std::optional(rs["Amt"].Cur()); })
+      .value_or(std::nullopt);
+}
+
+int64_t StoredRowDay(int64_t idNo) {
+  return ReadFirst("SELECT D8601 FROM VORN02 WHERE FYear = ? AND Id_No = ?", {mdMain::CurVornYear, idNo},
+                   [](const db::Recordset& rs) { return IntOr0(rs, "D8601"); })
+      .value_or(0);
+}
+
+namespace {
+
+using TextField = std::optional<std::string> StoredRow::*;
+const std::pair<const char*, TextField> kTextFields[] = {
+    {"D8601", &StoredRow::D8601},
+    {"TrnDate", &StoredRow::TrnDate},
+    {"Ref", &StoredRow::Ref},
+    {"Item", &StoredRow::Item},
+    {"Rem", &StoredRow::Rem},
+    {"Id_No", &StoredRow::Id_No},
+    {"Mnth", &StoredRow::Mnth},
+    {"MainGrp", &StoredRow::MainGrp},
+    {"SubGrp", &StoredRow::SubGrp},
+    {"ItemCode", &StoredRow::ItemCode},
+    {"TrnIN", &StoredRow::TrnIN},
+    {"Ref2", &StoredRow::Ref2},
+    {"FTran", &StoredRow::FTran},
+    {"CHQ_No", &StoredRow::CHQ_No},
+    {"BB_Nm", &StoredRow::BB_Nm},
+    {"BB_Id", &StoredRow::BB_Id},
+    {"OPRT8601", &StoredRow::OPRT8601},
+    {"OPRTDate", &StoredRow::OPRTDate},
+    {"FID", &StoredRow::FID},
+    {"TFNo", &StoredRow::TFNo},
+    {"CATR", &StoredRow::CATR},
+    {"SBCATR", &StoredRow::SBCATR},
+    {"RKN", &StoredRow::RKN},
+    {"LinkID", &StoredRow::LinkID},
+    {"WG", &StoredRow::WG},
+    {"CBQID", &StoredRow::CBQID},
+    {"CSH", &StoredRow::CSH},
+};
+
+std::vector<StoredRow> ReadRows(const std::string& sql, const std::vector<db::Value>& params) {
+  std::vector<StoredRow> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Amt FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  std::optional<Money> out;
-  if (!rs.Eof() && !rs["Amt"].IsNull()) out = rs["Amt"].Cur();
+  rs.Open(sql, cn, params);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    StoredRow r;
+    for (const auto& [column, field] : kTextFields)
+      if (!rs[column].IsNull()) r.*field = rs[column].Text();
+    auto number = [&](const char* c) { return rs[c].IsNull() ? std::nullopt : std::optional(rs[c].Int()); };
+    r.D8601No = number("D8601");
+    r.WGNo = number("WG");
+    r.CBQIDNo = number("CBQID");
+    if (!rs["Amt"].IsNull()) r.Amt = rs["Amt"].Cur();
+    out.push_back(std::move(r));
+  }
   rs.Close();
   cn.Close();
   return out;
+}
+
+std::optional<StoredRow> ReadOne(const std::string& sql, int64_t idNo) {
+  std::vector<StoredRow> rows = ReadRows(sql, {mdMain::CurVornYear, idNo});
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+constexpr const char* kYearRow = "SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?";
+
+}  // namespace
+
+std::string Trimmed(const std::optional<std::string>& text) { return text ? TrimStoredText(*text) : std::string(); }
+
+std::optional<StoredRow> ReadYearRow(int64_t idNo) { return ReadOne(kYearRow, idNo); }
+
+std::vector<StoredRow> ReadYearRows(int64_t idNo) { return ReadRows(kYearRow, {mdMain::CurVornYear, idNo}); }
+
+std::optional<StoredRow> ReadCashDepositRow(int64_t idNo) {
+  return ReadOne("SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH' AND SIT = 'BNK' AND Id_No = ?", idNo);
+}
+
+std::optional<StoredRow> ReadChequeDepositRow(int64_t idNo) {
+  return ReadOne("SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND Id_No = ?", idNo);
+}
+
+std::vector<StoredRow> ReadChequesToDeposit() {
+  return ReadRows(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND (Status = 'CHQ' OR Status = 'ROR') ORDER BY D8601",
+      {mdMain::CurVornYear});
+}
+
+std::vector<StoredRow> ReadWaitingCheques() {
+  return ReadRows(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CHQ' AND SIT = 'CHQ' AND "
+      "(CATR IS NULL OR CATR <> 'PKN') AND Status = 'ROR' ORDER BY D8601, Id_No",
+      {mdMain::CurVornYear});
+}
+
+std::optional<DepositHolding> ReadDepositHolding(int64_t idNo) {
+  return ReadFirst("SELECT BB_Id, FID, WG, BNK FROM VORN02 WHERE FYear = ? AND Id_No = ?", {mdMain::CurVornYear, idNo},
+                   [](const db::Recordset& rs) {
+                     auto text = [&](const char* c) {
+                       return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+                     };
+                     return DepositHolding{text("BB_Id"), text("FID"), IntOr0(rs, "WG"), MoneyOr0(rs, "BNK")};
+                   });
+}
+
+DepositSource ReadDepositSource(int64_t idNo) {
+  return ReadFirst("SELECT CSHMJ, WG FROM VORN02 WHERE FYear = ? AND Id_No = ? AND FTran = 'S'",
+                   {mdMain::CurVornYear, idNo},
+                   [](const db::Recordset& rs) {
+                     return DepositSource{IntOr0(rs, "CSHMJ"), IntOr0(rs, "WG")};
+                   })
+      .value_or(DepositSource{});
 }
 
 }  // namespace bank

@@ -34,5 +34,52 @@ std::vector<FundBankSum> ReadBankSumsByFund();
 // The stored amount of row idNo of the year; empty when the row is gone or its
 // amount is Null.
 std::optional<Money> StoredRowAmount(int64_t idNo);
+// The day (D8601) of row idNo of the year; 0 when the row is gone or has none.
+int64_t StoredRowDay(int64_t idNo);
+
+// The columns of a journal row the bank's editors and cheque lists show, each
+// empty where it is Null. Texts are as stored (untrimmed): the screens trim the
+// ones they trim.
+struct StoredRow {
+  std::optional<std::string> D8601, TrnDate, Ref, Item, Rem, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnIN, Ref2, FTran,
+      CHQ_No, BB_Nm, BB_Id, OPRT8601, OPRTDate, FID, TFNo, CATR, SBCATR, RKN, LinkID, WG, CBQID, CSH;
+  std::optional<int64_t> D8601No, WGNo, CBQIDNo;
+  std::optional<Money> Amt;
+};
+
+// A stored text trimmed; "" for Null.
+std::string Trimmed(const std::optional<std::string>& text);
+
+// Row idNo of the year; none when it is gone.
+std::optional<StoredRow> ReadYearRow(int64_t idNo);
+// Every row of the year numbered idNo: one in a sound file, and none when it is gone.
+std::vector<StoredRow> ReadYearRows(int64_t idNo);
+// Row idNo when it is a deposit of cash (SPAP "CSH" held in the bank).
+std::optional<StoredRow> ReadCashDepositRow(int64_t idNo);
+// Row idNo when it came in as a cheque (TrnIN "CHQ").
+std::optional<StoredRow> ReadChequeDepositRow(int64_t idNo);
+// The cheques received and not yet deposited (TrnIN "CHQ", Status "CHQ" or
+// "ROR"), by day.
+std::vector<StoredRow> ReadChequesToDeposit();
+// The cheques the journal marks as waiting to be deposited: held in hand, not a
+// guarantee; by day and number.
+std::vector<StoredRow> ReadWaitingCheques();
+
+// What a deposit row holds in the bank: its account and fund (trimmed, "" for
+// Null), its money group (0 for Null) and its bank money.
+struct DepositHolding {
+  std::string BB_Id, FID;
+  int64_t WG = 0;
+  Money BNK;
+};
+// Row idNo's holding; none when the row is gone.
+std::optional<DepositHolding> ReadDepositHolding(int64_t idNo);
+
+// The cash row deposit row idNo (FTran "S") took its money from (CSHMJ) and its
+// money group; 0 for Null, both 0 when there is no such deposit.
+struct DepositSource {
+  int64_t CSHMJ = 0, WG = 0;
+};
+DepositSource ReadDepositSource(int64_t idNo);
 
 }  // namespace bank

@@ -1,173 +1,29 @@
 #include "bank/deposit_editors.h"
 
+#include "bank/bank_data.h"
+#include "bank/bank_edits.h"
 #include "bank/bank_shared.h"
 #include "bank/frmBank_WDW.h"
 #include "bank/frmUG_CHQSV.h"
 #include "bank/interest.h"
 #include "core/amount_typing.h"
 #include "core/calendar_picker.h"
-#include "core/database.h"
-#include "core/journal_row.h"
-#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "journal/balances.h"
 #include "journal/payment_cash.h"
-#include "journal/rowactions_rollback.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_CSHSV)
 MT_SCREEN_INSTANCE(frmEDIT_CHQSV)
 MT_SCREEN_INSTANCE(frmEDIT_INTRUB)
 
-namespace bank {
-
 namespace {
-
-using Columns = JournalColumns;
 
 std::string MonthOf(int64_t d8601) {
   const int64_t m = (d8601 / 100) % 100;
   return m >= 1 && m <= 12 ? (m < 10 ? "0" : "") + std::to_string(m) : "";
 }
-
-}  // namespace
-
-std::optional<std::string> DepositEditRefusal(int64_t idNo, const std::string& bbId, Money amount) {
-  std::string oldBBId, fid;
-  Money held;
-  int64_t wg = 0;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT BB_Id, FID, WG, BNK FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-    const bool found = !rs.Eof();
-    if (found) {
-      oldBBId = rs["BB_Id"].IsNull() ? "" : TrimStoredText(rs["BB_Id"].Text());
-      fid = rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text());
-      wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-      held = rs["BNK"].IsNull() ? Money() : rs["BNK"].Cur();
-    }
-    rs.Close();
-    cn.Close();
-    if (!found) return std::nullopt;
-  }
-  // A figure the edit lowers below zero; one already below zero is not made worse.
-  auto falls = [](Money before, Money after) { return after < Money() && after < before; };
-  const std::string head = "เกิดความผิดพลาด... แก้ไขรายการนี้ไม่ได้" + std::string(forms::vbCrLf);
-  const std::string tail = std::string(forms::vbCrLf) + "หากต้องการแก้ไข ให้ลบหรือแก้ไขรายการถอนเงินก่อน";
-  const Money change = amount - held;
-  auto account = [&](const std::string& id, Money before, Money after) -> std::optional<std::string> {
-    if (!falls(before, after)) return std::nullopt;
-    return head + "เพราะเงินในบัญชี " + id + " ถูกถอนไปแล้ว ยอดคงเหลือจะติดลบ " + journal::MoneyText(-after, "##,###,###.00") +
-           " บาท" + tail;
-  };
-  const Money oldBalance = GetBookBankBalance(oldBBId);
-  if (bbId == oldBBId) {
-    if (auto m = account(oldBBId, oldBalance, oldBalance + change)) return m;
-  } else {
-    if (auto m = account(oldBBId, oldBalance, oldBalance - held)) return m;
-    const Money newBalance = GetBookBankBalance(bbId);
-    if (auto m = account(bbId, newBalance, newBalance + amount)) return m;
-  }
-  std::vector<Money> holders = {FundBankMoney(fid)};
-  if (wg != 0) holders.push_back(GroupBankMoney(wg));  // group 0 is no one's
-  for (const Money before : holders)
-    if (falls(before, before + change))
-      return head + "เพราะเงินฝากธนาคารของรายการนี้ถูกถอนไปแล้ว เงินฝากจะติดลบ " +
-             journal::MoneyText(-(before + change), "##,###,###.00") + " บาท" + tail;
-  return std::nullopt;
-}
-
-void RewriteCashDepositRow(int64_t idNo, const CashDepositEdit& e) {
-  db::WriteScope scope;
-  int64_t source = 0, wg = 0;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT CSHMJ, WG FROM VORN02 WHERE FYear = ? AND Id_No = ? AND FTran = 'S'", cn,
-            {mdMain::CurVornYear, idNo});
-    if (!rs.Eof()) {
-      source = rs["CSHMJ"].IsNull() ? 0 : rs["CSHMJ"].Int();
-      wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-    }
-    rs.Close();
-    cn.Close();
-  }
-  const Money a = e.Amount;
-  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
-  AppendColumns(c, {{"Item", e.Item},
-                    {"Amt", a},
-                    {"CSH", -a},
-                    {"BNK", a},
-                    {"FLWCSH", -a},
-                    {"FLWBNK", a},
-                    {"HNDBal", -a},
-                    {"Ref", "บ/ช " + e.BB_Id},
-                    {"BB_Nm", e.Bank},
-                    {"BB_Id", e.BB_Id}});
-  if (!RewriteJournalRow(idNo, c, "FTran = 'S'")) return;
-  if (source == 0) return;
-  // The source leaves the hand when its group has no cash left, and comes back to
-  // it when the new amount leaves some.
-  if (GroupLeftWithoutCash(wg)) RewriteJournalRow(source, {{"SIT", "-"}, {"Status", "-"}});
-  else journal::ReopenCashRow(source);
-}
-
-void RewriteChequeDepositRow(int64_t idNo, const ChequeDepositEdit& e) {
-  db::WriteScope scope;
-  const Money a = e.Amount;
-  Columns c = {{"CBQID", e.CBQID}};
-  AppendColumns(c, DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)}));
-  AppendColumns(c, {{"Item", TrimStoredText(e.Item)},
-                    {"Amt", a},
-                    {"CHQ", -a},
-                    {"BNK", a},
-                    {"FLWCSH", Money()},
-                    {"FLWBNK", a},
-                    {"Ref", "บ/ช " + e.BB_Id},
-                    {"BB_Nm", e.Bank},
-                    {"BB_Id", e.BB_Id}});
-  RewriteJournalRow(idNo, c, "SPAP = 'CHQ'");
-}
-
-void SaveInterestEdit(int64_t idNo, const InterestEdit& e) {
-  db::WriteScope scope;
-  Columns c = DayColumns({e.D8601, e.Mnth, TrimStoredText(e.DateText)});
-  c.emplace_back("Item", TrimStoredText(e.Item));
-  // Money already withdrawn keeps its amount and its stage.
-  if (!e.AmountLocked) {
-    const bool lunch = e.Key == "LNCHX";
-    const InterestKind* k = InterestKindOf(lunch ? "LNCHX" : "OTHER");
-    const Money a = e.Amount;
-    AppendColumns(c, ItemColumns(k->mainGrp, k->subGrp, k->itemCode));
-    AppendColumns(c, {{"TrnIN", "INT"},
-                      {"Amt", a},
-                      {"BNK", a},
-                      {"FLWBNK", a},
-                      {"AMTR", a},
-                      {"JBLev", "R"},
-                      {"SBRKN", "INT"},
-                      {"CATR", lunch ? "SSDY" : "INCM"},
-                      {"SBCATR", lunch ? "LUNCH" : "BNKX"},
-                      {"WRKGrp", lunch ? "LUNCH" : "INCM"},
-                      {"WRKCode", "INTR"},
-                      {"RKN", lunch ? "LNCHX" : "INCMX"}});
-    const RowState inBank{"INT", "BNK", lunch ? "-" : "", std::nullopt};
-    AppendColumns(c, StageColumns(1, "INT"));
-    AppendColumns(c, StateColumns(inBank));
-    AppendColumns(c, SlotColumns(1, inBank));
-  }
-  RewriteJournalRow(idNo, c, "FTran = 'D'");
-}
-
-}  // namespace bank
-
-namespace {
 
 std::vector<forms::PictureCaption> BoxCaptions(const char* second) {
   return {{9840, 760, "วันที่", 9}, {9840, 1260, second, 9}, {9840, 1760, "จำนวนเงิน (บาท)", 9}};
@@ -256,22 +112,20 @@ void frmEDIT_CSHSV::Form_Load() {
 }
 
 void frmEDIT_CSHSV::LoadCashDepositRow(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH' AND SIT = 'BNK' AND Id_No = ?", cn,
-          {mdMain::CurVornYear, idNo});
+  const std::optional<bank::StoredRow> row = bank::ReadCashDepositRow(idNo);
   mfgCashDetail.Clear();
-  mfgCashDetail.Rows = rs.Eof() ? 0 : 1;
-  if (!rs.Eof()) {
-    auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text()); };
-    ItemName = LookupFundName(text("FID"), "Name");
+  mfgCashDetail.Rows = row ? 1 : 0;
+  if (row) {
+    ItemName = LookupFundName(bank::Trimmed(row->FID), "Name");
     mfgCashDetail.TextMatrix(0, 0) = ItemName;
-    const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
-    for (int k = 0; k < 9; ++k) mfgCashDetail.TextMatrix(0, 2 + k) = text(keys[k]);
-    RowWG = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-    if (!rs["CSH"].IsNull()) {
-      RowAmount = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
+    using Field = std::optional<std::string> bank::StoredRow::*;
+    const Field keys[9] = {&bank::StoredRow::MainGrp, &bank::StoredRow::SubGrp, &bank::StoredRow::ItemCode,
+                           &bank::StoredRow::FID,     &bank::StoredRow::CATR,   &bank::StoredRow::Id_No,
+                           &bank::StoredRow::LinkID,  &bank::StoredRow::WG,     &bank::StoredRow::CBQID};
+    for (int k = 0; k < 9; ++k) mfgCashDetail.TextMatrix(0, 2 + k) = bank::Trimmed((*row).*keys[k]);
+    RowWG = row->WGNo.value_or(0);
+    if (row->CSH) {
+      RowAmount = row->Amt.value_or(Money());
       mfgCashDetail.TextMatrix(0, 1) = journal::MoneyText(RowAmount, "#,###,###.00");
       txtDataEntry[2].Text = journal::MoneyText(RowAmount, "##,###,###.00");
     }
@@ -281,8 +135,6 @@ void frmEDIT_CSHSV::LoadCashDepositRow(int64_t idNo) {
       mfgCashDetail.CellBackColor = bank::kChosenRowColor;
     }
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmEDIT_CSHSV::DepositRecordCheck() {
@@ -367,39 +219,20 @@ void frmEDIT_CHQSV::EditStartTimer() {
 }
 
 void frmEDIT_CHQSV::LoadChequeDepositRow(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  if (!rs.Eof()) {
-    auto text = [&](const char* c) { return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text()); };
-    mfgCHQ.Clear();
-    mfgCHQ.Rows = 1;
-    mfgCHQ.TextMatrix(0, 0) = text("Id_No");
-    mfgCHQ.TextMatrix(0, 1) = " " + text("CHQ_No");
-    mfgCHQ.TextMatrix(0, 2) = " " + (rs["TrnDate"].IsNull() ? std::string() : rs["TrnDate"].Text());
-    mfgCHQ.TextMatrix(0, 3) = "  " + text("Item");
-    mfgCHQ.TextMatrix(0, 4) = journal::MoneyText(rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur(), "#,###,###.00");
-    const char* const hidden[8] = {"MainGrp", "SubGrp", "ItemCode", "CATR", "SBCATR", "RKN", "LinkID", "FID"};
-    for (int k = 0; k < 8; ++k) mfgCHQ.TextMatrix(0, 5 + k) = text(hidden[k]);
-    if (!rs["TrnDate"].IsNull()) txtDataEntry[0].Text = rs["TrnDate"].Text();
-    txtDataEntry[2].Text = mfgCHQ.TextMatrix(0, 4);
-    if (!rs["D8601"].IsNull()) D8601 = rs["D8601"].Int();
-    if (!rs["BB_Nm"].IsNull()) txtDataEntry[1].Text = text("BB_Nm");
-    // The text starts from this row's own item, whatever another screen left.
-    txtDataEntry[3].Text = "นำเช็ค " + LookupFundName(text("FID"), "Name") + "ฝากเข้า บ/ช ";
-    const int64_t cheque = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
-    // The limit: the deposited cheque's receipt date, read now; none without that row.
-    LimitDate = 0;
-    if (cheque != 0 && cheque != kNoSourceRow) {
-      db::Recordset src;
-      src.Open("SELECT D8601 FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, cheque});
-      if (!src.Eof() && !src["D8601"].IsNull()) LimitDate = src["D8601"].Int();
-      src.Close();
-    }
-  }
-  rs.Close();
-  cn.Close();
+  const std::optional<bank::StoredRow> row = bank::ReadChequeDepositRow(idNo);
+  if (!row) return;
+  mfgCHQ.Clear();
+  mfgCHQ.Rows = 1;
+  bank::FillChequeLine(mfgCHQ, 0, *row, row->TrnDate.value_or(""));
+  if (row->TrnDate) txtDataEntry[0].Text = *row->TrnDate;
+  txtDataEntry[2].Text = mfgCHQ.TextMatrix(0, 4);
+  if (row->D8601No) D8601 = *row->D8601No;
+  if (row->BB_Nm) txtDataEntry[1].Text = bank::Trimmed(row->BB_Nm);
+  // The text starts from this row's own item, whatever another screen left.
+  txtDataEntry[3].Text = "นำเช็ค " + LookupFundName(bank::Trimmed(row->FID), "Name") + "ฝากเข้า บ/ช ";
+  const int64_t cheque = row->CBQIDNo.value_or(0);
+  // The limit: the deposited cheque's receipt date, read now; none without that row.
+  LimitDate = cheque != 0 && cheque != kNoSourceRow ? bank::StoredRowDay(cheque) : 0;
 }
 
 void frmEDIT_CHQSV::ChequeEditRecordCheck() {
@@ -501,7 +334,7 @@ void frmEDIT_INTRUB::Form_Unload(int& Cancel) {
 void frmEDIT_INTRUB::StartTimer() {
   D8601 = mdMain::SelectedD8601;
   // Without a day picked the row keeps its own month.
-  if (!bank::MonthOf(D8601).empty()) DateMonth = bank::MonthOf(D8601);
+  if (!MonthOf(D8601).empty()) DateMonth = MonthOf(D8601);
   txtDataEntry[0].Text = core::TrnDateText(D8601);
   txtDataEntry[3].Text = mdMain::SelItemText;
   txtDataEntry[2].Text = mdMain::HandOverAmount.PlainText();

@@ -1,6 +1,7 @@
 #include "bank/frmBankTransEdit.h"
 
 #include "bank/bank_data.h"
+#include "bank/bank_edits.h"
 #include "bank/bank_shared.h"
 #include "bank/frmBankTrans.h"
 #include "core/amount_typing.h"
@@ -14,8 +15,6 @@
 #include "core/mdMyFunction.h"
 #include "core/textcodec.h"
 #include "journal/row_helpers.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmBankTransEdit)
@@ -161,94 +160,76 @@ void frmBankTransEdit::tmrStart_Timer() {
 }
 
 void frmBankTransEdit::LoadEditFields(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
-  if (!rs.Eof()) {
-    if (!rs["D8601"].IsNull()) EditD8601 = rs["D8601"].Int();
-    if (!rs["Mnth"].IsNull()) EditMnth = Trim(rs["Mnth"].Text());
-    if (!rs["TrnDate"].IsNull()) txtDataEntry[0].Text = rs["TrnDate"].Text();
-    if (!rs["Item"].IsNull()) txtDataEntry[1].Text = Trim(rs["Item"].Text());
-    if (!rs["CBQID"].IsNull()) chequeRowId_ = rs["CBQID"].Int();
-    if (!rs["Amt"].IsNull()) {
-      OldAmount = rs["Amt"].Cur();
-      txtDataEntry[2].Text = AmountText(OldAmount);
-    }
+  const std::optional<bank::StoredRow> row = bank::ReadYearRow(idNo);
+  if (!row) return;
+  if (row->D8601No) EditD8601 = *row->D8601No;
+  if (row->Mnth) EditMnth = Trim(*row->Mnth);
+  if (row->TrnDate) txtDataEntry[0].Text = *row->TrnDate;
+  if (row->Item) txtDataEntry[1].Text = Trim(*row->Item);
+  if (row->CBQIDNo) chequeRowId_ = *row->CBQIDNo;
+  if (row->Amt) {
+    OldAmount = *row->Amt;
+    txtDataEntry[2].Text = AmountText(OldAmount);
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmBankTransEdit::LoadEditRowGrid(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const std::vector<bank::StoredRow> rows = bank::ReadYearRows(idNo);
   mfgVornTrans.Clear();
-  mfgVornTrans.Rows = static_cast<int>(rs.RecordCount());
-  for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-    if (!rs["D8601"].IsNull()) EditD8601 = rs["D8601"].Int();
-    struct Cell {
-      int col;
-      const char* field;
-      bool stored;  // as stored, not trimmed
-      const char* prefix;
-    };
-    static const Cell cells[] = {
-        {0, "D8601", false, ""},    {1, "TrnDate", true, ""},    {2, "Ref", false, " "},   {3, "Item", false, ""},
-        {5, "Rem", false, ""},      {6, "Id_No", false, ""},     {7, "Mnth", false, ""},   {8, "MainGrp", false, ""},
-        {9, "SubGrp", false, ""},   {10, "ItemCode", false, ""}, {11, "TrnIN", false, ""}, {13, "Ref2", false, ""},
-        {14, "FTran", true, ""},    {16, "CHQ_No", false, ""},   {17, "BB_Nm", true, ""},  {18, "BB_Id", true, ""},
-        {19, "OPRT8601", true, ""}, {20, "OPRTDate", false, ""}, {21, "FID", false, ""},   {22, "TrnDate", false, ""},
-        {27, "TFNo", false, ""},
-    };
-    for (const Cell& c : cells) {
-      const db::Value v = rs[c.field];
-      if (v.IsNull()) continue;
-      mfgVornTrans.TextMatrix(r, c.col) = std::string(c.prefix) + (c.stored ? v.Text() : Trim(v.Text()));
-    }
-    if (!rs["Amt"].IsNull()) mfgVornTrans.TextMatrix(r, 4) = AmountText(rs["Amt"].Cur());
+  mfgVornTrans.Rows = static_cast<int>(rows.size());
+  using R = bank::StoredRow;
+  struct Cell {
+    int col;
+    std::optional<std::string> R::*field;
+    bool stored;  // as stored, not trimmed
+    const char* prefix;
+  };
+  static const Cell cells[] = {
+      {0, &R::D8601, false, ""},     {1, &R::TrnDate, true, ""},   {2, &R::Ref, false, " "},
+      {3, &R::Item, false, ""},      {5, &R::Rem, false, ""},      {6, &R::Id_No, false, ""},
+      {7, &R::Mnth, false, ""},      {8, &R::MainGrp, false, ""},  {9, &R::SubGrp, false, ""},
+      {10, &R::ItemCode, false, ""}, {11, &R::TrnIN, false, ""},   {13, &R::Ref2, false, ""},
+      {14, &R::FTran, true, ""},     {16, &R::CHQ_No, false, ""},  {17, &R::BB_Nm, true, ""},
+      {18, &R::BB_Id, true, ""},     {19, &R::OPRT8601, true, ""}, {20, &R::OPRTDate, false, ""},
+      {21, &R::FID, false, ""},      {22, &R::TrnDate, false, ""}, {27, &R::TFNo, false, ""},
+  };
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const R& row = rows[r];
+    if (row.D8601No) EditD8601 = *row.D8601No;
+    for (const Cell& c : cells)
+      if (const std::optional<std::string>& v = row.*c.field)
+        mfgVornTrans.TextMatrix(r, c.col) = std::string(c.prefix) + (c.stored ? *v : Trim(*v));
+    if (row.Amt) mfgVornTrans.TextMatrix(r, 4) = AmountText(*row.Amt);
   }
-  rs.Close();
-  cn.Close();
 }
 
 void frmBankTransEdit::LoadChequesToDeposit() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT * FROM VORN02 WHERE FYear = ? AND TrnIN = 'CHQ' AND (Status = 'CHQ' OR Status = 'ROR') "
-      "ORDER BY D8601",
-      cn, {mdMain::CurVornYear});
-  if (rs.Eof()) {
+  const std::vector<bank::StoredRow> rows = bank::ReadChequesToDeposit();
+  if (rows.empty()) {
     ChequeListState = "N";
     mfgCHQ.Visible = false;
-  } else {
-    ChequeListState = "Y";
-    mfgCHQ.Clear();
-    mfgCHQ.Rows = static_cast<int>(rs.RecordCount());
-    for (int r = 0; !rs.Eof(); rs.MoveNext(), ++r) {
-      auto set = [&](int col, const char* field, const std::string& prefix, bool trim) {
-        const db::Value v = rs[field];
-        if (!v.IsNull()) mfgCHQ.TextMatrix(r, col) = prefix + (trim ? Trim(v.Text()) : v.Text());
-      };
-      set(0, "Id_No", "", true);
-      set(1, "CHQ_No", " ", true);
-      set(2, "TrnDate", " ", false);
-      if (!rs["Amt"].IsNull()) mfgCHQ.TextMatrix(r, 3) = AmountText(rs["Amt"].Cur());
-      set(4, "Item", "  ", true);
-      set(5, "MainGrp", "", true);
-      set(6, "SubGrp", "", true);
-      set(7, "ItemCode", "", true);
-    }
-    // The cheques to choose from stand over the layout: the date field's picture.
-    ShowBackground(3);
-    mfgCHQ.Visible = true;
+    return;
   }
-  rs.Close();
-  cn.Close();
+  ChequeListState = "Y";
+  mfgCHQ.Clear();
+  mfgCHQ.Rows = static_cast<int>(rows.size());
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const bank::StoredRow& row = rows[r];
+    auto set = [&](int col, const std::optional<std::string>& v, const std::string& prefix, bool trim) {
+      if (v) mfgCHQ.TextMatrix(r, col) = prefix + (trim ? Trim(*v) : *v);
+    };
+    set(0, row.Id_No, "", true);
+    set(1, row.CHQ_No, " ", true);
+    set(2, row.TrnDate, " ", false);
+    if (row.Amt) mfgCHQ.TextMatrix(r, 3) = AmountText(*row.Amt);
+    set(4, row.Item, "  ", true);
+    set(5, row.MainGrp, "", true);
+    set(6, row.SubGrp, "", true);
+    set(7, row.ItemCode, "", true);
+  }
+  // The cheques to choose from stand over the layout: the date field's picture.
+  ShowBackground(3);
+  mfgCHQ.Visible = true;
 }
 
 void frmBankTransEdit::DayTaken(const core::PickedDate& d) {
@@ -317,74 +298,6 @@ void frmBankTransEdit::txtDataEntry_KeyPress(int index, int& KeyAscii) {
   }
 }
 
-void frmBankTransEdit::RewriteBankTransRow(const std::string& fiscalYear, int64_t idNo) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic,
-          {fiscalYear, idNo});
-  if (!rs.Eof()) {
-    SetColumns(rs, DayColumns({EditD8601, EditMnth, Trim(txtDataEntry[0].Text)}));
-    if (auto m = Money::Parse(Trim(txtDataEntry[2].Text))) NewAmount = *m;
-    const Money n = NewAmount;
-    const std::string item = Trim(txtDataEntry[1].Text);
-    // The flows and the cash left follow the amount as the kind's own writer sets them.
-    if (TransKind == "SaveCSH") {
-      for (auto& [c, v] : std::vector<std::pair<const char*, Money>>{
-               {"Amt", n}, {"CSH", -n}, {"BNK", n}, {"FLWCSH", -n}, {"FLWBNK", n}, {"HNDBal", -n}})
-        rs.Set(c, v);
-      rs.Set("Item", item);
-    } else if (TransKind == "SaveCHQ") {
-      rs.Set("Item", item);
-      rs.Set("Amt", n);
-      if (ChequeListState == "Y") rs.Set("CHQ", -n);
-      rs.Set("BNK", n);
-      rs.Set("FLWBNK", n);
-    } else if (TransKind == "Withdraw") {
-      for (auto& [c, v] : std::vector<std::pair<const char*, Money>>{
-               {"Amt", n}, {"CSH", n}, {"BNK", -n}, {"FLWCSH", n}, {"FLWBNK", -n}, {"HNDBal", n}})
-        rs.Set(c, v);
-      rs.Set("Item", item);
-    } else if (TransKind == "interest") {
-      rs.Set("Item", item);
-      for (const char* c : {"Amt", "BNK", "FLWBNK", "AMTR"}) rs.Set(c, n);
-    }
-    rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-}
-
-void frmBankTransEdit::RewriteLinkedGvsRow(int64_t linkId, Money amount) {
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND LinkID = ? AND SBRKN = 'GVS' ORDER BY Id_No", cn, db::adOpenKeyset,
-          db::adLockOptimistic, {mdMain::CurVornYear, linkId});
-  if (!rs.Eof()) {
-    bool changed = true;
-    if (TransKind == "SaveCSH") {
-      rs.Set("Amt", amount);
-      rs.Set("CSH", -amount);
-    } else if (TransKind == "SaveCHQ") {
-      rs.Set("Amt", amount);
-      rs.Set("CHQ", -amount);
-    } else if (TransKind == "Withdraw") {
-      rs.Set("Amt", amount);
-      rs.Set("CSH", amount);
-      rs.Set("BNK", -amount);
-    } else if (TransKind == "interest") {
-      rs.Set("Amt", amount);
-      rs.Set("BNK", amount);
-    } else {
-      changed = false;
-    }
-    if (changed) rs.Update();
-  }
-  rs.Close();
-  cn.Close();
-}
-
 void frmBankTransEdit::imgBtnRecd_Click() {
   auto refuse = [](const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kAlertTitle); };
   const std::string date = Trim(txtDataEntry[0].Text), item = Trim(txtDataEntry[1].Text),
@@ -406,12 +319,9 @@ void frmBankTransEdit::imgBtnRecd_Click() {
       return;
     }
   }
-  {
-    db::WriteScope scope;  // the row and its linked row land together
-    RewriteBankTransRow(mdMain::CurVornYear, mdMain::SelectedIdNo);
-    NewAmount = *m;
-    if (NewAmount != OldAmount && mdMain::SelectedLinkID != 0) RewriteLinkedGvsRow(mdMain::SelectedLinkID, NewAmount);
-  }
+  NewAmount = *m;
+  bank::SaveBankTransEdit(mdMain::SelectedIdNo, mdMain::SelectedLinkID, OldAmount,
+                          {TransKind, {EditD8601, EditMnth, date}, item, NewAmount, ChequeListState == "Y"});
   mfgCHQ.Visible = false;
   forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true;
   Unload();

@@ -50,10 +50,6 @@ class frmBankTransEdit : public forms::Form {
   void txtDataEntry_KeyPress(int index, int& KeyAscii);
   void imgBtnRecd_Click();
   void imgBtnCancel_Click();
-  // The row of a fiscal year rewritten from the fields, by TransKind.
-  void RewriteBankTransRow(const std::string& fiscalYear, int64_t idNo);
-  // The first row of the chain carrying "GVS", brought to the amount.
-  void RewriteLinkedGvsRow(int64_t linkId, Money amount);
 
  private:
   void ShowBackground(int n);

@@ -3,12 +3,9 @@
 #include "bank/account_register.h"
 #include "bank/bank_shared.h"
 #include "core/amount_typing.h"
-#include "core/database.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 MT_SCREEN_INSTANCE(frmBookBankDataEntry)
 
@@ -23,7 +20,6 @@ const char* const kBanks[14] = {
     "ธนาคารทหารไทย",       "ธนาคารไทยพาณิชย์", "ธนาคารออมสิน",       "ธนาคารเพื่อการเกษตรและสหกรณ์การเกษตร",
     "ธนาคารยู โอ บี",        "ธนาคารไอซีบีซี",    "ธนาคาร ซี ไอ เอ็ม บี", "ธนาคารธนชาต",
     "ธนาคารอาคารสงเคราะห์", "ธนาคารอิสลาม"};
-const char* const kTypes[4] = {"กระแสรายวัน", "ฝากประจำ", "เผื่อเรียก", "ออมทรัพย์"};
 
 const char* const kPrompts[7] = {
     "ป้อนข้อมูลบัญชีเงินฝากธนาคาร",
@@ -40,35 +36,6 @@ std::string Trim(const std::string& s) { return TrimStoredText(s); }
 }  // namespace
 
 const char* BankListName(int index) { return index >= 0 && index < 14 ? kBanks[index] : ""; }
-const char* AccountTypeName(int index) { return index >= 0 && index < 4 ? kTypes[index] : ""; }
-
-std::string AccountTypeCode(const std::string& typeText) {
-  const std::string t = Trim(typeText);
-  for (int i = 0; i < 4; ++i)
-    if (t == kTypes[i]) return std::to_string(i + 1);
-  return "5";
-}
-
-void SaveBookBank(int64_t no, const BookBankEntry& e) {
-  db::WriteScope scope;
-  db::Connection cn;
-  OpenWriteConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM BookBank WHERE BB_No = ?", cn, db::adOpenKeyset, db::adLockOptimistic, {no});
-  if (rs.Eof()) {
-    rs.AddNew();
-    rs.Set("BB_No", no);
-  }
-  rs.Set("Bank", Trim(e.Bank));
-  rs.Set("AType", AccountTypeCode(e.Acc));
-  rs.Set("Acc", Trim(e.Acc));
-  rs.Set("BB_Id", Trim(e.BB_Id));
-  rs.Set("BB_Nm", Trim(e.BB_Nm));
-  if (e.BAL) rs.Set("BAL", *e.BAL);
-  rs.Update();
-  rs.Close();
-  cn.Close();
-}
 
 frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry") {
   bank::DialogFrame(*this, forms::vbFixedToolWindow, "ข้อมูลบัญชีเงินฝากธนาคาร", 15330, 5760);
@@ -123,7 +90,7 @@ frmBookBankDataEntry::frmBookBankDataEntry() : forms::Form("frmBookBankDataEntry
   picAccType.TabIndex = 8;
   for (int i = 0; i < 4; ++i) {
     lblAccType[i].SetContainer(picAccType);
-    bank::MakeButton(lblAccType[i], kTypes[i], 60, 30 + i * 350, 2080, 330);
+    bank::MakeButton(lblAccType[i], bank::AccountTypeName(i), 60, 30 + i * 350, 2080, 330);
   }
 
   bank::MakeButton(imgBtnRecdBookBank, "frmBookBankDataEntry.record", "บันทึก", 10500, 4500, 1900, 450);
@@ -267,7 +234,7 @@ void frmBookBankDataEntry::lblCloseListBank_Click() {
 }
 
 void frmBookBankDataEntry::lblAccType_Click(int index) {
-  txtData[4].Text = kTypes[index];
+  txtData[4].Text = bank::AccountTypeName(index);
   picAccType.Visible = false;
   txtData[1].SetFocus();
   if (Mode == "Edit") ShowRecordIfComplete();
@@ -296,7 +263,7 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
                   forms::vbOKOnly + forms::vbExclamation, kBoxTitle);
     return;
   }
-  BookBankEntry e{bankName, txtData[4].Text.get(), number, name, std::nullopt};
+  bank::BookBankEntry e{bankName, txtData[4].Text.get(), number, name, std::nullopt};
   if (!balanceText.empty()) {
     e.BAL = Money::Parse(balanceText);
     if (!e.BAL || *e.BAL < Money() || !AmountWithinLimits(balanceText)) {
@@ -308,7 +275,7 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
       return;
     }
   }
-  SaveBookBank(no, e);
+  bank::SaveBookBank(no, e);
   forms::LoadKeyboardLayout(kUS);
   Unload();
 }

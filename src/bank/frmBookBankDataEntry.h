@@ -2,10 +2,8 @@
 // Entry of one bank account: a new account, a change to one, or the account that
 // takes over from one being closed.
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "platform/db/money.h"
 #include "platform/forms/forms.h"
 
 class frmBookBankDataEntry : public forms::Form {
@@ -52,14 +50,3 @@ MT_SCREEN(frmBookBankDataEntry)
 
 // The fourteen banks of the bank list, by label index.
 const char* BankListName(int index);
-// The four account types of the type list, by label index.
-const char* AccountTypeName(int index);
-// The stored type code of a type text: "1".."4" for the four names, "5" otherwise.
-std::string AccountTypeCode(const std::string& typeText);
-
-struct BookBankEntry {
-  std::string Bank, Acc, BB_Id, BB_Nm;
-  std::optional<Money> BAL;  // nullopt: BAL left as it is
-};
-// Rewrites the account with that number, or adds it when there is none.
-void SaveBookBank(int64_t no, const BookBankEntry& e);

@@ -3,13 +3,10 @@
 #include "bank/account_panels.h"
 #include "bank/bank_shared.h"
 #include "bank/cheque_deposit.h"
-#include "core/database.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 MT_SCREEN_INSTANCE(frmUG_CHQSV)
 
@@ -37,6 +34,18 @@ void PlaceChequeDepositBoxes(BankScreen& s, forms::Frame& Frame1) {
   s.txtDataEntry[2].SetContainer(Frame1);
   s.txtDataEntry[2].Move(0, 0, 2200, 420);
   s.txtDataEntry[3].Visible = false;
+}
+
+void FillChequeLine(forms::FlexGrid& mfgCHQ, int line, const StoredRow& row, const std::string& dateText) {
+  mfgCHQ.TextMatrix(line, 0) = Trimmed(row.Id_No);
+  mfgCHQ.TextMatrix(line, 1) = " " + Trimmed(row.CHQ_No);
+  mfgCHQ.TextMatrix(line, 2) = " " + dateText;
+  mfgCHQ.TextMatrix(line, 3) = "  " + Trimmed(row.Item);
+  mfgCHQ.TextMatrix(line, 4) = journal::MoneyText(row.Amt.value_or(Money()), "#,###,###.00");
+  const std::optional<std::string> StoredRow::*const hidden[8] = {
+      &StoredRow::MainGrp, &StoredRow::SubGrp, &StoredRow::ItemCode, &StoredRow::CATR,
+      &StoredRow::SBCATR,  &StoredRow::RKN,    &StoredRow::LinkID,   &StoredRow::FID};
+  for (int k = 0; k < 8; ++k) mfgCHQ.TextMatrix(line, 5 + k) = Trimmed(row.*hidden[k]);
 }
 
 std::function<bool(const core::PickedDate&)> ChequeDayCheck() {
@@ -116,42 +125,13 @@ void frmUG_CHQSV::StartTimer() {
 }
 
 void frmUG_CHQSV::LoadPendingCheques() {
-  struct Line {
-    std::string cells[13];
-    int64_t d8601 = 0;
-  };
-  std::vector<Line> lines;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    // The cheques that the journal marks as waiting: held in hand, not a guarantee.
-    rs.Open(
-        "SELECT * FROM VORN02 WHERE FYear = ? AND SPAP = 'CHQ' AND SIT = 'CHQ' AND "
-        "(CATR IS NULL OR CATR <> 'PKN') AND Status = 'ROR' ORDER BY D8601, Id_No",
-        cn, {mdMain::CurVornYear});
-    auto text = [&](const char* col) { return rs[col].IsNull() ? std::string() : TrimStoredText(rs[col].Text()); };
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Line l;
-      l.cells[0] = text("Id_No");
-      l.cells[1] = " " + text("CHQ_No");
-      l.cells[2] = " " + text("TrnDate");
-      l.cells[3] = "  " + text("Item");
-      l.cells[4] = journal::MoneyText(rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur(), "#,###,###.00");
-      const char* const hidden[8] = {"MainGrp", "SubGrp", "ItemCode", "CATR", "SBCATR", "RKN", "LinkID", "FID"};
-      for (int k = 0; k < 8; ++k) l.cells[5 + k] = text(hidden[k]);
-      l.d8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-      lines.push_back(std::move(l));
-    }
-    rs.Close();
-    cn.Close();
-  }
+  const std::vector<bank::StoredRow> rows = bank::ReadWaitingCheques();
   mfgCHQ.Clear();
-  mfgCHQ.Rows = static_cast<int>(lines.size());
+  mfgCHQ.Rows = static_cast<int>(rows.size());
   ChequeDates.clear();
-  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-    for (int c = 0; c < 13; ++c) mfgCHQ.TextMatrix(i, c) = lines[i].cells[c];
-    ChequeDates.push_back(lines[i].d8601);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    bank::FillChequeLine(mfgCHQ, i, rows[i], bank::Trimmed(rows[i].TrnDate));
+    ChequeDates.push_back(rows[i].D8601No.value_or(0));
   }
 }
 

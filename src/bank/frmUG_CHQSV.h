@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bank/bank_data.h"
 #include "bank/bank_frame.h"
 
 class frmUG_CHQSV : public bank::BankScreen {
@@ -30,6 +31,9 @@ MT_SCREEN(frmUG_CHQSV)
 namespace bank {
 // The cheque list and the account list of the cheque screens.
 void SetupChequeGrid(forms::FlexGrid& mfgCHQ, forms::FlexGrid& mfgBankAndBookBank);
+// A cheque's line of the cheque list: number, dateText, item and amount shown,
+// then its item codes, kind, chain and fund hidden.
+void FillChequeLine(forms::FlexGrid& mfgCHQ, int line, const StoredRow& row, const std::string& dateText);
 // The calendar and entry boxes of the cheque screens: day, account (locked) and the
 // whole cheque's amount, held in Frame1 out of reach.
 void PlaceChequeDepositBoxes(BankScreen& s, forms::Frame& Frame1);

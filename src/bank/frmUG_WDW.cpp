@@ -1,6 +1,6 @@
 #include "bank/frmUG_WDW.h"
 
-#include "bank/account_panels.h"
+#include "bank/account_register.h"
 #include "bank/bank_frame.h"
 #include "bank/bank_shared.h"
 #include "bank/withdrawal.h"

@@ -1,5 +1,6 @@
 // The account panels' hand-over, screen by screen.
 #include "bank/account_panels.h"
+#include "bank/account_register.h"
 #include "bank/bank_shared.h"
 #include "bank_fixture.h"
 

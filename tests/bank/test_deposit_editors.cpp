@@ -2,6 +2,7 @@
 // the columns written and kept, the source after a cash deposit edit, the locks.
 #include "bank/cash_deposit.h"
 #include "bank/cheque_deposit.h"
+#include "bank/bank_edits.h"
 #include "bank/deposit_editors.h"
 #include "bank/frmBank_WDW.h"
 #include "bank/interest.h"

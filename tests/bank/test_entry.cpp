@@ -43,7 +43,7 @@ TEST_F(EntryTest, NumbersFollowTheHighestNeverAGap) {
 TEST(AccountTypeTest, TheFourNamesHaveTheirCodesAnythingElseIsFive) {
   const std::pair<const char*, const char*> cases[] = {{"กระแสรายวัน", "1"}, {"ฝากประจำ", "2"},    {" เผื่อเรียก ", "3"},
                                                        {"ออมทรัพย์", "4"},    {"ออมทรัพย์พิเศษ", "5"}, {"", "5"}};
-  for (const auto& [text, code] : cases) EXPECT_EQ(AccountTypeCode(text), code) << text;
+  for (const auto& [text, code] : cases) EXPECT_EQ(bank::AccountTypeCode(text), code) << text;
 }
 
 TEST_F(EntryTest, ANewAccountThroughTheListsIsRecorded) {

@@ -1,5 +1,6 @@
 #include "bank/account_register.h"
 
+#include <functional>
 #include <map>
 
 #include "core/database.h"
@@ -15,6 +16,17 @@ namespace {
 
 std::string Text(const db::Recordset& rs, const char* col) {
   return rs[col].IsNull() ? std::string() : TrimStoredText(rs[col].Text());
+}
+
+// Each account the statement reads, in its order.
+void ForEachAccount(const char* sql, const std::function<void(const db::Recordset&)>& take) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(sql, cn);
+  for (; !rs.Eof(); rs.MoveNext()) take(rs);
+  rs.Close();
+  cn.Close();
 }
 
 const std::map<std::string, std::string>& LabelTable() {
@@ -50,22 +62,21 @@ const std::map<std::string, std::string>& LabelTable() {
 
 std::vector<BookBankRow> ReadAccountsByBank() {
   std::vector<BookBankRow> out;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM BookBank ORDER BY Bank, AType", cn);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    BookBankRow r;
-    r.BB_No = rs["BB_No"].IsNull() ? 0 : rs["BB_No"].Int();
-    r.Bank = Text(rs, "Bank");
-    r.AType = Text(rs, "AType");
-    r.Acc = Text(rs, "Acc");
-    r.BB_Id = Text(rs, "BB_Id");
-    r.BB_Nm = Text(rs, "BB_Nm");
-    out.push_back(std::move(r));
-  }
-  rs.Close();
-  cn.Close();
+  ForEachAccount("SELECT * FROM BookBank ORDER BY Bank, AType", [&](const db::Recordset& rs) {
+    out.push_back({rs["BB_No"].IsNull() ? 0 : rs["BB_No"].Int(), Text(rs, "Bank"), Text(rs, "AType"), Text(rs, "Acc"),
+                   Text(rs, "BB_Id"), Text(rs, "BB_Nm")});
+  });
+  return out;
+}
+
+std::vector<ListedAccount> ReadAccountsByNumber() {
+  std::vector<ListedAccount> out;
+  ForEachAccount("SELECT * FROM BookBank ORDER BY BB_No", [&](const db::Recordset& rs) {
+    auto text = [&](const char* c) {
+      return rs[c].IsNull() ? std::nullopt : std::optional(TrimStoredText(rs[c].Text()));
+    };
+    out.push_back({text("Bank"), text("BB_Nm"), text("Acc"), text("BB_Id")});
+  });
   return out;
 }
 

@@ -17,6 +17,12 @@ struct BookBankRow {
 
 // Every account, by bank and type.
 std::vector<BookBankRow> ReadAccountsByBank();
+// An account as the account lists show it: its texts trimmed, none for Null.
+struct ListedAccount {
+  std::optional<std::string> Bank, BB_Nm, Acc, BB_Id;
+};
+// Every account, by number (BB_No).
+std::vector<ListedAccount> ReadAccountsByNumber();
 // The account name of an account number; "" when none has it.
 std::string LookupBookBankName(const std::string& bbId);
 

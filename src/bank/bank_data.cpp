@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/database.h"
+#include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
@@ -90,6 +91,23 @@ std::vector<FundBankSum> ReadBankSumsByFund() {
     if (!rs["SumOfBNK"].IsNull()) f.sum = rs["SumOfBNK"].Cur();
     out.push_back(std::move(f));
   }
+  rs.Close();
+  cn.Close();
+  return out;
+}
+
+std::vector<FundCash> ReadFundsCashInHand(CashUse use) {
+  std::vector<FundCash> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  const std::string kinds = use == CashUse::Lending ? kHeldForOthersCatr : "('TAX')";
+  const std::string notHeld =
+      " AND FID NOT IN (SELECT Id_No FROM FDB WHERE CATR IN " + kinds + ") AND IFNULL(CATR, '') NOT IN " + kinds;
+  rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notHeld +
+              " GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
+          cn, {mdMain::CurVornYear});
+  for (; !rs.Eof(); rs.MoveNext()) out.push_back({TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur()});
   rs.Close();
   cn.Close();
   return out;

@@ -31,6 +31,18 @@ struct FundBankSum {
 };
 std::vector<FundBankSum> ReadBankSumsByFund();
 
+// What the cash is taken for: a loan (an advance) takes none of the money held for
+// others; a deposit takes no withheld tax, which waits in hand for its remittance.
+enum class CashUse { Deposit, Lending };
+// A fund (FID trimmed) and its cash in hand.
+struct FundCash {
+  std::string fid;
+  Money cash;
+};
+// Per fund, Sum(HNDBal) of the year's "CSH" rows that the use may take, funds
+// above 0 only, in FID order.
+std::vector<FundCash> ReadFundsCashInHand(CashUse use);
+
 // The stored amount of row idNo of the year; empty when the row is gone or its
 // amount is Null.
 std::optional<Money> StoredRowAmount(int64_t idNo);

@@ -1,13 +1,11 @@
 #include "bank/bank_shared.h"
 
-#include "core/database.h"
+#include "bank/account_register.h"
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/tool_window.h"
 #include "journal/balances.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace bank {
 
@@ -91,41 +89,18 @@ void SetupAccountGrid(forms::FlexGrid& grid, AccountColumns columns) {
 }
 
 void FillBookBankGrid(forms::FlexGrid& grid, AccountColumns columns, bool clear) {
-  struct Account {
-    std::string bank, name, type, id;
-    bool hasId = false;
-  };
-  std::vector<Account> accounts;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT * FROM BookBank ORDER BY BB_No", cn);
-    for (; !rs.Eof(); rs.MoveNext()) {
-      Account a;
-      auto text = [&](const char* col, const char* lead) {
-        return rs[col].IsNull() ? std::string() : lead + TrimStoredText(rs[col].Text());
-      };
-      a.bank = text("Bank", "");
-      a.name = text("BB_Nm", " ");
-      a.type = text("Acc", "");
-      a.id = text("BB_Id", " ");
-      a.hasId = !rs["BB_Id"].IsNull();
-      accounts.push_back(std::move(a));
-    }
-    rs.Close();
-    cn.Close();
-  }
+  const std::vector<ListedAccount> accounts = ReadAccountsByNumber();
   if (clear) grid.Clear();
   grid.Rows = static_cast<int>(accounts.size());
+  auto cell = [](const std::optional<std::string>& text, const char* lead) { return text ? lead + *text : ""; };
   for (int r = 0; r < static_cast<int>(accounts.size()); ++r) {
-    const Account& a = accounts[r];
-    grid.TextMatrix(r, 0) = a.bank;
-    grid.TextMatrix(r, 1) = a.name;
-    grid.TextMatrix(r, 2) = a.type;
-    grid.TextMatrix(r, 3) = a.id;
+    const ListedAccount& a = accounts[r];
+    grid.TextMatrix(r, 0) = cell(a.Bank, "");
+    grid.TextMatrix(r, 1) = cell(a.BB_Nm, " ");
+    grid.TextMatrix(r, 2) = cell(a.Acc, "");
+    grid.TextMatrix(r, 3) = cell(a.BB_Id, " ");
     if (columns.balances && grid.Cols.get() > 4) {
-      const Money balance = a.hasId ? GetBookBankBalance(TrimStoredText(a.id)) : Money();
+      const Money balance = a.BB_Id ? GetBookBankBalance(*a.BB_Id) : Money();
       grid.TextMatrix(r, 4) = journal::MoneyText(balance, "##,###,###.00");
     }
   }

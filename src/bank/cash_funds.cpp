@@ -3,41 +3,24 @@
 #include <optional>
 #include <vector>
 
-#include "core/database.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/balances.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace bank {
 
 void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
   mdMain::CashOnHandTotal = Money();
-  std::vector<std::pair<std::string, Money>> funds;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    const std::string kinds = use == CashUse::Lending ? kHeldForOthersCatr : "('TAX')";
-    const std::string notHeld =
-        " AND FID NOT IN (SELECT Id_No FROM FDB WHERE CATR IN " + kinds + ") AND IFNULL(CATR, '') NOT IN " + kinds;
-    rs.Open("SELECT FID, Sum(HNDBal) AS SumOfHNDBAL FROM VORN02 WHERE FYear = ? AND SPAP = 'CSH'" + notHeld +
-                " GROUP BY FID HAVING Sum(HNDBal) > 0 ORDER BY FID",
-            cn, {mdMain::CurVornYear});
-    for (; !rs.Eof(); rs.MoveNext()) funds.emplace_back(TrimStoredText(rs["FID"].Text()), rs["SumOfHNDBAL"].Cur());
-    rs.Close();
-    cn.Close();
-  }
+  const std::vector<FundCash> funds = ReadFundsCashInHand(use);
   mfgCashDetail.Clear();
   mfgCashDetail.Rows = static_cast<int>(funds.size());
   Money total;
   for (int i = 0; i < static_cast<int>(funds.size()); ++i) {
-    mfgCashDetail.TextMatrix(i, 0) = LookupFundName(funds[i].first, "Name");
-    mfgCashDetail.TextMatrix(i, 1) = journal::MoneyText(funds[i].second, "#,###,###.00");
-    mfgCashDetail.TextMatrix(i, 2) = funds[i].first;
-    total += funds[i].second;
+    mfgCashDetail.TextMatrix(i, 0) = LookupFundName(funds[i].fid, "Name");
+    mfgCashDetail.TextMatrix(i, 1) = journal::MoneyText(funds[i].cash, "#,###,###.00");
+    mfgCashDetail.TextMatrix(i, 2) = funds[i].fid;
+    total += funds[i].cash;
   }
   mdMain::CashOnHandTotal = total;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bank/bank_data.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/forms.h"
 
@@ -17,10 +18,6 @@ struct CashFundControls {
   forms::PictureBox& picSelectItem;  // the rows panel
   forms::FlexGrid& mfgShowRecordID;  // the fund's cash rows
 };
-
-// What the cash is taken for: a loan (an advance) takes none of the money held for
-// others; a deposit takes no withheld tax, which waits in hand for its remittance.
-enum class CashUse { Deposit, Lending };
 
 // Per fund, Sum(HNDBal) of the year's "CSH" rows, funds above 0 only, in FID order,
 // into the fund list; CashOnHandTotal becomes their sum.

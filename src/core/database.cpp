@@ -292,23 +292,23 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Month_Date ON VORN02 (FYear, Mnth, D8601, Id_No)");
   // A money group's cash left is summed from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group_Cash ON VORN02 (FYear, WG, HNDBal)");
+  // An index stored under its name with other columns (an older file's) is built
+  // again as it stands here.
+  auto ensureIndex = [&cn](const char* name, const std::string& sql) {
+    db::Recordset rs;
+    rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", cn, {std::string(name)});
+    const std::string had = rs.Eof() ? std::string() : rs[0].Text();
+    rs.Close();
+    if (had == sql) return;
+    if (!had.empty()) cn.Execute(std::string("DROP INDEX ") + name);
+    cn.Execute(sql);
+  };
   // The year's figures per fund and category come out of this index alone, in
   // its order, without reading the rows: the journal's, and the reports' that
   // also count guarantee money, opening rows, advances and an account's share.
-  const char* fund =
-      "CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR,"
-      " AMTJ, PKT, YM, WRKCode, BSK, BB_Id)";
-  {
-    db::Recordset rs;
-    rs.Open("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'VORN02_Year_Fund'", cn);
-    const std::string had = rs.Eof() ? std::string() : rs[0].Text();
-    rs.Close();
-    // An older file's narrower index is built again.
-    if (had != fund) {
-      if (!had.empty()) cn.Execute("DROP INDEX VORN02_Year_Fund");
-      cn.Execute(fund);
-    }
-  }
+  ensureIndex("VORN02_Year_Fund",
+              "CREATE INDEX VORN02_Year_Fund ON VORN02 (FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR,"
+              " AMTJ, PKT, YM, WRKCode, BSK, BB_Id)");
   // An account's statement in its order, and its balance from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Account_Day ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)");
   // The row that carries a held row on (its remittance, its return), looked up
@@ -316,10 +316,12 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Chain ON VORN02 (FYear, CBQID)");
   // The funds that ever used an account, one step each whatever the years held.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Account_Fund ON VORN02 (BB_Id, FID)");
-  // The year's lists of one kind of work, and the few rows of guarantee money and
-  // of opening balances.
-  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
+  // The year's lists of one kind of work and of one book, in their order; a list
+  // of the rows of a kind still held tells them by their status without reading
+  // the others.
+  ensureIndex("VORN02_Year_Work", "CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601, Id_No, Status)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Book ON VORN02 (FYear, CodeJ, D8601)");
+  // The few rows of guarantee money and of opening balances.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
   // A day's money per main group and fund (the daily report and the self-audit)
@@ -334,6 +336,11 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute(
       "CREATE INDEX IF NOT EXISTS VORN02_Year_Lent ON VORN02 (FYear, D8601, Id_No, Status, DBT, RKN, WRKCode)"
       " WHERE RKN = 'YMM' OR trim(ifnull(WRKCode, '')) = 'YMM'");
+  // The advances' returns after a day: which of the advances lent by then were
+  // still out on it.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_Returns ON VORN02 (FYear, D8601, CBQID, WRKCode)"
+      " WHERE trim(ifnull(WRKCode, '')) = 'KNN'");
   // A document number already used in the year, looked up as a receipt or a
   // payment is recorded; and the year's cash flow summed from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Voucher ON VORN02 (FYear, REPLACE(Ref, ' ', ''))");

@@ -1,10 +1,6 @@
 #include "remit/frmTAXJai.h"
 
-#include <map>
-
-#include "core/database.h"
 #include "core/hand_over.h"
-#include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -12,12 +8,10 @@
 #include "journal/row_helpers.h"
 #include "journal/rowactions_click.h"
 #include "journal/sub_menu.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/db/row_reader.h"
 #include "platform/forms/runtime.h"
 #include "remit/batch_list.h"
 #include "remit/remit_rows.h"
+#include "remit/tax_list_data.h"
 
 MT_SCREEN_INSTANCE(frmTAXJai)
 
@@ -123,65 +117,44 @@ void frmTAXJai::tmrStart_Timer() {
 }
 
 void frmTAXJai::LoadTaxAwaitingList() {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  // Straight from the file into the rows' texts; the grid takes them once all are read.
-  db::RowReader rd(cn,
-                   "SELECT Id_No, LinkID, CATR, SBCATR, WRKCode, RKN, D8601, TrnDate, Item, Amt, SubGrp, ItemCode,"
-                   " MainGrp, FID, SPAP FROM VORN02 WHERE FYear = ? AND WRKCode = 'TAXR' AND Status = 'ROR'"
-                   " ORDER BY D8601, Id_No",
-                   {mdMain::CurVornYear});
-  const int pIdNo = rd.Column("Id_No"), pLinkID = rd.Column("LinkID"), pCATR = rd.Column("CATR"),
-            pSBCATR = rd.Column("SBCATR"), pWRKCode = rd.Column("WRKCode"), pRKN = rd.Column("RKN"),
-            pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pItem = rd.Column("Item"),
-            pAmt = rd.Column("Amt"), pSubGrp = rd.Column("SubGrp"), pItemCode = rd.Column("ItemCode"),
-            pMainGrp = rd.Column("MainGrp"), pFID = rd.Column("FID"), pSPAP = rd.Column("SPAP");
-  auto text = [&](int p) { return TrimStoredText(rd.Text(p)); };
-  std::vector<forms::RowTexts> rows;
-  std::vector<std::string> held;
-  std::map<std::string, std::string> kindNames;
+  const std::vector<remit::WaitingTaxRow> waiting = remit::ReadWaitingTaxRows(mdMain::CurVornYear);
+  SetBackground(waiting.empty() ? 7 : 1);
+  SetupRemitGrid();
+  heldForm_.clear();
+  mfgTAX.Rows = static_cast<int>(waiting.size());
   int64_t lastShown = -1;
-  while (rd.Next()) {
-    forms::RowTexts& t = rows.emplace_back();
+  for (int r = 0; r < static_cast<int>(waiting.size()); ++r) {
+    const remit::WaitingTaxRow& w = waiting[static_cast<size_t>(r)];
     std::string cells[18];
     cells[kColFlag] = "N";
     cells[2] = "นำส่ง";
-    cells[kColIdNo] = text(pIdNo);
-    cells[kColLinkID] = text(pLinkID);
-    cells[5] = text(pCATR);
-    cells[6] = text(pSBCATR);
-    cells[7] = text(pWRKCode);
-    const std::string rkn = text(pRKN);
-    cells[8] = rkn;
-    const int64_t d = rd.IsNull(pD8601) ? 0 : rd.Field(pD8601).Int();
-    if (d != lastShown) {
-      cells[kColDate] = text(pTrnDate);
-      lastShown = d;
+    cells[kColIdNo] = w.IdNo;
+    cells[kColLinkID] = w.LinkID;
+    cells[5] = w.CATR;
+    cells[6] = w.SBCATR;
+    cells[7] = w.WRKCode;
+    cells[8] = w.RKN;
+    // A day's date on its first row only.
+    if (w.D8601 != lastShown) {
+      cells[kColDate] = w.TrnDate;
+      lastShown = w.D8601;
     }
-    cells[kColItem] = text(pItem);
-    if (!rd.IsNull(pAmt)) AppendAmountText(rd.Field(pAmt).Cur(), cells[kColAmt]);
-    cells[kColSubGrp] = text(pSubGrp);
-    cells[kColItemCode] = text(pItemCode);
-    auto kind = kindNames.find(rkn);
-    if (kind == kindNames.end()) kind = kindNames.emplace(rkn, LookupRknName(rkn)).first;
-    cells[kColKind] = kind->second;
-    cells[kColD8601] = text(pD8601);
-    cells[kColMainGrp] = text(pMainGrp);
-    cells[kColFID] = text(pFID);
+    cells[kColItem] = w.Item;
+    if (w.Amt) AppendAmountText(*w.Amt, cells[kColAmt]);
+    cells[kColSubGrp] = w.SubGrp;
+    cells[kColItemCode] = w.ItemCode;
+    cells[kColKind] = w.KindName;
+    cells[kColD8601] = w.D8601Text;
+    cells[kColMainGrp] = w.MainGrp;
+    cells[kColFID] = w.FID;
+    forms::RowTexts t;
     for (const std::string& c : cells) t.Add(c);
-    held.push_back(text(pSPAP));
-  }
-  cn.Close();
-  SetBackground(rows.empty() ? 7 : 1);
-  SetupRemitGrid();
-  heldForm_ = std::move(held);
-  mfgTAX.Rows = static_cast<int>(rows.size());
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    heldForm_.push_back(w.SPAP);
     mfgTAX.Row = r;
     mfgTAX.Col = kColTick;
     mfgTAX.CellPicture = picUnchecked.Picture.get();
     mfgTAX.CellAlignment = forms::vbCenter;
-    mfgTAX.SetRowTexts(r, rows[static_cast<size_t>(r)]);
+    mfgTAX.SetRowTexts(r, t);
   }
 }
 

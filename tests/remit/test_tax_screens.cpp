@@ -3,6 +3,7 @@
 #include "core/mdMain.h"
 #include "remit/frmTAXJai.h"
 #include "remit/single_remit.h"
+#include "remit/tax_list_data.h"
 #include "remit_fixture.h"
 
 namespace remittest {
@@ -146,6 +147,30 @@ TEST_F(TaxBatchScreen, TheListShowsEachDateOnceAndTheAmountAsTheJournalDoes) {
   EXPECT_EQ(f.mfgTAX.TextMatrix(1, 11), "1,234.50");
   EXPECT_EQ(f.mfgTAX.ColWidth(10), 5130);
   EXPECT_EQ(f.mfgTAX.ColWidth(3), 0);
+}
+
+TEST_F(TaxBatchScreen, TheWaitingListHoldsTheYearsWaitingTaxReceiptsByDayAndNumber) {
+  const int64_t late = AddTypedTax(100, 20201012);
+  const int64_t early = AddTypedTax(200, 20201005, {{"Item", "  ค่าจ้าง  "}, {"SPAP", "BNK"}});
+  const int64_t sameDay = AddTypedTax(0, 20201005, {{"Amt", db::Value()}});
+  AddTypedTax(20, 20201007, {{"Status", "-"}});      // remitted
+  AddTypedTax(30, 20201007, {{"FYear", "2563"}});    // another year
+  AddTypedTax(40, 20201007, {{"WRKCode", "TAXJ"}});  // a remittance's row, not a receipt
+  const std::vector<remit::WaitingTaxRow> rows = remit::ReadWaitingTaxRows("2564");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].IdNo, std::to_string(early));
+  EXPECT_EQ(rows[1].IdNo, std::to_string(sameDay));
+  EXPECT_EQ(rows[2].IdNo, std::to_string(late));
+  EXPECT_EQ(rows[0].Item, "ค่าจ้าง");
+  EXPECT_EQ(rows[0].SPAP, "BNK");
+  EXPECT_EQ(rows[0].Amt, Baht(200));
+  EXPECT_EQ(rows[1].Amt, std::nullopt);
+  EXPECT_EQ(rows[0].D8601, 20201005);
+  EXPECT_EQ(rows[0].D8601Text, "20201005");
+  EXPECT_EQ(rows[2].LinkID, std::to_string(late));
+  EXPECT_EQ(rows[2].FID, "020701");
+  EXPECT_FALSE(rows[2].KindName.empty());
+  EXPECT_EQ(rows[2].KindName, LookupRknName("TAX"));
 }
 
 // Two payments' tax of two money groups remitted in one batch: each group pays its

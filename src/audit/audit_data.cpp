@@ -6,6 +6,7 @@
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 namespace audit {
 
@@ -88,11 +89,25 @@ std::string StateRevenueQuery() {
 
 Money StateRevenueHeld(int64_t day) {
   Money held;
-  // An empty money column moves nothing.
-  Read(StateRevenueQuery(), {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
-    if (!CountsAsStateRevenue(rs["Mnth"].Text(), rs["YM"].Text(), rs["JBLev"].Text())) return;
-    held += MoneyOf(rs["CSH"]) + MoneyOf(rs["CHQ"]) + MoneyOf(rs["BNK"]) + MoneyOf(rs["DBT"]);
-  });
+  db::Connection cn;
+  OpenReadConnection(cn);
+  // Streamed and read as stored: a year holds thousands of them.
+  db::RowReader rd(cn, StateRevenueQuery(), {mdMain::CurVornYear, day});
+  const int mnth = rd.Column("Mnth"), ym = rd.Column("YM"), jbLev = rd.Column("JBLev");
+  const int money[4] = {rd.Column("CSH"), rd.Column("CHQ"), rd.Column("BNK"), rd.Column("DBT")};
+  std::string scratch[3];
+  while (rd.Next()) {
+    if (!CountsAsStateRevenue(rd.TextView(mnth, scratch[0]), rd.TextView(ym, scratch[1]),
+                              rd.TextView(jbLev, scratch[2])))
+      continue;
+    // An empty money column moves nothing.
+    for (int p : money) {
+      const db::RowReader::Stored v = rd.StoredField(p);
+      if (v.type == db::RowReader::Type::Integer && rd.Currency(p)) held += Money::FromRaw(v.integer);
+      else if (v.type != db::RowReader::Type::Null) held += rd.Field(p).Cur();
+    }
+  }
+  cn.Close();
   return held;
 }
 
@@ -125,16 +140,17 @@ std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day) {
 
 std::string OpenLoansQuery() {
   // The contracts lent up to the day (those brought forward carry the work code
-  // alone) and still open on it: open today, or returned only after the day.
-  return std::string("SELECT Sum(VORN02.DBT) AS S FROM VORN02") + kUpToDay +
-         "AND (VORN02.RKN = 'YMM' OR trim(ifnull(VORN02.WRKCode, '')) = 'YMM')"
-         " AND (VORN02.Status = 'ROR' OR EXISTS (SELECT 1 FROM VORN02 AS J WHERE J.FYear = VORN02.FYear"
-         " AND J.CBQID = VORN02.Id_No AND trim(ifnull(J.WRKCode, '')) = 'KNN' AND J.D8601 > ?))";
+  // alone) and still open on it: open today, or returned only after the day. The
+  // returns after the day are read once, not looked for from every contract.
+  return "SELECT Sum(VORN02.DBT) AS S FROM VORN02 WHERE VORN02.FYear = ?1 AND VORN02.D8601 <= ?2"
+         " AND (VORN02.RKN = 'YMM' OR trim(ifnull(VORN02.WRKCode, '')) = 'YMM')"
+         " AND (VORN02.Status = 'ROR' OR VORN02.Id_No IN (SELECT J.CBQID FROM VORN02 AS J WHERE J.FYear = ?1"
+         " AND trim(ifnull(J.WRKCode, '')) = 'KNN' AND J.D8601 > ?2))";
 }
 
 std::optional<Money> OpenLoanContracts(int64_t day) {
   std::optional<Money> sum;
-  Read(OpenLoansQuery(), {mdMain::CurVornYear, day, day}, [&](db::Recordset& rs) {
+  Read(OpenLoansQuery(), {mdMain::CurVornYear, day}, [&](db::Recordset& rs) {
     if (!rs["S"].IsNull()) sum = rs["S"].Cur();
   });
   return sum;

@@ -59,6 +59,7 @@ std::vector<FundSum> AreaDepositsByFund(int64_t day);
 // Advances out at the end of the day (lent or brought forward, less what came back
 // by then); nullopt when the year has no advance up to the day.
 std::optional<Money> OpenLoanContracts(int64_t day);
+// Its statement (year, day).
 std::string OpenLoansQuery();
 // The bank money of one account per fund, zero sums included, in FID order.
 std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day);

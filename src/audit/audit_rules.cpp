@@ -98,7 +98,7 @@ std::vector<int> SubsidyShortfallPanels(Money balance, Money detailTotal,
   return sum + detailTotal == balance ? panels : std::vector<int>{};
 }
 
-bool CountsAsStateRevenue(const std::string& mnth, const std::string& ym, const std::string& jbLev) {
+bool CountsAsStateRevenue(std::string_view mnth, std::string_view ym, std::string_view jbLev) {
   if (mnth == "10" && ym == "Y") return true;
   return jbLev == "R" || jbLev == "W" || jbLev == "J" || jbLev == "F" || jbLev == "K";
 }

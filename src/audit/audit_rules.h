@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/money.h"
@@ -91,7 +92,7 @@ std::vector<int> SubsidyShortfallPanels(Money balance, Money detailTotal,
                                         const std::vector<std::pair<int, Money>>& candidates);
 
 // Does a state-revenue row count in the balance still held?
-bool CountsAsStateRevenue(const std::string& mnth, const std::string& ym, const std::string& jbLev);
+bool CountsAsStateRevenue(std::string_view mnth, std::string_view ym, std::string_view jbLev);
 
 // Summary sheet of the secondary screen: the difference shown when two amount
 // texts differ ("-" and "" count as 0).

@@ -10,9 +10,17 @@
 
 namespace reports {
 
+std::vector<std::string> SubsidyItemFids() {
+  std::vector<std::string> fids;
+  for (const char* code : kSubsidyItemCodes) fids.push_back(std::string(kSubsidyGroupPrefix) + code);
+  return fids;
+}
+
 std::string SubsidyFiguresQuery() {
   // Advances lent to staff and their returns, by their work codes.
   const std::string advance = "trim(ifnull(WRKCode, '')) IN ('YMM', 'KNN')";
+  std::string items;
+  for (size_t i = 0; i < kSubsidyItemCodes.size(); ++i) items += (i ? ", ?" : "?") + std::to_string(i + 3);
   return "SELECT FID,"
          " Sum(CASE WHEN YM = 'Y' THEN ifnull(CSH, 0) + ifnull(CHQ, 0) + ifnull(BNK, 0)"
          " + ifnull(FZN, 0) + ifnull(DBT, 0) END) AS BF,"
@@ -24,16 +32,19 @@ std::string SubsidyFiguresQuery() {
          " THEN AMTJ END) AS P,"
          // What an advance came back as in bills was spent.
          " Sum(CASE WHEN YM = 'N' AND D8601 <= ?1 AND trim(ifnull(WRKCode, '')) = 'KNN' THEN BSK END) AS S"
-         // The range lets the fund index find the group's funds alone.
-         " FROM VORN02 WHERE FYear = ?2 AND FID >= ?3 AND FID < ?3 || x'ff' AND substr(FID, 1, 4) = ?3"
-         " GROUP BY FID";
+         // Each reported item found in the fund index; the group's other items, and
+         // the year's rows after the day that bring nothing forward, are not summed.
+         " FROM VORN02 WHERE FYear = ?2 AND FID IN (" +
+         items + ") AND (YM = 'Y' OR D8601 <= ?1) GROUP BY FID";
 }
 
-std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day) {
-  db::Connection cn;
-  OpenReadConnection(cn);
+namespace {
+
+std::map<std::string, SubsidyFigures> ReadFigures(db::Connection& cn, int64_t day) {
+  std::vector<db::Value> params = {day, mdMain::CurVornYear};
+  for (const std::string& fid : SubsidyItemFids()) params.emplace_back(fid);
   db::Recordset rs;
-  rs.Open(SubsidyFiguresQuery(), cn, {day, mdMain::CurVornYear, std::string(kSubsidyGroupPrefix)});
+  rs.Open(SubsidyFiguresQuery(), cn, params);
   std::map<std::string, SubsidyFigures> out;
   for (; !rs.Eof(); rs.MoveNext()) {
     SubsidyFigures& f = out[TrimStoredText(rs["FID"].Text())];
@@ -43,18 +54,48 @@ std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day) {
     f.paid += rs["S"].IsNull() ? Money() : rs["S"].Cur();
   }
   rs.Close();
+  return out;
+}
+
+// The items' chart names, as LookupFundField(fid, "Name") gives them (the first
+// row of a code, trimmed), read at once.
+std::map<std::string, std::string> ReadItemNames(db::Connection& cn) {
+  std::vector<db::Value> params;
+  std::string items;
+  for (const std::string& fid : SubsidyItemFids()) {
+    items += items.empty() ? "?" : ", ?";
+    params.emplace_back(fid);
+  }
+  db::Recordset rs;
+  rs.Open("SELECT Id_No, Name FROM FDB WHERE Id_No IN (" + items + ") ORDER BY rowid", cn, params);
+  std::map<std::string, std::string> names;
+  for (; !rs.Eof(); rs.MoveNext()) names.emplace(rs["Id_No"].Text(), TrimStoredText(rs["Name"].Text()));
+  rs.Close();
+  return names;
+}
+
+}  // namespace
+
+std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  std::map<std::string, SubsidyFigures> out = ReadFigures(cn, day);
   cn.Close();
   return out;
 }
 
 std::vector<SubsidyLine> ComputeSubsidyLines(int64_t day) {
-  const std::map<std::string, SubsidyFigures> figures = ReadSubsidyFigures(day);
+  db::Connection cn;
+  OpenReadConnection(cn);
+  const std::map<std::string, SubsidyFigures> figures = ReadFigures(cn, day);
+  const std::map<std::string, std::string> names = ReadItemNames(cn);
+  cn.Close();
   std::vector<SubsidyLine> lines;
   int n = 0;
-  for (const char* code : kSubsidyItemCodes) {
-    const std::string fid = std::string(kSubsidyGroupPrefix) + code;
+  for (const std::string& fid : SubsidyItemFids()) {
     SubsidyLine l;
-    l.text = " " + std::to_string(++n) + ". " + LookupFundField(fid, "Name");
+    const auto name = names.find(fid);
+    l.text = " " + std::to_string(++n) + ". " + (name == names.end() ? std::string() : name->second);
     if (const auto it = figures.find(fid); it != figures.end()) {
       l.broughtForward = it->second.broughtForward;
       l.received = it->second.received;

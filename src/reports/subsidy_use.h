@@ -26,8 +26,11 @@ struct SubsidyLine {
   Money Balance() const { return broughtForward + received - paid; }
 };
 
-// What each item brought forward, received and paid, read in one grouped
-// statement over the year's rows of the general-subsidy group:
+// The reported items' FIDs (the group's prefix and the code), in report order.
+std::vector<std::string> SubsidyItemFids();
+
+// What each reported item brought forward, received and paid, read in one
+// grouped statement over the year's rows of those items:
 // - brought forward: the money the year's brought-forward rows (YM "Y") hold, in
 //   every form (cash, cheques, bank, the area office, advances out), whatever
 //   their date;
@@ -39,10 +42,11 @@ struct SubsidyFigures {
   Money broughtForward, received, paid;
 };
 std::map<std::string, SubsidyFigures> ReadSubsidyFigures(int64_t day);
-// Its statement (day, year, the group's FID prefix).
+// Its statement (day, year, then SubsidyItemFids in order).
 std::string SubsidyFiguresQuery();
 
-// The twelve lines as at the day, numbered by position.
+// The twelve lines as at the day, numbered by position; the figures and the
+// items' names read on one connection.
 std::vector<SubsidyLine> ComputeSubsidyLines(int64_t day);
 
 // The four amounts of a line or of the totals as shown: zero is the dash text,

@@ -77,6 +77,7 @@ TEST_F(AuditDataTest, StateRevenueStillHeld) {
        300},
       {"the next day does not count", {{{"D8601", int64_t{20201006}}, {"CSH", B(70)}}}, 0},
       {"not state revenue", {{{"PUB", ""}, {"CSH", B(70)}}}, 0},
+      {"an empty money column moves nothing", {{{"CSH", B(60)}, {"CHQ", db::Value()}, {"DBT", db::Value()}}}, 60},
   };
   for (const C& c : cases) {
     Exec("DELETE FROM VORN02");
@@ -116,6 +117,37 @@ TEST_F(AuditDataTest, AnAdvanceBroughtForwardIsAnOpenContractUntilItComesBack) {
   AddRow("020100", 20201010, {{"WRKCode", "KNN"}, {"CBQID", int64_t{1}}, {"CSH", B(2000)}, {"DBT", B(-2000)}});
   EXPECT_EQ(audit::OpenLoanContracts(20201005), B(2000));
   EXPECT_EQ(audit::OpenLoanContracts(20201010), std::nullopt);
+}
+
+TEST_F(AuditDataTest, AnAdvanceLentIsOpenOnADayOnlyWhenItsReturnComesAfterTheDay) {
+  struct Return {
+    int64_t day;
+    const char* work;
+    int64_t contract;
+    const char* year = "2564";
+  };
+  struct C {
+    const char* what;
+    std::vector<Return> returns;
+    std::optional<Money> open;
+  };
+  const std::vector<C> cases = {
+      {"returned after the day", {{20201010, "KNN", 1}}, B(1000)},
+      {"returned on the day", {{20201005, "KNN", 1}}, std::nullopt},
+      {"its work code stored with spaces", {{20201010, " KNN ", 1}}, B(1000)},
+      {"returned in two parts after the day, counted once", {{20201008, "KNN", 1}, {20201010, "KNN", 1}}, B(1000)},
+      {"another contract's return", {{20201010, "KNN", 2}}, std::nullopt},
+      {"a row of the same number in another year", {{20201010, "KNN", 1, "2563"}}, std::nullopt},
+      {"not a return", {{20201010, "SSDJ", 1}}, std::nullopt},
+  };
+  for (const C& c : cases) {
+    Exec("DELETE FROM VORN02");
+    lastId_ = 0;
+    AddRow("020100", 20201001, {{"RKN", "YMM"}, {"DBT", B(1000)}, {"Status", "-"}});
+    for (const Return& r : c.returns)
+      AddRow("020100", r.day, {{"FYear", r.year}, {"WRKCode", r.work}, {"CBQID", r.contract}, {"DBT", B(-1000)}});
+    EXPECT_EQ(audit::OpenLoanContracts(20201005), c.open) << c.what;
+  }
 }
 
 TEST_F(AuditDataTest, ReportItemSums) {

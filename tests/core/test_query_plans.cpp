@@ -20,6 +20,7 @@
 #include "registers/off_budget.h"
 #include "reports/daily_2515.h"
 #include "reports/daily_2544.h"
+#include "remit/tax_list_data.h"
 #include "reports/subsidy_use.h"
 #include "support/temp_folder.h"
 
@@ -84,6 +85,12 @@ class QueryPlans : public ::testing::Test {
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
              i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : "")});
+        // An advance comes back ten days on.
+        if (std::string(k.WRKCode) == "YMM")
+          cn.Execute(
+              "INSERT INTO VORN02 (FYear, Id_No, D8601, WRKCode, FID, MainGrp, DBT, CBQID)"
+              " VALUES (?, ?, ?, 'KNN', ?, '02', ?, ?)",
+              {std::to_string(year), 10000 + i, d8601 + 10, fid, -Money::FromBaht(100), i + 1});
       }
     cn.Close();
   }
@@ -108,6 +115,8 @@ fs::path* QueryPlans::dir_ = nullptr;
 
 TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
   const db::Value year = std::string("2563"), account = std::string("020-1-11111");
+  std::vector<db::Value> subsidyParams = {20200930, year};
+  for (const std::string& fid : reports::SubsidyItemFids()) subsidyParams.emplace_back(fid);
   struct Case {
     const char* what;
     std::string sql;
@@ -158,6 +167,7 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        {year},
        "VORN02_Year_Work",
        true},
+      {"the withheld tax waiting to be remitted", remit::WaitingTaxQuery(), {year}, "VORN02_Year_Work", true},
       {"the year's vouchers",
        "SELECT Item FROM VORN02 WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ')",
        {year},
@@ -174,8 +184,12 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        true},
       {"the advances lent up to a day and still open",
        audit::OpenLoansQuery(),
-       {year, 20200930, 20200930},
+       {year, 20200930},
        "COVERING INDEX VORN02_Year_Lent"},
+      {"the advances' returns after a day",
+       audit::OpenLoansQuery(),
+       {year, 20200930},
+       "J USING COVERING INDEX VORN02_Year_Returns (FYear=? AND D8601>?)"},
       {"the year's opening balances",
        "SELECT Item FROM VORN02 WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No",
        {year},
@@ -204,11 +218,8 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        {year, 20200930},
        "COVERING INDEX VORN02_Year_Account_Day",
        true},
-      {"the subsidies' use to a day",
-       reports::SubsidyFiguresQuery(),
-       {20200930, year, std::string(reports::kSubsidyGroupPrefix)},
-       "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID>? AND FID<?)",
-       true},
+      {"the subsidies' use to a day", reports::SubsidyFiguresQuery(), subsidyParams,
+       "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID=?)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -263,8 +274,9 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund",
                              "VORN02_Year_Chain", "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee",
                              "VORN02_Year_Opening", "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue",
-                             "VORN02_Year_Lent", "VORN02_Year_Voucher", "VORN02_Year_Flow"})
+                             "VORN02_Year_Lent", "VORN02_Year_Returns", "VORN02_Year_Voucher", "VORN02_Year_Flow"})
       cn.Execute(std::string("DROP INDEX ") + gone);
+    cn.Execute("CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
     cn.Execute("DROP INDEX VORN02_Year_Fund");

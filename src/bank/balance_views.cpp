@@ -1,6 +1,7 @@
 #include "bank/balance_views.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "bank/bank_shared.h"
 #include "bank/cash_funds.h"
@@ -173,6 +174,7 @@ void frmCashOnHand::SetupCashOnHandGrid() { Columns(mfgCashDetail, {4100, 1030, 
 
 void frmCashOnHand::FillCashOnHand() {
   std::unordered_map<int64_t, Money> groupCash;  // money group -> cash it still holds
+  std::unordered_set<int64_t> listed;            // the groups already on a line
   std::unordered_map<std::string, std::string> names;
   std::vector<forms::RowTexts> shown;
   Money total;
@@ -193,7 +195,9 @@ void frmCashOnHand::FillCashOnHand() {
     }
     // The rows in hand, straight from the file into the lines shown: a row counts
     // with what its money group still holds (a receipt partly paid out holds only
-    // the rest), and one whose group holds nothing is passed over unread.
+    // the rest), and one whose group holds nothing is passed over unread. A group
+    // with several rows in hand (cash lent and returned to it) is shown once, on
+    // its first row, or its cash would count twice.
     db::RowReader rd(cn, bank::CashInHandRowsQuery(), {mdMain::CurVornYear});
     const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
     int at[9];
@@ -204,7 +208,7 @@ void frmCashOnHand::FillCashOnHand() {
       const int64_t wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
       const auto cash = groupCash.find(wg);
       const Money left = cash == groupCash.end() ? Money() : cash->second;
-      if (left <= Money()) continue;
+      if (left <= Money() || !listed.insert(wg).second) continue;
       forms::RowTexts& t = shown.emplace_back();
       const auto name = names.find(std::string(TrimStoredView(rd.TextView(pFID, scratch))));
       if (name != names.end()) t.Text() += name->second;

@@ -137,6 +137,33 @@ TEST_F(ViewTest, CashViewShowsWhatEachGroupStillHolds) {
   EXPECT_EQ(mdMain::CashOnHandTotal, Money::FromRaw(7505000));
 }
 
+// Cash lent out of a receipt and returned in cash: the return is in hand too, in
+// the receipt's money group, whose cash counts once.
+TEST_F(ViewTest, CashViewCountsAGroupWithSeveralRowsInHandOnce) {
+  Cash(1, "990101", Money::FromBaht(1000));
+  Pay(2, 1, Money::FromBaht(300));
+  AddRow("2564", 3,
+         {{"FTran", "K"},
+          {"FID", "990101"},
+          {"SPAP", "CSH"},
+          {"SIT", "HND"},
+          {"HNDBal", Money::FromBaht(300)},
+          {"CSH", Money::FromBaht(300)},
+          {"WG", 1},
+          {"LinkID", 1},
+          {"CBQID", 2}});
+  Cash(4, "990301", Money::FromBaht(50));
+  ShowModalWith(frmCashOnHand(), [&](forms::Form& f) {
+    auto& v = frmCashOnHand();
+    h.Advance(500);
+    EXPECT_EQ(Column(v.mfgCashDetail, 1), (std::vector<std::string>{"1,000", "50"}));
+    EXPECT_EQ(Column(v.mfgCashDetail, 7), (std::vector<std::string>{"1", "4"}));
+    EXPECT_EQ(v.lblSumCashInHand.Caption.get(), "1,050");
+    f.RequestClose();
+  });
+  EXPECT_EQ(mdMain::CashOnHandTotal, Money::FromBaht(1050));
+}
+
 class CashPickerTest : public ViewTest {
  protected:
   void SetUp() override {

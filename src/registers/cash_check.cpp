@@ -20,7 +20,7 @@ bool Unindented(const std::string& name) {
 
 std::optional<Money> SumCashCheckColumn(int64_t day, const std::string& mainGroup, const std::string& fid,
                                         const std::string& column) {
-  if (column != "CSH" && column != "BNK" && column != "FZN")
+  if (column != "CSH" && column != "CHQ" && column != "BNK" && column != "FZN")
     throw std::invalid_argument("SumCashCheckColumn: no money column " + column);
   db::Connection cn;
   OpenReadConnection(cn);
@@ -44,7 +44,8 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     db::Recordset rs;
     rs.Open(
         "SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID "
-        "HAVING COALESCE(Sum(CSH), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 ORDER BY FID",
+        "HAVING COALESCE(Sum(CSH), 0) + COALESCE(Sum(CHQ), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 "
+        "ORDER BY FID",
         cn, {mdMain::CurVornYear, mainGroup, day});
     for (; !rs.Eof(); rs.MoveNext()) funds.push_back(rs["FID"].Text());
     rs.Close();
@@ -60,7 +61,10 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     CashCheckRow r;
     const std::string name = LookupFdbName(TrimStoredText(fid));
     r.name = Unindented(name) ? name : "  " + name;
-    r.cash = SumCashCheckColumn(day, mainGroup, fid, "CSH").value_or(Money());
+    // Cheques received and not yet deposited are money held, counted with the
+    // cash as the daily report counts them.
+    r.cash = SumCashCheckColumn(day, mainGroup, fid, "CSH").value_or(Money()) +
+             SumCashCheckColumn(day, mainGroup, fid, "CHQ").value_or(Money());
     r.bank = SumCashCheckColumn(day, mainGroup, fid, "BNK").value_or(Money());
     r.deposit = SumCashCheckColumn(day, mainGroup, fid, "FZN").value_or(Money());
     rows.push_back(r);

@@ -1,6 +1,7 @@
 #pragma once
-// The cash-on-hand check: each fund's cash, bank money and deposit with the
-// disbursing unit up to one day, by block (state revenue, then off-budget money).
+// The cash-on-hand check: each fund's cash (with the cheques in hand), bank
+// money and deposit with the disbursing unit up to one day, by block (state
+// revenue, then off-budget money).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ struct CashCheckRow {
 // heading and one row per fund whose three balances add up to more than 0, in
 // FID order; empty when no fund holds money.
 std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGroup);
-// Sum of one money column ("CSH", "BNK", "FZN") of a fund up to the day; none
+// Sum of one money column ("CSH", "CHQ", "BNK", "FZN") of a fund up to the day; none
 // when the fund has no row.
 std::optional<Money> SumCashCheckColumn(int64_t day, const std::string& mainGroup, const std::string& fid,
                                         const std::string& column);

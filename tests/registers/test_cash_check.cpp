@@ -72,6 +72,26 @@ TEST_F(CashCheck, BlocksNamesSignedAmountsAndTotals) {
   EXPECT_EQ(Totals(f), (V{"-38", "800", "25", "787"}));
 }
 
+// A cheque received is money held with the cash until it is deposited, then in
+// the bank only: a fund holding nothing but a cheque is listed too.
+TEST_F(CashCheck, ChequesInHandCountWithTheCash) {
+  AddFund("029901", "กองทุนทดสอบ ก");
+  AddFund("029902", "เงินบริจาค");
+  AddFundRow("029901", 20201001, 1000);
+  AddRow({{"FID", "029902"}, {"MainGrp", "02"}, {"D8601", int64_t{20201005}}, {"CHQ", Baht(5000)}});
+  AddRow(
+      {{"FID", "029902"}, {"MainGrp", "02"}, {"D8601", int64_t{20201009}}, {"CHQ", Baht(-5000)}, {"BNK", Baht(5000)}});
+  {
+    auto& f = Open(20201006);
+    EXPECT_EQ(Row(f, 2), (V{"  เงินบริจาค", "5,000", "", "", "5,000"}));
+    EXPECT_EQ(Totals(f), (V{"6,000", "             -", "             -", "6,000"}));
+    f.RequestClose();
+  }
+  auto& f = Open(20201009);
+  EXPECT_EQ(Row(f, 2), (V{"  เงินบริจาค", "", "5,000", "", "5,000"}));
+  EXPECT_EQ(Totals(f), (V{"1,000", "5,000", "             -", "6,000"}));
+}
+
 TEST_F(CashCheck, ADayBeforeTheYearsFirstRowAndTheSchoolPrefix) {
   AddFundRow("020101", 20201005, 100);
   mdMain::CurSchoolName = "โรงเรียนบ้านนา";

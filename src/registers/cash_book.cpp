@@ -68,8 +68,13 @@ std::vector<CashEntry> ReadCashBookEntries(const std::string& fiscalYear) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
+  // Money moved between accounts was received once, on the row it came from: the
+  // row that receives it counts only where that row is gone (an older file
+  // removed a source whose money all moved).
   rs.Open(
-      "SELECT D8601, TrnDate, TrnType, CSHB_SD, Ref, Item, MainGrp, Amt, WRKCode, KNNBY, BSK, YM "
+      "SELECT D8601, TrnDate, TrnType, CSHB_SD, Ref, Item, MainGrp, Amt, WRKCode, KNNBY, BSK, YM, "
+      "(RKN = 'RTNF' AND EXISTS (SELECT 1 FROM VORN02 s WHERE s.FYear = VORN02.FYear AND s.Id_No = VORN02.CBQID"
+      " AND s.Id_No <> VORN02.Id_No)) AS Moved "
       "FROM VORN02 WHERE FYear = ? AND CSHB = 'Y' ORDER BY D8601, CSHB_SD, Odr",
       cn, {fiscalYear});
   std::vector<CashEntry> entries;
@@ -77,6 +82,7 @@ std::vector<CashEntry> ReadCashBookEntries(const std::string& fiscalYear) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string side = rs["CSHB_SD"].Text();
     if (side != "L" && side != "R") continue;  // no side of the book
+    if (!rs["Moved"].IsNull() && rs["Moved"].Int() != 0) continue;
     CashEntry e;
     e.d8601 = rs["D8601"].Int();
     e.receipt = side == "L";

@@ -167,6 +167,22 @@ TEST_F(CashBookDates, FundsOpeningRowsAndOtherYears) {
   EXPECT_EQ(lines[8][6], "100");
 }
 
+// Bank money moved to another account is no receipt: the book counts it once,
+// on the receipt it came from, and on the transfer's own row only where an older
+// file removed that receipt.
+TEST_F(CashBookDates, MoneyMovedBetweenAccountsCountsOnce) {
+  AddBookRow(20201002, "L", "รับเงินอุดหนุน", Baht(2000), "02", {{"BNK", Baht(1000)}});
+  AddBookRow(20201009, "L", "รับโอน", Baht(1000), "02", {{"RKN", "RTNF"}, {"CBQID", 1}, {"BNK", Baht(600)}});
+  AddBookRow(20201012, "L", "รับโอนต่อ", Baht(400), "02", {{"RKN", "RTNF"}, {"CBQID", 2}});
+  AddBookRow(20201015, "L", "รับโอน ต้นทางลบแล้ว", Baht(300), "02", {{"RKN", "RTNF"}, {"CBQID", 77}});
+  AddBookRow(20201020, "R", "จ่าย", Baht(100), "02");
+  const auto entries = registers::ReadCashBookEntries("2564");
+  std::vector<std::string> items;
+  for (const CashEntry& e : entries) items.push_back(e.itemText);
+  EXPECT_EQ(items, (std::vector<std::string>{"รับเงินอุดหนุน", "รับโอน ต้นทางลบแล้ว", "จ่าย"}));
+  EXPECT_EQ(registers::BuildCashBookLines(entries).back()[3], "2,200");
+}
+
 // An older file's withheld tax stood on the payment side: the upgrade moves it
 // to the receipts, once, and nothing else.
 TEST_F(CashBookDates, TheUpgradeMovesAnOlderFilesWithheldTaxToTheReceipts) {

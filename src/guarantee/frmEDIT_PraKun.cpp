@@ -67,6 +67,8 @@ void frmEDIT_PraKun::Form_Load() {
   DisableCloseBox(*this);
   CalendarTarget = "0";
   picPraKunBy.Move(12080, 3920);
+  picPraKunBy.Visible = false;
+  CoverMediumChoices(false);
   guarantee::LayOutList(mfgVornTrans, guarantee::kEditorColumns);
   PrepareCalendar();
   picRefKuun.Move(10320, 5040);
@@ -139,11 +141,12 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
         if (kind == guarantee::StepKind::Receipt) {
           MarkMedium(i);
           picPraKunBy.Visible = false;
+          CoverMediumChoices(false);
         } else {
           MarkMedium(i);
-          imgMark02.Visible = false;
           picPraKunBy.Picture = imgListPraKunBy.ListImages(i + 1).Picture;
           picPraKunBy.Visible = true;
+          CoverMediumChoices(true);
         }
       }
     }

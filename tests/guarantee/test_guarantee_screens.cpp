@@ -499,6 +499,11 @@ TEST_F(GuaranteeScreens, TheEditorLoadsByKindAndRefusesANewMediumOnADepositedCha
       auto& f = frmEDIT_PraKun();
       EXPECT_EQ(f.fraAmt.Enabled.get(), k.amountOpen) << k.code;
       EXPECT_EQ(f.picPraKunBy.Visible.get(), k.mediumPicture) << k.code;
+      // The medium's picture stands over the choices: they are hidden under it.
+      int choices = 0;
+      for (int i = 0; i < 3; ++i) choices += f.lblRecvBy[i].EffectivelyVisible() + f.lblBoxType[i].EffectivelyVisible();
+      EXPECT_EQ(choices, k.mediumPicture ? 0 : 6) << k.code;
+      EXPECT_EQ(f.imgMark02.EffectivelyVisible(), !k.mediumPicture) << k.code;
       EXPECT_EQ(f.picRefKuun.Visible.get(), k.secondDate) << k.code;
       EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,000") << k.code;
       EXPECT_EQ(f.txtDataEntry[4].Text.get(), k.field4) << k.code;

@@ -1,7 +1,8 @@
 #pragma once
-// What the timing programs share: a database file holding busy fiscal years of
-// journal rows, the clock, and the month's real limit (its grid columns read
-// through its index with plain SQLite).
+// What the timing programs share: a new school's file, the clock, and the
+// month's real limit (its grid columns read through its index with plain
+// SQLite). The busy years in the file are written by written_year.h and kept by
+// year_file.h.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -56,29 +57,6 @@ inline double BestCpuMs(int n, const std::function<void()>& f) {
   return best;
 }
 
-struct Kind {
-  const char *FTran, *SPAP, *SIT, *Status, *WRKCode, *FID, *MainGrp, *CATR, *Rem, *CHQ_No;
-  const char *CodeJ, *SBCATR;
-  // Signs of the money columns the row moves: cash, cheque, bank, debt, frozen.
-  int csh, chq, bnk, dbt, fzn;
-  bool account;  // carries a bank account
-};
-// Every kind of work a school's year holds, in turns: receipts and payments of the
-// subsidies, remittances held, tax withheld, cheques received and deposited, bank
-// income, advances, guarantee money, withdrawals.
-inline const Kind kKinds[] = {
-    {"R", "CSH", "HND", "HND", "SSDR", "020101", "02", "SSDY", "", "", "BR", "", 1, 0, 0, 0, 0, false},
-    {"J", "CSH", "", "-", "SSDJ", "020101", "02", "SSDY", "", "", "BJ", "", -1, 0, 0, 0, 0, false},
-    {"R", "CSH", "HND", "ROR", "PUBR", "030101", "03", "PUB", "รอนำส่ง", "", "BR", "", 1, 0, 0, 0, 0, false},
-    {"R", "CSH", "HND", "ROR", "TAXR", "020701", "02", "TAX", "", "", "BR", "", 1, 0, 0, 0, 0, false},
-    {"R", "CHQ", "CHQ", "ROR", "RCHQ", "020101", "02", "SSDY", "เช็ค", "445566", "BR", "", 0, 1, 0, 0, 0, false},
-    {"D", "CHQ", "BNK", "ROR", "SVCHQ", "020101", "02", "SSDY", "", "", "", "", 0, -1, 1, 0, 0, true},
-    {"R", "BNK", "BNK", "", "INCMR", "020301", "02", "INCM", "บ/ช ธนาคารออมสิน 0201", "", "BK", "", 0, 0, 1, 0, 0, true},
-    {"Y", "CSH", "DBT", "ROR", "YMM", "020101", "02", "SSDY", "ครูสมชาย", "", "", "", -1, 0, 0, 1, 0, false},
-    {"F", "CSH", "FZN", "ROR", "FK1", "040101", "04", "PKN", "", "", "", "PKN1", 0, 0, 0, 0, 1, false},
-    {"W", "CSH", "HND", "ROR", "WDW", "020101", "02", "SSDY", "", "", "", "", 1, 0, -1, 0, 0, true},
-};
-
 // The school's bank accounts; the rows that move a bank's money use them in turns.
 inline const char* const kAccounts[] = {"020-1-11111-1", "020-1-22222-2", "020-3-33333-3", "020-3-44444-4"};
 
@@ -106,126 +84,31 @@ inline void NewFile(const std::filesystem::path& dir, const std::string& lastYea
   cn.Close();
 }
 
-// kRowsPerYear journal rows of fiscal year `fyear` (Buddhist era), spread over its
-// twelve months; Id_No from 1. Each cash receipt is its own money group, and the
-// payment after it draws on that group. With them, a hundred state-revenue rows a
-// month.
-inline void FillYear(int fyear) {
-  static const int daysIn[12] = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
-  static const int monthNo[12] = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  db::Connection::ReleaseIdle();
-  sqlite3* dbh = nullptr;
-  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(dbh, "BEGIN", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(
-      dbh,
-      "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, TrnDate, Ref, Item, Amt, FTran, SPAP, SIT,"
-      " Status, WRKCode, FID, MainGrp, SubGrp, ItemCode, CATR, Rem, CHQ_No, WG, LinkID, CBQID,"
-      " CSH, CHQ, BNK, DBT, FZN, HNDBal, CSHT, STEP, CodeJ, SBCATR, BB_Id, BB_Nm, PKT, JBLev, YM,"
-      " Odr, AMTR, AMTJ) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-      -1, &st, nullptr);
-  const std::string fy = std::to_string(fyear);
-  for (int i = 0; i < kRowsPerYear; ++i) {
-    const int m = i * 12 / kRowsPerYear;
-    const int year = (monthNo[m] >= 10 ? fyear - 1 : fyear) - 543;
-    const int day = 1 + (i % daysIn[m]);
-    char mm[3];
-    std::snprintf(mm, sizeof mm, "%02d", monthNo[m]);
-    const int kind = i % static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
-    const Kind& k = kKinds[kind];
-    const int64_t amt = (10000 + (i % 997) * 125) * 100;  // ten-thousandths
-    const int64_t paid = 1000000;                         // a payment takes 100 baht
-    const bool inHand = std::strcmp(k.SPAP, "CSH") == 0 && std::strcmp(k.SIT, "HND") == 0;
-    const std::string trn = std::to_string(day) + " " + mm, ref = "บร.1/" + std::to_string(i + 1),
-                      item = "รายการที่ " + std::to_string(i + 1);
-    // The subsidies spread over the chart's items, a receipt and its payment alike.
-    std::string fid = k.FID;
-    if (kind <= 1) {
-      char code[3];
-      std::snprintf(code, sizeof code, "%02d", (i / 10) % 22 + 1);
-      fid = "0201" + std::string(code);
-    }
-    const std::string sub = fid.substr(2, 2), code = fid.substr(4, 2);
-    const char* account = k.account ? kAccounts[(i / 10) % 4] : "";
-    const int64_t money = k.csh < 0 && kind == 1 ? paid : amt;
-    int c = 0;
-    auto text = [&](const std::string& s) { sqlite3_bind_text(st, ++c, s.c_str(), -1, SQLITE_TRANSIENT); };
-    auto num = [&](int64_t v) { sqlite3_bind_int64(st, ++c, v); };
-    auto cur = [&](int sign) {
-      if (sign) num(sign * money);
-      else sqlite3_bind_null(st, ++c);
-    };
-    text(fy);
-    num(i + 1);
-    num(int64_t{year} * 10000 + monthNo[m] * 100 + day);
-    text(mm);
-    text(trn);
-    text(ref);
-    text(item);
-    num(money);
-    for (const char* t : {k.FTran, k.SPAP, k.SIT, k.Status, k.WRKCode}) text(t);
-    text(fid);
-    text(k.MainGrp);
-    text(sub);
-    text(code);
-    text(k.CATR);
-    text(k.Rem);
-    text(k.CHQ_No);
-    num(kind == 1 ? i : i + 1);  // a payment draws on the receipt before it
-    num(i + 1);
-    if (kind == 1) num(i);  // the receipt it carries on
-    else sqlite3_bind_null(st, ++c);
-    for (int sign : {k.csh, k.chq, k.bnk, k.dbt, k.fzn}) cur(sign);
-    if (inHand) num(amt);
-    else if (kind == 1) num(-paid);
-    else sqlite3_bind_null(st, ++c);
-    text(inHand ? "Y" : "");
-    text("1");
-    text(k.CodeJ);
-    text(k.SBCATR);
-    text(account);
-    text(k.account ? std::string("เงินอุดหนุน บัญชี ") + account : std::string());
-    text(kind == 8 ? "Y" : "");
-    text(kind == 8 ? "F" : "");
-    text(i < 20 ? "Y" : "N");
-    num(i + 1);
-    const bool receipt = std::strcmp(k.FTran, "R") == 0, payment = std::strcmp(k.FTran, "J") == 0;
-    if (receipt) num(money);
-    else sqlite3_bind_null(st, ++c);
-    if (payment) num(money);
-    else sqlite3_bind_null(st, ++c);
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_prepare_v2(dbh,
-                     "INSERT INTO VORN01 (FYear, Id_No, TrnType, RevType, D8601, Mnth, TrnDate, CATR, Ref, Item, Amt)"
-                     " VALUES (?,?,?,'1',?,?,?,'STR',?,?,?)",
-                     -1, &st, nullptr);
-  for (int i = 0; i < 1200; ++i) {
-    const int m = i / 100;
-    const int year = (monthNo[m] >= 10 ? fyear - 1 : fyear) - 543;
-    const int day = 1 + (i % daysIn[m]);
-    char mm[3];
-    std::snprintf(mm, sizeof mm, "%02d", monthNo[m]);
-    sqlite3_bind_text(st, 1, fy.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, i + 1);
-    sqlite3_bind_text(st, 3, i % 2 ? "2" : "1", -1, SQLITE_STATIC);
-    sqlite3_bind_int64(st, 4, int64_t{year} * 10000 + monthNo[m] * 100 + day);
-    sqlite3_bind_text(st, 5, mm, -1, SQLITE_TRANSIENT);
-    const std::string trn = std::to_string(day) + " " + mm, ref = "สร.1/" + std::to_string(i + 1),
-                      item = "รายได้แผ่นดิน " + std::to_string(i + 1);
-    sqlite3_bind_text(st, 6, trn.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 7, ref.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 8, item.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 9, (500 + i) * 10000);
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  sqlite3_exec(dbh, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(dbh);
+// The least, middle and most of a piece of work's times.
+struct Spread {
+  double min, median, max;
+};
+inline Spread SpreadOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// The times (ms) of `n` runs of each piece of work, taken in turns, so that a busy
+// machine slows each alike; one untimed run of each first, so that none pays the
+// cold cache.
+inline std::vector<std::vector<double>> InTurns(int n, const std::vector<std::function<void()>>& work) {
+  for (const auto& w : work) w();
+  std::vector<std::vector<double>> ms(work.size());
+  for (int i = 0; i < n; ++i)
+    for (size_t k = 0; k < work.size(); ++k) ms[k].push_back(Ms(work[k]));
+  return ms;
+}
+
+// "min / median / max" of a piece's times, in ms.
+inline std::string SpreadText(const Spread& s) {
+  char out[64];
+  std::snprintf(out, sizeof out, "%8.2f %8.2f %8.2f", s.min, s.median, s.max);
+  return out;
 }
 
 struct Times {
@@ -246,6 +129,48 @@ inline std::vector<Times> BestInTurns(int n, const std::vector<std::function<voi
     }
   return best;
 }
+
+// Statements run with plain SQLite on the program's file, every column of every
+// row read as text: the real limit of a screen that shows what they read.
+class PlainRead {
+ public:
+  PlainRead() {
+    db::Connection::ReleaseIdle();
+    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The file's indexes of names name the program's collation; the limits sort no name.
+    sqlite3_create_collation(dbh_, "THAI", SQLITE_UTF8, nullptr,
+                             [](void*, int a, const void* pa, int b, const void* pb) {
+                               const int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
+                               return c ? c : a - b;
+                             });
+  }
+  ~PlainRead() { sqlite3_close(dbh_); }
+  PlainRead(const PlainRead&) = delete;
+  PlainRead& operator=(const PlainRead&) = delete;
+
+  // Binds `text` values to "?" in order, then the numbers after them; answers the
+  // bytes read.
+  size_t Run(const std::string& sql, const std::vector<std::string>& text, const std::vector<int64_t>& nums = {}) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "%s\n  %s\n", sqlite3_errmsg(dbh_), sql.c_str());
+      std::exit(1);
+    }
+    int k = 0;
+    for (const std::string& t : text) sqlite3_bind_text(st, ++k, t.c_str(), -1, SQLITE_TRANSIENT);
+    for (int64_t n : nums) sqlite3_bind_int64(st, ++k, n);
+    size_t bytes = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
+        if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + 1;
+    sqlite3_finalize(st);
+    if (bytes == 0) std::fprintf(stderr, "nothing read: %s\n", sql.c_str());
+    return bytes;
+  }
+
+ private:
+  sqlite3* dbh_ = nullptr;
+};
 
 // The real limit of a month: the grid's columns of its rows, in the grid's order,
 // read as text through the month's index with plain SQLite.

@@ -1,8 +1,13 @@
 // Times a day click of both daily cash balance reports on a busy fiscal year
-// (30,000 rows): the 2515 layout (its classification of the year included) and
-// the 2544 layout, against the plain grouped sums of CSH, CHQ, BNK, FZN and DBT
-// up to the day with plain SQLite.
+// (30,000 journal rows written by the program's own writers), on the year's last
+// day so that every row counts: the 2515 layout (its classification of the year
+// included) and the 2544 layout, each against its real limit, plain SQLite
+// reading the sums the report shows. A click and its limit are taken in turns;
+// the table gives min / median / max of each and the ratio of the medians.
+//
+//   daily_report [runs]   runs of each (default 7)
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,57 +15,78 @@
 #include "platform/forms/headless.h"
 #include "reports/frmRP_Daily.h"
 #include "reports/frmRP_Daily_2515.h"
+#include "year_file.h"
 
 namespace {
 
-double PlainSumsMs(int64_t day) {
-  db::Connection::ReleaseIdle();
-  sqlite3* dbh = nullptr;
-  sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh, SQLITE_OPEN_READONLY, nullptr);
-  const double ms = bench::BestMs(5, [&] {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(dbh,
-                       "SELECT FID, Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02"
-                       " WHERE FYear = ? AND D8601 <= ? GROUP BY FID",
-                       -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, day);
-    while (sqlite3_step(st) == SQLITE_ROW) {}
-    sqlite3_finalize(st);
-  });
-  sqlite3_close(dbh);
-  return ms;
-}
+constexpr int64_t kLastDay = 20210930;
 
+// The day's cell of September, the screen shown.
 template <class F>
-double DayClickMs(F& f, int day) {
+std::function<void()> DayClick(F& f) {
   f.Show();
-  f.lblOfMnth[11].Click();  // September: the whole year up to the day
+  f.lblOfMnth[11].Click();
   int cell = -1;
   for (int j = 0; j < 35; ++j)
-    if (f.cal.Grid().Day(j).Caption.get() == std::to_string(day)) cell = j;
-  return bench::BestMs(3, [&] {
+    if (f.cal.Grid().Day(j).Caption.get() == "30") cell = j;
+  if (cell < 0) {
+    std::fprintf(stderr, "day 30 not laid out\n");
+    std::exit(1);
+  }
+  return [&f, cell] {
     f.cal.Grid().Day(cell).Click();
     f.imgBtnSelectDay.Click();
-  });
+  };
+}
+
+void Row(const char* name, const std::vector<double>& screen, const std::vector<double>& limit) {
+  const bench::Spread a = bench::SpreadOf(screen), b = bench::SpreadOf(limit);
+  std::printf("%-28s %s  %s  %8.2f\n", name, bench::SpreadText(a).c_str(), bench::SpreadText(b).c_str(),
+              a.median / b.median);
 }
 
 }  // namespace
 
-int main() {
-  const auto dir = std::filesystem::temp_directory_path() / "mt_bench_daily_report";
-  bench::NewFile(dir, "2564");
-  bench::FillYear(2564);
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+  const auto dir = std::filesystem::temp_directory_path() / ("mt_bench_daily_report_" + std::to_string(::getpid()));
+  bench::OpenYearFile(dir, 1);
   forms::HeadlessDriver h;
   h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
-  const int64_t day = 20210930;
-  const double plain = PlainSumsMs(day);
-  const double r2515 = DayClickMs(frmRP_Daily_2515(), 30);
-  const double r2544 = DayClickMs(frmRP_Daily(), 30);
-  std::printf("daily report on %d journal rows, day 30 Sep\n", bench::kRowsPerYear);
-  std::printf("  plain grouped sums:          %8.2f ms\n", plain);
-  std::printf("  2515 day click (classified): %8.2f ms  (%.1f x)\n", r2515, r2515 / plain);
-  std::printf("  2544 day click:              %8.2f ms  (%.1f x)\n", r2544, r2544 / plain);
+  const std::string fy = mdMain::CurVornYear;
+  bench::PlainRead plain;
+
+  // The 2515 layout: each fund's cash in hand, cheques, advances, guarantee money
+  // and share of the subsidy account; each account's balance.
+  const auto limit2515 = [&] {
+    plain.Run(
+        "SELECT FID, Sum(CASE WHEN SPAP IN ('CSH', 'DAC') THEN CSH END), Sum(CHQ), Sum(DBT),"
+        " Sum(CASE WHEN PKT = 'Y' THEN FZN END), Sum(CASE WHEN BB_Id = ?2 AND CATR = 'SSDY' THEN BNK END)"
+        " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?3 GROUP BY FID",
+        {fy, bench::kAccounts[0]}, {kLastDay});
+    plain.Run("SELECT BB_Id, Sum(BNK) FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BNK <> 0 GROUP BY BB_Id", {fy},
+              {kLastDay});
+  };
+  // The 2544 layout: each fund's money columns.
+  const auto limit2544 = [&] {
+    plain.Run(
+        "SELECT FID, Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN), Sum(DBT) FROM VORN02"
+        " WHERE FYear = ? AND D8601 <= ? GROUP BY FID",
+        {fy}, {kLastDay});
+  };
+
+  std::printf("daily report on %lld journal rows, day 30 Sep 2564\n",
+              static_cast<long long>(bench::written::RowsOfYear()));
+  std::printf("%-28s %26s  %26s  %8s\n", "", "screen ms (min/med/max)", "limit ms (min/med/max)", "x med");
+  const auto r2515 = bench::InTurns(runs, {DayClick(frmRP_Daily_2515()), limit2515});
+  Row("2515 day click (classified)", r2515[0], r2515[1]);
+  frmRP_Daily_2515().Unload();
+  const auto r2544 = bench::InTurns(runs, {DayClick(frmRP_Daily()), limit2544});
+  Row("2544 day click", r2544[0], r2544[1]);
+  frmRP_Daily().Unload();
+
+  forms::Runtime::Get().Reset();
+  db::Connection::ReleaseIdle();
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -1,4 +1,5 @@
-// Times the journal screen on a busy fiscal year (30,000 rows, 2,500 in a month):
+// Times the journal screen on a busy fiscal year (30,000 rows written by the
+// program's own writers, about 2,500 in a month):
 // opening on a month, changing months with the strip and the reload notification,
 // against the month's real limit (its grid columns through its index with plain
 // SQLite), the three taken in turns; then the same in a file that keeps ten such
@@ -15,13 +16,14 @@
 
 #include "app/startup.h"
 #include "bench_file.h"
+#include "year_file.h"
 #include "journal/frmMain_RubJai.h"
 #include "platform/forms/headless.h"
 #include "qtui/application.h"
 
 namespace {
 
-void Measure(const char* title, int years) {
+void Measure(const char* title) {
   forms::HeadlessDriver h;
   h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
 
@@ -62,8 +64,8 @@ void Measure(const char* title, int years) {
   const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }, afterWrite});
   const bench::Times month{best[0].wall / 2, best[0].cpu / 2}, again = best[1], limit = best[2];
 
-  std::printf("%s: %d journal rows in the file (%d a year), %d in the month\n", title, years * bench::kRowsPerYear,
-              bench::kRowsPerYear, rows);
+  std::printf("%s: %lld journal rows in the file, %lld in the year, %d in the month\n", title,
+              static_cast<long long>(bench::FileRows()), static_cast<long long>(bench::written::RowsOfYear()), rows);
   std::printf("                                    wall clock    processor\n");
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);
   std::printf("  month load (strip):             %8.2f ms  %8.2f ms\n", month.wall, month.cpu);
@@ -119,8 +121,7 @@ class Probe : public forms::Form {
 int MemoryRun(int argc, char** argv, const std::filesystem::path& dir) {
   setenv("HOME", dir.c_str(), 1);
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  bench::NewFile(dir / "Morvantide", "2564");
-  bench::FillYear(2564);
+  bench::OpenYearFile(dir / "Morvantide", 1);
   db::Connection::ReleaseIdle();
   mdMain::ResetSharedState();
   static Probe probe;
@@ -141,13 +142,10 @@ int main(int argc, char** argv) {
   const fs::path dir = fs::temp_directory_path() / ("mt_bench_journal_" + std::to_string(::getpid()));
   if (argc > 1 && std::string(argv[1]) == "--memory") return MemoryRun(1, argv, dir);
 
-  bench::NewFile(dir, "2564");
-  const double fillMs = bench::Ms([] { bench::FillYear(2564); });
-  std::printf("one year written in %.0f ms\n", fillMs);
-  Measure("one year", 1);
-
-  for (int y = 2555; y < 2564; ++y) bench::FillYear(y);
-  Measure("ten years", 10);
+  bench::OpenYearFile(dir, 1);
+  Measure("one year");
+  bench::OpenYearFile(dir, 10);
+  Measure("ten years");
 
   fs::remove_all(dir);
   return 0;

@@ -1,15 +1,22 @@
 // Times one receipt and one cash payment recorded through the journal screen (the
 // click on the record button, with the refresh of the month, the balances and the
-// summaries that follows it) on a 30,000-row fiscal year, against the raw writes
-// they amount to: the same rows written with plain SQLite in one transaction,
-// synchronous FULL as the program runs, the fsync included.
+// summaries that follows it) on a busy fiscal year (30,000 journal rows written by
+// the program's own writers), against the raw writes they amount to: every row
+// the click added and every column it changed, written again with plain SQLite in
+// one transaction, synchronous FULL as the program runs, the fsync included. A
+// click and its raw writes are taken in turns; the ratio is of the medians.
+//
+//   journal_record [runs]   clicks of each kind (default 9)
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "bench_file.h"
+#include "year_file.h"
 #include "core/calendar_picker.h"
 #include "core/lookups.h"
 #include "journal/frmMain_RubJai.h"
@@ -17,8 +24,6 @@
 #include "platform/forms/headless.h"
 
 namespace {
-
-constexpr int kRuns = 7;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "journal_record: %s\n", what.c_str());
@@ -95,21 +100,45 @@ double PreparePayment(forms::HeadlessDriver& h, class frmMain_RubJai& f) {
   return chooseMs;
 }
 
-std::string VornColumns(bool withoutId) {
-  std::string list;
-  for (const TableDef& t : DatabaseTables())
-    if (std::string(t.name) == "VORN02")
-      for (const ColumnDef& c : t.columns) {
-        if (withoutId && std::string(c.name) == "Id_No") continue;
-        list += (list.empty() ? "" : ", ") + std::string(c.name);
-      }
-  return list;
-}
+// A value as stored: its type and its bytes.
+struct Cell {
+  int type = SQLITE_NULL;
+  std::string bytes;
+  bool operator==(const Cell&) const = default;
+};
+using Row = std::vector<Cell>;
 
-// The rows `ids` written again as new rows (and, for a payment, the source row's
-// cash taken) in one transaction with plain SQLite, synchronous FULL as the
-// program writes: the cheapest honest way to write what the click wrote. The
-// rows' values are read and the statements prepared before the clock starts.
+// What one click wrote: rows added and columns changed, found by comparing every
+// table's rows before and after it (by row number).
+struct Written {
+  struct Added {
+    std::string table;
+    std::vector<std::string> cols;
+    Row values;
+  };
+  struct Changed {
+    std::string table;
+    int64_t rowid;
+    std::vector<std::string> cols;
+    Row values;
+  };
+  std::vector<Added> added;
+  std::vector<Changed> changed;
+  std::string Summary() const {
+    std::string s = std::to_string(added.size()) + (added.size() == 1 ? " row added" : " rows added");
+    for (const Changed& c : changed) {
+      std::string cols;
+      for (const std::string& col : c.cols) cols += (cols.empty() ? "" : " ") + col;
+      s += ", " + c.table + " row " + std::to_string(c.rowid) + " changed: " + cols;
+    }
+    return s;
+  }
+};
+
+// The file's rows, and then the rows a click wrote; the same rows written again with
+// plain SQLite in one transaction, synchronous FULL as the program's file runs:
+// the cheapest honest way to write what the click wrote. The values are read and
+// the statements prepared before the clock starts.
 class RawWriter {
  public:
   RawWriter() {
@@ -120,80 +149,127 @@ class RawWriter {
   RawWriter(const RawWriter&) = delete;
   RawWriter& operator=(const RawWriter&) = delete;
 
-  double Ms(const std::vector<int64_t>& ids, int64_t sourceId) {
-    const std::string cols = VornColumns(false);
-    std::string marks;
-    for (size_t i = 0, n = static_cast<size_t>(std::count(cols.begin(), cols.end(), ',')) + 1; i < n; ++i)
-      marks += i ? ",?" : "?";
-    sqlite3_stmt* ins = Prepare("INSERT INTO VORN02 (" + cols + ") VALUES (" + marks + ")");
-    sqlite3_stmt* upd = Prepare("UPDATE VORN02 SET JCsh = IFNULL(JCsh, 0) + 1 WHERE FYear = ? AND Id_No = ?");
-    sqlite3_stmt* get = Prepare("SELECT " + cols + " FROM VORN02 WHERE FYear = ? AND Id_No = ?");
-    // Each row's values, its Id_No moved past the year's last.
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::vector<int>> types;
-    int64_t next = MaxId() + 1000;
-    const int n = sqlite3_column_count(get);
-    int idCol = -1;
-    for (int c = 0; c < n; ++c)
-      if (std::string(sqlite3_column_name(get, c)) == "Id_No") idCol = c;
-    for (int64_t id : ids) {
-      sqlite3_bind_text(get, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int64(get, 2, id);
-      if (sqlite3_step(get) != SQLITE_ROW) Fail("row to copy not found");
-      std::vector<std::string> row;
-      std::vector<int> type;
-      for (int c = 0; c < n; ++c) {
-        type.push_back(sqlite3_column_type(get, c));
-        const unsigned char* t = sqlite3_column_text(get, c);
-        row.emplace_back(c == idCol ? std::to_string(next++) : t ? reinterpret_cast<const char*>(t) : "");
+  void TakeSnapshot() { before_ = Snapshot(); }
+
+  // What was written since the snapshot.
+  Written Since() {
+    Written w;
+    for (auto& [table, rows] : Snapshot()) {
+      const auto& old = before_[table];
+      const std::vector<std::string>& cols = names_[table];
+      for (auto& [rowid, row] : rows) {
+        const auto it = old.find(rowid);
+        if (it == old.end()) {
+          w.added.push_back({table, cols, row});
+          continue;
+        }
+        Written::Changed c{table, rowid, {}, {}};
+        for (size_t k = 0; k < cols.size(); ++k)
+          if (!(row[k] == it->second[k])) {
+            c.cols.push_back(cols[k]);
+            c.values.push_back(row[k]);
+          }
+        if (!c.cols.empty()) w.changed.push_back(std::move(c));
       }
-      rows.push_back(std::move(row));
-      types.push_back(std::move(type));
-      sqlite3_reset(get);
+      for (const auto& [rowid, row] : old)
+        if (!rows.count(rowid)) Fail("a click deleted a row of " + table);
+    }
+    return w;
+  }
+
+  // The added rows written again as new rows (a journal row's number moved past the
+  // year's last) and the changed columns written again, in one transaction.
+  double Ms(const Written& w) {
+    std::vector<std::pair<sqlite3_stmt*, Row>> work;
+    int64_t next = MaxId() + 1000;
+    for (const Written::Added& a : w.added) {
+      Row values = a.values;
+      std::string names, marks;
+      for (size_t k = 0; k < a.cols.size(); ++k) {
+        names += (k ? ", \"" : "\"") + a.cols[k] + "\"";
+        marks += k ? ",?" : "?";
+        if (a.table == "VORN02" && a.cols[k] == "Id_No") values[k] = {SQLITE_INTEGER, std::to_string(next++)};
+      }
+      work.emplace_back(Prepare("INSERT INTO \"" + a.table + "\" (" + names + ") VALUES (" + marks + ")"), values);
+    }
+    for (const Written::Changed& c : w.changed) {
+      std::string sets;
+      for (const std::string& col : c.cols) sets += (sets.empty() ? "\"" : ", \"") + col + "\" = ?";
+      Row values = c.values;
+      values.push_back({SQLITE_INTEGER, std::to_string(c.rowid)});
+      work.emplace_back(Prepare("UPDATE \"" + c.table + "\" SET " + sets + " WHERE rowid = ?"), values);
     }
     const double ms = bench::Ms([&] {
       sqlite3_exec(dbh_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-      for (size_t r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < n; ++c) {
-          const std::string& v = rows[r][static_cast<size_t>(c)];
-          switch (types[r][static_cast<size_t>(c)]) {
-            case SQLITE_NULL: sqlite3_bind_null(ins, c + 1); break;
-            case SQLITE_INTEGER: sqlite3_bind_int64(ins, c + 1, std::stoll(v)); break;
-            case SQLITE_FLOAT: sqlite3_bind_double(ins, c + 1, std::stod(v)); break;
-            default: sqlite3_bind_text(ins, c + 1, v.c_str(), -1, SQLITE_STATIC);
+      for (auto& [st, values] : work) {
+        for (size_t k = 0; k < values.size(); ++k) {
+          const Cell& v = values[k];
+          const int i = static_cast<int>(k) + 1;
+          switch (v.type) {
+            case SQLITE_NULL: sqlite3_bind_null(st, i); break;
+            case SQLITE_INTEGER: sqlite3_bind_int64(st, i, std::stoll(v.bytes)); break;
+            case SQLITE_FLOAT: sqlite3_bind_double(st, i, std::stod(v.bytes)); break;
+            case SQLITE_BLOB:
+              sqlite3_bind_blob(st, i, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC);
+              break;
+            default: sqlite3_bind_text(st, i, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC);
           }
         }
-        if (sqlite3_step(ins) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
-        sqlite3_reset(ins);
+        if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
       }
-      if (sourceId > 0) {
-        sqlite3_bind_text(upd, 1, mdMain::CurVornYear.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_int64(upd, 2, sourceId);
-        sqlite3_step(upd);
-        sqlite3_reset(upd);
-      }
-      sqlite3_exec(dbh_, "COMMIT", nullptr, nullptr, nullptr);
+      if (sqlite3_exec(dbh_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(dbh_));
     });
-    for (sqlite3_stmt* st : {ins, upd, get}) sqlite3_finalize(st);
+    for (auto& [st, values] : work) sqlite3_finalize(st);
     return ms;
   }
 
  private:
+  using Table = std::map<int64_t, Row>;
+  std::map<std::string, Table> Snapshot() {
+    std::map<std::string, Table> out;
+    std::vector<std::string> tables;
+    sqlite3_stmt* list = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (sqlite3_step(list) == SQLITE_ROW)
+      tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    for (const std::string& t : tables) {
+      sqlite3_stmt* st = Prepare("SELECT rowid, * FROM \"" + t + "\"");
+      const int n = sqlite3_column_count(st);
+      std::vector<std::string>& cols = names_[t];
+      cols.clear();
+      for (int c = 1; c < n; ++c) cols.emplace_back(sqlite3_column_name(st, c));
+      Table& rows = out[t];
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        Row row;
+        for (int c = 1; c < n; ++c) {
+          const int type = sqlite3_column_type(st, c);
+          const char* p = static_cast<const char*>(
+              type == SQLITE_BLOB ? sqlite3_column_blob(st, c) : static_cast<const void*>(sqlite3_column_text(st, c)));
+          row.push_back({type, p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, c))) : std::string()});
+        }
+        rows.emplace(sqlite3_column_int64(st, 0), std::move(row));
+      }
+      sqlite3_finalize(st);
+    }
+    return out;
+  }
   sqlite3_stmt* Prepare(const std::string& sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(dbh_));
     return st;
   }
   sqlite3* dbh_ = nullptr;
+  std::map<std::string, Table> before_;
+  std::map<std::string, std::vector<std::string>> names_;
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 9;
   const fs::path dir = fs::temp_directory_path() / ("mt_bench_record_" + std::to_string(::getpid()));
-  bench::NewFile(dir, "2564");
-  bench::FillYear(2564);
+  bench::OpenYearFile(dir, 1);
 
   forms::HeadlessDriver h;
   h.SetFailureHook([](const std::string& m) { std::fprintf(stderr, "headless: %s\n", m.c_str()); });
@@ -201,12 +277,12 @@ int main() {
   f.Show();
   f.lblSelectMnth[0].Click();
   f.imgBtnConfirm.Click();
-  const double reloadMs = bench::BestMs(kRuns, [&] {
+  const double reloadMs = bench::BestMs(runs, [&] {
     f.tmrRefreshRaiKan.Enabled = true;
     h.Advance(800);
   });
   // A full reload: the grid and the figures read afresh, as at the screen's opening.
-  const double fullMs = bench::BestMs(kRuns, [&] {
+  const double fullMs = bench::BestMs(runs, [&] {
     f.mfgVornTrans.Clear();
     db::Connection cn;
     OpenWriteConnection(cn);
@@ -219,40 +295,54 @@ int main() {
   // Each click and the raw writes of what it wrote are taken in turns, so that a
   // disk whose syncs slow down with other programs' writes slows both alike.
   RawWriter raw;
-  double receiptMs = 1e18, rawReceiptMs = 1e18;
-  for (int i = 0; i < kRuns; ++i) {
+  std::vector<double> receipt, rawReceipt;
+  Written receiptRows;
+  for (int i = 0; i < runs; ++i) {
     PrepareReceipt(h, f, i);
     const int64_t before = MaxId();
-    receiptMs = std::min(receiptMs, bench::Ms([&] { f.imgBtnRecdRub.Click(); }));
-    const int64_t receiptId = MaxId();
-    if (receiptId != before + 1) Fail("the receipt was not recorded");
-    rawReceiptMs = std::min(rawReceiptMs, raw.Ms({receiptId}, 0));
+    raw.TakeSnapshot();
+    receipt.push_back(bench::Ms([&] { f.imgBtnRecdRub.Click(); }));
+    if (MaxId() != before + 1) Fail("the receipt was not recorded");
+    receiptRows = raw.Since();
+    rawReceipt.push_back(raw.Ms(receiptRows));
   }
   const int rows = f.mfgVornTrans.Rows.get();
 
-  double paymentMs = 1e18, chooseMs = 1e18, rawPaymentMs = 1e18;
-  for (int i = 0; i < kRuns; ++i) {
+  std::vector<double> payment, rawPayment;
+  double chooseMs = 1e18;
+  Written paymentRows;
+  for (int i = 0; i < runs; ++i) {
     chooseMs = std::min(chooseMs, PreparePayment(h, f));
     const int64_t before = MaxId();
-    paymentMs = std::min(paymentMs, bench::Ms([&] { f.imgBtnRecdJai.Click(); }));
-    const int64_t paymentId = MaxId();
-    if (paymentId != before + 1) Fail("the payment was not recorded");
-    rawPaymentMs = std::min(rawPaymentMs, raw.Ms({paymentId}, mdMain::SelectedIdNo));
+    raw.TakeSnapshot();
+    payment.push_back(bench::Ms([&] { f.imgBtnRecdJai.Click(); }));
+    if (MaxId() != before + 1) Fail("the payment was not recorded");
+    paymentRows = raw.Since();
+    rawPayment.push_back(raw.Ms(paymentRows));
   }
   const int openCashRows = f.mfgShowRecordID.Rows.get();
 
   forms::Runtime::Get().Reset();
 
-  std::printf("journal rows in the year:          %d, %d in the month on screen\n", bench::kRowsPerYear, rows);
-  std::printf("reload notification, nothing new:  %8.2f ms\n", reloadMs);
-  std::printf("full reload after a write:         %8.2f ms\n", fullMs);
-  std::printf("record a receipt (screen):         %8.2f ms\n", receiptMs);
-  std::printf("  raw writes of it:                %8.2f ms\n", rawReceiptMs);
-  std::printf("  screen / raw writes:             %8.1f x\n", receiptMs / rawReceiptMs);
-  std::printf("record a cash payment (screen):    %8.2f ms\n", paymentMs);
-  std::printf("  raw writes of it:                %8.2f ms\n", rawPaymentMs);
-  std::printf("  screen / raw writes:             %8.1f x\n", paymentMs / rawPaymentMs);
-  std::printf("choose the fund's cash (%d rows):   %8.2f ms\n", openCashRows, chooseMs);
+  auto line = [](const char* name, const std::vector<double>& v) {
+    std::printf("  %-30s %s\n", name, bench::SpreadText(bench::SpreadOf(v)).c_str());
+  };
+  std::printf("journal rows in the year: %lld, %d in the month on screen; %d runs of each\n",
+              static_cast<long long>(bench::written::RowsOfYear()), rows, runs);
+  std::printf("reload notification, nothing new:  %8.2f ms (best)\n", reloadMs);
+  std::printf("full reload after a write:         %8.2f ms (best)\n", fullMs);
+  std::printf("%-32s %26s\n", "", "ms (min/med/max)");
+  line("record a receipt (screen)", receipt);
+  line("  raw writes of it", rawReceipt);
+  std::printf("    (%s)\n", receiptRows.Summary().c_str());
+  std::printf("  screen / raw writes (medians):  %8.1f x\n",
+              bench::SpreadOf(receipt).median / bench::SpreadOf(rawReceipt).median);
+  line("record a cash payment (screen)", payment);
+  line("  raw writes of it", rawPayment);
+  std::printf("    (%s)\n", paymentRows.Summary().c_str());
+  std::printf("  screen / raw writes (medians):  %8.1f x\n",
+              bench::SpreadOf(payment).median / bench::SpreadOf(rawPayment).median);
+  std::printf("choose the fund's cash (%d rows):   %8.2f ms (best)\n", openCashRows, chooseMs);
 
   db::Connection::ReleaseIdle();
   fs::remove_all(dir);

@@ -17,9 +17,8 @@
 #include "bank/balance_views.h"
 #include "bank/frmBookBank.h"
 #include "bench_file.h"
-#include "written_year.h"
+#include "year_file.h"
 #include "budget/budget_registers.h"
-#include "core/upgrade.h"
 #include "openbal/frmYokMa.h"
 #include "platform/forms/headless.h"
 #include "registers/control_registers.h"
@@ -357,13 +356,6 @@ void Measure(const char* title, int runs, const std::string& only) {
   db::Connection::ReleaseIdle();
 }
 
-// What start-up does to a file before any screen opens.
-void StartUpSteps() {
-  db::Connection::ReleaseIdle();
-  RunChartUpgradeSteps();
-  db::Connection::ReleaseIdle();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -376,19 +368,12 @@ int main(int argc, char** argv) {
     else runs = std::max(3, std::atoi(a.c_str()));
   }
   const fs::path dir = fs::temp_directory_path() / ("mt_bench_screens_" + std::to_string(::getpid()));
-  bench::NewFile(dir, "2564");
-  const double built =
-      bench::Ms([] { std::printf("year written: %lld journal rows", static_cast<long long>(bench::WriteYear())); });
-  std::printf(" in %.1f s\n", built / 1000);
-  StartUpSteps();
+  // The files have been through what start-up does to a file (year_file.h).
+  bench::OpenYearFile(dir, 1);
   MakeLimitCopy();
   Measure("one year (30,000 journal rows)", runs, only);
 
-  const double grown = bench::Ms([] {
-    for (int y = 2555; y < 2564; ++y) bench::CopyYear(2564, y);
-  });
-  std::printf("\nnine more years copied in %.1f s\n", grown / 1000);
-  StartUpSteps();
+  bench::OpenYearFile(dir, 10);
   MakeLimitCopy();
   Measure("ten years (300,000 journal rows)", runs, only);
   db::Connection::ReleaseIdle();

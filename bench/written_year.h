@@ -2,10 +2,14 @@
 // A busy fiscal year written through the program's own writers, as the screens
 // record each kind of work: receipts in cash, cheque and bank, payments (with
 // income tax withheld or not), tax and state-revenue remittances, cheque and cash
-// deposits, withdrawals, interest, advances and their returns, guarantee money
-// and the budget register's notices and requests. Further years are copies of
-// the written one, a year earlier each.
+// deposits, withdrawals, transfers between accounts, interest, advances and their
+// returns, guarantee money and the budget register's notices and requests.
+// Further years are copies of the written one, a year earlier each, every day in
+// them moved.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +19,13 @@
 #include "bank/cash_deposit.h"
 #include "bank/cheque_deposit.h"
 #include "bank/interest_row.h"
+#include "bank/transfer_rows.h"
 #include "bank/withdrawal.h"
 #include "bench_file.h"
 #include "budget/budget_rows.h"
 #include "core/calendar_picker.h"
 #include "core/database.h"
+#include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "guarantee/guarantee_steps.h"
@@ -56,14 +62,14 @@ inline Day DayOf(int fyear, int index) {
 inline std::string Fid(const std::string& m, const std::string& s, const std::string& i) { return m + s + i; }
 
 inline int64_t Receipt(const Day& day, const std::string& form, const std::string& fid, Money amount,
-                       const std::string& ref, const std::string& chequeNo = "") {
+                       const std::string& ref, const std::string& chequeNo = "", const char* account = kAccounts[0]) {
   journal::ReceiptEntry e;
   e.fiscalYear = mdMain::CurVornYear;
   e.mode = "AddNew";
   e.idNo = NextJournalId();
   e.d8601 = day.d8601;
   e.month = day.month;
-  e.tfNo = form == "CSH" ? "1" : form == "CHQ" ? "2" : "3";
+  e.tfNo = form == "CSH" ? "1" : form == "BNK" ? "2" : form == "CHQ" ? "3" : "4";
   e.moneyForm = form;
   e.dateText = day.text;
   e.ref = ref;
@@ -76,7 +82,7 @@ inline int64_t Receipt(const Day& day, const std::string& form, const std::strin
   e.subGrp = fid.substr(2, 2);
   e.itemCode = fid.substr(4, 2);
   e.bank = "ธนาคารออมสิน";
-  e.accountNo = kAccounts[0];
+  e.accountNo = account;
   journal::WriteReceiptRow(e);
   return e.idNo;
 }
@@ -144,6 +150,46 @@ inline guarantee::StepEntry Guarantee(const Day& day, const std::string& code, M
   e.itemCode = "01";
   e.linkId = e.wg = e.cbqid = chain;
   return e;
+}
+
+// A donation received into an account by bank transfer: the bank's money of a row
+// the transfer screen lists.
+inline int64_t Donation(const Day& day, const char* account, int n) {
+  return Receipt(day, "BNK", "020308", Money::FromBaht(20000 + n % 40 * 500), "บร.5/" + std::to_string(n), "", account);
+}
+
+// Part of the bank money of row `source` moved to another account as a school
+// income item, as the transfer screen does it: the row picked from the screen's
+// list of transferable rows, the item handed over by its click, the text built
+// from both, the amount checked against what the row can still move.
+inline void Transfer(const Day& day, const std::vector<bank::TransferSource>& listed, int64_t source, int n) {
+  const auto s = std::find_if(listed.begin(), listed.end(), [&](const auto& r) { return r.IdNo == source; });
+  if (s == listed.end()) {
+    std::fprintf(stderr, "row %lld is not listed for transfer\n", static_cast<long long>(source));
+    std::exit(1);
+  }
+  const bank::TransferItem& item = bank::TransferItemAt(n % bank::kTransferItems);
+  mdMain::HandOver(mdMain::ChosenItem{.CATR = "INCM",
+                                      .SBCATR = "",
+                                      .WRKCode = item.workCode,
+                                      .RKN = item.rkn,
+                                      .MainGrp = "02",
+                                      .SubGrp = "03",
+                                      .ItemCode = item.itemCode,
+                                      .ItemText = item.screenText});
+  bank::TransferEntry e;
+  e.SourceIdNo = source;
+  e.D8601 = day.d8601;
+  e.Mnth = day.month;
+  e.DateText = day.text;
+  e.ItemText = "โอน " + bank::TransferFundShortName(s->Name) + " เข้าเป็น  " + mdMain::SelItemText;
+  e.BB_Id = kAccounts[(n + 1) % 4];
+  e.Bank = n % 2 ? "ธนาคารกรุงไทย" : "ธนาคารออมสิน";
+  bank::TakeTargetItem(e);
+  if (!bank::RecordTransfer(e, Money::FromBaht(5000 + n % 20 * 250))) {
+    std::fprintf(stderr, "the transfer from row %lld was refused\n", static_cast<long long>(source));
+    std::exit(1);
+  }
 }
 
 // One turn of a school day's work: 99 journal rows in six turns.
@@ -309,7 +355,8 @@ inline int64_t WriteYear() {
   using namespace written;
   const int fyear = std::stoi(mdMain::CurVornYear);
   constexpr int kTurns = kRowsPerYear * 6 / 99;
-  int64_t rows = 0;
+  constexpr int kTransferTurns = 24;
+  int64_t rows = 0, donation = 0;
   int t = 0;
   std::string month;
   std::optional<db::WriteScope> scope;
@@ -340,39 +387,99 @@ inline int64_t WriteYear() {
       }
     }
     Turn(t, day);
+    // A donation received into an account, half a dozen times a month, and moved
+    // on to another account days later.
+    if (t % kTransferTurns == 0) donation = Donation(day, kAccounts[t / kTransferTurns % 4], t / kTransferTurns);
+    else if (t % kTransferTurns == kTransferTurns / 2)
+      Transfer(day, bank::ReadTransferSources(), donation, t / kTransferTurns);
     if (t % 64 == 63) rows = RowsOfYear();
   }
   scope.reset();
   return RowsOfYear();
 }
 
-// The rows of fiscal year `from` copied into year `to`, their days moved by the
-// years between.
+namespace written {
+
+// The columns of a copied row that hold a day: the day number, the texts of days
+// ("5 ม.ค. 64", "1 ต.ค.63"), and texts that begin with a day number (an
+// advance's reference is its day number and row number run together).
+inline const char* const kDayTexts[] = {"TrnDate", "TrnDate2", "TrnDate3",   "KNNDate",
+                                        "DUE",     "OPRTDate", "StatusDate", "SndDate"};
+inline const char* const kDayNumberTexts[] = {"OPRT8601", "Ref2"};
+
+// What column `c` of a row of year ?3 becomes in the year ?2 years earlier; ?4
+// and ?5 are the first and last day of year ?3.
+inline std::string Shifted(const std::string& c) {
+  for (const char* t : kDayTexts)
+    if (c == t)  // its two-digit year moved, the rest as it was
+      return "CASE WHEN " + c + " GLOB '*[^0-9][0-9][0-9]' THEN substr(" + c + ", 1, length(" + c +
+             ") - 2) || printf('%02d', (CAST(substr(" + c + ", -2) AS INTEGER) - ?2 + 100) % 100) ELSE " + c + " END";
+  for (const char* t : kDayNumberTexts)
+    if (c == t)
+      return "CASE WHEN " + c + " GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]*' AND CAST(substr(" + c +
+             ", 1, 8) AS INTEGER) BETWEEN ?4 AND ?5 THEN (CAST(substr(" + c + ", 1, 4) AS INTEGER) - ?2) || substr(" +
+             c + ", 5) ELSE " + c + " END";
+  if (c == "FYear") return "?1";
+  if (c == "D8601") return "D8601 - ?2 * 10000";
+  return c;
+}
+
+// Rows of year `year` whose day columns are not of that year: none, once the copy is right.
+inline int64_t RowsOutsideYear(db::Connection& cn, const char* table, int year) {
+  const int64_t first = int64_t{year - 544} * 10000 + 1001, last = int64_t{year - 543} * 10000 + 930;
+  char yy[2][5];
+  std::snprintf(yy[0], sizeof yy[0], "%02d", (year - 1) % 100);
+  std::snprintf(yy[1], sizeof yy[1], "%02d", year % 100);
+  std::string outside = "D8601 NOT BETWEEN ?2 AND ?3";
+  db::Recordset cols;
+  cols.Open(std::string("PRAGMA table_info(") + table + ")", cn);
+  for (; !cols.Eof(); cols.MoveNext()) {
+    const std::string c = cols["name"].Text();
+    for (const char* t : kDayTexts)
+      if (c == t)
+        outside += " OR (" + c + " GLOB '*[^0-9][0-9][0-9]' AND substr(" + c + ", -2) NOT IN ('" + yy[0] + "', '" +
+                   yy[1] + "'))";
+    for (const char* t : kDayNumberTexts)
+      if (c == t)
+        outside += " OR (" + c + " GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]*' AND CAST(substr(" + c +
+                   ", 1, 4) AS INTEGER) NOT BETWEEN ?2 / 10000 AND ?3 / 10000)";
+  }
+  db::Recordset rs;
+  rs.Open(std::string("SELECT Count(*) AS n FROM ") + table + " WHERE FYear = ?1 AND (" + outside + ")", cn,
+          std::vector<db::Value>{std::to_string(year), first, last});
+  return rs["n"].Int();
+}
+
+}  // namespace written
+
+// The rows of fiscal year `from` copied into year `to`, every day they hold moved
+// by the years between, so that the copy is a year of its own.
 inline void CopyYear(int from, int to) {
   db::Connection::ReleaseIdle();
   db::Connection cn;
   OpenWriteConnection(cn);
+  const int64_t first = int64_t{from - 544} * 10000 + 1001, last = int64_t{from - 543} * 10000 + 930;
   for (const char* table : {"VORN02", "VORN01"}) {
-    std::vector<std::string> cols;
+    std::string names, values;
     {
       db::Recordset rs;
       rs.Open(std::string("PRAGMA table_info(") + table + ")", cn);
-      for (; !rs.Eof(); rs.MoveNext()) cols.push_back(rs["name"].Text());
+      for (; !rs.Eof(); rs.MoveNext()) {
+        const std::string c = rs["name"].Text();
+        names += (names.empty() ? "" : ", ") + c;
+        values += (values.empty() ? "" : ", ") + written::Shifted(c);
+      }
     }
-    std::string names, values;
-    for (const std::string& c : cols) {
-      names += (names.empty() ? "" : ", ") + c;
-      std::string v = c;
-      if (c == "FYear") v = "?1";
-      else if (c == "D8601") v = "D8601 - ?2 * 10000";
-      else if (c == "TrnDate")  // "5 ม.ค. 64": its two-digit year moved too
-        v = "CASE WHEN TrnDate GLOB '* [0-9][0-9]' THEN substr(TrnDate, 1, length(TrnDate) - 2) ||"
-            " (CAST(substr(TrnDate, -2) AS INTEGER) - ?2) ELSE TrnDate END";
-      values += (values.empty() ? "" : ", ") + v;
-    }
+    std::vector<db::Value> params{std::to_string(to), int64_t{from - to}, std::to_string(from)};
+    if (values.find("?4") != std::string::npos) params.insert(params.end(), {first, last});
     cn.Execute(std::string("INSERT INTO ") + table + " (" + names + ") SELECT " + values + " FROM " + table +
                    " WHERE FYear = ?3",
-               {std::to_string(to), int64_t{from - to}, std::to_string(from)});
+               params);
+    if (const int64_t bad = written::RowsOutsideYear(cn, table, to)) {
+      std::fprintf(stderr, "%lld rows of %s copied into %d hold days of another year\n", static_cast<long long>(bad),
+                   table, to);
+      std::exit(1);
+    }
   }
   cn.Close();
 }

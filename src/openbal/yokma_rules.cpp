@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/row_columns.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -120,68 +121,31 @@ std::string StoredBorrower(int64_t idNo) {
 
 namespace {
 
-std::vector<BroughtForwardRow> ReadRows(const std::string& sql, const std::vector<db::Value>& params) {
-  std::vector<BroughtForwardRow> out;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(sql, cn, params);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    auto field = [&](const char* c) { return rs[c].IsNull() ? Field() : Field(rs[c].Text()); };
-    BroughtForwardRow r;
-    r.D8601 = rs["D8601"].Int();
-    r.D8601Text = field("D8601");
-    r.TrnDate = field("TrnDate");
-    r.Ref = field("Ref");
-    r.Item = field("Item");
-    r.SPAP = field("SPAP");
-    r.SPAP1 = field("SPAP1");
-    r.SPAP2 = field("SPAP2");
-    r.SIT = field("SIT");
-    r.SIT1 = field("SIT1");
-    r.TFNo = field("TFNo");
-    r.BB_Id = field("BB_Id");
-    r.BB_Nm = field("BB_Nm");
-    r.PKNBY = field("PKNBY");
-    r.Borwr = field("Borwr");
-    r.Rem = field("Rem");
-    r.Id_No = field("Id_No");
-    r.Mnth = field("Mnth");
-    r.MainGrp = field("MainGrp");
-    r.SubGrp = field("SubGrp");
-    r.ItemCode = field("ItemCode");
-    r.TrnIN = field("TrnIN");
-    r.Ref2 = field("Ref2");
-    r.FTran = field("FTran");
-    r.CHQ_No = field("CHQ_No");
-    r.OPRT8601 = field("OPRT8601");
-    r.OPRTDate = field("OPRTDate");
-    r.CATR = field("CATR");
-    r.SBCATR = field("SBCATR");
-    r.WRKCode = field("WRKCode");
-    r.RKN = field("RKN");
-    if (!rs["Amt"].IsNull()) r.Amt = rs["Amt"].Cur();
-    out.push_back(std::move(r));
-  }
-  rs.Close();
-  cn.Close();
-  return out;
-}
+using B = BroughtForwardRow;
+const core::RowColumns<B> kBroughtForward = {
+    {"D8601", &B::D8601},       {"D8601", &B::D8601Text},   {"TrnDate", &B::TrnDate},   {"Ref", &B::Ref},
+    {"Item", &B::Item},         {"SPAP", &B::SPAP},         {"SPAP1", &B::SPAP1},       {"SPAP2", &B::SPAP2},
+    {"SIT", &B::SIT},           {"SIT1", &B::SIT1},         {"TFNo", &B::TFNo},         {"BB_Id", &B::BB_Id},
+    {"BB_Nm", &B::BB_Nm},       {"PKNBY", &B::PKNBY},       {"Borwr", &B::Borwr},       {"Rem", &B::Rem},
+    {"Id_No", &B::Id_No},       {"Mnth", &B::Mnth},         {"MainGrp", &B::MainGrp},   {"SubGrp", &B::SubGrp},
+    {"ItemCode", &B::ItemCode}, {"TrnIN", &B::TrnIN},       {"Ref2", &B::Ref2},         {"FTran", &B::FTran},
+    {"CHQ_No", &B::CHQ_No},     {"OPRT8601", &B::OPRT8601}, {"OPRTDate", &B::OPRTDate}, {"CATR", &B::CATR},
+    {"SBCATR", &B::SBCATR},     {"WRKCode", &B::WRKCode},   {"RKN", &B::RKN},           {"Amt", &B::Amt},
+};
 
 }  // namespace
 
 std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
-  std::vector<BroughtForwardRow> rows =
-      ReadRows("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?", {mdMain::CurVornYear, idNo});
-  if (rows.empty()) return std::nullopt;
-  return std::move(rows.front());
+  return kBroughtForward.ReadFirst("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?",
+                                   {mdMain::CurVornYear, idNo});
 }
 
 std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear, std::optional<int64_t> idNo) {
   const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
   if (idNo)
-    return ReadRows("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order, {fiscalYear, *idNo});
-  return ReadRows("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
+    return kBroughtForward.ReadAll("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order,
+                                   {fiscalYear, *idNo});
+  return kBroughtForward.ReadAll("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
 }
 
 }  // namespace openbal

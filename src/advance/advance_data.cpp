@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/mdMain.h"
+#include "core/row_columns.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -9,64 +10,26 @@ namespace advance {
 
 namespace {
 
-std::vector<StoredRow> ReadRows(const std::string& sql, const std::vector<db::Value>& params) {
-  std::vector<StoredRow> out;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(sql, cn, db::adOpenForwardOnly, db::adLockReadOnly, params);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    StoredRow r;
-    auto text = [&](const char* c) {
-      return rs[c].IsNull() ? std::optional<std::string>() : std::optional<std::string>(rs[c].Text());
-    };
-    auto money = [&](const char* c) { return rs[c].IsNull() ? std::optional<Money>() : std::optional(rs[c].Cur()); };
-    r.D8601 = text("D8601");
-    r.TrnDate = text("TrnDate");
-    r.Ref = text("Ref");
-    r.Item = text("Item");
-    r.Id_No = text("Id_No");
-    r.Mnth = text("Mnth");
-    r.MainGrp = text("MainGrp");
-    r.SubGrp = text("SubGrp");
-    r.ItemCode = text("ItemCode");
-    r.TrnIN = text("TrnIN");
-    r.TrnOUT = text("TrnOUT");
-    r.Status = text("Status");
-    r.Ref2 = text("Ref2");
-    r.FTran = text("FTran");
-    r.TFNo = text("TFNo");
-    r.SBRKN = text("SBRKN");
-    r.KNNBY = text("KNNBY");
-    r.RKN = text("RKN");
-    r.CSH = text("CSH");
-    r.BSK = text("BSK");
-    r.LinkID = text("LinkID");
-    r.CATR = text("CATR");
-    r.SBCATR = text("SBCATR");
-    r.WG = text("WG");
-    r.CBQID = text("CBQID");
-    if (!rs["D8601"].IsNull()) r.D8601No = rs["D8601"].Int();
-    r.Amt = money("Amt");
-    r.CSHAmt = money("CSH");
-    r.BSKAmt = money("BSK");
-    out.push_back(std::move(r));
-  }
-  rs.Close();
-  cn.Close();
-  return out;
-}
-
-std::optional<StoredRow> First(std::vector<StoredRow> rows) {
-  if (rows.empty()) return std::nullopt;
-  return std::move(rows.front());
-}
+const core::RowColumns<StoredRow> kColumns = {
+    {"D8601", &StoredRow::D8601},     {"TrnDate", &StoredRow::TrnDate}, {"Ref", &StoredRow::Ref},
+    {"Item", &StoredRow::Item},       {"Id_No", &StoredRow::Id_No},     {"Mnth", &StoredRow::Mnth},
+    {"MainGrp", &StoredRow::MainGrp}, {"SubGrp", &StoredRow::SubGrp},   {"ItemCode", &StoredRow::ItemCode},
+    {"TrnIN", &StoredRow::TrnIN},     {"TrnOUT", &StoredRow::TrnOUT},   {"Status", &StoredRow::Status},
+    {"Ref2", &StoredRow::Ref2},       {"FTran", &StoredRow::FTran},     {"TFNo", &StoredRow::TFNo},
+    {"SBRKN", &StoredRow::SBRKN},     {"KNNBY", &StoredRow::KNNBY},     {"RKN", &StoredRow::RKN},
+    {"CSH", &StoredRow::CSH},         {"BSK", &StoredRow::BSK},         {"LinkID", &StoredRow::LinkID},
+    {"CATR", &StoredRow::CATR},       {"SBCATR", &StoredRow::SBCATR},   {"WG", &StoredRow::WG},
+    {"CBQID", &StoredRow::CBQID},     {"Rem", &StoredRow::Rem},         {"YKFStatus", &StoredRow::YKFStatus},
+    {"D8601", &StoredRow::D8601No},   {"Id_No", &StoredRow::IdNo},      {"WG", &StoredRow::WGNo},
+    {"CBQID", &StoredRow::CBQIDNo},   {"Amt", &StoredRow::Amt},         {"CSH", &StoredRow::CSHAmt},
+    {"BSK", &StoredRow::BSKAmt},
+};
 
 }  // namespace
 
 std::optional<StoredRow> ReadReturnRow(int64_t idNo) {
-  return First(
-      ReadRows("SELECT * FROM VORN02 WHERE FYear = ? AND RKN = 'KNN' AND Id_No = ?", {mdMain::CurVornYear, idNo}));
+  return kColumns.ReadFirst("SELECT * FROM VORN02 WHERE FYear = ? AND RKN = 'KNN' AND Id_No = ?",
+                            {mdMain::CurVornYear, idNo});
 }
 
 int64_t RowDay(int64_t idNo) {
@@ -82,17 +45,51 @@ int64_t RowDay(int64_t idNo) {
 }
 
 std::vector<StoredRow> ReadOpenAdvances() {
-  return ReadRows(
+  return kColumns.ReadAll(
       "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Status = 'ROR' "
       "ORDER BY D8601, Odr, TrnType",
       {mdMain::CurVornYear});
 }
 
 std::optional<StoredRow> ReadOpenAdvance(int64_t idNo) {
-  return First(
-      ReadRows("SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
-               "ORDER BY D8601, Odr, TrnType",
-               {mdMain::CurVornYear, idNo}));
+  return kColumns.ReadFirst(
+      "SELECT * FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM' AND Id_No = ? AND Status = 'ROR' "
+      "ORDER BY D8601, Odr, TrnType",
+      {mdMain::CurVornYear, idNo});
+}
+
+std::optional<StoredRow> ReadAdvanceRow(int64_t idNo) {
+  return kColumns.ReadFirst("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", {mdMain::CurVornYear, idNo});
+}
+
+void ForEachListedAdvance(const std::function<void(const ListedAdvance&)>& take) {
+  using L = ListedAdvance;
+  constexpr core::TextCopy stored = core::TextCopy::Stored;
+  static const core::RowColumns<L> columns = {
+      core::TextCopy::Trimmed,
+      {{"D8601", &L::D8601},
+       {"TrnDate", &L::TrnDate, stored},
+       {"Ref", &L::Ref},
+       {"Item", &L::Item},
+       {"Amt", &L::Amt},
+       {"Id_No", &L::Id_No},
+       {"Mnth", &L::Mnth},
+       {"MainGrp", &L::MainGrp},
+       {"SubGrp", &L::SubGrp},
+       {"ItemCode", &L::ItemCode},
+       {"TrnOUT", &L::TrnOUT},
+       {"YKFStatus", &L::YKFStatus},
+       {"Ref2", &L::Ref2},
+       {"Status", &L::Status},
+       {"FTran", &L::FTran, stored},
+       {"TFNo", &L::TFNo, stored}},
+  };
+  // The columns the list shows or keeps, not the row's every column.
+  columns.ForEach(
+      "SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus,"
+      " Ref2, Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM'"
+      " ORDER BY D8601, Odr, TrnType",
+      {mdMain::CurVornYear}, take);
 }
 
 }  // namespace advance

@@ -3,6 +3,7 @@
 // (mdMain::CurVornYear): an advance or a return of one. Every read opens its own
 // read connection; nothing is written.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ namespace advance {
 // is Null. Texts are as stored (untrimmed): the screens trim the ones they trim.
 struct StoredRow {
   std::optional<std::string> D8601, TrnDate, Ref, Item, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnIN, TrnOUT, Status,
-      Ref2, FTran, TFNo, SBRKN, KNNBY, RKN, CSH, BSK, LinkID, CATR, SBCATR, WG, CBQID;
-  std::optional<int64_t> D8601No;
+      Ref2, FTran, TFNo, SBRKN, KNNBY, RKN, CSH, BSK, LinkID, CATR, SBCATR, WG, CBQID, Rem, YKFStatus;
+  std::optional<int64_t> D8601No, IdNo, WGNo, CBQIDNo;
   std::optional<Money> Amt, CSHAmt, BSKAmt;
 };
 
@@ -29,5 +30,18 @@ int64_t RowDay(int64_t idNo);
 std::vector<StoredRow> ReadOpenAdvances();
 // Open advance idNo; none when it is gone or closed.
 std::optional<StoredRow> ReadOpenAdvance(int64_t idNo);
+// Row idNo of the year, of whatever kind; none when it is gone.
+std::optional<StoredRow> ReadAdvanceRow(int64_t idNo);
+
+// An advance as the year's list shows it: texts trimmed but for TrnDate, FTran
+// and TFNo, "" where Null.
+struct ListedAdvance {
+  std::string D8601, TrnDate, Ref, Item, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus, Ref2, Status, FTran,
+      TFNo;
+  std::optional<Money> Amt;
+};
+// The year's advances (WRKCode "YMM") by day and order, each handed to `take` in
+// one struct refilled from row to row: the list copies them as they come.
+void ForEachListedAdvance(const std::function<void(const ListedAdvance&)>& take);
 
 }  // namespace advance

@@ -1,9 +1,9 @@
 #include "advance/frmEDIT_Yuum.h"
 
+#include "advance/advance_data.h"
 #include "advance/advance_rows.h"
 #include "advance/frmYuum.h"
 #include "core/amount_typing.h"
-#include "core/database.h"
 #include "core/frmErrorNoMoney02.h"
 #include "core/hand_over.h"
 #include "core/journal_rules.h"
@@ -17,16 +17,26 @@
 #include "journal/rowactions_click.h"
 #include "journal/rowactions_queries.h"
 #include "journal/voucher_use.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmEDIT_Yuum)
 
 namespace {
-std::string T(const db::Recordset& rs, const char* c) {
-  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
+std::string T(const std::optional<std::string>& field) { return field ? TrimStoredText(*field) : std::string(); }
+
+// The cells of the advance that the year's list shows alike (the date column aside).
+void FillAdvanceRow(forms::FlexGrid& g, int r, const advance::StoredRow& a) {
+  auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
+  set(0, T(a.D8601));
+  set(2, " " + T(a.Ref));
+  set(3, T(a.Item));
+  if (a.Amt) set(4, FormatMoneyText(FormatNumberPattern(*a.Amt, "#,###,###.00")));
+  int c = 6;
+  for (const auto* hidden : {&a.Id_No, &a.Mnth, &a.MainGrp, &a.SubGrp, &a.ItemCode, &a.TrnOUT, &a.YKFStatus})
+    set(c++, T(*hidden));
+  set(13, T(a.Ref2));
 }
+
 const char* const kSteps[8] = {"",
                                "คลิกเลือกวันที่จากปฏิทิน",
                                "แก้ไขเลขที่ใบยืม",
@@ -111,42 +121,36 @@ void frmEDIT_Yuum::tmrStart_Timer() {
 }
 
 void frmEDIT_Yuum::LoadAdvanceForEdit(int64_t idNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND Id_No = ?", cn, {mdMain::CurVornYear, idNo});
+  const std::optional<advance::StoredRow> row = advance::ReadAdvanceRow(idNo);
   forms::FlexGrid& g = mfgVornTrans;
   g.Clear();
-  g.Rows = rs.Eof() ? 0 : 1;
-  if (!rs.Eof()) {
-    advance::FillAdvanceRow(g, 0, rs);
-    if (!rs["D8601"].IsNull()) g.TextMatrix(0, 1) = rs["TrnDate"].IsNull() ? "" : rs["TrnDate"].Text();
-    EditD8601 = rs["D8601"].IsNull() ? 0 : rs["D8601"].Int();
-    OrigAmt = rs["Amt"].IsNull() ? Money() : rs["Amt"].Cur();
-    EditIdNo = rs["Id_No"].Int();
-    mdMain::HandOver(
-        mdMain::ChosenItem{.MainGrp = T(rs, "MainGrp"), .SubGrp = T(rs, "SubGrp"), .ItemCode = T(rs, "ItemCode")});
-    txtDataEntry[0].Text = T(rs, "TrnDate");
-    txtDataEntry[1].Text = " " + T(rs, "Ref");
-    txtDataEntry[2].Text = T(rs, "Item");
-    txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
-    txtDataEntry[4].Text = g.TextMatrix(0, 4);
-    txtDataEntry[5].Text = T(rs, "Rem");
-    EditMnth = T(rs, "Mnth");
-    const int64_t wg = rs["WG"].IsNull() ? 0 : rs["WG"].Int();
-    KuunExists = journal::JournalRowExistsByKey("KNN", wg);
-    // A returned advance keeps its amount: a change would leave money owed on an
-    // advance its return has closed.
-    AmountLocked = KuunExists == "Y";
-    txtDataEntry[4].Enabled = !AmountLocked;
-    picDisable.Visible = AmountLocked;
-    payingRow_ = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
-    payingWG_ = wg;
-    if (payingRow_ != 0 && payingRow_ != kNoSourceRow)
-      payingFID_ = journal::FirstRowText({{"Id_No", payingRow_}}, "FID").value_or("");
-  }
-  rs.Close();
-  cn.Close();
+  g.Rows = row ? 1 : 0;
+  if (!row) return;
+  const advance::StoredRow& a = *row;
+  FillAdvanceRow(g, 0, a);
+  if (a.D8601) g.TextMatrix(0, 1) = a.TrnDate.value_or("");
+  EditD8601 = a.D8601No.value_or(0);
+  OrigAmt = a.Amt.value_or(Money());
+  EditIdNo = a.IdNo.value_or(0);
+  mdMain::HandOver(mdMain::ChosenItem{.MainGrp = T(a.MainGrp), .SubGrp = T(a.SubGrp), .ItemCode = T(a.ItemCode)});
+  txtDataEntry[0].Text = T(a.TrnDate);
+  txtDataEntry[1].Text = " " + T(a.Ref);
+  txtDataEntry[2].Text = T(a.Item);
+  txtDataEntry[3].Text = LookupFdbName(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode);
+  txtDataEntry[4].Text = g.TextMatrix(0, 4);
+  txtDataEntry[5].Text = T(a.Rem);
+  EditMnth = T(a.Mnth);
+  const int64_t wg = a.WGNo.value_or(0);
+  KuunExists = journal::JournalRowExistsByKey("KNN", wg);
+  // A returned advance keeps its amount: a change would leave money owed on an
+  // advance its return has closed.
+  AmountLocked = KuunExists == "Y";
+  txtDataEntry[4].Enabled = !AmountLocked;
+  picDisable.Visible = AmountLocked;
+  payingRow_ = a.CBQIDNo.value_or(0);
+  payingWG_ = wg;
+  if (payingRow_ != 0 && payingRow_ != kNoSourceRow)
+    payingFID_ = journal::FirstRowText({{"Id_No", payingRow_}}, "FID").value_or("");
 }
 
 void frmEDIT_Yuum::OpenFundPicker(int background) {

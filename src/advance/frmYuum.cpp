@@ -1,8 +1,8 @@
 #include "advance/frmYuum.h"
 
+#include "advance/advance_data.h"
 #include "advance/advance_rows.h"
 #include "core/amount_typing.h"
-#include "core/database.h"
 #include "core/frmErrorNoMoney.h"
 #include "core/frmErrorNoMoney02.h"
 #include "core/journal_rules.h"
@@ -14,9 +14,6 @@
 #include "core/tool_window.h"
 #include "journal/row_helpers.h"
 #include "journal/voucher_use.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/db/row_reader.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmYuum)
@@ -35,9 +32,6 @@ const char* const kAdvanceSteps[7] = {
 
 namespace {
 constexpr int kWidths[17] = {0, 1100, 1100, 6300, 1100, 2750, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-std::string T(const db::Recordset& rs, const char* c) {
-  return rs[c].IsNull() ? std::string() : TrimStoredText(rs[c].Text());
-}
 }  // namespace
 
 void AdvanceGridLayout(forms::FlexGrid& g) {
@@ -50,47 +44,33 @@ void AdvanceGridLayout(forms::FlexGrid& g) {
 }
 
 void LoadAdvanceList(forms::FlexGrid& g) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  // The columns the list shows or keeps, not the row's every column, read straight
-  // into the rows' texts; the grid takes them once the year is read.
-  db::RowReader rd(cn,
-                   "SELECT D8601, TrnDate, Ref, Item, Amt, Id_No, Mnth, MainGrp, SubGrp, ItemCode, TrnOUT, YKFStatus,"
-                   " Ref2, Status, FTran, TFNo FROM VORN02 WHERE FYear = ? AND WRKCode = 'YMM'"
-                   " ORDER BY D8601, Odr, TrnType",
-                   {mdMain::CurVornYear});
-  const int pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pRef = rd.Column("Ref"),
-            pItem = rd.Column("Item"), pAmt = rd.Column("Amt"), pRef2 = rd.Column("Ref2"),
-            pStatus = rd.Column("Status"), pFTran = rd.Column("FTran"), pTFNo = rd.Column("TFNo");
-  int hidden[7];
-  const char* hiddenNames[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
-  for (int i = 0; i < 7; ++i) hidden[i] = rd.Column(hiddenNames[i]);
-  auto trimmed = [&](int p) { return TrimStoredText(rd.Text(p)); };
+  // The rows' texts are written as the rows come; the grid takes them once the
+  // year is read.
   std::vector<forms::RowTexts> rows;
   std::string lastShown = "\x01";
-  while (rd.Next()) {
+  ForEachListedAdvance([&](const ListedAdvance& a) {
     forms::RowTexts& t = rows.emplace_back();
-    const std::string d = trimmed(pD8601);
-    t.Add(d);
-    if (d != lastShown) {
-      t.Add(rd.Text(pTrnDate));
-      lastShown = d;
+    t.Add(a.D8601);
+    if (a.D8601 != lastShown) {
+      t.Add(a.TrnDate);
+      lastShown = a.D8601;
     } else {
       t.EndCell();
     }
-    t.Add(" " + trimmed(pRef));
-    t.Add(trimmed(pItem));
-    if (!rd.IsNull(pAmt)) AppendAmountText(rd.Field(pAmt).Cur(), t.Text());
+    t.Text() += ' ';
+    t.Add(a.Ref);
+    t.Add(a.Item);
+    if (a.Amt) AppendAmountText(*a.Amt, t.Text());
     t.EndCell();
-    if (trimmed(pStatus) == "-") t.Text() += "ส่งคืนแล้ว";
+    if (a.Status == "-") t.Text() += "ส่งคืนแล้ว";
     t.EndCell();
-    for (int p : hidden) t.Add(trimmed(p));
-    t.Add(trimmed(pRef2));
-    t.Add(rd.Text(pFTran));
-    t.Add(rd.Text(pTFNo));
-    t.Add(rd.Text(pTrnDate));
-  }
-  cn.Close();
+    for (const std::string* hidden : {&a.Id_No, &a.Mnth, &a.MainGrp, &a.SubGrp, &a.ItemCode, &a.TrnOUT, &a.YKFStatus})
+      t.Add(*hidden);
+    t.Add(a.Ref2);
+    t.Add(a.FTran);
+    t.Add(a.TFNo);
+    t.Add(a.TrnDate);
+  });
   g.Clear();
   g.Rows = static_cast<int>(rows.size());
   for (size_t r = 0; r < rows.size(); ++r) g.SetRowTexts(static_cast<int>(r), rows[r]);
@@ -116,17 +96,6 @@ forms::Picture AdvanceBackground(const std::string& id, const std::string& title
                 {9750, 1650, "สภาพ"},       {12600, 3120, "ว.ด.ป."},  {12600, 3510, "ที่ใบยืม"}, {12600, 3900, "รายการ"},
                 {12600, 4290, "จ่ายจากเงิน"}, {12600, 4680, "จำนวนเงิน"}};
   return p;
-}
-
-void FillAdvanceRow(forms::FlexGrid& g, int r, const db::Recordset& rs) {
-  auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
-  set(0, T(rs, "D8601"));
-  set(2, " " + T(rs, "Ref"));
-  set(3, T(rs, "Item"));
-  if (!rs["Amt"].IsNull()) set(4, FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00")));
-  const char* hidden[7] = {"Id_No", "Mnth", "MainGrp", "SubGrp", "ItemCode", "TrnOUT", "YKFStatus"};
-  for (int i = 0; i < 7; ++i) set(6 + i, T(rs, hidden[i]));
-  set(13, T(rs, "Ref2"));
 }
 
 void LayOutAdvanceEntry(const AdvanceEntryControls& c, const std::string& pickPicture,

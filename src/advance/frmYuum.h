@@ -10,10 +10,6 @@
 #include "platform/db/money.h"
 #include "platform/forms/form.h"
 
-namespace db {
-class Recordset;
-}
-
 namespace advance {
 // The advance list's 17 columns (row 0 is the first advance).
 void AdvanceGridLayout(forms::FlexGrid& grid);
@@ -28,9 +24,6 @@ extern const char* const kAdvanceSteps[7];
 // A background of the advance screens: the title, a step's guidance and the
 // headings of the list and of the entry fields.
 forms::Picture AdvanceBackground(const std::string& id, const std::string& title, const std::string& hint);
-// The cells of an advance row that the list and the editor show alike (the
-// date column aside).
-void FillAdvanceRow(forms::FlexGrid& grid, int row, const db::Recordset& rs);
 // The controls that the lending screen and its editor place alike.
 struct AdvanceEntryControls {
   forms::FlexGrid& list;

@@ -302,6 +302,47 @@ TEST_F(Advances, AReturnedAdvanceKeepsItsAmountInTheEditor) {
   }
 }
 
+// The editor's row shows what the year's list shows of the advance, and its
+// boxes the advance's stored texts, trimmed; a row gone leaves both empty.
+TEST_F(Advances, TheEditorShowsItsAdvanceAsTheYearsListDoes) {
+  const int64_t cash = AddCashReceipt("020103", 5000, 20201005);
+  const int64_t adv = advance::SaveAdvance(Entry(cash, Baht(1234) + Money::FromSatang(50)));
+  Exec("UPDATE VORN02 SET Item = ?, Ref = ?, TrnDate = ?, Rem = ?, Mnth = ?, YKFStatus = ? WHERE Id_No = ?",
+       {"  จ่ายเงินยืม นายก ", " บย.1 ", " 15 ต.ค. 63", "ค่าเดินทาง  ", "10 ", " Y", adv});
+  forms::Form host("frmListHost");
+  forms::FlexGrid list(&host, "list");
+  advance::AdvanceGridLayout(list);
+  advance::LoadAdvanceList(list);
+  ASSERT_EQ(list.Rows.get(), 1);
+
+  mdMain::SelectedIdNo = adv;
+  auto& f = frmEDIT_Yuum();
+  f.Show();
+  h.Advance(500);
+  const forms::FlexGrid& g = f.mfgVornTrans;
+  ASSERT_EQ(g.Rows.get(), 1);
+  for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(g.TextMatrix(0, c), list.TextMatrix(0, c)) << c;
+  EXPECT_EQ(g.TextMatrix(0, 4), "1,234.50");
+  EXPECT_EQ(g.TextMatrix(0, 12), "Y");
+  const std::vector<std::string> boxes = {"15 ต.ค. 63", " บย.1", "จ่ายเงินยืม นายก", "", "1,234.50", "ค่าเดินทาง"};
+  for (int i = 0; i < 6; ++i)
+    if (i != 3) EXPECT_EQ(f.txtDataEntry[i].Text.get(), boxes[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(f.EditIdNo, adv);
+  EXPECT_EQ(f.EditD8601, 20201015);
+  EXPECT_EQ(f.EditMnth, "10");
+  EXPECT_EQ(f.OrigAmt, Baht(1234) + Money::FromSatang(50));
+  EXPECT_EQ(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode, "020103");
+  f.Unload();
+
+  mdMain::SelectedIdNo = adv + 1;
+  f.Show();
+  h.Advance(500);
+  EXPECT_EQ(f.mfgVornTrans.Rows.get(), 0);
+  EXPECT_EQ(f.EditIdNo, 0);
+  EXPECT_EQ(f.txtDataEntry[2].Text.get(), "");
+  f.Unload();
+}
+
 TEST_F(Advances, TheEditorRefusesWhatTheLotCannotPayOrTheYearCannotHold) {
   struct Case {
     const char* name;

@@ -123,9 +123,15 @@ void frmTAXJai::LoadTaxAwaitingList() {
   heldForm_.clear();
   mfgTAX.Rows = static_cast<int>(waiting.size());
   int64_t lastShown = -1;
+  std::string amount;
   for (int r = 0; r < static_cast<int>(waiting.size()); ++r) {
     const remit::WaitingTaxRow& w = waiting[static_cast<size_t>(r)];
-    std::string cells[18];
+    amount.clear();
+    if (w.Amt) AppendAmountText(*w.Amt, amount);
+    // A day's date on its first row only.
+    const bool newDay = w.D8601 != lastShown;
+    lastShown = w.D8601;
+    std::string_view cells[18];
     cells[kColFlag] = "N";
     cells[2] = "นำส่ง";
     cells[kColIdNo] = w.IdNo;
@@ -134,13 +140,9 @@ void frmTAXJai::LoadTaxAwaitingList() {
     cells[6] = w.SBCATR;
     cells[7] = w.WRKCode;
     cells[8] = w.RKN;
-    // A day's date on its first row only.
-    if (w.D8601 != lastShown) {
-      cells[kColDate] = w.TrnDate;
-      lastShown = w.D8601;
-    }
+    if (newDay) cells[kColDate] = w.TrnDate;
     cells[kColItem] = w.Item;
-    if (w.Amt) AppendAmountText(*w.Amt, cells[kColAmt]);
+    cells[kColAmt] = amount;
     cells[kColSubGrp] = w.SubGrp;
     cells[kColItemCode] = w.ItemCode;
     cells[kColKind] = w.KindName;
@@ -148,7 +150,7 @@ void frmTAXJai::LoadTaxAwaitingList() {
     cells[kColMainGrp] = w.MainGrp;
     cells[kColFID] = w.FID;
     forms::RowTexts t;
-    for (const std::string& c : cells) t.Add(c);
+    for (std::string_view c : cells) t.Add(c);
     heldForm_.push_back(w.SPAP);
     mfgTAX.Row = r;
     mfgTAX.Col = kColTick;

@@ -26,8 +26,10 @@ std::vector<WaitingTaxRow> ReadWaitingTaxRows(const std::string& fiscalYear) {
             pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pItem = rd.Column("Item"),
             pAmt = rd.Column("Amt"), pSubGrp = rd.Column("SubGrp"), pItemCode = rd.Column("ItemCode"),
             pMainGrp = rd.Column("MainGrp"), pFID = rd.Column("FID"), pSPAP = rd.Column("SPAP");
-  auto text = [&](int p) { return TrimStoredText(rd.Text(p)); };
+  std::string scratch;
+  auto text = [&](int p) { return std::string(TrimStoredView(rd.TextView(p, scratch))); };
   std::vector<WaitingTaxRow> rows;
+  rows.reserve(256);
   std::map<std::string, std::string> kindNames;
   while (rd.Next()) {
     WaitingTaxRow& r = rows.emplace_back();

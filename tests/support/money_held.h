@@ -25,6 +25,7 @@
 #include "registers/cash_check.h"
 #include "registers/frmTB_CashBook.h"
 #include "registers/frmTB_CashCheck.h"
+#include "registers/off_budget.h"
 #include "reports/daily_2515.h"
 #include "reports/daily_2544.h"
 #include "reports/frmRP_Daily.h"
@@ -110,6 +111,30 @@ class MoneyHeldChecks {
           << "the year-end report's total";
       s.Unload();
     }
+    // The off-budget register of every item, September's year figures: the money
+    // the item holds in each form as the daily report holds it, and what came in
+    // and went out adding up to it.
+    std::map<std::string, reports::FundSums> funds;
+    for (const reports::FundSums& s : reports::ReadAllFundSums(20210930)) funds[s.fid] = s;
+    const std::vector<registers::OffBudgetItem> items = registers::OffBudgetItems(mdMain::CurVornYear);
+    EXPECT_FALSE(items.empty()) << "no off-budget item";
+    for (const registers::OffBudgetItem& item : items) {
+      SCOPED_TRACE("the off-budget register of " + item.fid);
+      const registers::OffBudgetMonth m = registers::ReadOffBudgetMonth(mdMain::CurVornYear, "09", item.fid);
+      const reports::FundSums& s = funds[item.fid];
+      EXPECT_EQ(m.year.cash.PlainText(), (s.cash + s.cheques).PlainText());
+      EXPECT_EQ(m.year.bank.PlainText(), s.bank.PlainText());
+      EXPECT_EQ(m.year.loans.PlainText(), s.advances.PlainText());
+      EXPECT_EQ(m.year.office.PlainText(), s.deposit.PlainText());
+      // A transfer lowers the row its money came from where that row stands, with
+      // no line of its own: such an item's receipts and payments leave it out.
+      if (TransferredFrom(item.fid)) continue;
+      const Money forward = OpeningOf(item.fid);
+      EXPECT_EQ((forward + m.yearReceipts - m.yearPayments).PlainText(),
+                (m.year.cash + m.year.bank + m.year.loans + m.year.office).PlainText())
+          << "brought forward " << forward.PlainText() << ", received " << m.yearReceipts.PlainText() << ", paid "
+          << m.yearPayments.PlainText();
+    }
     std::string book;
     h_.OnModal("frmTB_CashBook", [&](forms::Form& form) {
       auto& b = static_cast<class frmTB_CashBook&>(form);
@@ -126,6 +151,34 @@ class MoneyHeldChecks {
     j.balances.RefreshBalancesPanel();
     EXPECT_EQ(Amount(j.lblCashBAL.Caption).PlainText(), last.cash.PlainText()) << "the journal panel's cash";
     EXPECT_EQ(Amount(j.lblAllBankAcc.Caption).PlainText(), last.bank.PlainText()) << "the journal panel's bank";
+  }
+
+  // The fund's balances brought forward into the year.
+  static Money OpeningOf(const std::string& fid) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open("SELECT Sum(Amt) AS S FROM VORN02 WHERE FYear = ? AND FID = ? AND YM = 'Y'", cn,
+            {mdMain::CurVornYear, fid});
+    const Money m = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+    rs.Close();
+    cn.Close();
+    return m;
+  }
+
+  // Whether bank money of the fund was moved on by a transfer.
+  static bool TransferredFrom(const std::string& fid) {
+    db::Connection cn;
+    OpenReadConnection(cn);
+    db::Recordset rs;
+    rs.Open(
+        "SELECT Count(*) AS n FROM VORN02 t JOIN VORN02 s ON s.FYear = t.FYear AND s.Id_No = t.CBQID "
+        "WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? AND s.Id_No <> t.Id_No",
+        cn, {mdMain::CurVornYear, fid});
+    const bool moved = rs["n"].Int() > 0;
+    rs.Close();
+    cn.Close();
+    return moved;
   }
 
   static Money Amount(const std::string& text) {

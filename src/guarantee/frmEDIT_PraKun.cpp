@@ -63,12 +63,15 @@ frmEDIT_PraKun::frmEDIT_PraKun()
 
 void frmEDIT_PraKun::Form_Load() {
   const forms::ScreenInfo& scr = forms::Screen();
-  Move((scr.Width - 18080) / 2, 1200, 18080, 5890);
+  // Tall enough for the second date's box of a deposit or a return under the
+  // medium, with the window's frame: it ran past the bottom edge.
+  Move((scr.Width - 18080) / 2, 1200, 18080, 6300);
   DisableCloseBox(*this);
   CalendarTarget = "0";
   picPraKunBy.Move(12080, 3920);
   picPraKunBy.Visible = false;
   CoverMediumChoices(false);
+  PlaceRemark(false);
   guarantee::LayOutList(mfgVornTrans, guarantee::kEditorColumns);
   PrepareCalendar();
   picRefKuun.Move(10320, 5040);
@@ -148,6 +151,7 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
           picPraKunBy.Visible = true;
           CoverMediumChoices(true);
         }
+        PlaceRemark(picPraKunBy.Visible.get());
       }
     }
     if (r.D8601No) StepD8601 = SourceD8601 = *r.D8601No;
@@ -178,6 +182,16 @@ void frmEDIT_PraKun::LoadGuaranteeRow(const std::string& idNo) {
     case guarantee::StepKind::None: break;
   }
   Present();
+}
+
+void frmEDIT_PraKun::PlaceRemark(bool besideMediumPicture) {
+  // Beside the medium's picture, not under it: covered, its text was cut off.
+  if (besideMediumPicture) {
+    const int left = picPraKunBy.Left + picPraKunBy.Width + 120;
+    picRemark.Move(left, picPraKunBy.Top, 18080 - 240 - left, picPraKunBy.Height);
+  } else {
+    picRemark.Move(13680, 3960, 4020, 690);
+  }
 }
 
 void frmEDIT_PraKun::imgBtnRecd_Click() {

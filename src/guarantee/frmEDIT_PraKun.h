@@ -25,5 +25,7 @@ class frmEDIT_PraKun : public guarantee::GuaranteePanelScreen {
 
  private:
   void Present();
+  // The note that the amount and the medium are edited on the receipt row.
+  void PlaceRemark(bool besideMediumPicture);
 };
 MT_SCREEN(frmEDIT_PraKun)

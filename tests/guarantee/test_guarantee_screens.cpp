@@ -504,7 +504,13 @@ TEST_F(GuaranteeScreens, TheEditorLoadsByKindAndRefusesANewMediumOnADepositedCha
       for (int i = 0; i < 3; ++i) choices += f.lblRecvBy[i].EffectivelyVisible() + f.lblBoxType[i].EffectivelyVisible();
       EXPECT_EQ(choices, k.mediumPicture ? 0 : 6) << k.code;
       EXPECT_EQ(f.imgMark02.EffectivelyVisible(), !k.mediumPicture) << k.code;
+      // The note on what is edited where stands clear of the picture, within the form.
+      ASSERT_TRUE(f.picRemark.Visible.get()) << k.code;
+      if (k.mediumPicture) EXPECT_GE(f.picRemark.Left.get(), f.picPraKunBy.Left.get() + f.picPraKunBy.Width.get());
+      EXPECT_LE(f.picRemark.Left.get() + f.picRemark.Width.get(), f.Width.get()) << k.code;
       EXPECT_EQ(f.picRefKuun.Visible.get(), k.secondDate) << k.code;
+      // The second date's box lies within the window, above its frame.
+      EXPECT_LE(f.picRefKuun.Top.get() + f.picRefKuun.Height.get() + 400, f.Height.get()) << k.code;
       EXPECT_EQ(f.txtDataEntry[3].Text.get(), "1,000") << k.code;
       EXPECT_EQ(f.txtDataEntry[4].Text.get(), k.field4) << k.code;
       EXPECT_EQ(f.MediumNo, "2") << k.code;

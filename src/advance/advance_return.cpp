@@ -81,6 +81,9 @@ const std::vector<std::pair<const char*, Cell>>& MediumColumns(const std::string
       {"DBT", [](const Ctx& c) { return db::Value(-Total(c)); }},
       {"CHOD", [](const Ctx&) { return db::Value(Money()); }},
       {"AMTJ", [](const Ctx&) { return db::Value(Money()); }},
+      // Received back, as the cash part of a mixed return is: the advance itself
+      // counts as paid out, and the fund's summaries would lose what came home.
+      {"AMTR", [](const Ctx& c) { return db::Value(Total(c)); }},
   };
   static const std::vector<std::pair<const char*, Cell>> doc = {
       {"SPAP", Lit("DOC")},

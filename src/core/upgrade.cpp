@@ -206,12 +206,21 @@ void MoveWithheldTaxToReceiptSide() {
   cn.Close();
 }
 
+void CountCashReturnsAsReceived() {
+  db::Connection cn;
+  OpenWriteConnection(cn);
+  cn.Execute(
+      "UPDATE VORN02 SET AMTR = CSH WHERE WRKCode = 'KNN' AND KNNBY = 'CSH' AND IFNULL(AMTR, 0) = 0 AND CSH > 0");
+  cn.Close();
+}
+
 void RunChartUpgradeSteps() {
   AddJournalIndexes();
   KeepPlannerStatistics();
   BringStateCashForwardInHand();
   EnterGuaranteeReturnsInTheirBook();
   MoveWithheldTaxToReceiptSide();
+  CountCashReturnsAsReceived();
   if (CheckOldFreeEduShortName() == "N") SetFreeEduShortNames();
   if (!FdbIdExists("020122") || !FdbmixIdExists("020122")) {
     AddFdbItem020119();

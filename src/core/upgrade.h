@@ -54,6 +54,11 @@ inline constexpr const char* kItem020101Name = "เงินอุดหนุ�
 // on the payment side of the cash book has it moved to the receipt side.
 void MoveWithheldTaxToReceiptSide();
 
+// An advance returned in cash was written with nothing received while the advance
+// counts as paid: a fund's summary then lost the cash that came home. The cash
+// returned is entered as received, as a mixed return's cash part always was.
+void CountCashReturnsAsReceived();
+
 // The chart steps in start-up's order. The item seeding runs while either chart
 // table lacks 020122, so a run cut short between the two tables is completed.
 // The indexes come first; the journal steps above and the planner's statistics

@@ -81,6 +81,7 @@ TEST_F(Returns, TheReturnRowAndTheClosedAdvanceByMedium) {
        {{"CSH", Baht(1500)},
         {"FLWCSH", Baht(1500)},
         {"HNDBal", Baht(1500)},
+        {"AMTR", Baht(1500)},
         {"DBT", Baht(-1500)},
         {"CHOD", Money()},
         {"AMTJ", Money()},

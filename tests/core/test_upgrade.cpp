@@ -277,6 +277,36 @@ TEST_F(Upgrade, GuaranteeReturnsOfTheReturnBookAreEnteredInIt) {
   }
 }
 
+// An advance returned in cash by an older version counted nothing received: the
+// cash that came home is entered as received, once; other rows stay as they are.
+TEST_F(Upgrade, CashReturnedFromAnAdvanceIsEnteredAsReceived) {
+  struct Case {
+    int64_t id;
+    const char *code, *by;
+    int64_t cash, amtr, want;  // baht
+  } cases[] = {
+      {1, "KNN", "CSH", 1500, 0, 1500},  // as an older version wrote it
+      {2, "KNN", "DAC", 500, 500, 500},  // a mixed return counted its cash part already
+      {3, "KNN", "DOC", 0, 0, 0},        // documents only: nothing came home
+      {4, "KNN", "CSH", 700, 700, 700},  // written now
+      {5, "SSDR", "", 900, 0, 0},        // not a return
+  };
+  for (const Case& c : cases)
+    Exec("INSERT INTO VORN02 (FYear, Id_No, WRKCode, KNNBY, CSH, AMTR) VALUES ('2564', ?, ?, ?, ?, ?)",
+         {c.id, c.code, c.by, Money::FromBaht(c.cash), Money::FromBaht(c.amtr)});
+  RunChartUpgradeSteps();
+  RunChartUpgradeSteps();
+  db::Connection cn;
+  OpenReadConnection(cn);
+  for (const Case& c : cases) {
+    db::Recordset rs;
+    rs.Open("SELECT AMTR FROM VORN02 WHERE FYear = '2564' AND Id_No = ?", cn, std::vector<db::Value>{c.id});
+    EXPECT_EQ(rs["AMTR"].Cur(), Money::FromBaht(c.want)) << c.id;
+    rs.Close();
+  }
+  cn.Close();
+}
+
 // The journal's texts are read through only while the chart still holds the old
 // name: a file corrected once is not read again at every start.
 TEST_F(Upgrade, ItemNameCorrectionRunsOnlyWhileTheChartHoldsTheOldName) {

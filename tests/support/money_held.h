@@ -18,6 +18,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "journal/balances.h"
 #include "journal/frmMain_RubJai.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/headless.h"
@@ -151,6 +152,23 @@ class MoneyHeldChecks {
     j.balances.RefreshBalancesPanel();
     EXPECT_EQ(Amount(j.lblCashBAL.Caption).PlainText(), last.cash.PlainText()) << "the journal panel's cash";
     EXPECT_EQ(Amount(j.lblAllBankAcc.Caption).PlainText(), last.bank.PlainText()) << "the journal panel's bank";
+    // The panel's summaries of the subsidies and the school's income: each fund's
+    // brought forward, received and paid add up to the bank and cash beside them.
+    j.balances.LoadSubsidySummary();
+    j.balances.LoadIncomeSummary();
+    for (const auto& [catr, grid] : {std::pair<const char*, forms::FlexGrid*>{"SSDY", &j.mfgSubsidyVorn},
+                                     std::pair<const char*, forms::FlexGrid*>{"INCM", &j.mfgSchoolICM}}) {
+      const std::vector<journal::FundSummaryRow> funds = journal::ReadFundSummary(catr, 20210930);
+      for (size_t r = 0; r < funds.size() && static_cast<int>(r) < grid->Rows.get(); ++r) {
+        const std::string fid = funds[r].FID.value_or("");
+        if (TransferredFrom(fid)) continue;
+        const int row = static_cast<int>(r);
+        EXPECT_EQ((OpeningOf(fid) + Amount(grid->TextMatrix(row, 1)) - Amount(grid->TextMatrix(row, 2))).PlainText(),
+                  (Amount(grid->TextMatrix(row, 3)) + Amount(grid->TextMatrix(row, 4))).PlainText())
+            << "the journal's summary of " << fid << ": received " << std::string(grid->TextMatrix(row, 1)) << ", paid "
+            << std::string(grid->TextMatrix(row, 2));
+      }
+    }
   }
 
   // The fund's balances brought forward into the year.

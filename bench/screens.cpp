@@ -14,6 +14,8 @@
 
 #include "advance/frmYuum.h"
 #include "audit/frmAudit03.h"
+#include "audit/frmAudit04.h"
+#include "audit_limit.h"
 #include "bank/balance_views.h"
 #include "bank/frmBookBank.h"
 #include "bench_file.h"
@@ -139,6 +141,24 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    f.cal.Grid().Day(cell).Click();
                  },
                  [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmAudit03().Unload(); }});
+
+  out.push_back({"frmAudit04 (secondary self-audit)", "a day",
+                 [] {
+                   mdMain::SchoolLevel = "M";
+                   frmAudit04().Show();
+                   cell = DayCell(frmAudit04(), 11, 30);
+                 },
+                 [] {
+                   auto& f = frmAudit04();
+                   f.imgBtnSelectDay.Visible = true;
+                   f.imgBtnSelectDay.Click();
+                   f.cal.Grid().Day(cell).Click();
+                 },
+                 [fy](PlainRead& p) { bench::SecondaryAuditLimit(p, fy, bench::kAccounts[0], kLastDay); },
+                 [] {
+                   frmAudit04().Unload();
+                   mdMain::SchoolLevel = "P";
+                 }});
 
   out.push_back(
       {"frmRP_Daily_2515", "a day",

@@ -1,9 +1,10 @@
 // Times one audit day on each self-audit screen over a busy fiscal year (30,000
 // journal rows written by the program's own writers), on the last day of the year
-// so that every row counts, against the plain grouped sums the run needs: each
-// fund's money columns up to the day, read in one grouped statement with plain
-// SQLite. A screen's day and the sums are taken in turns; the table gives
-// min / median / max of each and the ratio of the medians.
+// so that every row counts, against the plain grouped sums the run needs, read
+// with plain SQLite: for the primary, each fund's money columns up to the day in
+// one grouped statement; for the secondary, what it shows besides (audit_limit.h).
+// A screen's day and the sums are taken in turns; the table gives min / median /
+// max of each and the ratio of the medians.
 //
 //   self_audit [runs]   runs of each (default 7)
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "audit/frmAudit03.h"
 #include "audit/frmAudit04.h"
+#include "audit_limit.h"
 #include "bench_file.h"
 #include "platform/forms/headless.h"
 #include "year_file.h"
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
   Row("primary screen, one day", primary[0], primary[1]);
   frmAudit03().Unload();
   mdMain::SchoolLevel = "M";
-  const auto secondary = bench::InTurns(runs, {AuditDay(frmAudit04()), sums});
+  const auto secondary = bench::InTurns(
+      runs, {AuditDay(frmAudit04()), [&] { bench::SecondaryAuditLimit(plain, fy, bench::kAccounts[0], kLastDay); }});
   Row("secondary screen, one day", secondary[0], secondary[1]);
   frmAudit04().Unload();
 

@@ -31,19 +31,6 @@ void Read(const std::string& sql, std::vector<db::Value> params, F each) {
   cn.Close();
 }
 
-std::vector<FundSum> SumsByFund(const std::string& column, const std::string& more, int64_t day,
-                                std::vector<db::Value> extra = {}, bool nonZero = true) {
-  std::vector<db::Value> params = {mdMain::CurVornYear, day};
-  for (auto& v : extra) params.push_back(v);
-  std::vector<FundSum> out;
-  Read("SELECT VORN02.FID, Sum(VORN02." + column + ") AS S FROM VORN02" + kUpToDay + more + " GROUP BY VORN02.FID" +
-           (nonZero ? " HAVING Sum(VORN02." + column + ") <> 0" : "") + " ORDER BY VORN02.FID",
-       params, [&](db::Recordset& rs) {
-         out.push_back({rs["FID"].Text(), MoneyOf(rs["S"])});
-       });
-  return out;
-}
-
 }  // namespace
 
 std::vector<FundBalance> FundBalancesUpToDate(int64_t day) { return BalancesOf(reports::ReadAllFundSums(day)); }
@@ -128,14 +115,36 @@ Waiting WaitingRows(const std::string& catr, int64_t day) {
   return w;
 }
 
-std::vector<FundSum> CashInHandByFund(int64_t day) {
-  return SumsByFund("CSH", "AND (VORN02.SPAP = 'CSH' OR VORN02.SPAP = 'DAC')", day, {}, false);
+std::string ReportFundsQuery() {
+  // A sum of a kind of row is Null only where the fund has no such row; the
+  // flags tell the sums that are not zero as stored.
+  return "SELECT FID, Sum(CASE WHEN SPAP = 'CSH' OR SPAP = 'DAC' THEN ifnull(CSH, 0) END) AS C,"
+         " Sum(CHQ) AS Q, Sum(CHQ) <> 0 AS QN, Sum(DBT) AS D, Sum(DBT) <> 0 AS DN,"
+         " Sum(CASE WHEN PKT = 'Y' THEN FZN END) AS F, Sum(CASE WHEN PKT = 'Y' THEN FZN END) <> 0 AS FN,"
+         " Sum(CASE WHEN BB_Id = ?3 THEN ifnull(BNK, 0) END) AS S"
+         " FROM VORN02 WHERE FYear = ?1 AND D8601 <= ?2 GROUP BY FID ORDER BY FID";
 }
-std::vector<FundSum> ChequesByFund(int64_t day) { return SumsByFund("CHQ", "", day); }
-std::vector<FundSum> AdvancesByFund(int64_t day) { return SumsByFund("DBT", "", day); }
-std::vector<FundSum> AreaDepositsByFund(int64_t day) { return SumsByFund("FZN", "AND VORN02.PKT = 'Y'", day); }
+
+ReportFunds ReportFundsUpToDate(const std::string& accountNo, int64_t day) {
+  ReportFunds r;
+  Read(ReportFundsQuery(), {mdMain::CurVornYear, day, accountNo}, [&](db::Recordset& rs) {
+    const std::string fid = rs["FID"].Text();
+    const auto flagged = [&](const char* flag) { return !rs[flag].IsNull() && rs[flag].Int() != 0; };
+    if (!rs["C"].IsNull()) r.cash.push_back({fid, MoneyOf(rs["C"])});
+    if (flagged("QN")) r.cheques.push_back({fid, MoneyOf(rs["Q"])});
+    if (flagged("DN")) r.advances.push_back({fid, MoneyOf(rs["D"])});
+    if (flagged("FN")) r.deposits.push_back({fid, MoneyOf(rs["F"])});
+    if (!rs["S"].IsNull()) r.account.push_back({fid, MoneyOf(rs["S"])});
+  });
+  return r;
+}
+
+std::vector<FundSum> CashInHandByFund(int64_t day) { return ReportFundsUpToDate("", day).cash; }
+std::vector<FundSum> ChequesByFund(int64_t day) { return ReportFundsUpToDate("", day).cheques; }
+std::vector<FundSum> AdvancesByFund(int64_t day) { return ReportFundsUpToDate("", day).advances; }
+std::vector<FundSum> AreaDepositsByFund(int64_t day) { return ReportFundsUpToDate("", day).deposits; }
 std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day) {
-  return SumsByFund("BNK", "AND VORN02.BB_Id = ?", day, {accountNo}, false);
+  return ReportFundsUpToDate(accountNo, day).account;
 }
 
 std::string OpenLoansQuery() {

@@ -49,10 +49,21 @@ struct FundSum {
   std::string fid;
   Money sum;
 };
-// Cash held as cash or documents and cash (SPAP "CSH"/"DAC"), per fund, zero sums included.
+// The day's report side per fund, in FID order, from one grouped read:
+struct ReportFunds {
+  // cash held as cash or documents and cash (SPAP "CSH"/"DAC"), zero sums included;
+  std::vector<FundSum> cash;
+  // the funds whose cheques (CHQ), advances (DBT) or guarantee deposits with the
+  // area office (FZN of PKT "Y" rows) do not add up to zero;
+  std::vector<FundSum> cheques, advances, deposits;
+  // the bank money of the account asked for, zero sums included.
+  std::vector<FundSum> account;
+};
+ReportFunds ReportFundsUpToDate(const std::string& accountNo, int64_t day);
+// Its statement (year, day, account).
+std::string ReportFundsQuery();
+// Each of its parts alone.
 std::vector<FundSum> CashInHandByFund(int64_t day);
-// Funds whose cheques (CHQ), advances (DBT) or guarantee deposits with the area
-// office (FZN of PKT "Y" rows) do not add up to zero, in FID order.
 std::vector<FundSum> ChequesByFund(int64_t day);
 std::vector<FundSum> AdvancesByFund(int64_t day);
 std::vector<FundSum> AreaDepositsByFund(int64_t day);
@@ -61,7 +72,6 @@ std::vector<FundSum> AreaDepositsByFund(int64_t day);
 std::optional<Money> OpenLoanContracts(int64_t day);
 // Its statement (year, day).
 std::string OpenLoansQuery();
-// The bank money of one account per fund, zero sums included, in FID order.
 std::vector<FundSum> AccountByFund(const std::string& accountNo, int64_t day);
 
 // The bank accounts in the table's order: number and name, trimmed.

@@ -239,7 +239,7 @@ void frmAudit04::pic_Up_Down2_Click() {
 
 void frmAudit04::ShowReportCash() {
   // The audit only reads: the cash on hand that payments are checked against stays.
-  const std::vector<audit::FundSum> funds = audit::CashInHandByFund(ChosenD8601);
+  const std::vector<audit::FundSum>& funds = report_.cash;
   std::vector<audit::FundSum> shown;
   Money total;
   for (const audit::FundSum& f : funds) {
@@ -305,7 +305,7 @@ void frmAudit04::ShowCashLines() {
 
 void frmAudit04::ShowReportCheques() {
   int count = 0;
-  for (const audit::FundSum& f : audit::ChequesByFund(ChosenD8601)) {
+  for (const audit::FundSum& f : report_.cheques) {
     ReportChequeTotal += f.sum;
     ++count;
   }
@@ -324,7 +324,7 @@ void frmAudit04::ShowReportCheques() {
 
 void frmAudit04::ShowReportAdvances() {
   int count = 0;
-  for (const audit::FundSum& f : audit::AdvancesByFund(ChosenD8601)) {
+  for (const audit::FundSum& f : report_.advances) {
     if (count < 4) lblFIDCode_YMM[count].Caption = f.fid;
     ReportAdvanceTotal += f.sum;
     ++count;
@@ -353,7 +353,7 @@ void frmAudit04::SumOpenLoanContracts() {
 
 void frmAudit04::ShowReportAreaDeposit() {
   int count = 0;
-  for (const audit::FundSum& f : audit::AreaDepositsByFund(ChosenD8601)) {
+  for (const audit::FundSum& f : report_.deposits) {
     if (count < 4) imgFZN[count].Visible = true;
     ReportDepositTotal += f.sum;
     ++count;
@@ -373,7 +373,6 @@ void frmAudit04::ShowReportBankAccounts() {
   const std::vector<audit::Account> accounts = audit::BookBankAccounts();
   const int c = static_cast<int>(accounts.size());
   lblJumNun[5].Caption = c == 0 ? "-" : std::to_string(c);
-  SubsidyAccountNo = Trimmed(reports::SubsidyAccountId());
   // Every account's balance in one read, as the 2515 report reads them; bank money
   // that names no account counts in the total as it does there.
   const std::map<std::string, Money> balances = reports::ReadAccountBalances(ChosenD8601);
@@ -451,8 +450,7 @@ void frmAudit04::ShowBankLines() {
 void frmAudit04::ShowReportSubsidyDeposits() {
   subsidyLines_.clear();
   // No general-subsidy account: no detail to read.
-  const std::vector<audit::FundSum> funds =
-      SubsidyAccountNo.empty() ? std::vector<audit::FundSum>{} : audit::AccountByFund(SubsidyAccountNo, ChosenD8601);
+  const std::vector<audit::FundSum> funds = SubsidyAccountNo.empty() ? std::vector<audit::FundSum>{} : report_.account;
   const int n = static_cast<int>(funds.size());
   pic_Up_Down1.Visible = n > 9;
   for (const audit::FundSum& f : funds) SubsidyDetailTotal += f.sum;
@@ -663,6 +661,10 @@ void frmAudit04::RunAudit() {
   ClearPanels();
   ClearReport();
   ReportCashTotal = ReportChequeTotal = ReportBankTotal = ReportAdvanceTotal = ReportDepositTotal = Money();
+  // The report's funds in one read: their cash, cheques, advances, deposits and
+  // share of the general-subsidy account.
+  SubsidyAccountNo = Trimmed(reports::SubsidyAccountId());
+  report_ = audit::ReportFundsUpToDate(SubsidyAccountNo, ChosenD8601);
   ShowReportCash();
   ShowReportCheques();
   ShowReportAdvances();

@@ -93,6 +93,8 @@ class frmAudit04 : public audit::AuditScreen {
     bool total = false;
     bool tick = false;
   };
+  // The day's report side per fund, read once at the start of the run.
+  audit::ReportFunds report_;
   std::vector<CashLine> cashLines_;
   int firstCash_ = 0;
   void ShowCashLines();

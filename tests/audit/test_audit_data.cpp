@@ -173,5 +173,31 @@ TEST_F(AuditDataTest, ReportItemSums) {
   EXPECT_EQ(audit::AreaDepositsByFund(20201005)[0].fid, "020400");
 }
 
+// The report side's parts come from one read: a fund in one part is left out of
+// another where that part's rows add up to nothing, and the account's share
+// keeps the funds whose money on it nets to zero.
+TEST_F(AuditDataTest, ReportSideOfEveryFundInOneRead) {
+  const std::string account = "020-1-11111-1";
+  AddRow("020100", 20201005, {{"CSH", B(300)}, {"SPAP", "CSH"}, {"CHQ", B(50)}});
+  AddRow("020100", 20201005, {{"CHQ", B(-50)}, {"BNK", B(700)}, {"BB_Id", account}, {"SPAP", "BNK"}});
+  AddRow("020200", 20201005, {{"BNK", B(400)}, {"BB_Id", account}, {"SPAP", "BNK"}});
+  AddRow("020200", 20201005, {{"BNK", B(-400)}, {"BB_Id", account}, {"SPAP", "BNK"}, {"FZN", B(90)}, {"PKT", "Y"}});
+  AddRow("020300", 20201005, {{"BNK", B(80)}, {"BB_Id", "020-3-33333-3"}, {"SPAP", "BNK"}, {"DBT", B(25)}});
+  AddRow("020400", 20201006, {{"BNK", B(10)}, {"BB_Id", account}, {"SPAP", "BNK"}, {"CHQ", B(5)}});  // the next day
+  const audit::ReportFunds r = audit::ReportFundsUpToDate(account, 20201005);
+  ASSERT_EQ(r.cash.size(), 1u);
+  EXPECT_EQ(r.cash[0].sum, B(300));
+  EXPECT_TRUE(r.cheques.empty());
+  ASSERT_EQ(r.advances.size(), 1u);
+  EXPECT_EQ(r.advances[0].fid, "020300");
+  ASSERT_EQ(r.deposits.size(), 1u);
+  EXPECT_EQ(r.deposits[0].fid, "020200");
+  ASSERT_EQ(r.account.size(), 2u);
+  EXPECT_EQ(r.account[0].fid, "020100");
+  EXPECT_EQ(r.account[0].sum, B(700));
+  EXPECT_EQ(r.account[1].fid, "020200");
+  EXPECT_EQ(r.account[1].sum, Money());
+}
+
 }  // namespace
 }  // namespace audittest

@@ -1,0 +1,155 @@
+#include "journal/month_rows.h"
+
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <variant>
+
+#include "core/database.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/money.h"
+#include "platform/db/row_reader.h"
+
+namespace journal {
+
+namespace {
+
+// The fields of the row state, each with the column it is read from.
+constexpr std::pair<const char*, Field RowState::*> kStateFields[] = {
+    {"SPAP", &RowState::SPAP},       {"SIT", &RowState::SIT},         {"Status", &RowState::Status},
+    {"FTran", &RowState::FTran},     {"WRKCode", &RowState::WRKCode}, {"FID", &RowState::FID},
+    {"MainGrp", &RowState::MainGrp}, {"CATR", &RowState::CATR},       {"Rem", &RowState::Rem},
+    {"CHQ_No", &RowState::CHQ_No},   {"KNNBY", &RowState::KNNBY},     {"STEPCODE", &RowState::STEPCODE},
+};
+
+}  // namespace
+
+void MonthField::Read(const db::RowReader& rd, int position, bool currency) {
+  const db::RowReader::Stored s = rd.StoredField(position);
+  using T = db::RowReader::Type;
+  switch (s.type) {
+    case T::Null: kind_ = Kind::Null; return;
+    case T::Integer:
+      kind_ = currency ? Kind::Amount : Kind::Int;
+      integer_ = s.integer;
+      return;
+    case T::Text:
+      if (!currency) {
+        kind_ = Kind::Text;
+        text_ = s.text;
+        return;
+      }
+      break;
+    case T::Real:
+    case T::Blob: break;
+  }
+  kind_ = Kind::Other;
+  value_ = rd.Field(position);
+}
+
+db::Value MonthField::Value() const {
+  switch (kind_) {
+    case Kind::Null: return db::Value();
+    case Kind::Text: return db::Value(std::string(text_));
+    case Kind::Int: return db::Value(integer_);
+    case Kind::Amount: return db::Value(Money::FromRaw(integer_));
+    case Kind::Other: break;
+  }
+  return value_;
+}
+
+void MonthField::AssignTo(Field& out) const {
+  if (Null()) {
+    out.reset();
+    return;
+  }
+  std::string scratch;
+  const std::string_view t = View(scratch);
+  if (!out) out.emplace();
+  out->assign(t);
+}
+
+void MonthField::CellInto(Conv conv, std::string& out) const {
+  out.clear();
+  AppendCell(conv, out);
+}
+
+void MonthField::AppendTo(std::string& key) const {
+  auto raw = [&](char tag, const void* p, size_t n) {
+    char head[5] = {tag};
+    const uint32_t len = static_cast<uint32_t>(n);
+    std::memcpy(head + 1, &len, sizeof len);
+    key.append(head, sizeof head);
+    key.append(static_cast<const char*>(p), n);
+  };
+  switch (kind_) {
+    case Kind::Null: key += 'N'; return;
+    case Kind::Text: return raw('T', text_.data(), text_.size());
+    case Kind::Int: return raw('I', &integer_, sizeof integer_);
+    case Kind::Amount: return raw('M', &integer_, sizeof integer_);
+    case Kind::Other: break;
+  }
+  struct A {
+    decltype(raw)& r;
+    std::string& k;
+    void operator()(std::monostate) { k += 'N'; }
+    void operator()(int64_t x) { r('I', &x, sizeof x); }
+    void operator()(double x) { r('R', &x, sizeof x); }
+    void operator()(Money m) {
+      const int64_t v = m.Raw();
+      r('M', &v, sizeof v);
+    }
+    void operator()(const std::string& t) { r('S', t.data(), t.size()); }
+  };
+  std::visit(A{raw, key}, value_.storage());
+}
+
+void MonthRow::StateInto(RowState& st) const {
+  static_assert(std::tuple_size_v<decltype(state_)> == std::size(kStateFields));
+  for (size_t i = 0; i < state_.size(); ++i) At(state_[i]).AssignTo(st.*kStateFields[i].second);
+}
+
+void MonthRow::AppendKey(std::string& key) const {
+  for (const MonthField& f : fields_) f.AppendTo(key);
+}
+
+void MonthRow::Read(const db::RowReader& rd) {
+  for (size_t c = 0; c < fields_.size(); ++c) fields_[c].Read(rd, static_cast<int>(c), currency_[c]);
+}
+
+MonthRows::MonthRows(const std::string& year, const std::string& month) {
+  OpenReadConnection(cn_);
+  rd_ = std::make_unique<db::RowReader>(cn_, JournalMonthQuery(), std::vector<db::Value>{year, month});
+  // Each field is found by the position looked up once.
+  auto at = [&](const char* column) {
+    const int p = rd_->ColumnIndex(column);
+    if (p < 0) throw db::Error(JournalMonthQuery(), std::string("no column ") + column);
+    return p;
+  };
+  MonthRow& r = row_;
+  for (size_t i = 0; i < r.state_.size(); ++i) r.state_[i] = at(kStateFields[i].first);
+  r.trnDate_ = at("TrnDate");
+  r.d8601_ = at("D8601");
+  r.amt_ = at("Amt");
+  for (const FieldColumn& fc : JournalFieldColumns()) r.columns_.push_back(at(fc.field));
+  const int columns = rd_->ColumnCount();
+  r.fields_.resize(static_cast<size_t>(columns));
+  r.currency_.resize(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c) r.currency_[static_cast<size_t>(c)] = rd_->Currency(c);
+}
+
+MonthRows::~MonthRows() = default;
+
+const MonthRow* MonthRows::Next() {
+  if (!rd_) return nullptr;
+  if (!rd_->Next()) {
+    rd_.reset();
+    cn_.Close();
+    return nullptr;
+  }
+  row_.Read(*rd_);
+  return &row_;
+}
+
+}  // namespace journal

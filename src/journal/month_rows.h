@@ -1,0 +1,132 @@
+#pragma once
+// The rows of one journal month as the grid reads them (JournalMonthQuery),
+// streamed straight from the file: each field is read once and kept as stored, a
+// text without a copy, so that a month costs what it holds. Opens its own read
+// connection; nothing is written.
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/journal_grid.h"
+#include "platform/db/connection.h"
+#include "platform/db/money.h"
+#include "platform/db/row_reader.h"
+#include "platform/db/value.h"
+
+namespace journal {
+
+// One field of the row being read: a stored text (a view valid only while its row
+// is given), an integer as it is, anything else as a recordset reads it.
+class MonthField {
+ public:
+  bool Null() const { return kind_ == Kind::Null; }
+  // The field as a recordset gives it.
+  db::Value Value() const;
+  // Into a field of the row state, reusing its storage.
+  void AssignTo(Field& out) const;
+  // The text as a grid cell takes it, into `out` (whose storage is reused); a Null
+  // field leaves it empty.
+  void CellInto(Conv conv, std::string& out) const;
+  // The same, appended to `out`.
+  void AppendCell(Conv conv, std::string& out) const;
+  // Appended to a row's key with its kind and length, so two rows give equal keys
+  // only when every field is equal.
+  void AppendTo(std::string& key) const;
+
+ private:
+  friend class MonthRow;
+  void Read(const db::RowReader& rd, int position, bool currency);
+  enum class Kind : char { Null, Text, Int, Amount, Other };
+  // Its text (as db::Value::Text gives it), in `scratch` when it is not stored as text.
+  std::string_view View(std::string& scratch) const;
+
+  Kind kind_ = Kind::Null;
+  std::string_view text_;
+  int64_t integer_ = 0;  // an Int, or an Amount's ten-thousandths
+  db::Value value_;      // Other
+};
+
+// The month row being read; the same object, read anew, for every row of a read.
+class MonthRow {
+ public:
+  const MonthField& D8601() const { return At(d8601_); }
+  const MonthField& TrnDate() const { return At(trnDate_); }
+  const MonthField& Amt() const { return At(amt_); }
+  // The field of JournalFieldColumns()[i].
+  const MonthField& OfColumn(size_t i) const { return At(columns_[i]); }
+  // The fields the tag, marker, remark and tint rules read, into `st`.
+  void StateInto(RowState& st) const;
+  // Every field of the row appended to `key` (MonthField::AppendTo).
+  void AppendKey(std::string& key) const;
+
+ private:
+  friend class MonthRows;
+  const MonthField& At(int position) const { return fields_[static_cast<size_t>(position)]; }
+  void Read(const db::RowReader& rd);
+
+  std::vector<MonthField> fields_;
+  std::vector<char> currency_;  // by position
+  std::vector<int> columns_;    // positions of JournalFieldColumns
+  int d8601_ = 0, trnDate_ = 0, amt_ = 0;
+  std::array<int, 12> state_{};  // positions of the row state's fields, as kStateFields lists them
+};
+
+// The rows of `month` ("01".."12") of fiscal year `year` in the journal's order,
+// read one at a time. The statement runs (and fails, with db::Error) on
+// construction; the connection closes with the last row or the object.
+class MonthRows {
+ public:
+  MonthRows(const std::string& year, const std::string& month);
+  ~MonthRows();
+  MonthRows(const MonthRows&) = delete;
+  MonthRows& operator=(const MonthRows&) = delete;
+  // The next row, valid until the next call; nullptr after the last.
+  const MonthRow* Next();
+
+ private:
+  db::Connection cn_;
+  std::unique_ptr<db::RowReader> rd_;
+  MonthRow row_;
+};
+
+// Inline, as the grid calls them for every cell of a month.
+inline std::string_view MonthField::View(std::string& scratch) const {
+  switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Text: return text_;
+    case Kind::Int: {
+      char digits[24];
+      const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, integer_);
+      scratch.assign(digits, end);
+      return scratch;
+    }
+    case Kind::Amount: scratch = Money::FromRaw(integer_).PlainText(); return scratch;
+    case Kind::Other: scratch = value_.Text(); return scratch;
+  }
+  return {};
+}
+
+inline void MonthField::AppendCell(Conv conv, std::string& out) const {
+  if (Null()) return;
+  if (conv == Conv::SpacePlusTrimmed) out += ' ';
+  // Numbers have no spaces to trim.
+  if (kind_ == Kind::Int) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, integer_).ptr);
+    return;
+  }
+  if (kind_ == Kind::Amount) return Money::FromRaw(integer_).AppendPlainText(out);
+  std::string scratch;
+  std::string_view t = View(scratch);
+  if (conv != Conv::Text) {
+    const size_t b = t.find_first_not_of(' ');
+    t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);
+  }
+  out.append(t);
+}
+
+}  // namespace journal

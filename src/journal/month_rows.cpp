@@ -25,7 +25,9 @@ constexpr std::pair<const char*, Field RowState::*> kStateFields[] = {
 
 }  // namespace
 
-void MonthField::Read(const db::RowReader& rd, int position, bool currency) {
+// Read and AppendTo serve only the row's loops below, inlined there: they run for
+// every field of a month.
+inline void MonthField::Read(const db::RowReader& rd, int position, bool currency) {
   const db::RowReader::Stored s = rd.StoredField(position);
   using T = db::RowReader::Type;
   switch (s.type) {
@@ -48,34 +50,7 @@ void MonthField::Read(const db::RowReader& rd, int position, bool currency) {
   value_ = rd.Field(position);
 }
 
-db::Value MonthField::Value() const {
-  switch (kind_) {
-    case Kind::Null: return db::Value();
-    case Kind::Text: return db::Value(std::string(text_));
-    case Kind::Int: return db::Value(integer_);
-    case Kind::Amount: return db::Value(Money::FromRaw(integer_));
-    case Kind::Other: break;
-  }
-  return value_;
-}
-
-void MonthField::AssignTo(Field& out) const {
-  if (Null()) {
-    out.reset();
-    return;
-  }
-  std::string scratch;
-  const std::string_view t = View(scratch);
-  if (!out) out.emplace();
-  out->assign(t);
-}
-
-void MonthField::CellInto(Conv conv, std::string& out) const {
-  out.clear();
-  AppendCell(conv, out);
-}
-
-void MonthField::AppendTo(std::string& key) const {
+inline void MonthField::AppendTo(std::string& key) const {
   auto raw = [&](char tag, const void* p, size_t n) {
     char head[5] = {tag};
     const uint32_t len = static_cast<uint32_t>(n);
@@ -103,6 +78,44 @@ void MonthField::AppendTo(std::string& key) const {
     void operator()(const std::string& t) { r('S', t.data(), t.size()); }
   };
   std::visit(A{raw, key}, value_.storage());
+}
+
+db::Value MonthField::Value() const {
+  switch (kind_) {
+    case Kind::Null: return db::Value();
+    case Kind::Text: return db::Value(std::string(text_));
+    case Kind::Int: return db::Value(integer_);
+    case Kind::Amount: return db::Value(Money::FromRaw(integer_));
+    case Kind::Other: break;
+  }
+  return value_;
+}
+
+std::string_view MonthField::View(std::string& scratch) const {
+  switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Text: return text_;
+    case Kind::Int: {
+      char digits[24];
+      const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, integer_);
+      scratch.assign(digits, end);
+      return scratch;
+    }
+    case Kind::Amount: scratch = Money::FromRaw(integer_).PlainText(); return scratch;
+    case Kind::Other: scratch = value_.Text(); return scratch;
+  }
+  return {};
+}
+
+void MonthField::AssignTo(Field& out) const {
+  if (Null()) {
+    out.reset();
+    return;
+  }
+  std::string scratch;
+  const std::string_view t = View(scratch);
+  if (!out) out.emplace();
+  out->assign(t);
 }
 
 void MonthRow::StateInto(RowState& st) const {

@@ -33,13 +33,13 @@ class MonthField {
   void CellInto(Conv conv, std::string& out) const;
   // The same, appended to `out`.
   void AppendCell(Conv conv, std::string& out) const;
-  // Appended to a row's key with its kind and length, so two rows give equal keys
-  // only when every field is equal.
-  void AppendTo(std::string& key) const;
 
  private:
   friend class MonthRow;
   void Read(const db::RowReader& rd, int position, bool currency);
+  // Appended to a row's key with its kind and length, so two rows give equal keys
+  // only when every field is equal.
+  void AppendTo(std::string& key) const;
   enum class Kind : char { Null, Text, Int, Amount, Other };
   // Its text (as db::Value::Text gives it), in `scratch` when it is not stored as text.
   std::string_view View(std::string& scratch) const;
@@ -60,7 +60,8 @@ class MonthRow {
   const MonthField& OfColumn(size_t i) const { return At(columns_[i]); }
   // The fields the tag, marker, remark and tint rules read, into `st`.
   void StateInto(RowState& st) const;
-  // Every field of the row appended to `key` (MonthField::AppendTo).
+  // Every field of the row appended to `key`, with its kind and length: two rows
+  // give equal keys only when every field is equal.
   void AppendKey(std::string& key) const;
 
  private:
@@ -94,20 +95,9 @@ class MonthRows {
 };
 
 // Inline, as the grid calls them for every cell of a month.
-inline std::string_view MonthField::View(std::string& scratch) const {
-  switch (kind_) {
-    case Kind::Null: return {};
-    case Kind::Text: return text_;
-    case Kind::Int: {
-      char digits[24];
-      const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, integer_);
-      scratch.assign(digits, end);
-      return scratch;
-    }
-    case Kind::Amount: scratch = Money::FromRaw(integer_).PlainText(); return scratch;
-    case Kind::Other: scratch = value_.Text(); return scratch;
-  }
-  return {};
+inline void MonthField::CellInto(Conv conv, std::string& out) const {
+  out.clear();
+  AppendCell(conv, out);
 }
 
 inline void MonthField::AppendCell(Conv conv, std::string& out) const {
@@ -120,8 +110,8 @@ inline void MonthField::AppendCell(Conv conv, std::string& out) const {
     return;
   }
   if (kind_ == Kind::Amount) return Money::FromRaw(integer_).AppendPlainText(out);
-  std::string scratch;
-  std::string_view t = View(scratch);
+  std::string other;
+  std::string_view t = kind_ == Kind::Text ? text_ : std::string_view(other = value_.Text());
   if (conv != Conv::Text) {
     const size_t b = t.find_first_not_of(' ');
     t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);

@@ -112,10 +112,13 @@ void MonthField::AssignTo(Field& out) const {
     out.reset();
     return;
   }
-  std::string scratch;
-  const std::string_view t = View(scratch);
   if (!out) out.emplace();
-  out->assign(t);
+  if (kind_ == Kind::Text) {
+    out->assign(text_);
+    return;
+  }
+  std::string scratch;
+  out->assign(View(scratch));
 }
 
 void MonthRow::StateInto(RowState& st) const {

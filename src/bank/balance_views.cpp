@@ -1,19 +1,13 @@
 #include "bank/balance_views.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
+#include "bank/balance_data.h"
 #include "bank/bank_shared.h"
 #include "bank/cash_funds.h"
-#include "core/database.h"
-#include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "journal/balances.h"
 #include "journal/payment_cash.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/db/row_reader.h"
 
 MT_SCREEN_INSTANCE(frmBookBank_Trans)
 MT_SCREEN_INSTANCE(frmCashOnHand)
@@ -77,44 +71,18 @@ void frmBookBank_Trans::Form_Unload(int& /*Cancel*/) { bank::UnloadSignalsCaller
 void frmBookBank_Trans::SetupStatementGrid() { Columns(mfgBankTrans, {1030, 990, 4200, 1380}); }
 
 void frmBookBank_Trans::FillBankStatement() {
-  struct Line {
-    std::string date, kind, name;
-    Money bnk;
-  };
-  std::vector<Line> lines;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    // Every row that moves the account's money, so the last line agrees with the
-    // account's balance in the pickers.
-    rs.Open(
-        "SELECT VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name FROM VORN02 "
-        "LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ? AND VORN02.BB_Id = ? "
-        "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No",
-        cn, {mdMain::CurVornYear, mdMain::SelBB_Id});
-    for (; !rs.Eof(); rs.MoveNext()) {
-      auto text = [&](const char* col) { return rs[col].IsNull() ? std::string() : rs[col].Text(); };
-      Line l;
-      l.date = " " + text("TrnDate");
-      l.bnk = rs["BNK"].Cur();
-      l.kind = StatementKind(TrimStoredText(text("FTran")), TrimStoredText(text("YM")), l.bnk);
-      l.name = TrimStoredText(text("Name"));
-      lines.push_back(std::move(l));
-    }
-    rs.Close();
-    cn.Close();
-  }
+  const std::vector<bank::StatementRow> lines = bank::ReadAccountStatement(mdMain::SelBB_Id);
   mfgBankTrans.Clear();
   const int n = static_cast<int>(lines.size());
   mfgBankTrans.Rows = n + 1;
   Money balance;
   for (int i = 0; i < n; ++i) {
-    mfgBankTrans.TextMatrix(i, 0) = lines[i].date;
-    mfgBankTrans.TextMatrix(i, 1) = lines[i].kind;
-    mfgBankTrans.TextMatrix(i, 2) = lines[i].name;
-    mfgBankTrans.TextMatrix(i, 3) = Amount(lines[i].bnk);
-    balance += lines[i].bnk;
+    const bank::StatementRow& l = lines[static_cast<size_t>(i)];
+    mfgBankTrans.TextMatrix(i, 0) = " " + l.TrnDate;
+    mfgBankTrans.TextMatrix(i, 1) = StatementKind(l.FTran, l.YM, l.BNK);
+    mfgBankTrans.TextMatrix(i, 2) = l.fundName;
+    mfgBankTrans.TextMatrix(i, 3) = Amount(l.BNK);
+    balance += l.BNK;
   }
   mfgBankTrans.TextMatrix(n, 2) = std::string(44, ' ') + "ยอดคงเหลือ";
   mfgBankTrans.TextMatrix(n, 3) = Amount(balance);
@@ -130,17 +98,6 @@ void frmBookBank_Trans::FillBankStatement() {
   mfgBankTrans.MergeCol(0) = true;
   mfgBankTrans.MergeCol(1) = true;
 }
-
-namespace bank {
-
-std::string CashInHandRowsQuery() {
-  return "SELECT MainGrp, SubGrp, ItemCode, FID, CATR, Id_No, LinkID, WG, CBQID FROM VORN02 "
-         "WHERE FYear = ? AND (SPAP = 'CSH' OR SPAP = 'DAC') AND SIT = 'HND' ORDER BY FID, Id_No";
-}
-
-std::string GroupCashQuery() { return "SELECT WG, Sum(HNDBal) AS Cash FROM VORN02 WHERE FYear = ? GROUP BY WG"; }
-
-}  // namespace bank
 
 // --- Cash on hand ------------------------------------------------------------------
 
@@ -173,52 +130,18 @@ void frmCashOnHand::Form_Load() {
 void frmCashOnHand::SetupCashOnHandGrid() { Columns(mfgCashDetail, {4100, 1030, 0, 0, 0, 0, 0, 0, 0, 0, 0}); }
 
 void frmCashOnHand::FillCashOnHand() {
-  std::unordered_map<int64_t, Money> groupCash;  // money group -> cash it still holds
-  std::unordered_set<int64_t> listed;            // the groups already on a line
-  std::unordered_map<std::string, std::string> names;
   std::vector<forms::RowTexts> shown;
   Money total;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    // Every group's cash in one pass over the group index, not a sum per row.
-    {
-      db::RowReader sums(cn, bank::GroupCashQuery(), {mdMain::CurVornYear});
-      const int sWG = sums.Column("WG"), sCash = sums.Column("Cash");
-      while (sums.Next())
-        if (!sums.IsNull(sWG)) groupCash[sums.Field(sWG).Int()] = sums.Field(sCash).Cur();
-    }
-    {
-      db::RowReader fdb(cn, "SELECT Id_No, Name FROM FDB ORDER BY rowid");
-      const int fId = fdb.Column("Id_No"), fName = fdb.Column("Name");
-      while (fdb.Next()) names.emplace(fdb.Text(fId), TrimStoredText(fdb.Text(fName)));
-    }
-    // The rows in hand, straight from the file into the lines shown: a row counts
-    // with what its money group still holds (a receipt partly paid out holds only
-    // the rest), and one whose group holds nothing is passed over unread. A group
-    // with several rows in hand (cash lent and returned to it) is shown once, on
-    // its first row, or its cash would count twice.
-    db::RowReader rd(cn, bank::CashInHandRowsQuery(), {mdMain::CurVornYear});
-    const char* const keys[9] = {"MainGrp", "SubGrp", "ItemCode", "FID", "CATR", "Id_No", "LinkID", "WG", "CBQID"};
-    int at[9];
-    for (int k = 0; k < 9; ++k) at[k] = rd.Column(keys[k]);
-    const int pWG = rd.Column("WG"), pFID = rd.Column("FID");
-    std::string scratch;
-    while (rd.Next()) {
-      const int64_t wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
-      const auto cash = groupCash.find(wg);
-      const Money left = cash == groupCash.end() ? Money() : cash->second;
-      if (left <= Money() || !listed.insert(wg).second) continue;
-      forms::RowTexts& t = shown.emplace_back();
-      const auto name = names.find(std::string(TrimStoredView(rd.TextView(pFID, scratch))));
-      if (name != names.end()) t.Text() += name->second;
-      t.EndCell();
-      t.Add(Amount(left));
-      for (int k = 0; k < 9; ++k) t.Add(TrimStoredView(rd.TextView(at[k], scratch)));
-      total += left;
-    }
-    cn.Close();
-  }
+  bank::ForEachCashInHandRow([&](const bank::CashInHandRow& r) {
+    forms::RowTexts& t = shown.emplace_back();
+    t.Reserve(11, r.fundName.size() + 64);
+    t.Add(r.fundName);
+    AppendAmountText(r.left, t.Text());
+    t.EndCell();
+    for (std::string_view k : {r.MainGrp, r.SubGrp, r.ItemCode, r.FID, r.CATR, r.Id_No, r.LinkID, r.WG, r.CBQID})
+      t.Add(k);
+    total += r.left;
+  });
   mfgCashDetail.Clear();
   mfgCashDetail.Rows = static_cast<int>(shown.size());
   for (size_t i = 0; i < shown.size(); ++i) mfgCashDetail.SetRowTexts(static_cast<int>(i), shown[i]);

@@ -26,13 +26,6 @@ MT_SCREEN(frmBookBank_Trans)
 // The kind of a statement line ("ยกมา", "ด/บ", "ฝาก", "ถอน").
 std::string StatementKind(const std::string& fTran, const std::string& ym, Money bnk);
 
-namespace bank {
-// The year's rows of cash in hand (bound: the year), in the list's order.
-std::string CashInHandRowsQuery();
-// Each money group's cash left in the year (bound: the year).
-std::string GroupCashQuery();
-}  // namespace bank
-
 // The cash held in hand, one line per cash row with the cash its group still holds.
 class frmCashOnHand : public forms::Form {
  public:

@@ -10,7 +10,7 @@
 
 #include "audit/audit_data.h"
 #include "bank/account_register.h"
-#include "bank/balance_views.h"
+#include "bank/balance_data.h"
 #include "core/database.h"
 #include "core/mdMain.h"
 #include "core/upgrade.h"

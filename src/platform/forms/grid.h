@@ -32,6 +32,12 @@ class RowTexts {
     text_.clear();
     ends_.clear();
   }
+  // Room for a row of `cells` cells and `bytes` bytes of text, so that a fill of
+  // many rows does not grow each row's storage step by step.
+  void Reserve(size_t cells, size_t bytes) {
+    ends_.reserve(cells);
+    text_.reserve(bytes);
+  }
   std::string& Text() { return text_; }
   void EndCell() { ends_.push_back(static_cast<uint32_t>(text_.size())); }
   void Add(std::string_view t) {

@@ -292,6 +292,10 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Month_Date ON VORN02 (FYear, Mnth, D8601, Id_No)");
   // A money group's cash left is summed from the index alone.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Group_Cash ON VORN02 (FYear, WG, HNDBal)");
+  // The rows of cash in hand, a part of the year's, in the cash list's order.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_InHand ON VORN02 (FYear, FID, Id_No)"
+      " WHERE SIT = 'HND' AND (SPAP = 'CSH' OR SPAP = 'DAC')");
   // An index stored under its name with other columns (an older file's) is built
   // again as it stands here.
   auto ensureIndex = [&cn](const char* name, const std::string& sql) {
@@ -346,6 +350,8 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Voucher ON VORN02 (FYear, REPLACE(Ref, ' ', ''))");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Flow ON VORN02 (FYear, FLWCSH)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Id ON VORN01 (FYear, Id_No)");
+  // The budget register's year in its order.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Day ON VORN01 (FYear, D8601, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");
   // Indexes that those above serve.

@@ -1,5 +1,7 @@
 #include "budget/budget_registers.h"
 
+#include <charconv>
+
 #include "budget/budget_rows.h"
 #include "core/database.h"
 #include "core/lookups.h"
@@ -114,33 +116,56 @@ void frmTB_KoomBudget::FillRegisterGrid() {
   const int pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pRef = rd.Column("Ref"),
             pPBerk = rd.Column("PBerk"), pItem = rd.Column("Item"), pTrnType = rd.Column("TrnType"),
             pAmt = rd.Column("Amt");
+  const bool dayAmount = rd.Currency(pD8601), amtAmount = rd.Currency(pAmt);
   std::vector<forms::RowTexts> rows;
-  std::string lastDate, scratch;
+  std::string lastDate, day, date, ref, who, item, kind;
   Money balance;
-  auto trimmed = [&](int p) { return TrimStoredView(rd.TextView(p, scratch)); };
-  // The list's amount text, written straight from the amount.
-  auto amount = [](Money m, std::string& out) { AppendAmountText(m, out); };
+  // A field's text as the list compares and shows it; each field its own buffer,
+  // for a field stored as a number, so that the texts of one row stand side by side.
+  auto text = [&](int p, std::string& buffer) { return rd.TextView(p, buffer); };
+  auto trimmed = [&](int p, std::string& buffer) { return TrimStoredView(rd.TextView(p, buffer)); };
+  // The day as stored is mostly a number: its text is written without a detour.
+  auto dayText = [&]() -> std::string_view {
+    if (!dayAmount) {
+      const db::RowReader::Stored s = rd.StoredField(pD8601);
+      if (s.type == db::RowReader::Type::Integer) {
+        day.resize(24);
+        day.resize(static_cast<size_t>(std::to_chars(day.data(), day.data() + day.size(), s.integer).ptr - day.data()));
+        return day;
+      }
+    }
+    return trimmed(pD8601, day);
+  };
+  auto amountOf = [&]() {
+    const db::RowReader::Stored s = rd.StoredField(pAmt);
+    if (s.type == db::RowReader::Type::Null) return Money();
+    if (amtAmount && s.type == db::RowReader::Type::Integer) return Money::FromRaw(s.integer);
+    return rd.Field(pAmt).Cur();
+  };
   while (rd.Next()) {
     forms::RowTexts& t = rows.emplace_back();
-    const std::string_view d = trimmed(pD8601);
+    const std::string_view d = dayText();
+    const std::string_view dt = !rd.IsNull(pTrnDate) && d != lastDate ? text(pTrnDate, date) : std::string_view();
+    const std::string_view r = trimmed(pRef, ref), w = trimmed(pPBerk, who);
+    const std::string_view it = w.empty() ? std::string_view() : trimmed(pItem, item);
+    // Room for the texts and three amounts at once.
+    t.Reserve(7, dt.size() + r.size() + it.size() + w.size() + 64);
     if (!rd.IsNull(pTrnDate) && d != lastDate) {
       lastDate.assign(d);
-      t.Text() += rd.TextView(pTrnDate, scratch);
+      t.Text() += dt;
     }
     t.EndCell();
     // A request carries no document number; an empty text counts as none.
-    const std::string_view ref = trimmed(pRef);
-    if (!ref.empty()) (t.Text() += ' ') += ref;
+    if (!r.empty()) (t.Text() += ' ') += r;
     t.EndCell();
-    const std::string who(trimmed(pPBerk));
-    if (!who.empty()) ((((t.Text() += trimmed(pItem)) += " (") += who) += ')');
+    if (!w.empty()) ((((t.Text() += it) += " (") += w) += ')');
     t.EndCell();
-    const std::string_view kind = rd.TextView(pTrnType, scratch);
-    const bool allocated = kind == "1", requested = kind == "2";
-    const Money amt = rd.IsNull(pAmt) ? Money() : rd.Field(pAmt).Cur();
-    if (allocated) amount(amt, t.Text());
+    const std::string_view k = text(pTrnType, kind);
+    const bool allocated = k == "1", requested = k == "2";
+    const Money amt = amountOf();
+    if (allocated) AppendAmountText(amt, t.Text());
     t.EndCell();
-    if (requested) amount(amt, t.Text());
+    if (requested) AppendAmountText(amt, t.Text());
     t.EndCell();
     // A request names no allocation: the balance is the year's, what has been
     // allocated less what has been sent for disbursement, after the row.
@@ -148,7 +173,7 @@ void frmTB_KoomBudget::FillRegisterGrid() {
     if (requested) balance -= amt;
     if (allocated || requested) {
       if (balance.IsZero()) t.Text() += '-';
-      else amount(balance, t.Text());
+      else AppendAmountText(balance, t.Text());
     }
     t.EndCell();
     t.EndCell();

@@ -91,13 +91,18 @@ void frmYokMa::Form_Load() {
   ShowYear();
   SetUpGrid();
 
-  const int64_t before = openbal::CountYearRows(mdMain::CurVornYear);
-  const int64_t now = openbal::CountYearRows("ThisYr");
-  if (openbal::YearGateRefuses(before, now)) {
+  // The list first: a year with brought-forward rows has rows, and the gate, which
+  // only stops a year without any, needs no count.
+  FillYokMaGrid();
+  bool refused = false;
+  if (mfgVornTrans.Rows == 0) {
+    const int64_t now = openbal::CountYearRows("ThisYr");
+    refused = now == 0 && openbal::YearGateRefuses(openbal::CountYearRows(mdMain::CurVornYear), now);
+  }
+  if (refused) {
     ShowButtons(false, false, false);
     Cover(4);
   } else {
-    if (now > 0) FillYokMaGrid();
     ShowButtons(true, mfgVornTrans.Rows > 0, false);
   }
   txtStandBy.SetFocus();

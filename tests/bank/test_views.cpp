@@ -1,5 +1,6 @@
 // The passbook statement, the cash view and the cash picker, on rows of each kind
 // and on cash rows partly used.
+#include "bank/balance_data.h"
 #include "bank/balance_views.h"
 #include "bank_fixture.h"
 
@@ -162,6 +163,24 @@ TEST_F(ViewTest, CashViewCountsAGroupWithSeveralRowsInHandOnce) {
     f.RequestClose();
   });
   EXPECT_EQ(mdMain::CashOnHandTotal, Money::FromBaht(1050));
+}
+
+// The rows come by fund and number, each fund's name beside them (none for a fund
+// the chart lacks), each row with its group's cash; a spent group's row is passed over.
+TEST_F(ViewTest, CashInHandRowsComeByFundWithTheirNamesAndTheirGroupsCash) {
+  Cash(1, "990301", Money::FromBaht(100));
+  Cash(2, "990101", Money::FromBaht(50));
+  Cash(3, "990201", Money::FromBaht(30));
+  Cash(4, "990101", Money::FromRaw(205000));
+  Cash(5, "990301", Money::FromBaht(10));
+  Pay(6, 5, Money::FromBaht(10), "990301");
+  std::vector<std::string> rows;
+  bank::ForEachCashInHandRow([&](const bank::CashInHandRow& r) {
+    rows.push_back(std::string(r.fundName) + "|" + r.left.PlainText() + "|" + std::string(r.FID) + "|" +
+                   std::string(r.Id_No) + "|" + std::string(r.WG) + "|" + std::string(r.MainGrp));
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"เงินอุดหนุนทดสอบ|50|990101|2|2|99", "เงินอุดหนุนทดสอบ|20.5|990101|4|4|99",
+                                            "|30|990201|3|3|99", "เงินรายได้ทดสอบ|100|990301|1|1|99"}));
 }
 
 class CashPickerTest : public ViewTest {

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,21 @@ class RowColumns {
   RowColumns(std::initializer_list<Column> columns) : RowColumns(TextCopy::Stored, columns) {}
   RowColumns(TextCopy texts, std::initializer_list<Column> columns) : columns_(columns) {
     for (Column& c : columns_) c.copy = c.copy.value_or(texts);
+  }
+
+  // The table's columns, each once, as a SELECT names them ("D8601, TrnDate, ..."):
+  // a statement that names only these is prepared and sorted at a fraction of the
+  // cost of one that takes every column of a wide table.
+  std::string ColumnList() const {
+    std::string out;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+      bool seen = false;
+      for (size_t k = 0; k < i && !seen; ++k) seen = std::string_view(columns_[k].name) == columns_[i].name;
+      if (seen) continue;
+      if (!out.empty()) out += ", ";
+      out += columns_[i].name;
+    }
+    return out;
   }
 
   // Every row of the statement; a column the result lacks throws db::Error.

@@ -133,19 +133,25 @@ const core::RowColumns<B> kBroughtForward = {
     {"SBCATR", &B::SBCATR},     {"WRKCode", &B::WRKCode},   {"RKN", &B::RKN},           {"Amt", &B::Amt},
 };
 
+// Only the columns the table copies: the journal's rows are wide.
+const std::string& SelectBroughtForward() {
+  static const std::string select = "SELECT " + kBroughtForward.ColumnList() + " FROM VORN02";
+  return select;
+}
+
 }  // namespace
 
 std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
-  return kBroughtForward.ReadFirst("SELECT * FROM VORN02 WHERE FYear = ? AND YM = 'Y' AND Id_No = ?",
+  return kBroughtForward.ReadFirst(SelectBroughtForward() + " WHERE FYear = ? AND YM = 'Y' AND Id_No = ?",
                                    {mdMain::CurVornYear, idNo});
 }
 
 std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear, std::optional<int64_t> idNo) {
   const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
   if (idNo)
-    return kBroughtForward.ReadAll("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order,
+    return kBroughtForward.ReadAll(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order,
                                    {fiscalYear, *idNo});
-  return kBroughtForward.ReadAll("SELECT * FROM VORN02 WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
+  return kBroughtForward.ReadAll(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
 }
 
 }  // namespace openbal

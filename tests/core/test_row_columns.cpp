@@ -158,6 +158,18 @@ TEST_F(RowColumnsRead, EveryKindOfColumnReadsAsTheRecordsetReadsIt) {
   EXPECT_THROW(kColumns.ReadAll(kSelect, {0}), db::Error);
 }
 
+// A statement that names the table's columns reads what one of every column reads.
+TEST_F(RowColumnsRead, ItsColumnListNamesEachColumnOnce) {
+  EXPECT_EQ(kColumns.ColumnList(), "Name, TrnDate, Amt, Num, D8601");
+  Exec("INSERT INTO Kinds (Id, Name, TrnDate, Num, D8601) VALUES (?, ?, ?, ?, ?)",
+       {1, " ชื่อ ", "1 ต.ค.63", 7, 20201001});
+  Exec("INSERT INTO Kinds (Id) VALUES (?)", {2});
+  const std::vector<KindRow> named =
+      kColumns.ReadAll("SELECT " + kColumns.ColumnList() + " FROM Kinds WHERE Id > ? ORDER BY Id", {0});
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named, kColumns.ReadAll(kSelect, {0}));
+}
+
 TEST_F(RowColumnsRead, TheStatementsValuesAreBoundAndAMissingColumnIsRefused) {
   for (int id = 1; id <= 3; ++id) Exec("INSERT INTO Kinds (Id, Name) VALUES (?, ?)", {id, "r" + std::to_string(id)});
   const core::RowColumns<KindRow> names = {{"Name", &KindRow::Name}};

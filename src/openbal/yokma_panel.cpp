@@ -93,7 +93,6 @@ void PlaceOn(forms::Image& tick, const forms::Control& box) { tick.Move(box.Left
 
 void SwitchOnJournalRefresh() { forms::FormByName("frmMain_RubJai").TimerNamed("tmrRefreshRaiKan").Enabled = true; }
 
-std::string Cell(const Field& v) { return v.value_or(""); }
 std::string TrimmedCell(const Field& v) { return v ? TrimStoredText(*v) : std::string(); }
 
 }  // namespace
@@ -251,44 +250,53 @@ int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::o
   std::string lastDate;
   bool first = true;
   int r = 0;
+  // Each row's texts side by side, written once into the grid's row.
+  forms::RowTexts t;
   for (const BroughtForwardRow& row : rows) {
-    auto put = [&](int c, const std::string& text) {
-      if (c < cols) g.TextMatrix(r, c) = text;
+    int at = 0;  // the cell being written
+    auto put = [&](int c, std::string_view text) {
+      if (c >= cols) return;
+      for (; at < c; ++at) t.EndCell();
+      t.Add(text);
+      ++at;
     };
-    const std::string d8601 = TrimmedCell(row.D8601Text);
+    auto view = [](const Field& v) { return v ? std::string_view(*v) : std::string_view(); };
+    auto trimmed = [&](const Field& v) { return TrimStoredView(view(v)); };
+    const std::string_view d8601 = trimmed(row.D8601Text);
     put(0, d8601);
     if (editorList || first || d8601 != lastDate) {
-      put(1, Cell(row.TrnDate));
-      lastDate = d8601;
+      put(1, view(row.TrnDate));
+      lastDate.assign(d8601);
       first = false;
     }
-    put(2, " " + TrimmedCell(row.Ref));
-    put(3, TrimmedCell(row.Item));
+    put(2, " " + std::string(trimmed(row.Ref)));
+    put(3, trimmed(row.Item));
     if (row.Amt) put(4, TrimStoredText(FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.#0"))));
     put(5, editorList ? TrimmedCell(row.Rem) : WhereMoneyRemains(row.SPAP1, row.SIT1, row.Rem));
-    put(6, TrimmedCell(row.Id_No));
-    put(7, TrimmedCell(row.Mnth));
-    put(8, TrimmedCell(row.MainGrp));
-    put(9, TrimmedCell(row.SubGrp));
-    put(10, TrimmedCell(row.ItemCode));
-    put(11, TrimmedCell(row.TrnIN));
-    put(13, TrimmedCell(row.Ref2));
-    put(14, Cell(row.FTran));
-    put(16, TrimmedCell(row.CHQ_No));
-    put(17, Cell(row.BB_Nm));
-    put(18, Cell(row.BB_Id));
-    put(19, Cell(row.OPRT8601));
-    put(20, TrimmedCell(row.OPRTDate));
-    put(21, Cell(row.TrnDate));
-    put(22, Cell(row.CATR));
-    put(23, TrimmedCell(row.WRKCode));
-    put(24, Cell(row.SPAP));
-    put(25, Cell(row.SPAP2));
-    put(26, Cell(row.SIT));
-    put(27, Cell(row.CATR));
-    put(28, Cell(row.SBCATR));
-    put(29, Cell(row.RKN));
-    ++r;
+    put(6, trimmed(row.Id_No));
+    put(7, trimmed(row.Mnth));
+    put(8, trimmed(row.MainGrp));
+    put(9, trimmed(row.SubGrp));
+    put(10, trimmed(row.ItemCode));
+    put(11, trimmed(row.TrnIN));
+    put(13, trimmed(row.Ref2));
+    put(14, view(row.FTran));
+    put(16, trimmed(row.CHQ_No));
+    put(17, view(row.BB_Nm));
+    put(18, view(row.BB_Id));
+    put(19, view(row.OPRT8601));
+    put(20, trimmed(row.OPRTDate));
+    put(21, view(row.TrnDate));
+    put(22, view(row.CATR));
+    put(23, trimmed(row.WRKCode));
+    put(24, view(row.SPAP));
+    put(25, view(row.SPAP2));
+    put(26, view(row.SIT));
+    put(27, view(row.CATR));
+    put(28, view(row.SBCATR));
+    put(29, view(row.RKN));
+    for (; at < cols; ++at) t.EndCell();
+    g.SetRowTexts(r++, t);
   }
   return g.Rows;
 }

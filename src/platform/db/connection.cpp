@@ -18,10 +18,46 @@
 namespace db {
 
 Session::~Session() {
+  if (statements) statements->Close();
   if (handle) sqlite3_close_v2(handle);
 }
 
 namespace detail {
+
+namespace {
+// Statements kept per handle: more than the texts a screen runs as it opens.
+constexpr size_t kKeptStatements = 48;
+}  // namespace
+
+sqlite3_stmt* StatementCache::Take(const std::string& sql) {
+  for (size_t i = kept_.size(); i-- > 0;) {
+    const char* text = sqlite3_sql(kept_[i]);
+    if (text && sql == text) {
+      sqlite3_stmt* st = kept_[i];
+      kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(i));
+      return st;
+    }
+  }
+  return nullptr;
+}
+
+bool StatementCache::Keep(sqlite3_stmt* st) {
+  if (!handle_) return false;
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  kept_.push_back(st);
+  if (kept_.size() > kKeptStatements) {
+    sqlite3_finalize(kept_.front());
+    kept_.erase(kept_.begin());
+  }
+  return true;
+}
+
+void StatementCache::Close() {
+  for (sqlite3_stmt* st : kept_) sqlite3_finalize(st);
+  kept_.clear();
+  handle_ = nullptr;
+}
 
 void Fail(Session& s, const std::string& sql) {
   throw Error(sql, s.handle ? sqlite3_errmsg(s.handle) : "database is not open",
@@ -29,6 +65,15 @@ void Fail(Session& s, const std::string& sql) {
 }
 
 Stmt::Stmt(Session& s, const std::string& sql, const char** tail) : s_(s), sql_(sql) {
+  if (s.statements) {
+    if (sqlite3_stmt* kept = s.statements->Take(sql)) {
+      // Only a text that is one statement whole was kept: nothing follows it.
+      stmt_ = kept;
+      keep_ = s.statements;
+      if (tail) *tail = sql.c_str() + sql.size();
+      return;
+    }
+  }
   const char* rest = nullptr;
   if (sqlite3_prepare_v2(s.handle, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &rest) != SQLITE_OK) {
     std::string msg = sqlite3_errmsg(s.handle);
@@ -37,7 +82,13 @@ Stmt::Stmt(Session& s, const std::string& sql, const char** tail) : s_(s), sql_(
     stmt_ = nullptr;
     throw Error(sql, msg, code);
   }
+  if (stmt_ && s.statements && rest == sql.c_str() + sql.size()) keep_ = s.statements;
   if (tail) *tail = rest;
+}
+
+Stmt::~Stmt() {
+  if (stmt_ && keep_ && keep_->Keep(stmt_)) return;
+  sqlite3_finalize(stmt_);
 }
 
 void BindOne(sqlite3_stmt* st, int i, const Value& v) {
@@ -199,6 +250,7 @@ std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {
   if (int rc = sqlite3_open_v2(key.c_str(), &s->handle, flags, nullptr); rc != SQLITE_OK)
     throw Error("", std::string(s->handle ? sqlite3_errmsg(s->handle) : "cannot open") + ": " + key, rc & 0xff);
   sqlite3_extended_result_codes(s->handle, 0);
+  s->statements = std::make_shared<detail::StatementCache>(s->handle);
   sqlite3_busy_timeout(s->handle, 15000);  // until a connection sets its own
   sqlite3_update_hook(
       s->handle,

@@ -14,6 +14,30 @@
 
 namespace db {
 
+namespace detail {
+// A handle's prepared statements kept once their run is over, for the next run of
+// the same text: a screen that opens again prepares nothing again. A statement is
+// kept reset with its values unbound, so it holds no lock and no read of the file.
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* handle) : handle_(handle) {}
+  ~StatementCache() { Close(); }
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+  // A kept statement of exactly this text, handed out (no longer kept); nullptr for none.
+  sqlite3_stmt* Take(const std::string& sql);
+  // Keeps a statement whose run is over; false when it cannot be kept (the handle
+  // closes), and the caller finalizes it.
+  bool Keep(sqlite3_stmt* st);
+  // Finalizes every kept statement: the handle is about to close.
+  void Close();
+
+ private:
+  sqlite3* handle_;
+  std::vector<sqlite3_stmt*> kept_;  // the most recently used last
+};
+}  // namespace detail
+
 struct Session {
   std::string path;
   sqlite3* handle = nullptr;
@@ -26,6 +50,9 @@ struct Session {
   // and deletion SQLite reported. Entries before `logBase` were let go.
   std::vector<std::pair<std::string, int64_t>> written;
   uint64_t logBase = 0;
+  // Made with the handle; every statement of it outlives no Session, as the
+  // statements in use share it.
+  std::shared_ptr<detail::StatementCache> statements;
 
   Session() = default;
   Session(const Session&) = delete;
@@ -38,8 +65,10 @@ namespace detail {
 // Owns one prepared statement.
 class Stmt {
  public:
+  // A text of one statement is prepared once per handle: its statement is kept
+  // between runs (see StatementCache).
   Stmt(Session& s, const std::string& sql, const char** tail = nullptr);
-  ~Stmt() { sqlite3_finalize(stmt_); }
+  ~Stmt();
   Stmt(const Stmt&) = delete;
   Stmt& operator=(const Stmt&) = delete;
   sqlite3_stmt* get() const { return stmt_; }
@@ -54,6 +83,7 @@ class Stmt {
   Session& s_;
   std::string sql_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::shared_ptr<StatementCache> keep_;  // where the statement goes after its run; none: finalized
 };
 
 [[noreturn]] void Fail(Session& s, const std::string& sql);

@@ -1,5 +1,6 @@
 #include "core/row_columns.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "core/database.h"
@@ -14,12 +15,27 @@ namespace {
 // view of the stored text itself where it is one, else of `scratch`.
 std::optional<std::string_view> TextOf(const db::RowReader& rd, int position, TextCopy copy, std::string& scratch) {
   std::optional<std::string_view> text;
-  db::Value value;
-  rd.Read(position, text, value);
+  // Most fields are texts, whole numbers or Null as stored: read in one step,
+  // without a value made and converted in between.
+  if (!rd.Currency(position)) {
+    const db::RowReader::Stored s = rd.StoredField(position);
+    if (s.type == db::RowReader::Type::Null) return std::nullopt;
+    if (s.type == db::RowReader::Type::Text) text = s.text;
+    if (s.type == db::RowReader::Type::Integer) {
+      scratch.resize(24);
+      char* const end = std::to_chars(scratch.data(), scratch.data() + scratch.size(), s.integer).ptr;
+      scratch.resize(static_cast<size_t>(end - scratch.data()));
+      text = scratch;
+    }
+  }
   if (!text) {
-    if (value.IsNull()) return std::nullopt;
-    scratch = value.Text();
-    text = scratch;
+    db::Value value;
+    rd.Read(position, text, value);
+    if (!text) {
+      if (value.IsNull()) return std::nullopt;
+      scratch = value.Text();
+      text = scratch;
+    }
   }
   return copy == TextCopy::Trimmed ? TrimStoredView(*text) : *text;
 }

@@ -243,16 +243,14 @@ void YokMaPanelForm::SetUpGrid() {
 
 int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::optional<int64_t> idNo,
                        bool editorList) {
-  const std::vector<BroughtForwardRow> rows = ReadBroughtForwardRows(fiscalYear, idNo);
-  g.Clear();
-  g.Rows = static_cast<int>(rows.size());
   const int cols = g.Cols;
   std::string lastDate;
   bool first = true;
-  int r = 0;
   // Each row's texts side by side, written once into the grid's row.
-  forms::RowTexts t;
-  for (const BroughtForwardRow& row : rows) {
+  std::vector<forms::RowTexts> texts;
+  ForEachBroughtForwardRow(fiscalYear, idNo, [&](const BroughtForwardRow& row) {
+    forms::RowTexts& t = texts.emplace_back();
+    t.Reserve(static_cast<size_t>(cols), 256);
     int at = 0;  // the cell being written
     auto put = [&](int c, std::string_view text) {
       if (c >= cols) return;
@@ -296,8 +294,10 @@ int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::o
     put(28, view(row.SBCATR));
     put(29, view(row.RKN));
     for (; at < cols; ++at) t.EndCell();
-    g.SetRowTexts(r++, t);
-  }
+  });
+  g.Clear();
+  g.Rows = static_cast<int>(texts.size());
+  for (size_t r = 0; r < texts.size(); ++r) g.SetRowTexts(static_cast<int>(r), texts[r]);
   return g.Rows;
 }
 

@@ -146,12 +146,13 @@ std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo) {
                                    {mdMain::CurVornYear, idNo});
 }
 
-std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear, std::optional<int64_t> idNo) {
+void ForEachBroughtForwardRow(const std::string& fiscalYear, std::optional<int64_t> idNo,
+                              const std::function<void(const BroughtForwardRow&)>& take) {
   const std::string order = " ORDER BY D8601, Id_No, Odr, TrnType";
   if (idNo)
-    return kBroughtForward.ReadAll(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order,
-                                   {fiscalYear, *idNo});
-  return kBroughtForward.ReadAll(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear});
+    kBroughtForward.ForEach(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ? AND Id_No = ?" + order,
+                            {fiscalYear, *idNo}, take);
+  else kBroughtForward.ForEach(SelectBroughtForward() + " WHERE YM = 'Y' AND FYear = ?" + order, {fiscalYear}, take);
 }
 
 }  // namespace openbal

@@ -5,6 +5,7 @@
 // "where the money remains" text, the form of holding a stored row is in, and
 // whether later rows carried a row's money on; and the brought-forward rows as stored.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,9 +77,9 @@ struct BroughtForwardRow {
 };
 // Brought-forward row idNo (YM "Y") of the current year; none when it is gone.
 std::optional<BroughtForwardRow> ReadBroughtForwardRow(int64_t idNo);
-// The brought-forward rows of the year (only row idNo when given), by day, Id_No
-// and order.
-std::vector<BroughtForwardRow> ReadBroughtForwardRows(const std::string& fiscalYear,
-                                                      std::optional<int64_t> idNo = std::nullopt);
+// Hands the brought-forward rows of the year (only row idNo when given) to `take`,
+// by day, Id_No and order, in one row refilled from row to row.
+void ForEachBroughtForwardRow(const std::string& fiscalYear, std::optional<int64_t> idNo,
+                              const std::function<void(const BroughtForwardRow&)>& take);
 
 }  // namespace openbal

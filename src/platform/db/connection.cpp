@@ -233,12 +233,26 @@ std::map<std::string, std::shared_ptr<Session>>& Pool() {
   return pool;
 }
 
-std::string PoolKey(const std::string& path) {
+std::string PoolKeyOf(const std::string& path) {
   std::error_code ec;
   auto abs = std::filesystem::absolute(path, ec);
   if (ec) return path;
   auto canon = std::filesystem::weakly_canonical(abs, ec);
   return ec ? abs.lexically_normal().string() : canon.string();
+}
+
+std::string PoolKey(const std::string& path) {
+  // A connection opens the same file again and again: its key, worked out from
+  // the folders on the disk, is kept for an absolute path (a relative one depends
+  // on the working folder).
+  static std::string lastPath, lastKey;
+  if (!path.empty() && path == lastPath) return lastKey;
+  std::string key = PoolKeyOf(path);
+  if (!path.empty() && path.front() == '/') {
+    lastPath = path;
+    lastKey = key;
+  }
+  return key;
 }
 
 std::shared_ptr<Session> OpenSession(const std::string& key, bool create) {

@@ -130,20 +130,22 @@ inline std::vector<Times> BestInTurns(int n, const std::vector<std::function<voi
   return best;
 }
 
+// The program's Thai collation for plain handles: the file's indexes of names
+// name it, and the limits sort no name.
+inline int ThaiBytes(void*, int a, const void* pa, int b, const void* pb) {
+  const int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
+  return c ? c : a - b;
+}
+
 // Statements run with plain SQLite on the program's file, every column of every
 // row read as text: the real limit of a screen that shows what they read.
 class PlainRead {
  public:
   PlainRead() {
     db::Connection::ReleaseIdle();
-    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    // The file's indexes of names name the program's collation; the limits sort no name.
-    sqlite3_create_collation(dbh_, "THAI", SQLITE_UTF8, nullptr,
-                             [](void*, int a, const void* pa, int b, const void* pb) {
-                               const int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
-                               return c ? c : a - b;
-                             });
+    Open(mdMain::DbPath);
   }
+  explicit PlainRead(const std::string& path) { Open(path); }
   ~PlainRead() { sqlite3_close(dbh_); }
   PlainRead(const PlainRead&) = delete;
   PlainRead& operator=(const PlainRead&) = delete;
@@ -169,6 +171,10 @@ class PlainRead {
   }
 
  private:
+  void Open(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_create_collation(dbh_, "THAI", SQLITE_UTF8, nullptr, ThaiBytes);
+  }
   sqlite3* dbh_ = nullptr;
 };
 

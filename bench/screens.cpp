@@ -38,52 +38,12 @@ namespace {
 constexpr int64_t kLastDay = 20210930;  // the year's last day: every row counts
 constexpr int64_t kTermDay = 20210430;  // the subsidy report's end of term
 
-// The program's Thai collation, for the copy's handles: the limits sort no Thai
-// text, but the file's indexes name the collation.
-int Bytes(void*, int a, const void* pa, int b, const void* pb) {
-  const int c = std::memcmp(pa, pb, static_cast<size_t>(std::min(a, b)));
-  return c ? c : a - b;
-}
-
-// A statement run with plain SQLite, every column of every row read as text.
-class PlainRead {
- public:
-  explicit PlainRead(const std::string& path) {
-    sqlite3_open_v2(path.c_str(), &dbh_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_create_collation(dbh_, "THAI", SQLITE_UTF8, nullptr, Bytes);
-  }
-  ~PlainRead() { sqlite3_close(dbh_); }
-  PlainRead(const PlainRead&) = delete;
-  PlainRead& operator=(const PlainRead&) = delete;
-
-  // Binds `text` values to "?" in order, then any numbers after them.
-  size_t Run(const std::string& sql, const std::vector<std::string>& text, const std::vector<int64_t>& nums = {}) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      std::fprintf(stderr, "%s\n  %s\n", sqlite3_errmsg(dbh_), sql.c_str());
-      std::exit(1);
-    }
-    int k = 0;
-    for (const std::string& t : text) sqlite3_bind_text(st, ++k, t.c_str(), -1, SQLITE_TRANSIENT);
-    for (int64_t n : nums) sqlite3_bind_int64(st, ++k, n);
-    size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
-      for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
-        if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + 1;
-    sqlite3_finalize(st);
-    return bytes;
-  }
-
- private:
-  sqlite3* dbh_ = nullptr;
-};
-
 struct Screen {
   const char* name;
   const char* action;
   std::function<void()> setUp;  // once before the runs
   std::function<void()> run;    // what is timed
-  std::function<void(PlainRead&)> limit;
+  std::function<void(bench::PlainRead&)> limit;
   std::function<void()> tearDown;
 };
 
@@ -140,7 +100,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    f.imgBtnSelectDay.Click();
                    f.cal.Grid().Day(cell).Click();
                  },
-                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmAudit03().Unload(); }});
+                 [fy](bench::PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmAudit03().Unload(); }});
 
   out.push_back({"frmAudit04 (secondary self-audit)", "a day",
                  [] {
@@ -154,7 +114,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    f.imgBtnSelectDay.Click();
                    f.cal.Grid().Day(cell).Click();
                  },
-                 [fy](PlainRead& p) { bench::SecondaryAuditLimit(p, fy, bench::kAccounts[0], kLastDay); },
+                 [fy](bench::PlainRead& p) { bench::SecondaryAuditLimit(p, fy, bench::kAccounts[0], kLastDay); },
                  [] {
                    frmAudit04().Unload();
                    mdMain::SchoolLevel = "P";
@@ -172,7 +132,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
          f.cal.Grid().Day(cell).Click();
          f.imgBtnSelectDay.Click();
        },
-       [fy](PlainRead& p) {
+       [fy](bench::PlainRead& p) {
          // Each fund's cash in hand, cheques, advances, guarantee money and share of the
          // subsidy account; each account's balance.
          p.Run(
@@ -186,7 +146,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
        [] { frmRP_Daily_2515().Unload(); }});
 
   out.push_back({"frmCashOnHand", "open", nullptr, OpenList(h, &frmCashOnHand),
-                 [fy](PlainRead& p) {
+                 [fy](bench::PlainRead& p) {
                    // The rows in hand with what their money groups still hold, and the fund names.
                    p.Run(
                        "SELECT v.Id_No, v.FID, v.WG, v.LinkID, v.CBQID, FDB.Name, g.L FROM VORN02 v"
@@ -203,7 +163,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    frmBookBank().Show();
                    frmBookBank().Unload();
                  },
-                 [](PlainRead& p) {
+                 [](bench::PlainRead& p) {
                    p.Run("SELECT BB_No, Bank, AType, Acc, BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", {});
                    // The funds of each account, one index step per fund.
                    for (const char* acc : bench::kAccounts)
@@ -217,7 +177,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
 
   out.push_back({"frmBookBank_Trans", "open", [] { mdMain::SelBB_Id = bench::kAccounts[0]; },
                  OpenList(h, &frmBookBank_Trans),
-                 [fy](PlainRead& p) {
+                 [fy](bench::PlainRead& p) {
                    p.Run(
                        "SELECT v.TrnDate, v.FTran, v.YM, v.BNK, FDB.Name FROM VORN02 v LEFT JOIN FDB ON"
                        " FDB.Id_No = v.FID WHERE v.FYear = ? AND v.BB_Id = ? AND v.BNK <> 0"
@@ -229,7 +189,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
   out.push_back({"frmReportEndTerm (subsidy use)", "a day", [] { frmReportEndTerm().Show(); },
                  // What a click on the day runs.
                  [] { frmReportEndTerm().cal.Compute(kTermDay); },
-                 [fy](PlainRead& p) {
+                 [fy](bench::PlainRead& p) {
                    std::string in;
                    for (const char* code : reports::kSubsidyItemCodes)
                      in += std::string(in.empty() ? "'" : ", '") + reports::kSubsidyGroupPrefix + code + "'";
@@ -249,7 +209,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                  [] { frmReportEndTerm().Unload(); }});
 
   out.push_back({"frmTB_NBG_List", "open", nullptr, OpenList(h, &frmTB_NBG_List),
-                 [fy](PlainRead& p) {
+                 [fy](bench::PlainRead& p) {
                    p.Run(
                        "WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02'"
                        " UNION ALL SELECT (SELECT Min(FID) FROM VORN02 WHERE FYear = ?1 AND MainGrp = '02' AND"
@@ -270,7 +230,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    f.cal.Grid().Day(cell).Click();
                    f.imgBtnSelectDay.Click();
                  },
-                 [fy](PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily().Unload(); }});
+                 [fy](bench::PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily().Unload(); }});
 
   // The small lists: the columns each shows of the rows it lists.
   struct List {
@@ -305,7 +265,7 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
   };
   for (const List& l : lists) {
     const std::string sql = l.sql;
-    out.push_back({l.name, "open", nullptr, l.open, [fy, sql](PlainRead& p) { p.Run(sql, {fy}); }, nullptr});
+    out.push_back({l.name, "open", nullptr, l.open, [fy, sql](bench::PlainRead& p) { p.Run(sql, {fy}); }, nullptr});
   }
   return out;
 }
@@ -324,7 +284,7 @@ void MakeLimitCopy() {
   std::filesystem::copy_file(mdMain::DbPath, LimitCopy());
   sqlite3* dbh = nullptr;
   sqlite3_open_v2(LimitCopy().c_str(), &dbh, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_create_collation(dbh, "THAI", SQLITE_UTF8, nullptr, Bytes);
+  sqlite3_create_collation(dbh, "THAI", SQLITE_UTF8, nullptr, bench::ThaiBytes);
   const char* const best[] = {
       "CREATE INDEX L_Account_Fund ON VORN02 (BB_Id, FID)",
       "CREATE INDEX L_Year_Account ON VORN02 (FYear, BB_Id, D8601, Id_No, BNK)",
@@ -358,7 +318,7 @@ void Measure(const char* title, int runs, const std::string& only) {
   for (Screen& s : Screens(h)) {
     if (!only.empty() && std::string(s.name).find(only) == std::string::npos) continue;
     if (s.setUp) s.setUp();
-    PlainRead plain(LimitCopy());
+    bench::PlainRead plain(LimitCopy());
     std::vector<double> screen, limit;
     s.run();  // once, so that neither side pays the cold cache
     s.limit(plain);

@@ -1,9 +1,12 @@
 #include "audit/audit_data.h"
 
+#include <algorithm>
+
 #include "audit/audit_rules.h"
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/moved_bank.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_reader.h"
@@ -136,6 +139,13 @@ ReportFunds ReportFundsUpToDate(const std::string& accountNo, int64_t day) {
     if (flagged("FN")) r.deposits.push_back({fid, MoneyOf(rs["F"])});
     if (!rs["S"].IsNull()) r.account.push_back({fid, MoneyOf(rs["S"])});
   });
+  if (accountNo.empty()) return r;
+  for (const BankMovedLater& m : ReadBankMovedLater(day)) {
+    if (m.bbId != accountNo) continue;
+    auto at = std::find_if(r.account.begin(), r.account.end(), [&](const FundSum& f) { return f.fid >= m.fid; });
+    if (at == r.account.end() || at->fid != m.fid) at = r.account.insert(at, FundSum{m.fid, Money()});
+    at->sum += m.amount;
+  }
   return r;
 }
 

@@ -328,6 +328,8 @@ void AddMissingIndexes(db::Connection& cn) {
   // The few rows of guarantee money and of opening balances.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
+  // The few transfer rows: a day's bank money looks for those dated after it.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Transfer ON VORN02 (FYear, D8601) WHERE RKN = 'RTNF'");
   // A day's money per main group and fund (the daily report and the self-audit)
   // from the index alone, in its order; and the few rows of state revenue and of
   // advances lent, which the self-audit follows up to its day.

@@ -1,10 +1,12 @@
 #include "registers/cash_check.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/moved_bank.h"
 #include "core/mdMyFunction.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -51,6 +53,11 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     rs.Close();
     cn.Close();
   }
+  std::vector<BankMovedLater> moved = ReadBankMovedLater(day);
+  std::erase_if(moved, [&](const BankMovedLater& m) { return m.mainGrp != mainGroup; });
+  for (const BankMovedLater& m : moved)
+    if (const auto at = std::lower_bound(funds.begin(), funds.end(), m.fid); at == funds.end() || *at != m.fid)
+      funds.insert(at, m.fid);
   std::vector<CashCheckRow> rows;
   if (funds.empty()) return rows;
   CashCheckRow head;
@@ -66,6 +73,8 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     r.cash = SumCashCheckColumn(day, mainGroup, fid, "CSH").value_or(Money()) +
              SumCashCheckColumn(day, mainGroup, fid, "CHQ").value_or(Money());
     r.bank = SumCashCheckColumn(day, mainGroup, fid, "BNK").value_or(Money());
+    for (const BankMovedLater& m : moved)
+      if (m.fid == fid) r.bank += m.amount;
     r.deposit = SumCashCheckColumn(day, mainGroup, fid, "FZN").value_or(Money());
     rows.push_back(r);
   }

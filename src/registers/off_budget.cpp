@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
+#include "core/moved_bank.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "registers/cash_book.h"
@@ -20,10 +21,26 @@ int PositionOf(const std::string& code) {
   return -1;
 }
 
-const char* kSelect =
-    "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
-    "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
-    "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? ";
+// The item's rows of the months `months` (a condition on Mnth, its values bound
+// after year and item), in the order of the day. A transfer lowered the bank
+// money of the row it moved from where that row stands: that row holds it again
+// and the money leaves the item on the transfer's day, as a payment.
+std::string ItemRows(const std::string& months, std::vector<db::Value>& params) {
+  const std::vector<db::Value> once = params;
+  params.insert(params.end(), once.begin(), once.end());
+  return "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
+         "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) + COALESCE((SELECT Sum(t.Amt) "
+         "FROM VORN02 AS t WHERE t.FYear = VORN02.FYear AND t.RKN = 'RTNF' AND t.Id_No <> VORN02.Id_No AND " +
+         TransferSourceOf("t") +
+         " = VORN02.Id_No), 0) AS BNK, COALESCE(DBT, 0) AS DBT, COALESCE(FZN, 0) AS FZN "
+         "FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
+         months +
+         " UNION ALL SELECT t.D8601, t.Odr, 'N', 'J', 'J', t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), 0, 0 "
+         "FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
+         TransferSourceOf("t") +
+         " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? AND t.Mnth " + months +
+         " ORDER BY D8601, Odr";
+}
 
 // Months "10" up to position `last` (inclusive) as bound values after year and item.
 std::string MonthsIn(int last, std::vector<db::Value>& params) {
@@ -133,7 +150,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open(std::string(kSelect) + "AND Mnth IN (" + in + ") ORDER BY D8601, Odr", cn, params);
+    rs.Open(ItemRows("IN (" + in + ")", params), cn, params);
     for (; !rs.Eof(); rs.MoveNext()) Add(running, rs);
     rs.Close();
     cn.Close();
@@ -147,7 +164,8 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open(std::string(kSelect) + "AND Mnth = ? ORDER BY D8601, Odr", cn, {fiscalYear, itemCode, monthCode});
+    std::vector<db::Value> params = {fiscalYear, itemCode, monthCode};
+    rs.Open(ItemRows("= ?", params), cn, params);
     std::string previous;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<std::string> line(10);
@@ -182,7 +200,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open(std::string(kSelect) + "AND Mnth IN (" + in + ") ORDER BY D8601, Odr", cn, params);
+    rs.Open(ItemRows("IN (" + in + ")", params), cn, params);
     for (; !rs.Eof(); rs.MoveNext()) {
       out.yearHasRows = true;
       Add(out.year, rs);

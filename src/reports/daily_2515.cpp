@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/moved_bank.h"
 #include "core/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -42,6 +43,7 @@ std::map<std::string, Money> ReadAccountBalances(int64_t day) {
   }
   rs.Close();
   cn.Close();
+  for (const BankMovedLater& m : ReadBankMovedLater(day)) out[TrimStoredText(m.bbId)] += m.amount;
   return out;
 }
 
@@ -58,9 +60,11 @@ Money SumAccountUpToDate(const std::string& accountId, int64_t day) {
   db::Recordset rs;
   rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND BB_Id = ?", cn,
           {mdMain::CurVornYear, day, accountId});
-  const Money m = rs.Eof() ? Money() : rs["S"].Cur();
+  Money m = rs.Eof() ? Money() : rs["S"].Cur();
   rs.Close();
   cn.Close();
+  for (const BankMovedLater& moved : ReadBankMovedLater(day))
+    if (moved.bbId == accountId) m += moved.amount;
   return m;
 }
 
@@ -117,6 +121,13 @@ DailyReport2515 ComputeDailyReport2515(int64_t day) {
     }
     rs.Close();
     cn.Close();
+    for (const BankMovedLater& m : ReadBankMovedLater(day)) {
+      if (subsidyAccount.empty() || m.bbId != subsidyAccount || m.catr != "SSDY") continue;
+      const std::string fid = TrimStoredText(m.fid);
+      auto at = std::find_if(subsidy.begin(), subsidy.end(), [&](const auto& f) { return f.first >= fid; });
+      if (at == subsidy.end() || at->first != fid) at = subsidy.emplace(at, fid, Money());
+      at->second += m.amount;
+    }
     for (auto& line : r.cash)
       if (!line.fid.empty()) line.name = LookupFundName(line.fid, "Name");
     for (const auto& [fid, m] : subsidy) r.subsidy.push_back({fid, LookupFundName(fid, "Name"), m});

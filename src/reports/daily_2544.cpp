@@ -6,6 +6,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
+#include "core/moved_bank.h"
 #include "core/textcodec.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -52,16 +53,21 @@ std::vector<FundSums> ReadAllFundSums(int64_t day) {
   };
   std::map<std::pair<std::string, std::string>, FundSums, Order> lines;
   auto money = [&](const char* f) { return rs[f].IsNull() ? Money() : rs[f].Cur(); };
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const std::string fid = rs["FID"].IsNull() ? std::string() : TrimmedSpaces(rs["FID"].Text());
-    // A row without a main group belongs to the group its FID begins with, and
-    // one without either to the off-budget group.
-    std::string group = rs["MainGrp"].IsNull() ? std::string() : TrimmedSpaces(rs["MainGrp"].Text());
+  // A row without a main group belongs to the group its FID begins with, and
+  // one without either to the off-budget group.
+  auto line = [&](const std::string& storedGroup, const std::string& storedFid) -> FundSums& {
+    const std::string fid = TrimmedSpaces(storedFid);
+    std::string group = TrimmedSpaces(storedGroup);
     if (group.empty()) group = Utf8Left(fid, 2);
     if (group.empty()) group = "02";
     FundSums& f = lines[{group, fid}];
     f.group = group;
     f.fid = fid;
+    return f;
+  };
+  for (; !rs.Eof(); rs.MoveNext()) {
+    FundSums& f = line(rs["MainGrp"].IsNull() ? std::string() : rs["MainGrp"].Text(),
+                       rs["FID"].IsNull() ? std::string() : rs["FID"].Text());
     f.cash += money("C");
     f.cheques += money("Q");
     f.bank += money("B");
@@ -70,6 +76,7 @@ std::vector<FundSums> ReadAllFundSums(int64_t day) {
   }
   rs.Close();
   cn.Close();
+  for (const BankMovedLater& m : ReadBankMovedLater(day)) line(m.mainGrp, m.fid).bank += m.amount;
   std::vector<FundSums> out;
   out.reserve(lines.size());
   for (auto& [key, f] : lines) out.push_back(std::move(f));

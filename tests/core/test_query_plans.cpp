@@ -13,6 +13,7 @@
 #include "bank/balance_data.h"
 #include "core/database.h"
 #include "core/mdMain.h"
+#include "core/moved_bank.h"
 #include "core/upgrade.h"
 #include "journal/journal_grid.h"
 #include "platform/db/connection.h"
@@ -53,7 +54,7 @@ class QueryPlans : public ::testing::Test {
 
   // Three years of a school's work in turns: subsidy receipts and payments over
   // twenty funds, remittances and tax held, cheques, bank income on four
-  // accounts, advances, guarantee money, withdrawals, a few opening balances.
+  // accounts, advances, guarantee money, withdrawals, transfers, a few opening balances.
   static void FillYears() {
     struct Kind {
       const char *WRKCode, *SPAP, *SIT, *CATR, *CodeJ;
@@ -85,6 +86,12 @@ class QueryPlans : public ::testing::Test {
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
              i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : "")});
+        // Now and then bank money moves on to another account a week later.
+        if (i % 300 == 6)
+          cn.Execute(
+              "INSERT INTO VORN02 (FYear, Id_No, D8601, WRKCode, RKN, FID, MainGrp, Amt, BNK, BB_Id, CBQID)"
+              " VALUES (?, ?, ?, 'INCMR', 'RTNF', '020304', '02', ?, ?, '020-1-11119', ?)",
+              {std::to_string(year), 20000 + i, d8601 + 7, Money::FromBaht(50), Money::FromBaht(50), i + 1});
         // An advance comes back ten days on.
         if (std::string(k.WRKCode) == "YMM")
           cn.Execute(
@@ -229,6 +236,14 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        {year, 20200930},
        "COVERING INDEX VORN02_Year_Account_Day",
        true},
+      {"the transfers after a day, each with its source",
+       BankMovedLaterQuery(),
+       {year, 20200315},
+       "t USING INDEX VORN02_Year_Transfer (FYear=? AND D8601>?)"},
+      {"the source of each transfer after a day",
+       BankMovedLaterQuery(),
+       {year, 20200315},
+       "s USING INDEX VORN02_Year_Id (FYear=? AND Id_No=?)"},
       {"the subsidies' use to a day", reports::SubsidyFiguresQuery(), subsidyParams,
        "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID=?)", true},
   };
@@ -282,10 +297,11 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
     // As an older file stands: its own indexes, none of the new ones, no statistics.
     db::Connection cn;
     OpenWriteConnection(cn);
-    for (const char* gone : {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund",
-                             "VORN02_Year_Chain", "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee",
-                             "VORN02_Year_Opening", "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue",
-                             "VORN02_Year_Lent", "VORN02_Year_Returns", "VORN02_Year_Voucher", "VORN02_Year_Flow"})
+    for (const char* gone :
+         {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
+          "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
+          "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Returns",
+          "VORN02_Year_Voucher", "VORN02_Year_Flow", "VORN02_Year_Transfer"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");

@@ -168,7 +168,7 @@ TEST_F(MoneyHeldAccounts, AMonthOfMixedWorkAddsUpBeforeAndAfterEditsAndDeletions
   Receive(f, 1, "20000", false);
   Did(1, {.cash = B(20000)});
   Receive(f, 2, "30000", true);
-  Did(2, {.a = B(30000)});
+  const int64_t banked = Did(2, {.a = B(30000)});
   Receive(f, 3, "9000", false);
   const int64_t receipt = Did(3, {.cash = B(9000)});
   ASSERT_TRUE(Pay(f, 5, "2000", true));
@@ -178,11 +178,8 @@ TEST_F(MoneyHeldAccounts, AMonthOfMixedWorkAddsUpBeforeAndAfterEditsAndDeletions
   Withdraw(f, 8, 0, "3000");
   const int64_t withdrawal = Did(8, {.cash = B(3000), .a = -B(3000)});
   ASSERT_EQ(AccountOfRow(std::to_string(withdrawal)), kAccountA);
-  // A transfer lowers its source row where it stands: a source received on the
-  // transfer's own day leaves no earlier day changed.
-  Receive(f, 9, "2000", true);
-  const int64_t source = Did(9, {.a = B(2000)});
-  TransferFrom(9, source, "1000");
+  // Money received a week before it moves: the days between still hold it in A.
+  TransferFrom(9, banked, "1000");
   const int64_t transfer = Did(9, {.a = -B(1000), .b = B(1000)});
   Interest(f, 12, "45.50");
   const int64_t interest = Did(12, {.a = Money::FromSatang(4550)});

@@ -127,9 +127,6 @@ class MoneyHeldChecks {
       EXPECT_EQ(m.year.bank.PlainText(), s.bank.PlainText());
       EXPECT_EQ(m.year.loans.PlainText(), s.advances.PlainText());
       EXPECT_EQ(m.year.office.PlainText(), s.deposit.PlainText());
-      // A transfer lowers the row its money came from where that row stands, with
-      // no line of its own: such an item's receipts and payments leave it out.
-      if (TransferredFrom(item.fid)) continue;
       const Money forward = OpeningOf(item.fid);
       EXPECT_EQ((forward + m.yearReceipts - m.yearPayments).PlainText(),
                 (m.year.cash + m.year.bank + m.year.loans + m.year.office).PlainText())
@@ -161,7 +158,6 @@ class MoneyHeldChecks {
       const std::vector<journal::FundSummaryRow> funds = journal::ReadFundSummary(catr, 20210930);
       for (size_t r = 0; r < funds.size() && static_cast<int>(r) < grid->Rows.get(); ++r) {
         const std::string fid = funds[r].FID.value_or("");
-        if (TransferredFrom(fid)) continue;
         const int row = static_cast<int>(r);
         EXPECT_EQ((OpeningOf(fid) + Amount(grid->TextMatrix(row, 1)) - Amount(grid->TextMatrix(row, 2))).PlainText(),
                   (Amount(grid->TextMatrix(row, 3)) + Amount(grid->TextMatrix(row, 4))).PlainText())
@@ -182,21 +178,6 @@ class MoneyHeldChecks {
     rs.Close();
     cn.Close();
     return m;
-  }
-
-  // Whether bank money of the fund was moved on by a transfer.
-  static bool TransferredFrom(const std::string& fid) {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open(
-        "SELECT Count(*) AS n FROM VORN02 t JOIN VORN02 s ON s.FYear = t.FYear AND s.Id_No = t.CBQID "
-        "WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? AND s.Id_No <> t.Id_No",
-        cn, {mdMain::CurVornYear, fid});
-    const bool moved = rs["n"].Int() > 0;
-    rs.Close();
-    cn.Close();
-    return moved;
   }
 
   static Money Amount(const std::string& text) {

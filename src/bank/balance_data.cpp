@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "core/moved_bank.h"
 #include "platform/db/connection.h"
 #include "platform/db/row_reader.h"
 
@@ -123,26 +125,91 @@ void ForEachCashInHandRow(const std::function<void(const CashInHandRow&)>& take)
   }
 }
 
+std::string StatementQuery() {
+  return "SELECT VORN02.Id_No, VORN02.D8601, VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name "
+         "FROM VORN02 LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ?1 AND VORN02.BB_Id = ?2 "
+         "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No";
+}
+
+std::string MovedFromAccountQuery() {
+  return "SELECT s.Id_No, s.D8601, s.TrnDate, s.FTran, s.YM, s.BNK, t.Id_No AS TId, t.D8601 AS TD8601,"
+         " t.TrnDate AS TTrnDate, t.Amt, FDB.Name FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear"
+         " AND s.Id_No = " +
+         TransferSourceOf("t") +
+         " AND s.Id_No <> t.Id_No LEFT JOIN FDB ON s.FID = FDB.Id_No"
+         " WHERE t.FYear = ?1 AND t.RKN = 'RTNF' AND s.BB_Id = ?2";
+}
+
 std::vector<StatementRow> ReadAccountStatement(const std::string& bbId) {
-  std::vector<StatementRow> out;
   db::Connection cn;
   OpenReadConnection(cn);
-  db::RowReader rd(cn,
-                   "SELECT VORN02.TrnDate, VORN02.FTran, VORN02.YM, VORN02.BNK, FDB.Name FROM VORN02 "
-                   "LEFT JOIN FDB ON VORN02.FID = FDB.Id_No WHERE VORN02.FYear = ? AND VORN02.BB_Id = ? "
-                   "AND VORN02.BNK IS NOT NULL AND VORN02.BNK <> 0 ORDER BY VORN02.D8601, VORN02.Id_No",
-                   {mdMain::CurVornYear, bbId});
-  const int pDate = rd.Column("TrnDate"), pFTran = rd.Column("FTran"), pYM = rd.Column("YM"), pBNK = rd.Column("BNK"),
-            pName = rd.Column("Name");
+  auto number = [](const db::Value& v) { return v.IsNull() ? int64_t{0} : v.Int(); };
+  auto money = [](const db::Value& v) { return v.IsNull() ? Money() : v.Cur(); };
   std::string scratch;
+  auto trimmed = [&](const db::RowReader& rd, int p) { return std::string(TrimStoredView(rd.TextView(p, scratch))); };
+
+  // The transfers that moved money on from the account's rows (few): each source
+  // holds its money again, and a line of its own takes it out on the transfer's
+  // day. A source all of whose money moved on is not among the rows below.
+  struct Keyed {
+    int64_t idNo;
+    StatementRow row;
+  };
+  std::unordered_map<int64_t, Money> moved;
+  std::vector<Keyed> more;
+  std::vector<Keyed> emptied;
+  {
+    db::RowReader rd(cn, MovedFromAccountQuery(), {mdMain::CurVornYear, bbId});
+    const int pId = rd.Column("Id_No"), pDay = rd.Column("D8601"), pDate = rd.Column("TrnDate"),
+              pFTran = rd.Column("FTran"), pYM = rd.Column("YM"), pBNK = rd.Column("BNK"), pTId = rd.Column("TId"),
+              pTDay = rd.Column("TD8601"), pTDate = rd.Column("TTrnDate"), pAmt = rd.Column("Amt"),
+              pName = rd.Column("Name");
+    while (rd.Next()) {
+      const int64_t source = number(rd.Field(pId));
+      const Money amount = money(rd.Field(pAmt));
+      const std::string name = trimmed(rd, pName);
+      if (!moved.contains(source) && money(rd.Field(pBNK)).IsZero())
+        emptied.push_back(
+            {source, {rd.Text(pDate), trimmed(rd, pFTran), trimmed(rd, pYM), name, Money(), number(rd.Field(pDay))}});
+      moved[source] += amount;
+      more.push_back({number(rd.Field(pTId)), {rd.Text(pTDate), "W", "N", name, -amount, number(rd.Field(pTDay))}});
+    }
+  }
+  for (Keyed& e : emptied) {
+    e.row.BNK = moved[e.idNo];
+    more.push_back(std::move(e));
+  }
+  std::sort(more.begin(), more.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.row.D8601, a.idNo) < std::tie(b.row.D8601, b.idNo);
+  });
+
+  std::vector<StatementRow> out;
+  auto next = more.begin();
+  auto upTo = [&](int64_t d8601, int64_t idNo) {
+    for (; next != more.end() && std::tie(next->row.D8601, next->idNo) < std::tie(d8601, idNo); ++next)
+      if (!next->row.BNK.IsZero()) out.push_back(std::move(next->row));
+  };
+  db::RowReader rd(cn, StatementQuery(), {mdMain::CurVornYear, bbId});
+  const int pId = rd.Column("Id_No"), pDay = rd.Column("D8601"), pDate = rd.Column("TrnDate"),
+            pFTran = rd.Column("FTran"), pYM = rd.Column("YM"), pBNK = rd.Column("BNK"), pName = rd.Column("Name");
   while (rd.Next()) {
+    const int64_t day = number(rd.Field(pDay));
+    Money bnk = rd.Field(pBNK).Cur();
+    if (!moved.empty()) {
+      const int64_t id = number(rd.Field(pId));
+      upTo(day, id);
+      if (const auto it = moved.find(id); it != moved.end()) bnk += it->second;
+      if (bnk.IsZero()) continue;
+    }
     StatementRow& r = out.emplace_back();
     r.TrnDate = rd.Text(pDate);
     r.FTran = TrimStoredView(rd.TextView(pFTran, scratch));
     r.YM = TrimStoredView(rd.TextView(pYM, scratch));
     r.fundName = TrimStoredView(rd.TextView(pName, scratch));
-    r.BNK = rd.Field(pBNK).Cur();
+    r.BNK = bnk;
+    r.D8601 = day;
   }
+  upTo(INT64_MAX, INT64_MAX);
   return out;
 }
 

@@ -2,6 +2,7 @@
 // What the balance views read of the journal for the current fiscal year
 // (mdMain::CurVornYear). Every read opens its own read connection; nothing is
 // written.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,16 @@ void ForEachCashInHandRow(const std::function<void(const CashInHandRow&)>& take)
 struct StatementRow {
   std::string TrnDate, FTran, YM, fundName;
   Money BNK;
+  int64_t D8601 = 0;
 };
 // The rows of the year that move account bbId's money (BNK not 0), by day and
 // Id_No: every one, so that the statement ends on the balance the pickers show.
+// Money a transfer moved on stays on the row it came in by until the transfer's
+// day, and leaves the account then on a line of its own.
 std::vector<StatementRow> ReadAccountStatement(const std::string& bbId);
+// Its statements (bound: the year, the account): the rows that move its money,
+// and the transfers that moved money on from them.
+std::string StatementQuery();
+std::string MovedFromAccountQuery();
 
 }  // namespace bank

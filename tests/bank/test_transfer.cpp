@@ -2,13 +2,17 @@
 // the refusals, the screen and its edit twin driven headless, and the deletion
 // that gives the money back.
 #include <functional>
+#include <map>
 
+#include "bank/balance_data.h"
 #include "bank/frmBank_SubMenu.h"
 #include "bank/frmBank_Transfer.h"
 #include "bank/transfer_rows.h"
 #include "bank/withdrawal.h"
 #include "bank_fixture.h"
 #include "journal/rowactions_cascade.h"
+#include "reports/daily_2515.h"
+#include "reports/daily_2544.h"
 #include "support/calendar_clicks.h"
 
 namespace banktest {
@@ -477,6 +481,95 @@ TEST_F(TransferScreenTest, ClosingWithoutRecordingStillReloadsTheJournal) {
     h.Advance(1000);
     EXPECT_EQ(NoticeLog(), (std::vector<std::string>{"frmMain_RubJai.tmrRefreshRaiKan"}));
   }
+}
+
+// --- The days before a transfer ---------------------------------------------------------
+
+// Money received on 5 Oct and moved on 15 Oct was in the source's account and
+// item on the days between: every day's figure says so, and the statements.
+TEST_F(TransferTest, MoneyMovedOnStaysWithItsSourceUntilTheTransfersDay) {
+  struct Held {
+    int64_t day, a, b, source, target;  // baht in 111-1 and 222-2, and in the two items
+  };
+  struct Case {
+    const char* name;
+    int64_t received;
+    int64_t amount;
+    bool editor;
+    std::vector<Held> days;
+  } cases[] = {
+      {"part",
+       20201005,
+       300,
+       false,
+       {{20201004, 0, 0, 0, 0},
+        {20201005, 1000, 0, 1000, 0},
+        {20201014, 1000, 0, 1000, 0},
+        {20201015, 700, 300, 700, 300}}},
+      {"the whole",
+       20201005,
+       1000,
+       false,
+       {{20201005, 1000, 0, 1000, 0}, {20201014, 1000, 0, 1000, 0}, {20201015, 0, 1000, 0, 1000}}},
+      {"the edit twin's row",
+       20201005,
+       300,
+       true,
+       {{20201005, 1000, 0, 1000, 0}, {20201014, 1000, 0, 1000, 0}, {20201015, 700, 300, 700, 300}}},
+      {"received on the transfer's day",
+       20201015,
+       300,
+       false,
+       {{20201014, 0, 0, 0, 0}, {20201015, 700, 300, 700, 300}}},
+  };
+  const std::string sourceFund = "990201", targetFund = "020304";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM VORN02");
+    BankReceipt(7, 1000);
+    Exec("UPDATE VORN02 SET D8601 = ? WHERE Id_No = 7", {c.received});
+    ASSERT_TRUE(c.editor ? bank::RecordWithdrawTransfer(Entry(7), 7, 999, Baht(c.amount))
+                         : bank::RecordTransfer(Entry(7), Baht(c.amount)));
+    for (const Held& d : c.days) {
+      SCOPED_TRACE(d.day);
+      const std::map<std::string, Money> balances = reports::ReadAccountBalances(d.day);
+      for (const auto& [account, baht] : {std::pair{"111-1", d.a}, std::pair{"222-2", d.b}}) {
+        EXPECT_EQ(reports::SumAccountUpToDate(account, d.day), Baht(baht)) << account;
+        EXPECT_EQ(balances.contains(account) ? balances.at(account) : Money(), Baht(baht)) << account;
+        Money stated;
+        for (const bank::StatementRow& l : bank::ReadAccountStatement(account))
+          if (l.D8601 <= d.day) stated += l.BNK;
+        EXPECT_EQ(stated, Baht(baht)) << "the statement of " << account;
+      }
+      std::map<std::string, Money> funds;
+      for (const reports::FundSums& f : reports::ReadAllFundSums(d.day)) funds[f.fid] += f.bank;
+      EXPECT_EQ(funds[sourceFund], Baht(d.source));
+      EXPECT_EQ(funds[targetFund], Baht(d.target));
+    }
+  }
+}
+
+// Money moved on twice: the first transfer's row, itself a source, holds what
+// the second moved until the second's day.
+TEST_F(TransferTest, MoneyMovedOnAgainStaysWithTheFirstTransferUntilTheSecond) {
+  BankReceipt(7, 1000);
+  ASSERT_EQ(bank::RecordTransfer(Entry(7), Baht(300)), 8);
+  bank::TransferEntry back = Entry(8);
+  back.D8601 = 20201020;
+  back.BB_Id = "111-1";
+  ASSERT_EQ(bank::RecordTransfer(back, Baht(100)), 9);
+  const struct {
+    int64_t day, a, b;
+  } days[] = {{20201014, 1000, 0}, {20201015, 700, 300}, {20201019, 700, 300}, {20201020, 800, 200}};
+  for (const auto& d : days) {
+    SCOPED_TRACE(d.day);
+    EXPECT_EQ(reports::SumAccountUpToDate("111-1", d.day), Baht(d.a));
+    EXPECT_EQ(reports::SumAccountUpToDate("222-2", d.day), Baht(d.b));
+  }
+  // The statement of 222-2: the first transfer in whole, the second leaving it.
+  std::vector<Money> lines;
+  for (const bank::StatementRow& l : bank::ReadAccountStatement("222-2")) lines.push_back(l.BNK);
+  EXPECT_EQ(lines, (std::vector<Money>{Baht(300), -Baht(100)}));
 }
 
 // --- Deleting a transfer ---------------------------------------------------------------

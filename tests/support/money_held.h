@@ -14,6 +14,7 @@
 
 #include "audit/frmAudit03.h"
 #include "audit/frmAudit04.h"
+#include "bank/balance_data.h"
 #include "bank/balance_views.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -66,8 +67,13 @@ class MoneyHeldChecks {
       EXPECT_EQ(p.balance.PlainText(), (it == accounts.end() ? Money() : it->second).PlainText())
           << "account " << p.id << " in the 2515 report's passbooks";
     }
-    for (const auto& [id, m] : accounts)
+    for (const auto& [id, m] : accounts) {
       EXPECT_EQ(reports::SumAccountUpToDate(id, d.d8601).PlainText(), m.PlainText()) << "account " << id;
+      Money stated;
+      for (const bank::StatementRow& l : bank::ReadAccountStatement(id))
+        if (l.D8601 <= d.d8601) stated += l.BNK;
+      EXPECT_EQ(stated.PlainText(), m.PlainText()) << "the statement of " << id << " to the day";
+    }
   }
 
   // The views of the year as it stands, against its last day: the cash in hand,

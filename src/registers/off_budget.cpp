@@ -1,5 +1,7 @@
 #include "registers/off_budget.h"
 
+#include <map>
+
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMyFunction.h"
@@ -23,23 +25,37 @@ int PositionOf(const std::string& code) {
 
 // The item's rows of the months `months` (a condition on Mnth, its values bound
 // after year and item), in the order of the day. A transfer lowered the bank
-// money of the row it moved from where that row stands: that row holds it again
-// and the money leaves the item on the transfer's day, as a payment.
+// money of the row it moved from where that row stands (see MovedOn): the money
+// leaves the item on the transfer's day, as a payment.
 std::string ItemRows(const std::string& months, std::vector<db::Value>& params) {
   const std::vector<db::Value> once = params;
   params.insert(params.end(), once.begin(), once.end());
-  return "SELECT D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
-         "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) + COALESCE((SELECT Sum(t.Amt) "
-         "FROM VORN02 AS t WHERE t.FYear = VORN02.FYear AND t.RKN = 'RTNF' AND t.Id_No <> VORN02.Id_No AND " +
-         TransferSourceOf("t") +
-         " = VORN02.Id_No), 0) AS BNK, COALESCE(DBT, 0) AS DBT, COALESCE(FZN, 0) AS FZN "
-         "FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
+  return "SELECT Id_No, D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
+         "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
+         "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
          months +
-         " UNION ALL SELECT t.D8601, t.Odr, 'N', 'J', 'J', t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), 0, 0 "
-         "FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
+         " UNION ALL SELECT 0, t.D8601, t.Odr, 'N', 'J', 'J', t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), "
+         "0, 0 FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
          TransferSourceOf("t") +
          " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? AND t.Mnth " + months +
          " ORDER BY D8601, Odr";
+}
+
+// What transfers moved on from each of the item's rows: that row holds it again.
+std::map<int64_t, Money> MovedOn(const std::string& fiscalYear, const std::string& itemCode) {
+  std::map<int64_t, Money> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT s.Id_No, Sum(t.Amt) AS S FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
+              TransferSourceOf("t") +
+              " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? GROUP BY s.Id_No",
+          cn, {fiscalYear, itemCode});
+  for (; !rs.Eof(); rs.MoveNext())
+    if (!rs["S"].IsNull()) out[rs["Id_No"].Int()] = rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return out;
 }
 
 // Months "10" up to position `last` (inclusive) as bound values after year and item.
@@ -52,9 +68,11 @@ std::string MonthsIn(int last, std::vector<db::Value>& params) {
   return in;
 }
 
-void Add(OffBudgetBalances& b, const db::Recordset& rs) {
+void Add(OffBudgetBalances& b, const db::Recordset& rs, const std::map<int64_t, Money>& moved) {
   b.cash = b.cash + rs["CshAndChq"].Cur();
   b.bank = b.bank + rs["BNK"].Cur();
+  if (!moved.empty() && !rs["Id_No"].IsNull())
+    if (const auto it = moved.find(rs["Id_No"].Int()); it != moved.end()) b.bank = b.bank + it->second;
   b.loans = b.loans + rs["DBT"].Cur();
   b.office = b.office + rs["FZN"].Cur();
 }
@@ -140,6 +158,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
                                   const std::string& itemCode) {
   OffBudgetMonth out;
   const int position = PositionOf(monthCode);
+  const std::map<int64_t, Money> moved = MovedOn(fiscalYear, itemCode);
   OffBudgetBalances running;
 
   // The brought-forward line opens every month but October, with rows or without;
@@ -151,7 +170,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     OpenReadConnection(cn);
     db::Recordset rs;
     rs.Open(ItemRows("IN (" + in + ")", params), cn, params);
-    for (; !rs.Eof(); rs.MoveNext()) Add(running, rs);
+    for (; !rs.Eof(); rs.MoveNext()) Add(running, rs, moved);
     rs.Close();
     cn.Close();
     std::vector<std::string> line(10);
@@ -175,7 +194,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
       previous = key;
       if (!rs["Ref"].IsNull()) line[1] = rs["Ref"].Text();
       if (!rs["Item"].IsNull()) line[2] = TrimStoredText(rs["Item"].Text());
-      Add(running, rs);
+      Add(running, rs, moved);
       WriteBalances(line, running);
       const bool opening = monthCode == "10" && rs["YM"].Text() == "Y";
       const Movement m = opening ? Movement{} : MovementOf(rs);
@@ -203,7 +222,7 @@ OffBudgetMonth ReadOffBudgetMonth(const std::string& fiscalYear, const std::stri
     rs.Open(ItemRows("IN (" + in + ")", params), cn, params);
     for (; !rs.Eof(); rs.MoveNext()) {
       out.yearHasRows = true;
-      Add(out.year, rs);
+      Add(out.year, rs, moved);
       if (rs["YM"].Text() == "Y") continue;
       const Movement m = MovementOf(rs);
       if (m.side == Side::Receipt) out.yearReceipts = out.yearReceipts + m.amount;

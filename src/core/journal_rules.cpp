@@ -142,10 +142,9 @@ Money GroupOwnCash(int64_t wg) {
   return left;
 }
 
-bool FundHeldForOthers(const std::string& fid) {
-  const std::string catr = LookupFdbCatr(fid);
-  return catr == "TAX" || catr == "PUB" || catr == "PKN";
-}
+bool FundHeldForOthers(const std::string& fid) { return HeldForOthersCatr(LookupFdbCatr(fid)); }
+
+bool HeldForOthersCatr(const std::string& catr) { return catr == "TAX" || catr == "PUB" || catr == "PKN"; }
 
 bool GroupLeftWithoutCash(int64_t wg, Money goingOut) { return GroupOwnCash(wg) - goingOut <= Money(); }
 

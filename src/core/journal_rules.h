@@ -106,6 +106,8 @@ Money GroupOwnCash(int64_t wg);
 // returned. A payment or an advance never takes them.
 inline constexpr const char* kHeldForOthersCatr = "('TAX', 'PUB', 'PKN')";
 bool FundHeldForOthers(const std::string& fid);
+// The same of a fund whose kind of money is known.
+bool HeldForOthersCatr(const std::string& catr);
 
 // A cash row leaves the hand once its money group holds no more cash of its own,
 // `goingOut` being cash about to leave the group, whatever share of the row's own

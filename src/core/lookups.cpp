@@ -7,6 +7,7 @@
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 #include "platform/db/sqltext.h"
 
 namespace {
@@ -143,6 +144,24 @@ std::string LookupFundField(const std::string& itemCode, const std::string& colu
 }
 std::string LookupFdbByIdNo(const std::string& itemCode, const std::string& column) {
   return LookupFundName(itemCode, column);
+}
+
+std::map<std::string, std::string> FundColumnByCode(const std::string& column) {
+  const std::string col = ChartColumnName(column);
+  db::Connection cn;
+  OpenReadConnection(cn);
+  // The first item of a code, as the lookup of one code finds it; a code stored
+  // as anything but text matches no code looked up.
+  db::RowReader rd(cn, "SELECT FDB.Id_No, FDB." + col + " FROM FDB ORDER BY FDB.rowid");
+  std::map<std::string, std::string> out;
+  while (rd.Next())
+    if (const std::optional<std::string_view> code = rd.StoredText(0)) out.emplace(*code, TrimStoredText(rd.Text(1)));
+  return out;
+}
+
+std::string FundColumnOf(const std::map<std::string, std::string>& byCode, const std::string& itemCode) {
+  const auto it = byCode.find(itemCode);
+  return it == byCode.end() ? std::string() : it->second;
 }
 
 std::string LookupRknName(const std::string& rkn) {

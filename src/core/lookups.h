@@ -3,6 +3,7 @@
 // statement and closes; "nothing found" is 1 for numbers, 0 for amounts and the
 // empty text for texts. Journal lookups read the rows of mdMain::CurVornYear only.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ std::string LookupFdbSbcatr(const std::string& itemCode);  // SBCATR
 std::string LookupFdbRkn(const std::string& itemCode);     // RKN
 std::string LookupFundField(const std::string& itemCode, const std::string& column = "FinType");
 std::string LookupFdbByIdNo(const std::string& itemCode, const std::string& column = "CATR");
+// One column of every chart item by its code, each as LookupFundName finds it, in
+// one read: for a list that looks up many codes.
+std::map<std::string, std::string> FundColumnByCode(const std::string& column);
+// The column of one code in such a table; "" when the chart has no such item.
+std::string FundColumnOf(const std::map<std::string, std::string>& byCode, const std::string& itemCode);
 
 // Name (trimmed) of the first chart item of that kind code; "" when none.
 std::string LookupRknName(const std::string& rkn);

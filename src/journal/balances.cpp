@@ -168,7 +168,7 @@ class YearLedger {
     year_ = year;
     cashAsOf_ = cashAsOf;
     db::RowReader rd(cn,
-                     "SELECT rowid, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
+                     "SELECT rowid, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ, BB_Id FROM VORN02 "
                      "WHERE FYear = ? ORDER BY FID, CATR",
                      {year});
     while (rd.Next()) {
@@ -178,13 +178,18 @@ class YearLedger {
       if (!Add(row, 1)) return false;
       rows_.push_back(row);
     }
-    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
     return true;
   }
 
   // Takes in the rows written since the read (their rowids); false when one of
   // them cannot be summed so: the year is then read again.
   bool Apply(db::Connection& cn, const std::vector<int64_t>& written) {
+    // Sorted by the first write taken in: a year read again after every write of
+    // another hand is never looked up by row.
+    if (!sorted_) {
+      std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
+      sorted_ = true;
+    }
     for (int64_t rowid : written) {
       auto at =
           std::lower_bound(rows_.begin(), rows_.end(), rowid, [](const Row& r, int64_t id) { return r.rowid < id; });
@@ -193,7 +198,7 @@ class YearLedger {
         at = rows_.erase(at);
       }
       db::RowReader rd(cn,
-                       "SELECT FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ FROM VORN02 "
+                       "SELECT FYear, FID, CATR, D8601, SPAP, CSH, CHQ, BNK, DBT, FZN, AMTR, AMTJ, BB_Id FROM VORN02 "
                        "WHERE rowid = ?",
                        {rowid});
       if (!rd.Next()) continue;  // deleted
@@ -232,6 +237,13 @@ class YearLedger {
     return out;
   }
 
+  // Sum(BNK) of the account's rows dated on or before the figures' day (what
+  // AccountBalanceAsOf reads); 0 when it has none.
+  Money AccountBalance(const std::string& bbId) const {
+    const auto it = accountOf_.find(bbId);
+    return it == accountOf_.end() ? Money() : Money::FromRaw(accountSums_[it->second].total);
+  }
+
  private:
   using T = db::RowReader::Type;
   // One column's sum: how many values were not Null, and their total.
@@ -248,17 +260,19 @@ class YearLedger {
     Sum CSH, CHQ, BNK, DBT, FZN, DayAMTR, DayAMTJ, DayBNK, DayCSH, CashInHand;
     int64_t DayRows = 0, rows = 0;
   };
+  static constexpr uint32_t kNoAccount = UINT32_MAX;
   struct Row {
     int64_t rowid = 0;
     uint32_t group = 0;
+    uint32_t account = kNoAccount;
     bool onDay = false, cash = false;
     uint8_t nulls = 0;  // bit k: amount k is Null
     int64_t amounts[7] = {};
   };
   using Key = std::pair<std::optional<std::string>, std::optional<std::string>>;
 
-  // The row's fields from position `from` on (FID, CATR, D8601, SPAP, then the
-  // seven amounts); false when one is stored as anything the sums cannot take.
+  // The row's fields from position `from` on (FID, CATR, D8601, SPAP, the seven
+  // amounts, then BB_Id); false when one is stored as anything the sums cannot take.
   bool Take(const db::RowReader& rd, int from, Row& row) {
     const db::RowReader::Stored f = rd.StoredField(from), c = rd.StoredField(from + 1), d = rd.StoredField(from + 2),
                                 sp = rd.StoredField(from + 3);
@@ -273,6 +287,20 @@ class YearLedger {
     }
     // A Null day is no day on or before any.
     row.onDay = d.type == T::Integer && d.integer <= cashAsOf_;
+    // An account's balance counts its rows of the day with a stored account.
+    const db::RowReader::Stored acc = rd.StoredField(from + 11);
+    if (acc.type != T::Null && acc.type != T::Text) return false;
+    if (row.onDay && acc.type == T::Text) {
+      if (!lastAccount_ || lastAccount_->first != acc.text) {
+        auto it = accountOf_.find(acc.text);
+        if (it == accountOf_.end()) {
+          it = accountOf_.emplace(std::string(acc.text), static_cast<uint32_t>(accountSums_.size())).first;
+          accountSums_.emplace_back();
+        }
+        lastAccount_ = &*it;
+      }
+      row.account = lastAccount_->second;
+    }
     row.cash = sp.type == T::Text && (sp.text == "CSH" || sp.text == "DAC");
     // The rows come in group order: most are of the group before.
     const bool sameAsLast = last_ && SameKey(f, last_->first.first) && SameKey(c, last_->first.second);
@@ -304,6 +332,7 @@ class YearLedger {
       ok = ok && add(s.DayAMTR, 5) && add(s.DayAMTJ, 6) && add(s.DayBNK, 2) && add(s.DayCSH, 0);
       if (row.cash) ok = ok && add(s.CashInHand, 0);
     }
+    if (row.account != kNoAccount) ok = ok && add(accountSums_[row.account], 2);
     return ok;
   }
 
@@ -313,6 +342,10 @@ class YearLedger {
   std::map<Key, uint32_t> groupOf_;  // in the grouped statement's order
   const std::pair<const Key, uint32_t>* last_ = nullptr;
   std::vector<Sums> sums_;
+  std::map<std::string, uint32_t, std::less<>> accountOf_;
+  const std::pair<const std::string, uint32_t>* lastAccount_ = nullptr;
+  std::vector<Sum> accountSums_;  // each account's BNK of the day
+  bool sorted_ = false;           // rows_ by rowid
 };
 
 namespace {
@@ -395,13 +428,14 @@ YearFigures FiguresOfGroups(const std::vector<YearGroup>& groups, int64_t cashAs
   }
   // The names after the sums: a name looked up beside each sum would be looked up
   // for every row of the year.
+  const std::map<std::string, std::string> names = FundColumnByCode("Name");
   for (auto* summary : {&out.subsidy, &out.income})
     for (FundSummaryRow& r : *summary)
-      if (r.FID) r.Name = LookupFundName(*r.FID, "Name");
+      if (r.FID) r.Name = FundColumnOf(names, *r.FID);
   for (auto& [fid, sum] : cash) {
     if (!sum || sum->IsZero()) continue;
     const std::string code = TrimStoredText(fid.value_or(""));
-    out.cashInHand.push_back({code, LookupFundName(code, "Name"), *sum});
+    out.cashInHand.push_back({code, FundColumnOf(names, code), *sum});
   }
   return out;
 }
@@ -458,7 +492,8 @@ const BalancesPanel::Memo& BalancesPanel::Figures(int64_t cashAsOf) {
         }
       for (const FundCashLine& l : m.figures.cashInHand) onHand = Plus(onHand, l.Cash);
       for (const BankAccEntry& acc : m.banks) {
-        m.bankBalances.push_back(AccountBalanceAsOf(acc.BB_Id, cashAsOf));
+        m.bankBalances.push_back(m.ledger ? m.ledger->AccountBalance(acc.BB_Id)
+                                          : AccountBalanceAsOf(acc.BB_Id, cashAsOf));
         all = Plus(all, m.bankBalances.back());
       }
     } catch (const db::Error& e) {
@@ -498,7 +533,7 @@ bool BalancesPanel::TakeInWrites() {
       }
     for (const FundCashLine& l : figures.cashInHand) onHand = Plus(onHand, l.Cash);
     for (const BankAccEntry& acc : banks) {
-      balances.push_back(AccountBalanceAsOf(acc.BB_Id, memo_->figures.cashAsOf));
+      balances.push_back(memo_->ledger->AccountBalance(acc.BB_Id));
       all = Plus(all, balances.back());
     }
   } catch (const db::Error& e) {

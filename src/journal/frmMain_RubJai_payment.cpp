@@ -2,6 +2,7 @@
 // paying, the quick pick of payment texts, the plan/project/activity tags, the
 // fund cash panel with its cash-row list, and the record button.
 #include <array>
+#include <map>
 
 #include "core/journal_rules.h"
 #include "core/frmErrorNoMoney.h"
@@ -434,8 +435,10 @@ void frmMain_RubJai::LoadFundCashInHand() {
   mfgCashOnHand.Rows = static_cast<int>(funds.size());
   // A payment is never made out of money held for others: the list to pay from
   // leaves it out, the cash in hand shows it.
+  const std::map<std::string, std::string> catr = FundColumnByCode("CATR");
+  auto heldForOthers = [&](const std::string& fid) { return HeldForOthersCatr(FundColumnOf(catr, fid)); };
   int payable = 0;
-  for (const journal::FundCashLine& l : funds) payable += !FundHeldForOthers(l.FID);
+  for (const journal::FundCashLine& l : funds) payable += !heldForOthers(l.FID);
   mfgCashDetail.Rows = payable;
   Money total;
   int k = 0;
@@ -445,7 +448,7 @@ void frmMain_RubJai::LoadFundCashInHand() {
     mfgCashOnHand.TextMatrix(r, 0) = funds[i].Name;
     mfgCashOnHand.TextMatrix(r, 1) = cash;
     total += funds[i].Cash;
-    if (FundHeldForOthers(funds[i].FID)) continue;
+    if (heldForOthers(funds[i].FID)) continue;
     mfgCashDetail.TextMatrix(k, 0) = funds[i].Name;
     mfgCashDetail.TextMatrix(k, 1) = cash;
     mfgCashDetail.TextMatrix(k, 2) = funds[i].FID;

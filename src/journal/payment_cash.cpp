@@ -1,5 +1,6 @@
 #include "journal/payment_cash.h"
 
+#include <map>
 #include <optional>
 
 #include "core/database.h"
@@ -34,7 +35,9 @@ std::vector<FundCashLine> ReadFundCashInHand(int64_t asOf) {
   }
   rs.Close();
   cn.Close();
-  for (FundCashLine& l : out) l.Name = LookupFundName(l.FID, "Name");
+  if (out.empty()) return out;
+  const std::map<std::string, std::string> names = FundColumnByCode("Name");
+  for (FundCashLine& l : out) l.Name = FundColumnOf(names, l.FID);
   return out;
 }
 

@@ -97,6 +97,24 @@ TEST_F(Lookups, ChartColumnLookupsTrimAndGiveEmptyTextForNothing) {
   EXPECT_EQ(LookupFdbByIdNo("030101", "RKN"), "PUB");
 }
 
+// A column of the whole chart read at once gives every code what the lookup of
+// that one code gives: the first of a doubled code, trimmed, "" for a Null.
+TEST_F(Lookups, ChartColumnByCodeGivesWhatEachCodesLookupGives) {
+  Exec(
+      "INSERT INTO FDB (Id_No, Name, CATR) VALUES ('029901', '  ชื่อแรก  ', 'INCM'), ('029901', 'ชื่อที่สอง', 'SSDY'), "
+      "('029902', NULL, NULL), ('029903 ', 'มีช่องว่างท้ายรหัส', 'PUB'), (NULL, 'ไม่มีรหัส', 'TAX')");
+  Exec("INSERT INTO FDB (Id_No, Name) VALUES (CAST('029904' AS BLOB), 'รหัสเก็บเป็นไบต์')");
+  const std::vector<std::string> codes = {"029901", "029902", "029903", "029903 ", "029904",
+                                          "029905", "",       "020101", "020701",  "030101"};
+  for (const char* column : {"Name", "CATR", "catr"}) {
+    const std::map<std::string, std::string> byCode = FundColumnByCode(column);
+    for (const std::string& code : codes)
+      EXPECT_EQ(FundColumnOf(byCode, code), LookupFundName(code, column)) << column << " [" << code << "]";
+  }
+  EXPECT_EQ(FundColumnOf(FundColumnByCode("Name"), "029901"), "ชื่อแรก");
+  EXPECT_THROW(FundColumnByCode("Name FROM FDB; --"), std::invalid_argument);
+}
+
 TEST_F(Lookups, RknNameIsTheFirstItemOfThatKind) {
   EXPECT_EQ(LookupRknName("PK1"), "เงินฝากส่วนราชการผู้เบิก");
   EXPECT_EQ(LookupRknName("LUNCH"), "เงินอุดหนุนโครงการอาหารกลางวัน");  // 020109 before 020201

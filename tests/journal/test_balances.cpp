@@ -198,6 +198,48 @@ TEST_F(BalancesTest, FirstSixAccountsListedAndAllSevenInTheTotal) {
   EXPECT_EQ(f->lblAllBankAcc.Caption.get(), "1,000");
 }
 
+// An account's balance counts the rows that name it exactly and are dated by
+// today, in a panel read afresh and in one kept open over later writes alike.
+TEST_F(BalancesTest, AnAccountsBalanceCountsTheRowsNamingItExactlyToToday) {
+  AddAccount(1, "111-1", "บัญชีหนึ่ง");
+  AddAccount(2, "222-2", "บัญชีสอง");
+  AddRow({{"BB_Id", "111-1"}, {"BNK", B(1000)}});
+  AddRow({{"BB_Id", "111-1"}, {"BNK", B(500)}});
+  AddRow({{"BB_Id", "111-1"}, {"BNK", B(-200)}, {"CSH", B(9)}});
+  AddRow({{"BB_Id", "111-1 "}, {"BNK", B(7000)}});                      // 4: another name
+  AddRow({{"BB_Id", "111-1"}, {"BNK", B(3000)}, {"D8601", 29991231}});  // 5: after today
+  AddRow({{"BB_Id", "111-1"}, {"BNK", db::Value()}});
+  AddRow({{"FYear", "2563"}, {"BB_Id", "111-1"}, {"BNK", B(5000)}});
+  AddRow({{"BB_Id", db::Value()}, {"BNK", B(40)}});
+  AddRow({{"BB_Id", "222-2"}, {"BNK", B(60)}, {"D8601", db::Value()}});  // 9: no day
+  AddRow({{"BB_Id", "222-2"}, {"BNK", B(80)}});
+  const struct {
+    const char* what;
+    const char* write;  // before the refresh; none at first
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"as written", nullptr, "1,300", "80"},
+      {"a row given the account's own name", "UPDATE VORN02 SET BB_Id = '111-1' WHERE Id_No = 4", "8,300", "80"},
+      {"a row dated back to the year", "UPDATE VORN02 SET D8601 = 20201006 WHERE Id_No = 5", "11,300", "80"},
+      {"a row moved to the other account", "UPDATE VORN02 SET BB_Id = '222-2' WHERE Id_No = 2", "10,800", "580"},
+      {"an account stored as a blob", "UPDATE VORN02 SET BB_Id = CAST('111-1' AS BLOB) WHERE Id_No = 1", "9,800",
+       "580"},
+      {"the blob taken away again", "UPDATE VORN02 SET BB_Id = '111-1' WHERE Id_No = 1", "10,800", "580"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.write) Exec(c.write);
+    f->panel.RefreshBalancesPanel();
+    PanelHost fresh;
+    fresh.panel.RefreshBalancesPanel();
+    for (PanelHost* h : {f, &fresh}) {
+      EXPECT_EQ(h->lblBankYodBAL[0].Caption.get(), c.first);
+      EXPECT_EQ(h->lblBankYodBAL[1].Caption.get(), c.second);
+    }
+  }
+}
+
 TEST_F(BalancesTest, SummaryLayoutsByNumberOfFunds) {
   struct Case {
     const char* catr;

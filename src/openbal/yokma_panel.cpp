@@ -244,7 +244,7 @@ void YokMaPanelForm::SetUpGrid() {
 int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::optional<int64_t> idNo,
                        bool editorList) {
   const int cols = g.Cols;
-  std::string lastDate;
+  std::string lastDate, amount;
   bool first = true;
   // Each row's texts side by side, written once into the grid's row.
   std::vector<forms::RowTexts> texts;
@@ -269,7 +269,12 @@ int ListBroughtForward(forms::FlexGrid& g, const std::string& fiscalYear, std::o
     }
     put(2, " " + std::string(trimmed(row.Ref)));
     put(3, trimmed(row.Item));
-    if (row.Amt) put(4, TrimStoredText(FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.#0"))));
+    if (row.Amt) {
+      // The list's amount text ("#,###,###.#0" shows as "#,###,###.00"), written straight from the amount.
+      amount.clear();
+      AppendAmountText(*row.Amt, amount);
+      put(4, amount);
+    }
     put(5, editorList ? TrimmedCell(row.Rem) : WhereMoneyRemains(row.SPAP1, row.SIT1, row.Rem));
     put(6, trimmed(row.Id_No));
     put(7, trimmed(row.Mnth));

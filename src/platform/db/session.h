@@ -50,8 +50,8 @@ struct Session {
   // and deletion SQLite reported. Entries before `logBase` were let go.
   std::vector<std::pair<std::string, int64_t>> written;
   uint64_t logBase = 0;
-  // Made with the handle; every statement of it outlives no Session, as the
-  // statements in use share it.
+  // Made with the handle and shared by its statements in use: one that outlives
+  // the Session is finalized, not kept.
   std::shared_ptr<detail::StatementCache> statements;
 
   Session() = default;

@@ -190,4 +190,48 @@ TEST_F(RowReaderTest, TheRowsWrittenSinceAStampAreToldOrNone) {
   cn.Close();
 }
 
+// A statement is prepared once and run again: each run reads the file as it is
+// then, with its own values; one still open is not handed to a second reader of
+// the same text; a changed table is read as it now stands; and a statement kept
+// between runs holds no lock that would keep another handle from writing.
+TEST_F(RowReaderTest, AStatementRunAgainReadsTheFileAsItIsThen) {
+  const std::string sql = "SELECT Id_No, Name FROM Book WHERE Id_No > ? ORDER BY Id_No";
+  auto ids = [&](int from) {
+    Connection cn;
+    OpenRead(cn);
+    RowReader rd(cn, sql, {from});
+    std::vector<int64_t> out;
+    while (rd.Next()) out.push_back(rd.StoredField(0).integer);
+    cn.Close();
+    return out;
+  };
+  EXPECT_EQ(ids(0), (std::vector<int64_t>{1, 2, 3}));
+  Exec("INSERT INTO Book (Id_No, Name) VALUES (4, 'ใหม่')");
+  EXPECT_EQ(ids(2), (std::vector<int64_t>{3, 4}));
+
+  {
+    Connection cn;
+    OpenRead(cn);
+    RowReader outer(cn, sql, {1});
+    ASSERT_TRUE(outer.Next());
+    EXPECT_EQ(ids(0), (std::vector<int64_t>{1, 2, 3, 4}));
+    std::vector<int64_t> rest{outer.StoredField(0).integer};
+    while (outer.Next()) rest.push_back(outer.StoredField(0).integer);
+    EXPECT_EQ(rest, (std::vector<int64_t>{2, 3, 4}));
+    cn.Close();
+  }
+
+  Exec("DROP TABLE Book");
+  Exec("CREATE TABLE Book (Extra TEXT, Id_No INTEGER, Name TEXT)");
+  Exec("INSERT INTO Book (Extra, Id_No, Name) VALUES ('x', 7, 'เจ็ด')");
+  EXPECT_EQ(ids(0), std::vector<int64_t>{7});
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  sqlite3_busy_timeout(other, 0);
+  EXPECT_EQ(sqlite3_exec(other, "INSERT INTO Book (Id_No) VALUES (8)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(ids(0), (std::vector<int64_t>{7, 8}));
+}
+
 }  // namespace

@@ -132,8 +132,11 @@ std::string StatementQuery() {
 }
 
 std::string MovedFromAccountQuery() {
-  return "SELECT s.Id_No, s.D8601, s.TrnDate, s.FTran, s.YM, s.BNK, t.Id_No AS TId, t.D8601 AS TD8601,"
-         " t.TrnDate AS TTrnDate, t.Amt, FDB.Name FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear"
+  // A transfer dated before the money came in moves it on the day it came.
+  return "SELECT s.Id_No, s.D8601, s.TrnDate, s.FTran, s.YM, s.BNK, t.Id_No AS TId,"
+         " CASE WHEN t.D8601 < s.D8601 THEN s.D8601 ELSE t.D8601 END AS TD8601,"
+         " CASE WHEN t.D8601 < s.D8601 THEN s.TrnDate ELSE t.TrnDate END AS TTrnDate, t.Amt, FDB.Name"
+         " FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear"
          " AND s.Id_No = " +
          TransferSourceOf("t") +
          " AND s.Id_No <> t.Id_No LEFT JOIN FDB ON s.FID = FDB.Id_No"

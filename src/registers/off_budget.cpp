@@ -26,7 +26,8 @@ int PositionOf(const std::string& code) {
 // The item's rows of the months `months` (a condition on Mnth, its values bound
 // after year and item), in the order of the day. A transfer lowered the bank
 // money of the row it moved from where that row stands (see MovedOn): the money
-// leaves the item on the transfer's day, as a payment.
+// leaves the item on the transfer's day (on the day it came, for a transfer
+// dated before), as a payment.
 std::string ItemRows(const std::string& months, std::vector<db::Value>& params) {
   const std::vector<db::Value> once = params;
   params.insert(params.end(), once.begin(), once.end());
@@ -34,11 +35,13 @@ std::string ItemRows(const std::string& months, std::vector<db::Value>& params) 
          "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
          "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
          months +
-         " UNION ALL SELECT 0, t.D8601, t.Odr, 'N', 'J', 'J', t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), "
-         "0, 0 FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
+         " UNION ALL SELECT 0, CASE WHEN t.D8601 < s.D8601 THEN s.D8601 ELSE t.D8601 END, t.Odr, 'N', 'J', 'J', "
+         "t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), 0, 0 FROM VORN02 AS t JOIN VORN02 AS s "
+         "ON s.FYear = t.FYear AND s.Id_No = " +
          TransferSourceOf("t") +
-         " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? AND t.Mnth " + months +
-         " ORDER BY D8601, Odr";
+         " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? "
+         "AND CASE WHEN t.D8601 < s.D8601 THEN s.Mnth ELSE t.Mnth END " +
+         months + " ORDER BY D8601, Odr";
 }
 
 // What transfers moved on from each of the item's rows: that row holds it again.

@@ -11,6 +11,7 @@
 #include "bank/withdrawal.h"
 #include "bank_fixture.h"
 #include "journal/rowactions_cascade.h"
+#include "registers/off_budget.h"
 #include "reports/daily_2515.h"
 #include "reports/daily_2544.h"
 #include "support/calendar_clicks.h"
@@ -521,6 +522,12 @@ TEST_F(TransferTest, MoneyMovedOnStaysWithItsSourceUntilTheTransfersDay) {
        300,
        false,
        {{20201014, 0, 0, 0, 0}, {20201015, 700, 300, 700, 300}}},
+      // The target holds it from the transfer's day, the source from its own.
+      {"received after the transfer's day",
+       20201020,
+       300,
+       false,
+       {{20201015, 0, 300, 0, 300}, {20201019, 0, 300, 0, 300}, {20201020, 700, 300, 700, 300}}},
   };
   const std::string sourceFund = "990201", targetFund = "020304";
   for (const Case& c : cases) {
@@ -547,6 +554,23 @@ TEST_F(TransferTest, MoneyMovedOnStaysWithItsSourceUntilTheTransfersDay) {
       EXPECT_EQ(funds[targetFund], Baht(d.target));
     }
   }
+}
+
+// The source item's register: the receipt in whole, and the money leaving on
+// the transfer's day as a payment, the bank balance after each line.
+TEST_F(TransferTest, TheSourceItemsRegisterPaysTheMoneyOutOnTheTransfersDay) {
+  BankReceipt(7, 1000);
+  Exec("UPDATE VORN02 SET Mnth = '10' WHERE Id_No = 7");
+  ASSERT_EQ(bank::RecordTransfer(Entry(7), Baht(300)), 8);
+  const registers::OffBudgetMonth m = registers::ReadOffBudgetMonth("2564", "10", "990201");
+  ASSERT_EQ(m.lines.size(), 2u);
+  EXPECT_EQ(m.lines[0][3], registers::OffBudgetAmount(Baht(1000)));
+  EXPECT_EQ(m.lines[0][6], registers::OffBudgetAmount(Baht(1000)));
+  EXPECT_EQ(m.lines[1][4], registers::OffBudgetAmount(Baht(300)));
+  EXPECT_EQ(m.lines[1][6], registers::OffBudgetAmount(Baht(700)));
+  EXPECT_EQ(m.monthReceipts, Baht(1000));
+  EXPECT_EQ(m.monthPayments, Baht(300));
+  EXPECT_EQ(m.year.bank, Baht(700));
 }
 
 // Money moved on twice: the first transfer's row, itself a source, holds what

@@ -98,9 +98,13 @@ Money SumFundColumn(const std::string& fid, const std::string& kind, int64_t day
   db::Recordset rs;
   rs.Open(std::string("SELECT Sum(") + col + ") AS S FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND FID = ?", cn,
           {mdMain::CurVornYear, day, fid});
-  const Money m = rs.Eof() ? Money() : rs["S"].Cur();
+  Money m = rs.Eof() ? Money() : rs["S"].Cur();
   rs.Close();
   cn.Close();
+  // The money a later transfer moved on was still in the bank on the day.
+  if (std::string_view(col) == "BNK")
+    for (const BankMovedLater& t : ReadBankMovedLater(day))
+      if (t.fid == fid) m += t.amount;
   return m;
 }
 

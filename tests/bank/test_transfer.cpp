@@ -552,6 +552,8 @@ TEST_F(TransferTest, MoneyMovedOnStaysWithItsSourceUntilTheTransfersDay) {
       for (const reports::FundSums& f : reports::ReadAllFundSums(d.day)) funds[f.fid] += f.bank;
       EXPECT_EQ(funds[sourceFund], Baht(d.source));
       EXPECT_EQ(funds[targetFund], Baht(d.target));
+      EXPECT_EQ(reports::SumFundColumn(sourceFund, "BNK", d.day), Baht(d.source));
+      EXPECT_EQ(reports::SumFundColumn(targetFund, "BNK", d.day), Baht(d.target));
     }
   }
 }

@@ -325,9 +325,13 @@ void AddMissingIndexes(db::Connection& cn) {
   // the others.
   ensureIndex("VORN02_Year_Work", "CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601, Id_No, Status)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Book ON VORN02 (FYear, CodeJ, D8601)");
-  // The few rows of guarantee money and of opening balances.
+  // The few rows of guarantee money and of opening balances (these also in their
+  // list's order).
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_Opening_Order ON VORN02 (FYear, D8601, Id_No, Odr, TrnType)"
+      " WHERE YM = 'Y'");
   // The few transfer rows: a day's bank money looks for those dated after it.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Transfer ON VORN02 (FYear, D8601) WHERE RKN = 'RTNF'");
   // A day's money per main group and fund (the daily report and the self-audit)

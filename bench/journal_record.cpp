@@ -4,7 +4,11 @@
 // the program's own writers), against the raw writes they amount to: every row
 // the click added and every column it changed, written again with plain SQLite in
 // one transaction, synchronous FULL as the program runs, the fsync included. A
-// click and its raw writes are taken in turns; the ratio is of the medians.
+// click and its raw writes are taken in turns; the ratio is of the medians. The
+// raw writes go to a copy of the school's file taken at the start: written into
+// the program's own file they would be another program's writes, after which the
+// screen must read the whole year again, as no session where it is the file's
+// only writer ever does.
 //
 //   journal_record [runs]   clicks of each kind (default 9)
 #include <algorithm>
@@ -136,16 +140,23 @@ struct Written {
 };
 
 // The file's rows, and then the rows a click wrote; the same rows written again with
-// plain SQLite in one transaction, synchronous FULL as the program's file runs:
-// the cheapest honest way to write what the click wrote. The values are read and
-// the statements prepared before the clock starts.
+// plain SQLite in one transaction, synchronous FULL as the program's file runs,
+// into a copy of the file (the same rows, indexes and size): the cheapest honest
+// way to write what the click wrote. The values are read and the statements
+// prepared before the clock starts.
 class RawWriter {
  public:
   RawWriter() {
-    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(dbh_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_open_v2(mdMain::DbPath.c_str(), &dbh_, SQLITE_OPEN_READONLY, nullptr);
+    const std::string copy = mdMain::DbPath + ".floor";
+    std::filesystem::copy_file(mdMain::DbPath, copy, std::filesystem::copy_options::overwrite_existing);
+    sqlite3_open_v2(copy.c_str(), &out_, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(out_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   }
-  ~RawWriter() { sqlite3_close(dbh_); }
+  ~RawWriter() {
+    sqlite3_close(dbh_);
+    sqlite3_close(out_);
+  }
   RawWriter(const RawWriter&) = delete;
   RawWriter& operator=(const RawWriter&) = delete;
 
@@ -190,17 +201,18 @@ class RawWriter {
         marks += k ? ",?" : "?";
         if (a.table == "VORN02" && a.cols[k] == "Id_No") values[k] = {SQLITE_INTEGER, std::to_string(next++)};
       }
-      work.emplace_back(Prepare("INSERT INTO \"" + a.table + "\" (" + names + ") VALUES (" + marks + ")"), values);
+      work.emplace_back(Prepare(out_, "INSERT INTO \"" + a.table + "\" (" + names + ") VALUES (" + marks + ")"),
+                        values);
     }
     for (const Written::Changed& c : w.changed) {
       std::string sets;
       for (const std::string& col : c.cols) sets += (sets.empty() ? "\"" : ", \"") + col + "\" = ?";
       Row values = c.values;
       values.push_back({SQLITE_INTEGER, std::to_string(c.rowid)});
-      work.emplace_back(Prepare("UPDATE \"" + c.table + "\" SET " + sets + " WHERE rowid = ?"), values);
+      work.emplace_back(Prepare(out_, "UPDATE \"" + c.table + "\" SET " + sets + " WHERE rowid = ?"), values);
     }
     const double ms = bench::Ms([&] {
-      sqlite3_exec(dbh_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      sqlite3_exec(out_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
       for (auto& [st, values] : work) {
         for (size_t k = 0; k < values.size(); ++k) {
           const Cell& v = values[k];
@@ -215,9 +227,9 @@ class RawWriter {
             default: sqlite3_bind_text(st, i, v.bytes.data(), static_cast<int>(v.bytes.size()), SQLITE_STATIC);
           }
         }
-        if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(dbh_));
+        if (sqlite3_step(st) != SQLITE_DONE) Fail(sqlite3_errmsg(out_));
       }
-      if (sqlite3_exec(dbh_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(dbh_));
+      if (sqlite3_exec(out_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(out_));
     });
     for (auto& [st, values] : work) sqlite3_finalize(st);
     return ms;
@@ -228,12 +240,13 @@ class RawWriter {
   std::map<std::string, Table> Snapshot() {
     std::map<std::string, Table> out;
     std::vector<std::string> tables;
-    sqlite3_stmt* list = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    sqlite3_stmt* list =
+        Prepare(dbh_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
     while (sqlite3_step(list) == SQLITE_ROW)
       tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
     sqlite3_finalize(list);
     for (const std::string& t : tables) {
-      sqlite3_stmt* st = Prepare("SELECT rowid, * FROM \"" + t + "\"");
+      sqlite3_stmt* st = Prepare(dbh_, "SELECT rowid, * FROM \"" + t + "\"");
       const int n = sqlite3_column_count(st);
       std::vector<std::string>& cols = names_[t];
       cols.clear();
@@ -253,12 +266,13 @@ class RawWriter {
     }
     return out;
   }
-  sqlite3_stmt* Prepare(const std::string& sql) {
+  static sqlite3_stmt* Prepare(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(dbh_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(dbh_));
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(db));
     return st;
   }
-  sqlite3* dbh_ = nullptr;
+  sqlite3* dbh_ = nullptr;  // the program's file, read only
+  sqlite3* out_ = nullptr;  // its copy, written
   std::map<std::string, Table> before_;
   std::map<std::string, std::vector<std::string>> names_;
 };

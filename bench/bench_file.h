@@ -161,12 +161,12 @@ class PlainRead {
     int k = 0;
     for (const std::string& t : text) sqlite3_bind_text(st, ++k, t.c_str(), -1, SQLITE_TRANSIENT);
     for (int64_t n : nums) sqlite3_bind_int64(st, ++k, n);
-    size_t bytes = 0;
-    while (sqlite3_step(st) == SQLITE_ROW)
+    size_t bytes = 0, rows = 0;
+    for (; sqlite3_step(st) == SQLITE_ROW; ++rows)
       for (int c = 0, n = sqlite3_column_count(st); c < n; ++c)
         if (sqlite3_column_text(st, c)) bytes += static_cast<size_t>(sqlite3_column_bytes(st, c)) + 1;
     sqlite3_finalize(st);
-    if (bytes == 0) std::fprintf(stderr, "nothing read: %s\n", sql.c_str());
+    if (rows == 0) std::fprintf(stderr, "no row read: %s\n", sql.c_str());
     return bytes;
   }
 

@@ -1,14 +1,11 @@
 #include "registers/control_registers.h"
 
+#include <optional>
 #include <unordered_map>
 
-#include "core/database.h"
 #include "core/lookups.h"
-#include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/db/row_reader.h"
+#include "registers/register_data.h"
 
 MT_SCREEN_INSTANCE(frmTB_KooJai)
 MT_SCREEN_INSTANCE(frmTB_Fahk)
@@ -21,9 +18,9 @@ using core::RegisterPrintLayout;
 PrintRule Box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, true}; }
 PrintRule Line(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, false}; }
 
-std::string AmountText(const db::Value& v) {
-  if (v.IsNull() || v.Cur().IsZero()) return "";
-  return FormatMoneyText(FormatNumberPattern(v.Cur(), "#,###,###.00"));
+std::string AmountText(const std::optional<Money>& m) {
+  if (!m || m->IsZero()) return "";
+  return FormatMoneyText(FormatNumberPattern(*m, "#,###,###.00"));
 }
 
 RegisterPrintLayout VoucherLayout() {
@@ -73,30 +70,20 @@ void frmTB_KooJai::Form_Load() {
 }
 
 void frmTB_KooJai::ReadRegisterRows(const std::string&) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02 "
-      "WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No",
-      cn, {mdMain::CurVornYear});
   std::string previous;
   bool first = true;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  registers::ForEachVoucher([&](const registers::VoucherRow& r) {
     std::vector<std::string> row(7);
-    const std::string d = TrimStoredText(rs["D8601"].Text());
-    if (!rs["D8601"].IsNull() && (first || d != previous)) row[0] = " " + TrimStoredText(rs["TrnDate"].Text());
-    const std::string book = rs["CodeJ"].Text();
-    if (book == "BK") row[1] = TrimStoredText(rs["Ref"].Text());
-    if (book == "BJ") row[2] = TrimStoredText(rs["Ref"].Text());
-    if (!rs["Item"].IsNull()) row[3] = rs["Item"].Text();
-    row[4] = AmountText(rs["Amt"]);
+    const std::string d = r.D8601.value_or("");
+    if (r.D8601 && (first || d != previous)) row[0] = " " + r.TrnDate;
+    if (r.CodeJ == "BK") row[1] = r.Ref;
+    if (r.CodeJ == "BJ") row[2] = r.Ref;
+    row[3] = r.Item;
+    row[4] = AmountText(r.Amt);
     previous = d;
     first = false;
     RegisterRows.push_back(std::move(row));
-  }
-  rs.Close();
-  cn.Close();
+  });
 }
 
 std::string frmTB_KooJai::PageCellText(int col, const std::string& cell) const {
@@ -127,76 +114,58 @@ struct GuaranteeChain {
   std::vector<std::string> line = std::vector<std::string>(12);
   bool hasHead = false;
   std::string depositDate, depositRef, depositDue, returnDate, stepItem, stepKind;
-  db::Value depositAmt;
+  std::optional<Money> depositAmt;
 };
 
 bool IsStep(const std::string& code, const char* prefix) { return code.rfind(prefix, 0) == 0; }
 
-std::string AmountText(const db::RowReader& rd, int p) { return rd.IsNull(p) ? "" : AmountText(rd.Field(p)); }
-
 }  // namespace
 
 void frmTB_Fahk::ReadRegisterRows(const std::string&) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  // Ordered, so that a line keeps its number from one opening to the next.
-  db::RowReader rd(cn,
-                   "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3,"
-                   " KNNDate, YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
-                   {mdMain::CurVornYear});
-  const int pIdNo = rd.Column("Id_No"), pWG = rd.Column("WG"), pWRKCode = rd.Column("WRKCode"),
-            pItem = rd.Column("Item"), pSBCATR = rd.Column("SBCATR"), pTrnDate = rd.Column("TrnDate"),
-            pRef = rd.Column("Ref"), pAmt = rd.Column("Amt"), pDUE = rd.Column("DUE"),
-            pTrnDate2 = rd.Column("TrnDate2"), pRef2 = rd.Column("Ref2"), pAmt2 = rd.Column("Amt2"),
-            pTrnDate3 = rd.Column("TrnDate3"), pKNNDate = rd.Column("KNNDate"), pYM = rd.Column("YM"),
-            pSIT = rd.Column("SIT");
   // A guarantee's deposit and return are rows of their own in its money group;
   // the register has one line for it, from its receipt, with the dates of both.
   std::vector<GuaranteeChain> chains;
   std::unordered_map<int64_t, size_t> chainOf;  // key -> its place in chains
-  while (rd.Next()) {
-    const int64_t wg = rd.IsNull(pWG) ? 0 : rd.Field(pWG).Int();
-    const int64_t key = wg > 0 ? wg : rd.Field(pIdNo).Int();
+  registers::ForEachGuaranteeRow([&](const registers::GuaranteeRow& r) {
+    const int64_t key = r.WG > 0 ? r.WG : r.Id_No;
     const auto [at, added] = chainOf.emplace(key, chains.size());
     if (added) chains.emplace_back().key = key;
     GuaranteeChain* c = &chains[at->second];
-    const std::string code = TrimStoredText(rd.Text(pWRKCode));
     if (c->stepItem.empty()) {
-      c->stepItem = rd.Text(pItem);
-      c->stepKind = rd.Text(pSBCATR);
+      c->stepItem = r.Item;
+      c->stepKind = r.SBCATR;
     }
-    if (IsStep(code, "FK")) {
-      c->depositDate = rd.Text(pTrnDate);
-      c->depositRef = rd.Text(pRef);
-      c->depositAmt = rd.Field(pAmt);
-      c->depositDue = rd.Text(pDUE);
-      continue;
+    if (IsStep(r.WRKCode, "FK")) {
+      c->depositDate = r.TrnDate.value_or("");
+      c->depositRef = r.Ref;
+      c->depositAmt = r.Amt;
+      c->depositDue = r.DUE.value_or("");
+      return;
     }
-    if (IsStep(code, "KN")) {
-      for (int p : {pTrnDate3, pKNNDate, pTrnDate})
-        if (c->returnDate.empty()) c->returnDate = TrimStoredText(rd.Text(p));
-      continue;
+    if (IsStep(r.WRKCode, "KN")) {
+      for (const std::string& date :
+           {TrimStoredText(r.TrnDate3.value_or("")), r.KNNDate, TrimStoredText(r.TrnDate.value_or(""))})
+        if (c->returnDate.empty()) c->returnDate = date;
+      return;
     }
-    if (c->hasHead) continue;
+    if (c->hasHead) return;
     c->hasHead = true;
     std::vector<std::string>& row = c->line;
-    if (!rd.IsNull(pItem)) row[1] = rd.Text(pItem);
-    const std::string kind = rd.Text(pSBCATR);
-    if (kind == "PKN1") row[2] = "เงินประกันสัญญา";
-    if (kind == "PKN2") row[2] = "เงินประกันซอง";
-    const bool heldByOffice = rd.Text(pYM) == "Y" && rd.Text(pSIT) == "FZN";
+    row[1] = r.Item;
+    if (r.SBCATR == "PKN1") row[2] = "เงินประกันสัญญา";
+    if (r.SBCATR == "PKN2") row[2] = "เงินประกันซอง";
+    const bool heldByOffice = r.YM == "Y" && r.SIT == "FZN";
     if (!heldByOffice) {
-      if (!rd.IsNull(pTrnDate)) row[3] = " " + rd.Text(pTrnDate);
-      if (!rd.IsNull(pRef)) row[4] = rd.Text(pRef);
-      row[5] = AmountText(rd, pAmt);
+      if (r.TrnDate) row[3] = " " + *r.TrnDate;
+      row[4] = r.Ref;
+      row[5] = AmountText(r.Amt);
     }
-    if (!rd.IsNull(pTrnDate2)) row[6] = " " + rd.Text(pTrnDate2);
-    if (!rd.IsNull(pRef2)) row[7] = rd.Text(pRef2);
-    row[8] = AmountText(rd, pAmt2);
-    if (!rd.IsNull(pDUE)) row[9] = " " + rd.Text(pDUE);
-    if (!rd.IsNull(pTrnDate3)) row[10] = " " + rd.Text(pTrnDate3);
-  }
-  cn.Close();
+    if (r.TrnDate2) row[6] = " " + *r.TrnDate2;
+    row[7] = r.Ref2;
+    row[8] = AmountText(r.Amt2);
+    if (r.DUE) row[9] = " " + *r.DUE;
+    if (r.TrnDate3) row[10] = " " + *r.TrnDate3;
+  });
   int n = 0;
   for (GuaranteeChain& c : chains) {
     std::vector<std::string>& row = c.line;

@@ -1,12 +1,8 @@
 #include "registers/document_registers.h"
 
-#include "core/database.h"
 #include "core/hand_over.h"
-#include "core/lookups.h"
-#include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
+#include "registers/register_data.h"
 
 MT_SCREEN_INSTANCE(frmTB_SamudFak)
 MT_SCREEN_INSTANCE(frmTB_TanMoney)
@@ -18,8 +14,6 @@ using core::RegisterPrintLayout;
 
 PrintRule Box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, true}; }
 PrintRule Line(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, false}; }
-
-std::string Trimmed(const db::Value& v) { return v.IsNull() ? std::string() : TrimStoredText(v.Text()); }
 
 RegisterPrintLayout PassbookLayout() {
   RegisterPrintLayout l;
@@ -78,17 +72,7 @@ void frmTB_SamudFak::Form_Load() {
   ShowYearIn(lblFYear, 7080, 680);
   // A school's own passbooks are looked for under this name first: each
   // account's statement opens from here, beside the area office's book.
-  std::vector<std::pair<std::string, std::string>> accounts;
-  {
-    db::Connection cn;
-    OpenReadConnection(cn);
-    db::Recordset rs;
-    rs.Open("SELECT BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", cn);
-    for (; !rs.Eof(); rs.MoveNext())
-      accounts.emplace_back(TrimStoredText(rs["BB_Id"].Text()), TrimStoredText(rs["BB_Nm"].Text()));
-    rs.Close();
-    cn.Close();
-  }
+  const std::vector<registers::PassbookAccount> accounts = registers::PassbookAccounts();
   const int left = mfgVornTrans.Left, top = mfgVornTrans.Top + mfgVornTrans.Height + 240;
   forms::Picture bg = Picture;
   bg.id += ":passbooks";
@@ -100,10 +84,10 @@ void frmTB_SamudFak::Form_Load() {
     l.Visible = shown;
     if (!shown) continue;
     l.Move(left + 4300 + (i % 2) * 2750, top - 60 + (i / 2) * 460, 2650, 420);
-    l.ButtonFace = accounts[static_cast<size_t>(i)].second.empty() ? accounts[static_cast<size_t>(i)].first
-                                                                   : accounts[static_cast<size_t>(i)].second;
-    l.ToolTipText = "สมุดบัญชีเงินฝาก เลขที่ " + accounts[static_cast<size_t>(i)].first;
-    l.Tag = accounts[static_cast<size_t>(i)].first;
+    const registers::PassbookAccount& a = accounts[static_cast<size_t>(i)];
+    l.ButtonFace = a.BB_Nm.empty() ? a.BB_Id : a.BB_Nm;
+    l.ToolTipText = "สมุดบัญชีเงินฝาก เลขที่ " + a.BB_Id;
+    l.Tag = a.BB_Id;
     l.BackStyle = 0;
     l.MousePointer = 99;
     l.onClick = [this, i] { lblPassbook_Click(i); };
@@ -124,28 +108,22 @@ void frmTB_SamudFak::lblPassbook_Click(int index) {
 }
 
 void frmTB_SamudFak::ReadRegisterRows(const std::string&) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN02 WHERE FYear = ? AND PKT = 'Y' AND (JBLev = 'F' OR JBLev = 'K') ORDER BY D8601, Odr", cn,
-          {mdMain::CurVornYear});
   Money deposits, withdrawals, balance;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  registers::ForEachPassbookRow([&](const registers::PassbookRow& r) {
     std::vector<std::string> row(8);
-    if (!rs["TrnDate"].IsNull()) row[0] = " " + rs["TrnDate"].Text();
-    if (!rs["Ref"].IsNull()) row[1] = rs["Ref"].Text();
-    const std::string level = rs["JBLev"].Text();
+    if (r.TrnDate) row[0] = " " + *r.TrnDate;
+    row[1] = r.Ref;
     Money in, out;
-    if (!rs["Amt2"].IsNull() && !rs["Amt2"].Cur().IsZero()) {
-      in = rs["Amt2"].Cur();
-      if (level == "F") {
+    if (r.Amt2 && !r.Amt2->IsZero()) {
+      in = *r.Amt2;
+      if (r.JBLev == "F") {
         deposits += in;
         balance = deposits - withdrawals;
       }
     }
-    if (!rs["Amt3"].IsNull()) {
-      out = rs["Amt3"].Cur();
-      if (level == "K") {
+    if (r.Amt3) {
+      out = *r.Amt3;
+      if (r.JBLev == "K") {
         withdrawals += out;
         balance = deposits - withdrawals;
       }
@@ -153,11 +131,9 @@ void frmTB_SamudFak::ReadRegisterRows(const std::string&) {
     row[2] = registers::PassbookAmount(in);
     row[3] = registers::PassbookAmount(out);
     row[4] = registers::PassbookAmount(balance);
-    row[7] = Trimmed(rs["Rem"]);
+    row[7] = r.Rem;
     RegisterRows.push_back(std::move(row));
-  }
-  rs.Close();
-  cn.Close();
+  });
 }
 
 // --- Documents in lieu of money -------------------------------------------------------------
@@ -175,31 +151,21 @@ void frmTB_TanMoney::Form_Load() {
 }
 
 void frmTB_TanMoney::ReadRegisterRows(const std::string&) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT D8601, TrnDate, WRKCode, Status, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02 "
-      "WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No",
-      cn, {mdMain::CurVornYear});
   std::string previous;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  registers::ForEachDocumentRow([&](const registers::DocumentRow& r) {
     std::vector<std::string> row(7);
-    const std::string d = Trimmed(rs["D8601"]);
-    if (!rs["D8601"].IsNull() && d != previous) row[0] = " " + Trimmed(rs["TrnDate"]);
-    const bool cheque = rs["WRKCode"].Text() == "RCHQ";
-    row[1] = (cheque ? "รับเช็ค  (" : "สัญญายืมเงิน (") + Trimmed(rs["Item"]) + ")";
-    row[2] = " " + Trimmed(rs[cheque ? "CHQ_No" : "Ref"]);
-    if (!rs["Amt"].IsNull() && !rs["Amt"].Cur().IsZero())
-      row[3] = FormatMoneyText(FormatNumberPattern(rs["Amt"].Cur(), "#,###,###.00"));
+    const std::string d = r.D8601.value_or("");
+    if (r.D8601 && d != previous) row[0] = " " + r.TrnDate;
+    const bool cheque = r.WRKCode == "RCHQ";
+    row[1] = (cheque ? "รับเช็ค  (" : "สัญญายืมเงิน (") + r.Item + ")";
+    row[2] = " " + (cheque ? r.CHQ_No : r.Ref);
+    if (r.Amt && !r.Amt->IsZero()) row[3] = FormatMoneyText(FormatNumberPattern(*r.Amt, "#,###,###.00"));
     // The date it was settled on, only while that step stands: a row waiting again shows none.
-    if (Trimmed(rs["Status"]) != "ROR") row[4] = Trimmed(rs["TrnDate2"]);
-    row[5] = Trimmed(rs["Rem"]);
+    if (r.Status != "ROR") row[4] = r.TrnDate2;
+    row[5] = r.Rem;
     previous = d;
     RegisterRows.push_back(std::move(row));
-  }
-  rs.Close();
-  cn.Close();
+  });
 }
 
 std::string frmTB_TanMoney::PageCellText(int col, const std::string& cell) const {

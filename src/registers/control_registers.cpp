@@ -143,9 +143,9 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
       return;
     }
     if (IsStep(r.WRKCode, "KN")) {
-      for (const std::string& date :
-           {TrimStoredText(r.TrnDate3.value_or("")), r.KNNDate, TrimStoredText(r.TrnDate.value_or(""))})
-        if (c->returnDate.empty()) c->returnDate = date;
+      if (c->returnDate.empty() && r.TrnDate3) c->returnDate = TrimStoredText(*r.TrnDate3);
+      if (c->returnDate.empty()) c->returnDate = r.KNNDate;
+      if (c->returnDate.empty() && r.TrnDate) c->returnDate = TrimStoredText(*r.TrnDate);
       return;
     }
     if (c->hasHead) return;

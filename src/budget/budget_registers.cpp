@@ -1,15 +1,11 @@
 #include "budget/budget_registers.h"
 
-#include <charconv>
+#include <string_view>
 
+#include "budget/budget_data.h"
 #include "budget/budget_rows.h"
-#include "core/database.h"
-#include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "platform/db/row_reader.h"
 
 MT_SCREEN_INSTANCE(frmTB_KohBerk)
 MT_SCREEN_INSTANCE(frmTB_KoomBudget)
@@ -52,11 +48,6 @@ RegisterPrintLayout AllocationRegisterLayout() {
   return l;
 }
 
-std::string AmountCell(const db::Value& v) {
-  if (v.IsNull() || v.Cur().IsZero()) return "";
-  return budget::ListAmountText(v.Cur());
-}
-
 }  // namespace
 
 // --- Register of disbursement request documents -------------------------------------
@@ -66,30 +57,22 @@ frmTB_KohBerk::frmTB_KohBerk()
                     RequestRegisterLayout()) {}
 
 void frmTB_KohBerk::ReadRegisterRows(const std::string& month) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT * FROM VORN01 WHERE TrnType = '2' AND FYear = ? AND Mnth = ? ORDER BY D8601, Id_No", cn,
-          {mdMain::CurVornYear, month});
   std::string lastDate;
   bool first = true;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  for (budget::RequestRegisterRow& r : budget::ReadRequestRegister(mdMain::CurVornYear, month)) {
     std::vector<std::string> row(7);
-    if (!rs["D8601"].IsNull()) {
-      const std::string d = TrimStoredText(rs["D8601"].Text());
-      if (first || d != lastDate) row[0] = " " + TrimStoredText(rs["TrnDate"].Text());
-      lastDate = d;
+    if (r.D8601) {
+      if (first || *r.D8601 != lastDate) row[0] = " " + r.TrnDate;
+      lastDate = std::move(*r.D8601);
       first = false;
     }
-    if (!rs["PBerk"].IsNull()) row[1] = TrimStoredText(rs["PBerk"].Text());
-    if (!rs["Item"].IsNull()) row[2] = rs["Item"].Text();
-    row[3] = AmountCell(rs["Amt"]);
-    if (!rs["SndDate"].IsNull()) row[5] = TrimStoredText(rs["SndDate"].Text());
-    if (!rs["Rem"].IsNull()) row[6] = TrimStoredText(rs["Rem"].Text());
+    row[1] = std::move(r.PBerk);
+    row[2] = std::move(r.Item);
+    if (r.Amt && !r.Amt->IsZero()) row[3] = budget::ListAmountText(*r.Amt);
+    row[5] = std::move(r.SndDate);
+    row[6] = std::move(r.Rem);
     RegisterRows.push_back(std::move(row));
   }
-  rs.Close();
-  cn.Close();
 }
 
 std::string frmTB_KohBerk::PageCellText(int col, const std::string& cell) const { return col == 5 ? " " + cell : cell; }
@@ -107,78 +90,42 @@ void frmTB_KoomBudget::Form_Load() {
 }
 
 void frmTB_KoomBudget::FillRegisterGrid() {
-  db::Connection cn;
-  OpenReadConnection(cn);
   // Straight from the file into the rows' texts; the grid takes them once all are read.
-  db::RowReader rd(
-      cn, "SELECT D8601, TrnDate, Ref, PBerk, Item, TrnType, Amt FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No",
-      {mdMain::CurVornYear});
-  const int pD8601 = rd.Column("D8601"), pTrnDate = rd.Column("TrnDate"), pRef = rd.Column("Ref"),
-            pPBerk = rd.Column("PBerk"), pItem = rd.Column("Item"), pTrnType = rd.Column("TrnType"),
-            pAmt = rd.Column("Amt");
-  const bool dayAmount = rd.Currency(pD8601), amtAmount = rd.Currency(pAmt);
   std::vector<forms::RowTexts> rows;
-  std::string lastDate, day, date, ref, who, item, kind;
+  std::string lastDate;
   Money balance;
-  // A field's text as the list compares and shows it; each field its own buffer,
-  // for a field stored as a number, so that the texts of one row stand side by side.
-  auto text = [&](int p, std::string& buffer) { return rd.TextView(p, buffer); };
-  auto trimmed = [&](int p, std::string& buffer) { return TrimStoredView(rd.TextView(p, buffer)); };
-  // The day as stored is mostly a number: its text is written without a detour.
-  auto dayText = [&]() -> std::string_view {
-    if (!dayAmount) {
-      const db::RowReader::Stored s = rd.StoredField(pD8601);
-      if (s.type == db::RowReader::Type::Integer) {
-        day.resize(24);
-        day.resize(static_cast<size_t>(std::to_chars(day.data(), day.data() + day.size(), s.integer).ptr - day.data()));
-        return day;
-      }
-    }
-    return trimmed(pD8601, day);
-  };
-  auto amountOf = [&]() {
-    const db::RowReader::Stored s = rd.StoredField(pAmt);
-    if (s.type == db::RowReader::Type::Null) return Money();
-    if (amtAmount && s.type == db::RowReader::Type::Integer) return Money::FromRaw(s.integer);
-    return rd.Field(pAmt).Cur();
-  };
-  while (rd.Next()) {
+  budget::ForEachAllocationRegisterRow(mdMain::CurVornYear, [&](const budget::AllocationRegisterRow& r) {
     forms::RowTexts& t = rows.emplace_back();
-    const std::string_view d = dayText();
-    const std::string_view dt = !rd.IsNull(pTrnDate) && d != lastDate ? text(pTrnDate, date) : std::string_view();
-    const std::string_view r = trimmed(pRef, ref), w = trimmed(pPBerk, who);
-    const std::string_view it = w.empty() ? std::string_view() : trimmed(pItem, item);
+    const bool newDay = r.TrnDate && r.D8601 != lastDate;
+    const std::string_view it = r.PBerk.empty() ? std::string_view() : r.Item;
     // Room for the texts and three amounts at once.
-    t.Reserve(7, dt.size() + r.size() + it.size() + w.size() + 64);
-    if (!rd.IsNull(pTrnDate) && d != lastDate) {
-      lastDate.assign(d);
-      t.Text() += dt;
+    t.Reserve(7, (newDay ? r.TrnDate->size() : 0) + r.Ref.size() + it.size() + r.PBerk.size() + 64);
+    if (newDay) {
+      lastDate.assign(r.D8601);
+      t.Text() += *r.TrnDate;
     }
     t.EndCell();
     // A request carries no document number; an empty text counts as none.
-    if (!r.empty()) (t.Text() += ' ') += r;
+    if (!r.Ref.empty()) (t.Text() += ' ') += r.Ref;
     t.EndCell();
-    if (!w.empty()) ((((t.Text() += it) += " (") += w) += ')');
+    if (!r.PBerk.empty()) ((((t.Text() += it) += " (") += r.PBerk) += ')');
     t.EndCell();
-    const std::string_view k = text(pTrnType, kind);
-    const bool allocated = k == "1", requested = k == "2";
-    const Money amt = amountOf();
-    if (allocated) AppendAmountText(amt, t.Text());
+    const bool allocated = r.TrnType == "1", requested = r.TrnType == "2";
+    if (allocated) AppendAmountText(r.Amt, t.Text());
     t.EndCell();
-    if (requested) AppendAmountText(amt, t.Text());
+    if (requested) AppendAmountText(r.Amt, t.Text());
     t.EndCell();
     // A request names no allocation: the balance is the year's, what has been
     // allocated less what has been sent for disbursement, after the row.
-    if (allocated) balance += amt;
-    if (requested) balance -= amt;
+    if (allocated) balance += r.Amt;
+    if (requested) balance -= r.Amt;
     if (allocated || requested) {
       if (balance.IsZero()) t.Text() += '-';
       else AppendAmountText(balance, t.Text());
     }
     t.EndCell();
     t.EndCell();
-  }
-  cn.Close();
+  });
   imgBtnPrint.Visible = !rows.empty();
   mfgVornTrans.Clear();
   mfgVornTrans.Rows = static_cast<int>(rows.size());

@@ -69,7 +69,8 @@ forms::Picture Background(const std::string& id, const std::string& title, int l
   for (int i = 0; i < 5; ++i) p.captions.push_back({headLeft[i], 700, heads[i], 9});
   const int tops[4] = {2400, 2790, 3165, 3560};
   for (int i = 0; i < 4; ++i) p.captions.push_back({10450, tops[i], kFieldLabels[list][i], 10});
-  p.captions.push_back({10450, 3990, "ลักษณะหลักประกัน", 9});
+  // One point smaller than the labels above it: at 9 it runs under the medium picture.
+  p.captions.push_back({10450, 3990, "ลักษณะหลักประกัน", 8});
   if (*key) p.captions.push_back({420, 5100, GuideText(key), 11});
   return p;
 }

@@ -34,22 +34,6 @@ void CashDetailClick(const CashFundControls& c, const std::function<void(const s
   else LoadFundCashRows(c, fid);
 }
 
-void PutListedRow(forms::FlexGrid& g, int k, const journal::CashRow& r) {
-  const std::string cells[12] = {std::to_string(r.IdNo),
-                                 std::to_string(r.LinkID),
-                                 std::to_string(r.WG),
-                                 " " + r.TrnDate,
-                                 r.Item,
-                                 journal::MoneyText(r.Left, "#,###,###.00"),
-                                 r.FID,
-                                 r.MainGrp,
-                                 r.SubGrp,
-                                 r.ItemCode,
-                                 r.CATR,
-                                 r.RKN};
-  for (int col = 0; col < 12 && col < g.Cols.get(); ++col) g.TextMatrix(k, col) = cells[col];
-}
-
 void LoadFundCashRows(const CashFundControls& c, const std::string& fid) {
   const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
   forms::FlexGrid& g = c.mfgShowRecordID;
@@ -59,7 +43,7 @@ void LoadFundCashRows(const CashFundControls& c, const std::string& fid) {
     if (r.Left <= Money()) continue;
     const int k = g.Rows;
     g.Rows = k + 1;
-    PutListedRow(g, k, r);
+    journal::PutListedCashRow(g, k, r);
   }
   if (rows.size() > 1) {
     c.picSelectItem.ZOrder(0);

@@ -31,10 +31,6 @@ void CashDetailClick(const CashFundControls& c, const std::function<void(const s
 // the rows panel when the fund has more than one row in hand.
 void LoadFundCashRows(const CashFundControls& c, const std::string& fid);
 
-// A listed row into line k of a rows list: Id_No, LinkID, WG, date, item, the money
-// left, then the fund and its codes.
-void PutListedRow(forms::FlexGrid& g, int k, const journal::CashRow& r);
-
 // Closes the rows panel, its list emptied.
 void CloseCashDetail(const CashFundControls& c);
 

@@ -182,7 +182,7 @@ void frmBank_WDW::ShowSourceRows() {
   forms::FlexGrid& g = mfgShowRecordID;
   g.Rows = static_cast<int>(SourceRows.size());
   for (int k = 0; k < static_cast<int>(SourceRows.size()); ++k) {
-    bank::PutListedRow(g, k, SourceRows[k]);
+    journal::PutListedCashRow(g, k, SourceRows[k]);
   }
   picSelectItem.ZOrder(0);
   picSelectItem.Visible = true;

@@ -514,19 +514,7 @@ void frmMain_RubJai::ShowFundCashRows(const std::vector<journal::CashRow>& rows)
   int k = 0;
   for (const journal::CashRow& r : rows) {
     if (r.Left <= Money()) continue;
-    const std::string cells[12] = {std::to_string(r.IdNo),
-                                   std::to_string(r.LinkID),
-                                   std::to_string(r.WG),
-                                   " " + r.TrnDate,
-                                   r.Item,
-                                   AmountText(r.Left),
-                                   r.FID,
-                                   r.MainGrp,
-                                   r.SubGrp,
-                                   r.ItemCode,
-                                   r.CATR,
-                                   r.RKN};
-    for (int c = 0; c < 12 && c < mfgShowRecordID.Cols.get(); ++c) mfgShowRecordID.SetTextMatrix(k, c, cells[c]);
+    journal::PutListedCashRow(mfgShowRecordID, k, r);
     ++k;
   }
   if (rows.size() > 1) {

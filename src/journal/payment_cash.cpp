@@ -8,6 +8,7 @@
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
+#include "journal/money_text.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -107,6 +108,22 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   rs.Close();
   cn.Close();
   return out;
+}
+
+void PutListedCashRow(forms::FlexGrid& grid, int k, const CashRow& r) {
+  const std::string cells[12] = {std::to_string(r.IdNo),
+                                 std::to_string(r.LinkID),
+                                 std::to_string(r.WG),
+                                 " " + r.TrnDate,
+                                 r.Item,
+                                 MoneyText(r.Left, "#,###,###.00"),
+                                 r.FID,
+                                 r.MainGrp,
+                                 r.SubGrp,
+                                 r.ItemCode,
+                                 r.CATR,
+                                 r.RKN};
+  for (int c = 0; c < 12 && c < grid.Cols.get(); ++c) grid.SetTextMatrix(k, c, cells[c]);
 }
 
 std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row) {

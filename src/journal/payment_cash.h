@@ -42,6 +42,9 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid);
 // 0-2, the fund and its codes in 6-11); Left is the caller's to set. Nothing for a
 // row outside the grid.
 std::optional<CashRow> ListedCashRow(const forms::FlexGrid& grid, int row);
+// A cash row into line k of such a list: Id_No, LinkID, WG, date, item, the money
+// left, then the fund and its codes.
+void PutListedCashRow(forms::FlexGrid& grid, int k, const CashRow& r);
 // The chosen cash row into the shared state (SelectedIdNo ... SrcCashAvail).
 void HandOverCashRow(const CashRow& r);
 

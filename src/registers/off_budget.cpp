@@ -27,21 +27,27 @@ int PositionOf(const std::string& code) {
 // after year and item), in the order of the day. A transfer lowered the bank
 // money of the row it moved from where that row stands (see MovedOn): the money
 // leaves the item on the transfer's day (on the day it came, for a transfer
-// dated before), as a payment.
+// dated before), as a payment. Moved between accounts of the item itself
+// (Within), it leaves one account and comes into the other, neither paid nor
+// received: the line of its leaving stands first.
 std::string ItemRows(const std::string& months, std::vector<db::Value>& params) {
   const std::vector<db::Value> once = params;
   params.insert(params.end(), once.begin(), once.end());
   return "SELECT Id_No, D8601, Odr, YM, FTran, JBLev, Ref, Item, Amt, KNNBY, COALESCE(BSK, 0) AS BSK, "
          "COALESCE(CSH, 0) + COALESCE(CHQ, 0) AS CshAndChq, COALESCE(BNK, 0) AS BNK, COALESCE(DBT, 0) AS DBT, "
-         "COALESCE(FZN, 0) AS FZN FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
+         "COALESCE(FZN, 0) AS FZN, (RKN = 'RTNF' AND EXISTS (SELECT 1 FROM VORN02 AS s WHERE s.FYear = VORN02.FYear "
+         "AND s.Id_No = " +
+         TransferSourceOf("VORN02") +
+         " AND s.Id_No <> VORN02.Id_No AND trim(s.FID) = trim(VORN02.FID))) AS Within "
+         "FROM VORN02 WHERE FYear = ? AND FID = ? AND Mnth " +
          months +
          " UNION ALL SELECT 0, CASE WHEN t.D8601 < s.D8601 THEN s.D8601 ELSE t.D8601 END, t.Odr, 'N', 'J', 'J', "
-         "t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), 0, 0 FROM VORN02 AS t JOIN VORN02 AS s "
-         "ON s.FYear = t.FYear AND s.Id_No = " +
+         "t.Ref, t.Item, t.Amt, NULL, 0, 0, -COALESCE(t.Amt, 0), 0, 0, trim(t.FID) = trim(s.FID) "
+         "FROM VORN02 AS t JOIN VORN02 AS s ON s.FYear = t.FYear AND s.Id_No = " +
          TransferSourceOf("t") +
          " AND s.Id_No <> t.Id_No WHERE t.FYear = ? AND t.RKN = 'RTNF' AND s.FID = ? "
          "AND CASE WHEN t.D8601 < s.D8601 THEN s.Mnth ELSE t.Mnth END " +
-         months + " ORDER BY D8601, Odr";
+         months + " ORDER BY D8601, Odr, Id_No";
 }
 
 // What transfers moved on from each of the item's rows: that row holds it again.
@@ -92,9 +98,10 @@ Side SideOf(const std::string& ftran, const std::string& jblev) {
 }
 
 // What a row adds to the receipts or the payments. Money that only changes its
-// form is neither: an advance lent is still the item's money (a loan
-// contract), cash handed back from it comes home, and a guarantee deposited
-// with the disbursing office is held there. Only the documents an advance
+// form or its place is neither: an advance lent is still the item's money (a
+// loan contract), cash handed back from it comes home, a guarantee deposited
+// with the disbursing office is held there, and money moved between two
+// accounts of the item is still the item's. Only the documents an advance
 // comes back with are spent.
 struct Movement {
   Side side = Side::Neither;
@@ -103,6 +110,7 @@ struct Movement {
 Movement MovementOf(const db::Recordset& rs) {
   const std::string ftran = rs["FTran"].Text(), jblev = rs["JBLev"].Text();
   Movement m{SideOf(ftran, jblev), rs["Amt"].Cur()};
+  if (!rs["Within"].IsNull() && rs["Within"].Int() != 0) m.side = Side::Neither;
   if (ftran == "Y" || (m.side == Side::Payment && jblev == "F")) m.side = Side::Neither;
   if (ftran == "K" && jblev == "K" && !rs["KNNBY"].IsNull()) {
     const std::string by = TrimStoredText(rs["KNNBY"].Text());

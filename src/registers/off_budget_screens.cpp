@@ -1,5 +1,7 @@
 #include "registers/off_budget_screens.h"
 
+#include <algorithm>
+
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -39,6 +41,27 @@ forms::Picture StripPicture(int ticked) {
   forms::Picture p = ScreenPicture("frmTB_OffBudgetMoney.strip:" + std::to_string(ticked + 1), "panel", "");
   for (int i = 0; i < 12; ++i) p.captions.push_back({i * 840, 0, i == ticked ? "☑" : "☐", 10});
   return p;
+}
+
+// The heading before the item's name, under its own group as the chart names it
+// ("เงินอุดหนุนทั่วไป", "เงินรายได้สถานศึกษา", "เงินประกันสัญญา" ...), set to end where
+// the name begins: a longer group's heading starts further left.
+constexpr int kItemNameLeft = 9220, kHeadingTop = 840, kHeadingSize = 10;
+forms::PictureCaption GroupHeading(const std::string& group) {
+  const std::string text = "ประเภท" + (group.empty() ? std::string("เงินนอกงบประมาณ") : group) + "  รายการ";
+  // What a letter of it takes on the screen, the marks above and below a letter
+  // taking none.
+  int letters = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const size_t n = at(0) < 0x80 ? 1 : at(0) < 0xE0 ? 2 : at(0) < 0xF0 ? 3 : 4;
+    const unsigned code = n == 3 ? (at(0) & 0x0Fu) << 12 | (at(1) & 0x3Fu) << 6 | (at(2) & 0x3Fu) : 0;
+    const bool mark = code == 0x0E31 || (code >= 0x0E34 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
+    if (!mark) ++letters;
+    i += n;
+  }
+  constexpr int kLetter = 140;  // twips a letter, at the heading's size
+  return {std::max(150, kItemNameLeft - 80 - letters * kLetter), kHeadingTop, text, kHeadingSize};
 }
 
 }  // namespace
@@ -110,7 +133,7 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   Caption = "";
   MakeToolWindow(*this, 9.75);
   forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
-  bg.captions = {{5300, 840, "ประเภทเงินอุดหนุนทั่วไป  รายการ", 10}, {150, 1820, "แสดงรายการของเดือน", 9}};
+  bg.captions = {GroupHeading("เงินอุดหนุนทั่วไป"), {150, 1820, "แสดงรายการของเดือน", 9}};
   int x = 150;
   const char* heads[10] = {"ว/ด/ป",     "ที่เอกสาร",      "รายการ",    "รับ",           "จ่าย",
                            "เงินสด/เช็ค", "เงินฝากธนาคาร", "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
@@ -190,6 +213,11 @@ void frmTB_OffBudgetMoney::tmrStart_Timer() {
   SetupOffBudgetGrids();
   lblVornItemName.Caption = "";
   lblVornItemName.Caption = LookupFdbName(mdMain::SelFID);
+  // The background of the item's group: a picture of its own for each group.
+  forms::Picture bg = Picture;
+  bg.id = "frmTB_OffBudgetMoney.bg:" + Utf8Left(mdMain::SelFID, 4);
+  bg.captions.front() = GroupHeading(LookupFundField(mdMain::SelFID, "FinType"));
+  Picture = bg;
   int p = -1;
   for (int i = 0; i < 12; ++i)
     if (mdMain::WorkingMonth == kMonthCodes[i]) p = i;

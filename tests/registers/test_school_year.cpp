@@ -6,18 +6,22 @@
 #include "core/mdMyFunction.h"
 #include "journal/payment_cash.h"
 #include "bank/balance_views.h"
+#include "bank/frmBank_SubMenu.h"
 #include "registers/control_registers.h"
 #include "registers/document_registers.h"
 #include "registers/frmTB_CashBook.h"
 #include "registers/frmTB_PUB.h"
 #include "registers/off_budget_screens.h"
 #include "support/print_checks.h"
+#include "support/money_held.h"
 #include "support/school_year_fixture.h"
+#include "support/transfer_road.h"
 
 namespace registerstest {
 namespace {
 
 using testsupport::SchoolYear;
+using V = std::vector<std::string>;
 
 class SchoolYearRegisters : public testsupport::SchoolYearTest {
  protected:
@@ -155,6 +159,100 @@ TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(printer->TextsEqual("เดือน  ธันวาคม").size(), 1u);
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
+}
+
+// 5,000 of the school fees moved on 5 Nov from the year's account to a second
+// account, coming in as school fees again: the fees' register shows the money
+// leave one account and come into the other, neither received nor paid; the
+// fees received in the year stay the 1,000 of 6 Oct. Every view of the money
+// held, the off-budget register of every item among them, agrees.
+TEST_F(SchoolYearRegisters, ATransferBetweenTwoAccountsOfOneKindIsNeitherReceivedNorPaid) {
+  ASSERT_FALSE(HasFatalFailure());
+  const char* second = "222-2-22222-2";
+  Insert("BookBank", {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"Acc", "ออมทรัพย์"}, {"BB_Id", second}, {"BB_Nm", "เงินบำรุงการศึกษา"}});
+  JournalOnMonth("11");
+  testsupport::TransferRoad road{h};
+  road.Script({.source = 2, .from = testsupport::kYearAccountId, .to = second, .item = 0, .d8601 = 20201105,
+               .amount = "5000"});
+  h.OnModal("frmBank_SubMenu", [](forms::Form&) {
+    frmBank_SubMenu().lblSelectTrans[4].Click();
+    frmBank_SubMenu().imgBtnConfirm.Click();
+  });
+  ASSERT_NO_FATAL_FAILURE(AddFromWorkGroup(1, 2000));
+  ASSERT_TRUE(road.recorded);
+  const int64_t moved = LastId();
+
+  std::vector<V> november;
+  std::string heading;
+  Money monthIn, monthOut, yearIn, yearOut;
+  h.OnModal("frmTB_OffBudgetMoney", [&](forms::Form& form) {
+    auto& r = static_cast<class frmTB_OffBudgetMoney&>(form);
+    h.Advance(500);
+    heading = r.Picture.get().captions.front().text;
+    r.lblOfMnth[1].Click();
+    for (int row = 0; row < r.mfgVornTrans.Rows.get() && !r.mfgVornTrans.TextMatrix(row, 5).get().empty(); ++row)
+      november.push_back({Trim(r.mfgVornTrans.TextMatrix(row, 2)), Trim(r.mfgVornTrans.TextMatrix(row, 3)),
+                          Trim(r.mfgVornTrans.TextMatrix(row, 4)), r.mfgVornTrans.TextMatrix(row, 6)});
+    using M = testsupport::MoneyHeldChecks;
+    monthIn = M::Amount(r.mfgVornTransMonth.TextMatrix(0, 3));
+    monthOut = M::Amount(r.mfgVornTransMonth.TextMatrix(0, 4));
+    yearIn = M::Amount(r.mfgVornTransYear.TextMatrix(0, 3));
+    yearOut = M::Amount(r.mfgVornTransYear.TextMatrix(0, 4));
+    r.RequestClose();
+  });
+  h.OnModal("frmTB_NBG_List", [&](forms::Form& form) {
+    auto& list = static_cast<class frmTB_NBG_List&>(form);
+    h.Advance(500);
+    for (int i = 0; i < list.mfgOutBudgetNm.Rows; ++i)
+      if (Trim(list.mfgOutBudgetNm.TextMatrix(i, 3)) == "020301") list.mfgOutBudgetNm.ClickCell(i, 4);
+    list.imgExit.Click();
+  });
+  Journal().lblTabean[1].Click();
+  const std::string text = Trim(journaltest::ReadJournalRow("2564", moved, {"Item"})->at("Item").Text());
+  // Brought forward, out of the year's account, into the second: the fees' bank
+  // money stands at 15,000 before and after.
+  EXPECT_EQ(november, (std::vector<V>{{Trim(registers::kOffBudgetBroughtForward), "", "", "15,000"},
+                                       {text, "", "", "10,000"},
+                                       {text, "", "", "15,000"}}));
+  EXPECT_EQ(monthIn, Money());
+  EXPECT_EQ(monthOut, Money());
+  EXPECT_EQ(yearIn, Money::FromBaht(1000));
+  EXPECT_EQ(yearOut, Money());
+  // The fees are school income, not a general subsidy.
+  EXPECT_EQ(heading, "ประเภทเงินรายได้สถานศึกษา  รายการ");
+
+  testsupport::MoneyHeldChecks checks{h};
+  const auto& last = SchoolYear().days.back();
+  checks.ExpectYearAgrees(last, {{testsupport::kYearAccountId, last.bank - Money::FromBaht(5000)},
+                                 {second, Money::FromBaht(5000)}});
+}
+
+// Each off-budget item's register is headed by its own group, as the chart names
+// the groups.
+TEST_F(SchoolYearRegisters, EachOffBudgetRegisterIsHeadedByItsOwnGroup) {
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<std::pair<std::string, std::string>> items = {
+      {"020101", "ประเภทเงินอุดหนุนทั่วไป  รายการ"},
+      {"020301", "ประเภทเงินรายได้สถานศึกษา  รายการ"},
+      {"020801", "ประเภทเงินประกันสัญญา  รายการ"},
+      {"020701", "ประเภทภาษีเงินได้หัก ณ ที่จ่าย  รายการ"},
+  };
+  std::vector<std::string> headings;
+  for (const auto& [fid, want] : items) {
+    mdMain::SelFID = fid;
+    auto& r = frmTB_OffBudgetMoney();
+    r.Show();
+    h.Advance(500);
+    const forms::PictureCaption& c = r.Picture.get().captions.front();
+    headings.push_back(c.text);
+    // It ends before the item's name begins, and starts on the window.
+    EXPECT_GE(c.left, 150) << fid;
+    EXPECT_EQ(r.lblVornItemName.Caption.get(), LookupFdbName(fid));
+    r.Unload();
+  }
+  std::vector<std::string> wanted;
+  for (const auto& i : items) wanted.push_back(i.second);
+  EXPECT_EQ(headings, wanted);
 }
 
 // The guarantee: one line, received, deposited with the office and returned;

@@ -5,6 +5,7 @@
 #include "platform/print/printer.h"
 
 #include "audit/audit_windows.h"
+#include "audit/summary_sheets.h"
 #include "core/lookups.h"
 #include "core/mdCloseX.h"
 #include "core/mdMain.h"
@@ -723,6 +724,42 @@ void AuditScreen::imgBtnPrint_Click() {
     if (!marks.empty()) pages.Flowing(marks, 2.4);
   }
   if (lblRaiDai[1].Visible && !lblRaiDai[1].Caption->empty()) pages.Flowing({lblRaiDai[1].Caption}, 1.5);
+
+  // The summary sheet as the summary button shows it: each row of both sides with
+  // its mark, the money lent among them, and what still waits to be remitted.
+  mdMain::AudDateD8601 = ChosenD8601;
+  mdMain::AudDateText = date;
+  CompleteSummaryBlock();
+  const SummaryStatement st = StateSummary(variant());
+  pages.Heading("สรุปผลการตรวจสอบ (ความถูกต้องตรงกันของทะเบียนคุมเงินและรายงานเงินคงเหลือประจำวัน)");
+  const bool primary = variant() == Variant::Primary;
+  const std::vector<double> sheetEdges = primary ? std::vector<double>{1.5, 7.6, 10.8, 14.0, 17.2, 19.8}
+                                                 : std::vector<double>{1.5, 7.6, 10.2, 12.8, 15.4, 18.0, 19.8};
+  // The sheet's column headings, each on two lines as its columns are narrow.
+  std::vector<std::string> upper = {""}, lower = {""};
+  const std::pair<const char*, const char*> kHeadLines[] = {{"ยอดในทะเบียน", "คุมเงิน"},
+                                                            {"ยอดในรายงาน", "เงินคงเหลือฯ"},
+                                                            {"ยอดรวมรายละเอียด", "ในรายงาน"},
+                                                            {"ผลต่างของ", "จำนวนเงิน"},
+                                                            {"ถูกต้อง", "ตรงกัน"}};
+  for (const std::string& head : SummaryColumnNames(variant())) {
+    std::pair<std::string, std::string> two{head, ""};
+    for (const auto& [a, b] : kHeadLines)
+      if (std::string(a) + b == head) two = {a, b};
+    upper.push_back(two.first);
+    lower.push_back(two.second);
+  }
+  pages.Line(upper, sheetEdges, true);
+  pages.Line(lower, sheetEdges, true);
+  for (const SummaryRow& r : st.rows) {
+    std::vector<std::string> cells = {r.name};
+    for (int c = 0; c < (primary ? 3 : 4); ++c) cells.push_back(r.cells[c]);
+    cells.push_back(r.mark == SummaryRow::Mark::Tick ? "✓" : r.mark == SummaryRow::Mark::Cross ? "✗" : "");
+    pages.Line(cells, sheetEdges);
+  }
+  const std::vector<double> waitEdges = {1.5, 7.6, 9.0, 10.0, 11.6, 13.2, 16.4, 17.4};
+  pages.Line({kSummaryPubLine, "จำนวน", st.pubCount, "รายการ", "เป็นเงิน", st.pubAmount, "บาท"}, waitEdges, false, 2);
+  pages.Line({kSummaryTaxLine, "จำนวน", st.taxCount, "รายการ", "เป็นเงิน", st.taxAmount, "บาท"}, waitEdges, false, 2);
   core::EndPrintJob();
 }
 

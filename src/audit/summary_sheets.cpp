@@ -1,5 +1,7 @@
 #include "audit/summary_sheets.h"
 
+#include <stdexcept>
+
 #include "audit/audit_data.h"
 #include "audit/audit_frame.h"
 #include "audit/audit_windows.h"
@@ -32,27 +34,18 @@ forms::Picture SheetPicture(Variant v) {
   p.style = "background";
   p.title = "สรุปผลการตรวจสอบการเงินและบัญชี (ความถูกต้องตรงกันของทะเบียนคุมเงินและรายงานเงินคงเหลือประจำวัน) ณ วันที่";
   const int* tops = v == Variant::Primary ? kPrimaryTops : kSecondaryTops;
-  const std::vector<std::string> rows =
-      v == Variant::Primary
-          ? std::vector<std::string>{"เงินสดในมือ", "เช็ค", "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)", "เงินฝากส่วนราชการผู้เบิก", "เงินยืม"}
-          : std::vector<std::string>{"เงินสดในมือทั้งหมด",
-                                     "เช็ค",
-                                     "เงินยืม",
-                                     "เงินฝากส่วนราชการผู้เบิก",
-                                     "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)",
-                                     "   - เงินอุดหนุนทั่วไปฝากธนาคาร"};
+  const std::vector<std::string>& rows = SummaryRowNames(v);
   for (size_t i = 0; i < rows.size(); ++i) p.captions.push_back({240, tops[i], rows[i], 10});
-  p.captions.push_back({4365, 1300, "ยอดในทะเบียนคุมเงิน", 8});
-  p.captions.push_back({7200, 1300, "ยอดในรายงานเงินคงเหลือฯ", 8});
-  p.captions.push_back({10020, 1300, "ยอดรวมรายละเอียดในรายงาน", 8});
-  if (v == Variant::Secondary) p.captions.push_back({12840, 1300, "ผลต่างของจำนวนเงิน", 8});
-  p.captions.push_back({v == Variant::Primary ? 13400 : 15300, 1300, "ถูกต้องตรงกัน", 8});
+  const std::vector<std::string> heads = SummaryColumnNames(v);
+  const int lefts[4] = {4365, 7200, 10020, 12840};
+  for (size_t c = 0; c + 1 < heads.size(); ++c) p.captions.push_back({lefts[c], 1300, heads[c], 8});
+  p.captions.push_back({v == Variant::Primary ? 13400 : 15300, 1300, heads.back(), 8});
   const int pubTop = v == Variant::Primary ? 4360 : 4920;
   const int taxTop = v == Variant::Primary ? 4820 : 5350;
   const struct {
     int top;
     const char* name;
-  } lines[2] = {{pubTop, "เงินรายได้แผ่นดิน ยังไม่นำส่ง"}, {taxTop, "ภาษีเงินได้หัก ณ ที่จ่าย ยังไม่นำส่ง"}};
+  } lines[2] = {{pubTop, kSummaryPubLine}, {taxTop, kSummaryTaxLine}};
   for (const auto& l : lines) {
     p.captions.push_back({240, l.top, l.name, 10});
     p.captions.push_back({4300, l.top, "จำนวน", 10});
@@ -64,6 +57,95 @@ forms::Picture SheetPicture(Variant v) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& SummaryRowNames(Variant variant) {
+  static const std::vector<std::string> primary = {"เงินสดในมือ", "เช็ค", "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)",
+                                                   "เงินฝากส่วนราชการผู้เบิก", "เงินยืม"};
+  static const std::vector<std::string> secondary = {"เงินสดในมือทั้งหมด",
+                                                     "เช็ค",
+                                                     "เงินยืม",
+                                                     "เงินฝากส่วนราชการผู้เบิก",
+                                                     "เงินฝากธนาคาร (ทุกบัญชีรวมกัน)",
+                                                     "   - เงินอุดหนุนทั่วไปฝากธนาคาร"};
+  return variant == Variant::Primary ? primary : secondary;
+}
+
+std::vector<std::string> SummaryColumnNames(Variant variant) {
+  std::vector<std::string> heads = {"ยอดในทะเบียนคุมเงิน", "ยอดในรายงานเงินคงเหลือฯ", "ยอดรวมรายละเอียดในรายงาน"};
+  if (variant == Variant::Secondary) heads.push_back("ผลต่างของจำนวนเงิน");
+  heads.push_back("ถูกต้องตรงกัน");
+  return heads;
+}
+
+SummaryStatement StateSummary(Variant variant) {
+  const bool primary = variant == Variant::Primary;
+  SummaryStatement out;
+  struct Row {
+    const char* key;
+    Money registers, report, detail;
+  };
+  // Column 03: the total of what the report lists for the row (its fund lines,
+  // passbooks or loan line), beside the report's own figure.
+  const DetailTotals& d = ReportDetailTotals();
+  const std::vector<Row> rows =
+      primary ? std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, d.cash},
+                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
+                                 {"BNK", mdMain::AudBnkTabeanP, mdMain::AudBnkReport, d.bank},
+                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
+                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances}}
+              : std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, mdMain::AudCshDetail},
+                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
+                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances},
+                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
+                                 {"BNK", mdMain::AudBnkTabean, mdMain::AudBnkReport, d.bank}};
+  const std::vector<std::string>& names = SummaryRowNames(variant);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    SummaryRow s{r.key, names[k], {"-", "-", "-", primary ? "" : "-"}};
+    if (!r.registers.IsZero()) s.cells[0] = AmountText(r.registers);
+    if (!r.report.IsZero()) s.cells[1] = AmountText(r.report);
+    if (!r.detail.IsZero()) s.cells[2] = AmountText(r.detail);
+    out.rows.push_back(std::move(s));
+  }
+  using Mark = SummaryRow::Mark;
+  auto row = [&](const char* key) -> SummaryRow& {
+    for (SummaryRow& r : out.rows)
+      if (r.key == key) return r;
+    throw std::logic_error(std::string("no summary row ") + key);
+  };
+  if (primary) {
+    for (SummaryRow& r : out.rows) r.mark = r.cells[0] == r.cells[1] ? Mark::Tick : Mark::Cross;
+  } else {
+    SummaryRow& cash = row("CSH");
+    if (cash.cells[0] == cash.cells[1] && cash.cells[1] == cash.cells[2]) cash.mark = Mark::Tick;
+    for (const char* key : {"CHQ", "YMM", "FZN"})
+      if (SummaryRow& r = row(key); r.cells[0] == r.cells[1]) r.mark = Mark::Tick;
+    SummaryRow& bank = row("BNK");
+    if (bank.cells[0] == bank.cells[1]) {
+      bank.mark = Mark::Tick;
+    } else {
+      bank.cells[3] = DifferenceText(bank.cells[0], bank.cells[1]);
+      bank.mark = Mark::Cross;
+    }
+    SummaryRow subsidy{"SSDY_BNK", names[5], {"", AmountText(mdMain::AudSsdyBnk), AmountText(mdMain::AudSsdyBnkDetail), ""}};
+    if (subsidy.cells[1] == subsidy.cells[2]) {
+      subsidy.cells[3] = "-";
+      subsidy.mark = Mark::Tick;
+    } else {
+      subsidy.cells[3] = DifferenceText(subsidy.cells[1], subsidy.cells[2]);
+      subsidy.mark = Mark::Cross;
+    }
+    out.rows.push_back(std::move(subsidy));
+  }
+  for (const char* catr : {"PUB", "TAX"}) {
+    const Waiting w = WaitingRows(catr, mdMain::AudDateD8601);
+    std::string& count = std::string(catr) == "PUB" ? out.pubCount : out.taxCount;
+    std::string& amount = std::string(catr) == "PUB" ? out.pubAmount : out.taxAmount;
+    if (w.count != 0) count = std::to_string(w.count);
+    if (!w.total.IsZero()) amount = AmountText(w.total);
+  }
+  return out;
+}
 
 SummarySheet::SummarySheet(const char* name, Variant variant)
     : forms::Form(name), imgResault(this, "imgResault", variant == Variant::Primary ? 5 : 6), variant_(variant) {
@@ -131,69 +213,19 @@ void SummarySheet::Form_Load() {
   lblSSDY_BNK_Diff.Caption = "";
   lblDateReport.Caption = mdMain::AudDateText;
 
-  struct Row {
-    const char* key;
-    Money registers, report, detail;
-  };
-  // Column 03: the total of what the report lists for the row (its fund lines,
-  // passbooks or loan line), beside the report's own figure.
-  const DetailTotals& d = ReportDetailTotals();
-  const std::vector<Row> rows =
-      primary ? std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, d.cash},
-                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
-                                 {"BNK", mdMain::AudBnkTabeanP, mdMain::AudBnkReport, d.bank},
-                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
-                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances}}
-              : std::vector<Row>{{"CSH", mdMain::AudCshTabean, mdMain::AudCshReport, mdMain::AudCshDetail},
-                                 {"CHQ", mdMain::AudChqTabean, mdMain::AudChqReport, d.cheques},
-                                 {"YMM", mdMain::AudYmmTabean, mdMain::AudYmmReport, d.advances},
-                                 {"FZN", mdMain::AudFznTabean, mdMain::AudFznReport, d.deposit},
-                                 {"BNK", mdMain::AudBnkTabean, mdMain::AudBnkReport, d.bank}};
-  for (const Row& r : rows) {
-    if (!r.registers.IsZero()) Amount(r.key, 1).Caption = AmountText(r.registers);
-    if (!r.report.IsZero()) Amount(r.key, 2).Caption = AmountText(r.report);
-    if (!r.detail.IsZero()) Amount(r.key, 3).Caption = AmountText(r.detail);
-  }
-  if (!primary) {
-    lblSSDY_BNK_Acc.Caption = AmountText(mdMain::AudSsdyBnk);
-    lblSSDY_BNK_Detail.Caption = AmountText(mdMain::AudSsdyBnkDetail);
-  }
-
-  auto text = [&](const char* key, int c) { return Amount(key, c).Caption.get(); };
-  auto mark = [&](int k, bool agree) {
-    if (!agree) imgResault[k].Picture = picWrong.Picture.get();
-    imgResault[k].Visible = true;
-  };
-  if (primary) {
-    for (size_t k = 0; k < keys_.size(); ++k) {
-      const bool agree = text(keys_[k].c_str(), 1) == text(keys_[k].c_str(), 2);
-      mark(static_cast<int>(k), agree);
-    }
-  } else {
-    if (text("CSH", 1) == text("CSH", 2) && text("CSH", 2) == text("CSH", 3)) {
-      Amount("CSH", 4).Caption = "-";
-      mark(0, true);
-    }
-    for (int k : {1, 2, 3}) {
-      const std::string& key = keys_[static_cast<size_t>(k)];
-      if (text(key.c_str(), 1) != text(key.c_str(), 2)) continue;
-      Amount(key, 4).Caption = "-";
-      mark(k, true);
-    }
-    if (text("BNK", 1) == text("BNK", 2)) {
-      Amount("BNK", 4).Caption = "-";
-      mark(4, true);
+  const SummaryStatement st = StateSummary(variant_);
+  for (size_t k = 0; k < st.rows.size(); ++k) {
+    const SummaryRow& r = st.rows[k];
+    if (r.key == "SSDY_BNK") {
+      lblSSDY_BNK_Acc.Caption = r.cells[1];
+      lblSSDY_BNK_Detail.Caption = r.cells[2];
+      lblSSDY_BNK_Diff.Caption = r.cells[3];
     } else {
-      Amount("BNK", 4).Caption = DifferenceText(text("BNK", 1), text("BNK", 2));
-      mark(4, false);
+      for (int c = 1; c <= (primary ? 3 : 4); ++c) Amount(r.key, c).Caption = r.cells[c - 1];
     }
-    if (lblSSDY_BNK_Acc.Caption.get() == lblSSDY_BNK_Detail.Caption.get()) {
-      lblSSDY_BNK_Diff.Caption = "-";
-      mark(5, true);
-    } else {
-      lblSSDY_BNK_Diff.Caption = DifferenceText(lblSSDY_BNK_Acc.Caption, lblSSDY_BNK_Detail.Caption);
-      mark(5, false);
-    }
+    if (r.mark == SummaryRow::Mark::None) continue;
+    if (r.mark == SummaryRow::Mark::Cross) imgResault[static_cast<int>(k)].Picture = picWrong.Picture.get();
+    imgResault[static_cast<int>(k)].Visible = true;
   }
   LoadUnremittedList("PUB");
   LoadUnremittedList("TAX");

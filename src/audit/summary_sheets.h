@@ -12,6 +12,28 @@
 
 namespace audit {
 
+// What a summary sheet states, from the hand-over block as the audit screen's
+// summary button leaves it: each row's name, its amount texts by column (01 to
+// 04; "-" for none, the general-subsidy row's may be empty), its agreement mark;
+// and the State revenue and withheld tax still waiting on the day. The sheet
+// shows it and the printed audit sets it down.
+struct SummaryRow {
+  std::string key, name;
+  std::string cells[4];
+  enum class Mark { None, Tick, Cross } mark = Mark::None;
+};
+struct SummaryStatement {
+  std::vector<SummaryRow> rows;
+  std::string pubCount = "-", pubAmount = "-", taxCount = "-", taxAmount = "-";
+};
+SummaryStatement StateSummary(Variant variant);
+// The rows' names as the sheets head them.
+const std::vector<std::string>& SummaryRowNames(Variant variant);
+// The column headings, 01 to 04 then the mark's (the primary sheet has no 04).
+std::vector<std::string> SummaryColumnNames(Variant variant);
+inline constexpr const char* kSummaryPubLine = "เงินรายได้แผ่นดิน ยังไม่นำส่ง";
+inline constexpr const char* kSummaryTaxLine = "ภาษีเงินได้หัก ณ ที่จ่าย ยังไม่นำส่ง";
+
 class SummarySheet : public forms::Form {
  public:
   SummarySheet(const char* name, Variant variant);

@@ -1,9 +1,13 @@
 // The school year entered through the screens, audited on earlier days: what the
 // audit and its summary sheet report as outstanding is what was outstanding on
 // the audited day, whatever happened after it.
+#include <algorithm>
+#include <map>
+
 #include "audit/frmAudit03.h"
 #include "audit/frmAudit04.h"
 #include "audit/summary_sheets.h"
+#include "core/mdMyFunction.h"
 #include "support/school_year_fixture.h"
 
 namespace audittest {
@@ -99,6 +103,99 @@ TEST_F(AuditSchoolYear, TheSummaryStatesTheReportsDetailTotals) {
     EXPECT_EQ(s.cells.at(std::string(key) + "3"), s.cells.at(std::string(key) + "2"));
   }
   EXPECT_EQ(s.cells.at("FZN3"), audit::AmountText(SchoolYear().guarantee));
+}
+
+// The printed audit sets down what the summary sheet states: on 10 Nov the tax
+// withheld and not yet remitted, on 15 Dec the advance lent, each row of the
+// sheet with its amounts and its mark on one printed line.
+TEST_F(AuditSchoolYear, ThePrintedAuditStatesWhatTheSummaryShows) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  mdMain::SchoolLevel = "P";
+  const auto& y = SchoolYear();
+  // The printed lines, each its texts from left to right.
+  auto printedLines = [&] {
+    // A text made smaller to fit its column stands a little lower: a line is
+    // what starts within half a line of its first text.
+    auto texts = printer->Texts();
+    std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+      return a.page != b.page ? a.page < b.page : a.y1 < b.y1;
+    });
+    std::vector<std::vector<std::pair<double, std::string>>> at;
+    int page = -1;
+    double top = 0;
+    for (const auto& t : texts) {
+      if (t.page != page || t.y1 > top + 0.27) {
+        at.emplace_back();
+        page = t.page;
+        top = t.y1;
+      }
+      at.back().emplace_back(t.x1, t.text);
+    }
+    std::vector<std::vector<std::string>> lines;
+    for (auto& l : at) {
+      std::sort(l.begin(), l.end());
+      std::vector<std::string> line;
+      for (const auto& [x, text] : l) line.push_back(text);
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  // The line under the summary's heading that begins with `first`.
+  auto lineOf = [](const std::vector<std::vector<std::string>>& lines, const std::string& first) {
+    bool summary = false;
+    for (const auto& l : lines) {
+      if (!l.empty() && l.front().rfind("สรุปผลการตรวจสอบ", 0) == 0) summary = true;
+      if (summary && !l.empty() && Trim(l.front()) == Trim(first)) return l;
+    }
+    return std::vector<std::string>{};
+  };
+  struct Case {
+    int month, day;
+    const char* rowName;  // the row of the sheet that carries money out
+    std::string amount;
+    std::string taxCount, taxAmount;
+  } cases[] = {
+      {1, 10, "เช็ค", "-", "1", audit::AmountText(y.taxWithheld)},
+      {2, 15, "เงินยืม", audit::AmountText(y.advance), "-", "-"},
+  };
+  for (const Case& c : cases) {
+    for (const char* sheetName : {"frmAudit_Resault_P", "frmAudit_Resault"}) {
+      SCOPED_TRACE(std::string(sheetName) + " " + std::to_string(c.month) + "/" + std::to_string(c.day));
+      const bool primary = std::string(sheetName) == "frmAudit_Resault_P";
+      audit::AuditScreen& f = primary ? static_cast<audit::AuditScreen&>(frmAudit03())
+                                      : static_cast<audit::AuditScreen&>(frmAudit04());
+      const Sheet s = primary ? Audit(frmAudit03(), c.month, c.day, sheetName)
+                              : Audit(frmAudit04(), c.month, c.day, sheetName);
+      // Audit() leaves the day chosen again; take it once more and print.
+      f.cal.MonthLabelClick(c.month);
+      const std::string tag = (c.day < 10 ? "0" : "") + std::to_string(c.day);
+      for (int d = 0; d < 35; ++d)
+        if (f.cal.Grid().Day(d).Tag.get() == tag) {
+          f.cal.Grid().Day(d).Click();
+          break;
+        }
+      printer->Clear();
+      f.imgBtnPrint.Click();
+      const auto lines = printedLines();
+      const audit::Variant v = primary ? audit::Variant::Primary : audit::Variant::Secondary;
+      const std::vector<std::string>& names = audit::SummaryRowNames(v);
+      const std::vector<std::string> keys = primary ? std::vector<std::string>{"CSH", "CHQ", "BNK", "FZN", "YMM"}
+                                                    : std::vector<std::string>{"CSH", "CHQ", "YMM", "FZN", "BNK"};
+      for (size_t k = 0; k < keys.size(); ++k) {
+        SCOPED_TRACE(keys[k]);
+        const auto line = lineOf(lines, names[k]);
+        ASSERT_GE(line.size(), 4u) << names[k] << " not printed";
+        for (int col = 1; col <= 3; ++col) EXPECT_EQ(line[static_cast<size_t>(col)], s.cells.at(keys[k] + std::to_string(col)));
+      }
+      EXPECT_EQ(lineOf(lines, c.rowName).at(1), c.amount);
+      EXPECT_EQ(lineOf(lines, audit::kSummaryTaxLine),
+                (std::vector<std::string>{audit::kSummaryTaxLine, "จำนวน", c.taxCount, "รายการ", "เป็นเงิน", c.taxAmount, "บาท"}));
+      EXPECT_EQ(lineOf(lines, audit::kSummaryPubLine),
+                (std::vector<std::string>{audit::kSummaryPubLine, "จำนวน", "-", "รายการ", "เป็นเงิน", "-", "บาท"}));
+      f.Unload();
+    }
+  }
 }
 
 }  // namespace

@@ -155,27 +155,23 @@ std::string TransferFundShortName(const std::string& fundName) {
   return it == ShortNames().end() ? "" : it->second;
 }
 
-namespace {
-
-// A money group's bank money may lie in more than one account (a withdrawal's cash
-// deposited elsewhere): the row's own account gives no more than it holds.
-Money WithinAccount(Money left, const db::Value& bbId) {
-  const std::string id = bbId.IsNull() ? "" : TrimStoredText(bbId.Text());
-  return id.empty() ? left : std::min(left, GetBookBankBalance(id));
-}
-
-}  // namespace
-
 std::vector<TransferSource> ReadTransferSources() {
   std::vector<TransferSource> out;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
+  // The rows that brought money into the bank: received or opened there (BT "Y"),
+  // and the deposits of cash and cheques, which carry their money as the
+  // withdrawal's list has them.
   rs.Open("SELECT v.Id_No, v.FID, v.WG, v.CBQID, v.BNK, v.BB_Id, " + kGroupBank +
               ", "
               "(SELECT f.Name FROM FDB f WHERE f.Id_No = v.FID LIMIT 1) AS FundName "
-              "FROM VORN02 v WHERE v.FYear = ? AND v.BT = 'Y' AND v.BNK > 0 ORDER BY v.Id_No",
+              "FROM VORN02 v WHERE v.FYear = ? AND (v.BT = 'Y' OR v.FTran = 'S') AND v.BNK > 0 ORDER BY v.Id_No",
           cn, {mdMain::CurVornYear});
+  // What a group and an account still hold is given out once, row by row: rows of
+  // one group, or of one account, never list more between them than it holds.
+  std::map<int64_t, Money> groupLeft;
+  std::map<std::string, Money> accountLeft;
   for (; !rs.Eof(); rs.MoveNext()) {
     TransferSource s;
     s.IdNo = rs["Id_No"].Int();
@@ -183,8 +179,23 @@ std::vector<TransferSource> ReadTransferSources() {
     s.CBQID = rs["CBQID"].IsNull() ? 0 : rs["CBQID"].Int();
     s.FID = rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text());
     s.Name = rs["FundName"].IsNull() ? "" : TrimStoredText(rs["FundName"].Text());
-    s.Bank = WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]);
-    if (s.Bank > Money()) out.push_back(std::move(s));
+    Money left = rs["BNK"].Cur();
+    if (s.WG != 0) {
+      const auto g = groupLeft.try_emplace(s.WG, rs["GroupBNK"].Cur()).first;
+      left = std::min(left, g->second);
+    } else {
+      left = std::min(left, rs["GroupBNK"].Cur());
+    }
+    const std::string account = rs["BB_Id"].IsNull() ? "" : TrimStoredText(rs["BB_Id"].Text());
+    if (!account.empty()) {
+      const auto a = accountLeft.try_emplace(account, GetBookBankBalance(account)).first;
+      left = std::min(left, a->second);
+    }
+    if (left <= Money()) continue;
+    if (s.WG != 0) groupLeft[s.WG] -= left;
+    if (!account.empty()) accountLeft[account] -= left;
+    s.Bank = left;
+    out.push_back(std::move(s));
   }
   rs.Close();
   cn.Close();
@@ -192,17 +203,9 @@ std::vector<TransferSource> ReadTransferSources() {
 }
 
 Money TransferableBank(int64_t sourceIdNo) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT v.BNK, v.BB_Id, " + kGroupBank + " FROM VORN02 v WHERE v.FYear = ? AND v.Id_No = ?", cn,
-          {mdMain::CurVornYear, sourceIdNo});
-  const Money left =
-      rs.Eof() ? Money()
-               : std::max(Money(), WithinAccount(std::min(rs["BNK"].Cur(), rs["GroupBNK"].Cur()), rs["BB_Id"]));
-  rs.Close();
-  cn.Close();
-  return left;
+  for (const TransferSource& s : ReadTransferSources())
+    if (s.IdNo == sourceIdNo) return s.Bank;
+  return Money();
 }
 
 void TakeTargetItem(TransferEntry& e) {

@@ -35,18 +35,20 @@ std::string TransferFundShortName(const std::string& fundName);
 
 // --- The source list ------------------------------------------------------------------
 
-// A row of the fiscal year that may be transferred from: BT "Y" with bank money.
+// A row of the fiscal year that may be transferred from: one that brought money
+// into the bank (BT "Y", or a deposit of cash or a cheque) and still holds some.
 struct TransferSource {
   int64_t IdNo = 0, WG = 0, CBQID = 0;
   std::string FID, Name;  // Name: the chart's name of FID, "" when none
   Money Bank;             // what can still move: see TransferableBank
 };
-// In Id_No order, only rows with something left to move.
+// In Id_No order, only rows with something left to move: each row's bank money,
+// no more than its money group and its account still hold after the rows before
+// it, so that the list adds up to the money in the bank.
 std::vector<TransferSource> ReadTransferSources();
 
-// What a source row can still move: its BNK, but no more than its money group
-// still holds in the bank (money withdrawn from it is not moved again). 0 for a
-// row the year does not hold.
+// What a source row can still move, as the list shows it (money withdrawn from
+// its group is not moved again). 0 for a row the list does not hold.
 Money TransferableBank(int64_t sourceIdNo);
 
 // --- The record -----------------------------------------------------------------------

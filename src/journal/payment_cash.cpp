@@ -1,6 +1,7 @@
 #include "journal/payment_cash.h"
 
 #include <map>
+#include <set>
 #include <optional>
 
 #include "core/database.h"
@@ -57,8 +58,10 @@ int CountFundCashRows(const std::string& fid) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM VORN02 WHERE FYear = ? AND FID = ? AND SPAP = 'CSH' AND SIT = 'HND'", cn,
-          {mdMain::CurVornYear, fid});
+  rs.Open(
+      "SELECT Count(DISTINCT IFNULL(WG, 0)) AS N FROM VORN02 WHERE FYear = ? AND FID = ? AND SPAP = 'CSH' AND "
+      "SIT = 'HND'",
+      cn, {mdMain::CurVornYear, fid});
   const int n = rs.Eof() ? 0 : static_cast<int>(rs["N"].Int());
   rs.Close();
   cn.Close();
@@ -89,7 +92,11 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
             pMain = rs.ColumnIndex("MainGrp"), pSub = rs.ColumnIndex("SubGrp"), pCode = rs.ColumnIndex("ItemCode"),
             pCATR = rs.ColumnIndex("CATR"), pRKN = rs.ColumnIndex("RKN"), pLeft = rs.ColumnIndex("SumOfHNDBal");
   out.reserve(static_cast<size_t>(rs.RecordCount()));
+  // A group with several rows in hand (cash lent from it and returned in cash) is
+  // one lot: its first row stands for it, or its cash would count twice.
+  std::set<int64_t> listed;
   for (; !rs.Eof(); rs.MoveNext()) {
+    if (!listed.insert(rs[pWG].Int()).second) continue;
     CashRow r;
     r.IdNo = rs[pId].Int();
     r.LinkID = rs[pLink].Int();

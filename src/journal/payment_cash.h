@@ -24,7 +24,8 @@ std::vector<FundCashLine> ReadFundCashInHand(int64_t asOf);
 // The same figure for one fund; 0 when it has none.
 Money FundCashInHandOf(const std::string& fid, int64_t asOf);
 
-// Rows of the fund with SPAP "CSH" and SIT "HND".
+// The fund's lots of cash in hand: its money groups with a row of SPAP "CSH" and
+// SIT "HND".
 int CountFundCashRows(const std::string& fid);
 // The cash of its own the money group holds (GroupOwnCash): what may be paid,
 // deposited or lent from it; 0 when none.
@@ -35,7 +36,9 @@ struct CashRow {
   std::string TrnDate, Item, FID, MainGrp, SubGrp, ItemCode, CATR, RKN;
   Money Left;  // SumFundCashByWG(WG)
 };
-// The fund's rows with SPAP "CSH" and SIT "HND", by Id_No, each with its cash left.
+// The fund's lots of cash in hand, by Id_No, each with its cash left: the first row
+// with SPAP "CSH" and SIT "HND" of each money group. Cash lent from a lot and
+// returned in cash comes back to the lot, not as a lot of its own.
 std::vector<CashRow> ReadFundCashRows(const std::string& fid);
 
 // The cash row a cash-row list shows in its grid row (Id_No, LinkID, WG in columns

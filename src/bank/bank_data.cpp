@@ -73,12 +73,6 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   return out;
 }
 
-Money FundBankMoney(const std::string& fid) {
-  return ReadFirst("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND FID = ?", {mdMain::CurVornYear, fid},
-                   [](const db::Recordset& rs) { return MoneyOr0(rs, "S"); })
-      .value_or(Money());
-}
-
 std::vector<FundBankSum> ReadBankSumsByFund() {
   std::vector<FundBankSum> out;
   db::Connection cn;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/journal_rules.h"
 #include "journal/payment_cash.h"
 #include "platform/db/money.h"
 
@@ -21,7 +22,7 @@ using BankSourceRow = journal::CashRow;
 // Id_No. Rows without a group are left out: group 0 is no one's.
 std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid);
 // The fund's bank money: Sum(BNK) of its rows of the year.
-Money FundBankMoney(const std::string& fid);
+using ::FundBankMoney;
 
 // Per fund of the year, in FID order, Sum(BNK) of its rows; the FID trimmed ("" for
 // Null), the sum empty where every BNK summed is Null.

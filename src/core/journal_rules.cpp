@@ -200,6 +200,31 @@ Money GroupBankMoneyIn(int64_t wg, const std::string& bbId) {
   return in;
 }
 
+Money FundBankMoney(const std::string& fid) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND FID = ?", cn, {mdMain::CurVornYear, fid});
+  const Money held = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return held;
+}
+
+Money FundBankMoneyIn(const std::string& fid, const std::string& bbId) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(
+      "SELECT Sum(BNK) AS S FROM VORN02 WHERE FYear = ? AND FID = ? AND NOT (IFNULL(TRIM(BB_Id), '') <> '' "
+      "AND TRIM(BB_Id) <> ?)",
+      cn, {mdMain::CurVornYear, fid, TrimStoredText(bbId)});
+  const Money in = rs.Eof() || rs["S"].IsNull() ? Money() : rs["S"].Cur();
+  rs.Close();
+  cn.Close();
+  return in;
+}
+
 bool MarkSourceRow(int64_t idNo, FollowUp kind, const StepAction& a, const std::string& workCode) {
   const bool byWorkCode = kind == FollowUp::GuaranteeDeposit || kind == FollowUp::GuaranteeReturn ||
                           kind == FollowUp::GuaranteeReturnJournal;

@@ -89,6 +89,11 @@ Money GroupBankMoney(int64_t wg);
 // less what its rows put in other named accounts (a row naming no account counts
 // for any).
 Money GroupBankMoneyIn(int64_t wg, const std::string& bbId);
+// Sum(BNK) of a kind of money (FID) over the year: its money in the bank; 0 when none.
+Money FundBankMoney(const std::string& fid);
+// The kind's bank money that lies in the account bbId, counted as GroupBankMoneyIn
+// counts a group's.
+Money FundBankMoneyIn(const std::string& fid, const std::string& bbId);
 // Sum(HNDBal) of a money group: the cash its rows still hold; 0 when none.
 Money GroupCashLeft(int64_t wg);
 // The sum of HNDBal that leaves out cash a group holds for others: withheld tax and

@@ -372,6 +372,12 @@ class frmMain_RubJai : public forms::Form {
   void TakeCashRow(const journal::CashRow& r);
   void LoadFundCashRows(const std::string& fid);
   void TakeOnlyCashRow(const std::vector<journal::CashRow>& rows);
+  // A payment from the bank: the transfer chosen and its tick, no account yet; the
+  // kind paid from and the account left are asked for by their pickers.
+  void StartBankPayment();
+  bool PaymentKindChosen() const;
+  void ChooseBankPaymentKind();
+  void ChooseTransferAccount();
   void ShowFundCashRows(const std::vector<journal::CashRow>& rows);
   void CloseCashDetail();
   void imgBtnRecdJai_Click();

@@ -299,16 +299,10 @@ void frmMain_RubJai::lblSelectPayBy_Click(int index) {
   if (index == 0) return;
   picCashDetail.Visible = false;
   imgBtnCancelJai.Visible = true;
-  if (mdMain::CashOnHandTotal > Money()) return;
-  // No cash in hand: the payment can only be a transfer from the bank.
-  mdMain::CallerTag = "RubJaiJai";
-  JaiMoneyFlowOption = "4";
-  JaiMoneyForm = "BNKTF";
-  imgChkMarkOperationJai.Move(lblCheckBoxOperationJai[3].Left + 20, lblCheckBoxOperationJai[3].Top + 20);
-  imgChkMarkOperationJai.Visible = true;
-  for (int i = 5; i <= 7; ++i) txtDataEntryJai[i].Visible = false;
-  txtStandBy.SetFocus();
-  OpenScreen("frmSearchVorn");
+  // Cash in hand or not, the payment may be made from the bank: a transfer, which
+  // asks for the kind paid from and then for the account it leaves.
+  StartBankPayment();
+  ChooseBankPaymentKind();
 }
 
 // ---------------------------------------------------------------------------

@@ -206,6 +206,7 @@ void frmMain_RubJai::tmrStartJai_Timer() {
     code->clear();
   txtDataEntryJai[3].Text = "";
   lblHukJaiJak.Caption = "";
+  lblTransferFrom.Caption = "";
   // Nor is any way of paying chosen yet.
   if (JaiMoneyFlowOption.empty()) imgChkMarkOperationJai.Visible = false;
   // Nor a year that an entry given up chose in the calendar.
@@ -315,6 +316,38 @@ void frmMain_RubJai::PaymentItemChosen() {
     SetGuidJai(5);
     txtDataEntryJai[4].SetFocus();
   }
+  // A payment from the bank asked for its kind first: the account it leaves follows,
+  // the hand-back done before its picker opens.
+  if (JaiMoneyForm == "BNKTF" && Trim(mdMain::SelBB_Id).empty()) {
+    tmrSelectVornItemJai.Enabled = false;
+    ChooseTransferAccount();
+  }
+}
+
+bool frmMain_RubJai::PaymentKindChosen() const {
+  return !Trim(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode).empty();
+}
+
+void frmMain_RubJai::StartBankPayment() {
+  JaiMoneyFlowOption = "4";
+  JaiMoneyForm = "BNKTF";
+  MarkPaymentOperation(3);
+  for (int i = 5; i <= 7; ++i) txtDataEntryJai[i].Visible = false;
+  // Only an account chosen now is the one paid from.
+  mdMain::SelBB_Id.clear();
+  mdMain::SelBB_Nm.clear();
+  lblTransferFrom.Caption = "";
+  txtStandBy.SetFocus();
+}
+
+void frmMain_RubJai::ChooseTransferAccount() {
+  mdMain::CallerTag = "RubJaiBankTranf";
+  OpenScreen("frmBookBankList");
+}
+
+void frmMain_RubJai::ChooseBankPaymentKind() {
+  mdMain::CallerTag = "RubJaiJai";
+  OpenScreen("frmSearchVorn");
 }
 
 // ---------------------------------------------------------------------------
@@ -336,6 +369,7 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       txtDataEntryJai[6].Visible = false;
       txtDataEntryJai[7].Text = "";
       txtDataEntryJai[7].Visible = false;
+      lblTransferFrom.Caption = "";
       txtBerkFromBank.Text = "";
       txtSendTAXReady.Text = "";
       CalendarMode.clear();
@@ -348,6 +382,7 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       JaiMoneyForm = "CSH";
       txtDataEntryJai[6].Visible = false;
       txtDataEntryJai[7].Visible = false;
+      lblTransferFrom.Caption = "";
       JaiMoneyFlowFlag = "Y";
       txtSendTAXReady.Text = "Y";
       txtBerkFromBank.Text = "";
@@ -369,23 +404,17 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       txtDataEntryJai[6].Visible = true;
       txtDataEntryJai[7].Visible = false;
       txtDataEntryJai[7].Text = "";
+      lblTransferFrom.Caption = "";
       txtBerkFromBank.Text = "";
       txtSendTAXReady.Text = "";
       CalendarMode.clear();
       break;
     case 3:
-      JaiMoneyFlowOption = "4";
-      JaiMoneyForm = "BNKTF";
-      txtDataEntryJai[5].Visible = false;
-      txtDataEntryJai[6].Visible = false;
-      txtDataEntryJai[7].Visible = false;
-      // Only an account chosen now is the one paid from.
-      mdMain::SelBB_Id.clear();
-      mdMain::SelBB_Nm.clear();
-      lblTransferFrom.Caption = "";
-      txtStandBy.SetFocus();
-      mdMain::CallerTag = "RubJaiBankTranf";
-      OpenScreen("frmBookBankList");
+      StartBankPayment();
+      // Paid from the bank, the payment still says which money it is: without a
+      // kind chosen yet, the kind is asked for first and the account follows.
+      if (PaymentKindChosen()) ChooseTransferAccount();
+      else ChooseBankPaymentKind();
       break;
     default: break;
   }
@@ -583,13 +612,23 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
   }
   const journal::PaymentEntry e = PaymentEntryOfPanel();
 
-  // The cash on hand of this entry's day, never a figure left from elsewhere.
-  Money fundCash;
+  // The cash on hand of this entry's day, never a figure left from elsewhere; the
+  // bank's money as it stands now.
+  journal::MoneyAvailable available;
   if (e.PayBy == "CSH") {
     LoadFundCashInHand();
-    fundCash = journal::FundCashInHandOf(e.ItemCode6(), e.D8601);
+    available.fundCash = journal::FundCashInHandOf(e.ItemCode6(), e.D8601);
+  } else if (e.PayBy == "BNKTF") {
+    available = journal::BankMoneyOf(e);
   }
-  switch (journal::CheckPayment(e, mdMain::CashOnHandTotal, fundCash)) {
+  available.cashOnHand = mdMain::CashOnHandTotal;
+  // A refusal with its cause and the figure that refused it; the entry stays as typed.
+  auto refuse = [](const std::string& cause, const std::string& held, Money figure) {
+    forms::MsgBox("เกิดความผิดพลาด... " + cause + std::string(forms::vbCrLf) + held + " " + AmountText(figure) +
+                      " บาท โปรดตรวจสอบอีกครั้ง",
+                  forms::vbOKOnly, "การแจ้งเตือน");
+  };
+  switch (journal::CheckPayment(e, available)) {
     case journal::PaymentCheck::Incomplete:
       forms::MsgBox("เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน" + std::string(forms::vbCrLf) + "หรือลักษณะที่จ่าย",
                     forms::vbOKOnly, "การแจ้งเตือน");
@@ -614,6 +653,23 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::NotEnoughCash: frmErrorNoMoney().Show(forms::vbModal); return;
+    case journal::PaymentCheck::NotEnoughFundCash:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินสดในมือของเงินประเภทนี้", "เงินสดในมือของเงินประเภทนี้", available.fundCash);
+      return;
+    case journal::PaymentCheck::NotEnoughLotCash:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินสดคงเหลือของรายการรับเงินสดที่เลือก", "เงินสดคงเหลือของรายการนี้",
+             e.Source->CashLeft);
+      return;
+    case journal::PaymentCheck::NotEnoughInAccount:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี", "เงินในบัญชี", available.account);
+      return;
+    case journal::PaymentCheck::NotEnoughFundBank:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้", "เงินฝากธนาคารของเงินประเภทนี้", available.fundBank);
+      return;
+    case journal::PaymentCheck::NotEnoughFundBankInAccount:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินฝากของเงินประเภทนี้ในบัญชีนี้", "เงินประเภทนี้ในบัญชีนี้",
+             available.fundBankInAccount);
+      return;
     case journal::PaymentCheck::AmountOutOfLimits:
       forms::MsgBox(kAmountLimitMessage, forms::vbOKOnly, "การแจ้งเตือน");
       return;
@@ -663,6 +719,7 @@ void frmMain_RubJai::SavePayment(const journal::PaymentEntry& entry) {
   PaySource.reset();
   for (int i = 0; i <= 6; ++i) txtDataEntryJai[i].Text = "";
   lblHukJaiJak.Caption = "";
+  lblTransferFrom.Caption = "";
   for (forms::ComboBox* c : {&cboPLAN, &cboPROJ, &cboACT}) {
     c->ListIndex = -1;
     c->Text = "";

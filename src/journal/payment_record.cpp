@@ -58,7 +58,7 @@ std::string PlanNameOf(const std::string& comboText) { return Trim(Utf8Mid(combo
 
 bool HasWithheldTax(const PaymentEntry& e) { return e.PayBy == "CSH" && e.WithTax && !Trim(e.TaxText).empty(); }
 
-PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fundCash) {
+PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available) {
   const std::optional<Money> amount = AmountOfText(e.AmountText);
   if (!amount && !Trim(e.AmountText).empty() && !e.TFNo.empty()) return PaymentCheck::BadAmount;
   if (!amount || *amount <= Money() || e.TFNo.empty()) return PaymentCheck::Incomplete;
@@ -76,10 +76,27 @@ PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fu
     if (!tax || *tax <= Money() || *tax > *amount) return PaymentCheck::BadTax;
   }
   if (e.PayBy == "CSH") {
-    if (*amount > cashOnHandTotal || *amount > fundCash) return PaymentCheck::NotEnoughCash;
-    if (e.Source && *amount > e.Source->CashLeft) return PaymentCheck::NotEnoughCash;
+    if (*amount > available.cashOnHand) return PaymentCheck::NotEnoughCash;
+    if (*amount > available.fundCash) return PaymentCheck::NotEnoughFundCash;
+    if (e.Source && *amount > e.Source->CashLeft) return PaymentCheck::NotEnoughLotCash;
+  }
+  // Money leaves the bank only where it lies: in the account, and of this kind there.
+  if (e.PayBy == "BNKTF") {
+    if (*amount > available.account) return PaymentCheck::NotEnoughInAccount;
+    if (*amount > available.fundBank) return PaymentCheck::NotEnoughFundBank;
+    if (*amount > available.fundBankInAccount) return PaymentCheck::NotEnoughFundBankInAccount;
   }
   return PaymentCheck::Ok;
+}
+
+MoneyAvailable BankMoneyOf(const PaymentEntry& e) {
+  MoneyAvailable m;
+  const std::string account = Trim(e.BB_Id);
+  if (account.empty()) return m;
+  m.account = GetBookBankBalance(account);
+  m.fundBank = FundBankMoney(e.ItemCode6());
+  m.fundBankInAccount = FundBankMoneyIn(e.ItemCode6(), account);
+  return m;
 }
 
 void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {

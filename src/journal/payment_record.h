@@ -54,11 +54,25 @@ enum class PaymentCheck {
   NoDate,             // no day picked in the calendar for this entry
   DateOutsideYear,    // a day outside the fiscal year (mdMain::CurVornYear)
   BadTax,             // tax not an amount above 0 and not above the payment
-  NotEnoughCash,      // cash payment above the cash on hand, the fund's or the row's cash left
-  AmountOutOfLimits,  // amount or tax beyond AmountWithinLimits
+  NotEnoughCash,      // cash payment above the cash on hand of all funds
+  NotEnoughFundCash,  // cash payment above the paying fund's cash in hand
+  NotEnoughLotCash,   // cash payment above the cash left of the chosen lot
+  NotEnoughInAccount,          // bank payment above the account's balance
+  NotEnoughFundBank,           // bank payment above the kind's bank money
+  NotEnoughFundBankInAccount,  // bank payment above the kind's money in that account
+  AmountOutOfLimits,           // amount or tax beyond AmountWithinLimits
 };
-// fundCash: the paying fund's cash in hand on the payment's day.
-PaymentCheck CheckPayment(const PaymentEntry& e, Money cashOnHandTotal, Money fundCash);
+// What the payment may take, read when the record button is pressed.
+struct MoneyAvailable {
+  Money cashOnHand;         // all funds' cash in hand (CashOnHandTotal)
+  Money fundCash;           // the paying fund's cash in hand on the payment's day
+  Money account;            // a bank payment: the chosen account's balance
+  Money fundBank;           // the kind's bank money
+  Money fundBankInAccount;  // the kind's bank money in the chosen account
+};
+PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available);
+// The figures CheckPayment compares a bank payment with, read afresh.
+MoneyAvailable BankMoneyOf(const PaymentEntry& e);
 
 // The rows (mdMain::CurVornYear). WritePaymentRow and WriteWithheldTaxRow each add
 // one row; RecordPayment numbers and writes the whole payment in one write scope

@@ -277,13 +277,14 @@ TEST_F(ChoosersTest, EditLabelsReopenTheCashDetailOnlyWhileAdding) {
   }
 }
 
-TEST_F(ChoosersTest, PayByWithoutCashInHandTurnsThePaymentIntoABankTransfer) {
+TEST_F(ChoosersTest, PayByTurnsThePaymentIntoABankTransferWhateverTheCashInHand) {
   struct Case {
     int choice;
     Money cash;
     bool transfer;
   };
-  const Case cases[] = {{1, B(0), true}, {2, B(-5), true}, {1, Money::FromSatang(1), false}, {2, B(300), false}};
+  // Cash in hand is no reason to refuse a payment from the bank.
+  const Case cases[] = {{1, B(0), true}, {2, B(-5), true}, {1, Money::FromSatang(1), true}, {2, B(300), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     auto& f = PaymentPanel();

@@ -155,10 +155,21 @@ TEST_F(PaymentPanelTest, WaysOfPaying) {
     EXPECT_EQ(f.txtDataEntryJai[6].Visible.get(), c.chequeShown);
     EXPECT_EQ(MarkAt(f), std::to_string(c.option));
   }
-  // A transfer asks for the account it is paid from; one chosen earlier does not count.
+  // A transfer with no kind chosen yet asks for the kind first; its account follows.
+  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });  // left without a choice
+  f.lblMoneyFlowJai[3].Click();
+  EXPECT_EQ(h.ModalsShown().back(), "frmSearchVorn");
+  EXPECT_EQ(mdMain::CallerTag, "RubJaiJai");
+  EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
+  EXPECT_EQ(MarkAt(f), "3");
+  // With its kind, it asks for the account it is paid from; one chosen earlier does not count.
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "01";
   mdMain::SelBB_Id = "999";
   h.OnModal("frmBookBankList", [](forms::Form& s) { s.Unload(); });  // left without a choice
   f.lblMoneyFlowJai[3].Click();
+  EXPECT_EQ(h.ModalsShown().back(), "frmBookBankList");
   EXPECT_EQ(mdMain::CallerTag, "RubJaiBankTranf");
   EXPECT_EQ(mdMain::SelBB_Id, "");
   EXPECT_EQ(f.JaiMoneyForm, "BNKTF");

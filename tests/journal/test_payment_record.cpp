@@ -343,9 +343,9 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
        },
        plenty, plenty, PaymentCheck::Ok},
       {"above the cash on hand", [](PaymentEntry&) {}, Baht(599), plenty, PaymentCheck::NotEnoughCash},
-      {"above the fund's cash", [](PaymentEntry&) {}, plenty, Baht(599), PaymentCheck::NotEnoughCash},
+      {"above the fund's cash", [](PaymentEntry&) {}, plenty, Baht(599), PaymentCheck::NotEnoughFundCash},
       {"above the row's cash left", [](PaymentEntry& e) { e.Source->CashLeft = Baht(599); }, plenty, plenty,
-       PaymentCheck::NotEnoughCash},
+       PaymentCheck::NotEnoughLotCash},
       {"one satang above", [](PaymentEntry& e) { e.AmountText = "600.01"; }, Baht(600), plenty,
        PaymentCheck::NotEnoughCash},
       {"three decimals", [](PaymentEntry& e) { e.AmountText = "12.345"; }, plenty, plenty,
@@ -385,8 +385,43 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
     PaymentEntry e = Entry("020101", "CSH", "600");
     e.Source = SourceOf(1, Baht(1000));
     c.change(e);
-    EXPECT_EQ(journal::CheckPayment(e, c.total, c.fund), c.want) << c.name;
+    EXPECT_EQ(journal::CheckPayment(e, {.cashOnHand = c.total, .fundCash = c.fund}), c.want) << c.name;
   }
+}
+
+TEST_F(PaymentTest, ABankPaymentTakesOnlyMoneyThatLiesInItsAccount) {
+  struct C {
+    const char* name;
+    Money account, kind, kindInAccount;
+    PaymentCheck want;
+  };
+  const Money plenty = Baht(5000);
+  for (const C& c : {C{"every figure enough", plenty, plenty, plenty, PaymentCheck::Ok},
+                     C{"equal to every figure", Baht(600), Baht(600), Baht(600), PaymentCheck::Ok},
+                     C{"above the account", Baht(599), plenty, plenty, PaymentCheck::NotEnoughInAccount},
+                     C{"above the kind's bank money", plenty, Baht(599), plenty, PaymentCheck::NotEnoughFundBank},
+                     C{"above the kind's money in the account", plenty, plenty, Baht(599),
+                       PaymentCheck::NotEnoughFundBankInAccount}}) {
+    PaymentEntry e = Entry("020101", "BNKTF", "600");
+    e.TFNo = "4";
+    e.BB_Id = "111-2";
+    // No cash in hand: a bank payment is not compared with it.
+    EXPECT_EQ(journal::CheckPayment(e, {Money(), Money(), c.account, c.kind, c.kindInAccount}), c.want) << c.name;
+  }
+
+  // The figures as the record button reads them: the kind's money in other
+  // accounts is not this account's.
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(700)}, {"BB_Id", "111-2"}});
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(300)}, {"BB_Id", "222-3"}});
+  AddRow({{"FID", "020301"}, {"SPAP", "BNK"}, {"BNK", Baht(900)}, {"BB_Id", "222-3"}});
+  PaymentEntry e = Entry("020101", "BNKTF", "600");
+  e.BB_Id = "222-3";
+  const journal::MoneyAvailable m = journal::BankMoneyOf(e);
+  EXPECT_EQ(m.account, Baht(1200));
+  EXPECT_EQ(m.fundBank, Baht(1000));
+  EXPECT_EQ(m.fundBankInAccount, Baht(300));
+  e.TFNo = "4";
+  EXPECT_EQ(journal::CheckPayment(e, m), PaymentCheck::NotEnoughFundBankInAccount);
 }
 
 TEST_F(PaymentTest, TextRules) {

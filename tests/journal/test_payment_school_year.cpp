@@ -1,0 +1,274 @@
+// The payment panel over the whole school year: paying from the bank while cash
+// is in hand, the lots of cash in hand a payment is taken from, and a payment
+// refused for its lot's cash, each through the running screens.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "chart/frmSearchVorn.h"
+#include "core/journal_rules.h"
+#include "core/lookups.h"
+#include "core/mdMain.h"
+#include "core/mdMyFunction.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/panel_driver.h"
+#include "journal/payment_cash.h"
+#include "support/money_held.h"
+#include "support/school_year_fixture.h"
+
+namespace {
+
+using journaltest::Baht;
+
+class PaymentSchoolYear : public testsupport::SchoolYearTest {
+ protected:
+  // A new payment on `d8601` with the quick-pick text "จ่ายค่าไฟฟ้า", which opens
+  // the cash panel.
+  class frmMain_RubJai& StartPayment(int64_t d8601, const std::string& voucher) {
+    JournalOnMonth(Month(d8601));
+    auto& f = Journal();
+    f.imgBtnAddNewRub.Click();
+    f.lblMenu[2].Click();
+    h.Advance(400);
+    journaltest::PickCalendarDay(f, 1, d8601);
+    f.txtDataEntryJai[1].Text = voucher;
+    f.txtDataEntryJai[2].Focus();
+    f.lblSelectItemGrp8[0].Click();
+    return f;
+  }
+  static std::string Month(int64_t d8601) {
+    const int64_t m = d8601 / 100 % 100;
+    return (m < 10 ? "0" : "") + std::to_string(m);
+  }
+  // The chart picker and then the account picker answer as the officer clicks
+  // them: the item `fid` of the subsidy list, the year's only account.
+  void AnswerKindAndAccount(const std::string& fid) {
+    h.OnModal("frmSearchVorn", [fid](forms::Form&) {
+      auto& s = frmSearchVorn();
+      s.lblSelectOpt[1].Click();       // by category
+      s.lblSelectVornType[0].Click();  // the subsidies
+      for (int r = 0; r < s.mfgFDataName.Rows.get(); ++r)
+        if (TrimStoredText(s.mfgFDataName.TextMatrix(r, 7)) == fid) return s.mfgFDataName.ClickCell(r, 4);
+      ADD_FAILURE() << fid << " not listed";
+      s.Unload();
+    });
+    h.OnModal("frmBookBankList", [this](forms::Form& s) {
+      h.Advance(800);
+      dynamic_cast<forms::FlexGrid&>(*s.ControlNamed("mfgBankAndBookBank")).ClickCell(0, 1);
+    });
+  }
+  // The entry given up as the officer does: the cash panel closed, then cancel.
+  static void GiveUp(class frmMain_RubJai& f) {
+    if (f.picCashDetail.Visible.get()) f.lblCloseCashDetail.Click();
+    f.imgBtnCancelJai.Click();
+  }
+  static int FundRow(class frmMain_RubJai& f, const std::string& fid) {
+    for (int r = 0; r < f.mfgCashDetail.Rows.get(); ++r)
+      if (TrimStoredText(f.mfgCashDetail.TextMatrix(r, 2)) == fid) return r;
+    return -1;
+  }
+  static Money Shown(const std::string& text) {
+    const std::string t = TrimStoredText(text);
+    return t.empty() ? Money() : Money::Parse(t).value_or(Money());
+  }
+};
+
+// Every road to a payment from the bank ends in one, with cash in hand: either
+// choice of the cash panel, or the transfer ticked before any kind was chosen.
+// The kind and the account are both asked for, and the account's money and the
+// kind's bank money are checked.
+TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string account = testsupport::kYearAccountId;
+  const Money perHeadBank = FundBankMoney("020101");
+  ASSERT_EQ(perHeadBank, Baht(40000));
+  struct Road {
+    const char* name;
+    int64_t day;
+    const char* voucher;
+    int payBy;  // the cash panel's choice; 0: the transfer ticked instead
+  };
+  Money paid;
+  for (const Road& road : {Road{"จ่ายด้วยเช็ค", 20210315, "บจ.3", 1}, Road{"จ่ายโดยโอนเงิน", 20210316, "บจ.4", 2},
+                           Road{"โอนเงินจากบัญชีธนาคาร ticked", 20210317, "บจ.5", 0}}) {
+    SCOPED_TRACE(road.name);
+    auto& f = StartPayment(road.day, road.voucher);
+    ASSERT_TRUE(f.picCashDetail.Visible.get());
+    ASSERT_GT(mdMain::CashOnHandTotal, Money());
+    AnswerKindAndAccount("020101");
+    const size_t shown = h.ModalsShown().size();
+    if (road.payBy > 0) {
+      f.lblSelectPayBy[road.payBy].Click();
+    } else {
+      f.lblCloseCashDetail.Click();
+      f.lblMoneyFlowJai[3].Click();
+    }
+    h.Advance(1000);  // the kind comes back, and the account is asked for
+    h.Advance(800);   // the account comes back
+    ASSERT_EQ(h.ModalsShown().size(), shown + 2);
+    EXPECT_EQ(h.ModalsShown()[shown], "frmSearchVorn");
+    EXPECT_EQ(h.ModalsShown()[shown + 1], "frmBookBankList");
+    h.ClearModal("frmSearchVorn");
+    h.ClearModal("frmBookBankList");
+    EXPECT_EQ(f.txtDataEntryJai[3].Text.get(), LookupFundName("020101", "Name"));
+    EXPECT_EQ(f.lblTransferFrom.Caption.get(), std::string("เงินโรงเรียน เลขที่ ") + account);
+    EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
+    ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[7]);
+    f.txtDataEntryJai[7].Type("โอนให้การไฟฟ้า");
+    f.txtDataEntryJai[4].Focus();
+    f.txtDataEntryJai[4].Type("1000");
+    ASSERT_TRUE(f.imgBtnRecdJai.Visible.get());
+    const int64_t before = LastId();
+    f.imgBtnRecdJai.Click();
+    ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+    h.Advance(1000);
+    ASSERT_EQ(LastId(), before + 1);
+    const auto row = ReadRow(before + 1);
+    EXPECT_EQ(row.at("SPAP").Text(), "BTNF");
+    EXPECT_EQ(row.at("FID").Text(), "020101");
+    EXPECT_EQ(row.at("BB_Id").Text(), account);
+    EXPECT_EQ(row.at("BNK").Cur(), -Baht(1000));
+    EXPECT_EQ(row.at("Ref").Text(), road.voucher);
+    paid += Baht(1000);
+    // The next payment shows no account from this one beside the transfer.
+    auto& g = StartPayment(road.day, "บจ.9");
+    EXPECT_EQ(g.lblTransferFrom.Caption.get(), "");
+    GiveUp(g);
+  }
+  EXPECT_EQ(GetBookBankBalance(account), testsupport::SchoolYear().bankHeld - paid);
+  EXPECT_EQ(FundBankMoney("020101"), perHeadBank - paid);
+
+  // More than the kind or the account holds is refused with its cause and figure,
+  // and the entry stays as typed.
+  struct Refused {
+    const char* amount;
+    const char* message;
+  };
+  for (const Refused& c :
+       {Refused{"37001", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
+                         "เงินฝากธนาคารของเงินประเภทนี้ 37,000 บาท โปรดตรวจสอบอีกครั้ง"},
+        Refused{"57025.51", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี\r\n"
+                            "เงินในบัญชี 57,025.50 บาท โปรดตรวจสอบอีกครั้ง"}}) {
+    SCOPED_TRACE(c.amount);
+    h.ClearBoxes();
+    auto& f = StartPayment(20210318, "บจ.6");
+    AnswerKindAndAccount("020101");
+    f.lblSelectPayBy[2].Click();
+    h.Advance(1000);
+    h.Advance(800);
+    f.txtDataEntryJai[4].Focus();
+    f.txtDataEntryJai[4].Type(c.amount);
+    const int64_t before = LastId();
+    f.imgBtnRecdJai.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, c.message);
+    EXPECT_EQ(LastId(), before);
+    EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+    EXPECT_EQ(f.JournalMode, "AddNew");
+    EXPECT_EQ(f.txtDataEntryJai[1].Text.get(), "บจ.6");
+    EXPECT_NE(f.txtDataEntryJai[4].Text.get(), "");
+    EXPECT_NE(f.lblTransferFrom.Caption.get(), "");
+    GiveUp(f);
+    h.ClearModal("frmSearchVorn");
+    h.ClearModal("frmBookBankList");
+  }
+
+  // The money held agrees everywhere with the payments from the bank.
+  testsupport::MoneyHeldChecks checks{h};
+  const auto& y = testsupport::SchoolYear();
+  const testsupport::HeldDay last{20210331, y.cashHeld, y.bankHeld - paid};
+  checks.ExpectAgree(last, false, {{account, y.bankHeld - paid}});
+}
+
+// Each baht in hand is offered once: cash lent from a lot and returned in cash is
+// that lot's again, not a lot of its own. The fixture lent 3,000 from the cash
+// brought forward (row 1) and had it back in cash on 20 Dec.
+TEST_F(PaymentSchoolYear, EachLotOfCashInHandIsOfferedOnce) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto& y = testsupport::SchoolYear();
+  auto& f = StartPayment(20210325, "บจ.3");
+  const int fund = FundRow(f, "020101");
+  ASSERT_GE(fund, 0);
+  EXPECT_EQ(Shown(f.mfgCashDetail.TextMatrix(fund, 1)), y.perHeadCash);
+  f.mfgCashDetail.ClickCell(fund, 0);
+  ASSERT_TRUE(f.picSelectItem.Visible.get());
+  Money listed;
+  std::set<std::string> lots;
+  for (int r = 0; r < f.mfgShowRecordID.Rows.get(); ++r) {
+    listed += Shown(f.mfgShowRecordID.TextMatrix(r, 5));
+    lots.insert(f.mfgShowRecordID.TextMatrix(r, 0));
+  }
+  EXPECT_EQ(listed, y.perHeadCash);
+  EXPECT_EQ(lots, (std::set<std::string>{"1", "8"}));
+  EXPECT_EQ(journal::CountFundCashRows("020101"), 2);
+
+  // The lot brought forward paid in full: the withdrawal's lot is all that is left.
+  f.mfgShowRecordID.ClickCell(0, 4);
+  ASSERT_EQ(mdMain::SrcCashAvail, Baht(4000));
+  f.txtDataEntryJai[4].Type("4000");
+  h.Advance(800);
+  f.imgBtnRecdJai.Click();
+  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  h.Advance(1000);
+  const std::vector<journal::CashRow> left = journal::ReadFundCashRows("020101");
+  Money inHand;
+  for (const journal::CashRow& r : left) inHand += r.Left;
+  EXPECT_EQ(inHand, Baht(10000));
+  EXPECT_EQ(journal::FundCashInHandOf("020101", 20210930), Baht(10000));
+}
+
+// A payment above its lot's cash is refused with the lot's figure, and all that
+// was typed stays for the officer to mend: the fund holds more than the lot.
+TEST_F(PaymentSchoolYear, APaymentAboveItsLotKeepsTheEntryAndSaysTheLotsCash) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  auto& f = StartPayment(20210325, "บจ.3");
+  f.mfgCashDetail.ClickCell(FundRow(f, "020101"), 0);
+  ASSERT_TRUE(f.picSelectItem.Visible.get());
+  int lot = -1;
+  for (int r = 0; r < f.mfgShowRecordID.Rows.get(); ++r)
+    if (f.mfgShowRecordID.TextMatrix(r, 0) == "8") lot = r;
+  ASSERT_GE(lot, 0);
+  f.mfgShowRecordID.ClickCell(lot, 4);
+  f.txtDataEntryJai[4].Type("12000");
+  f.lblMoneyFlowJai[1].Click();
+  h.Advance(800);
+  const int64_t before = LastId();
+  const size_t shown = h.ModalsShown().size();
+  h.ClearBoxes();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt,
+            "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดคงเหลือของรายการรับเงินสดที่เลือก\r\n"
+            "เงินสดคงเหลือของรายการนี้ 10,000 บาท โปรดตรวจสอบอีกครั้ง");
+  EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+  EXPECT_EQ(h.ModalsShown().size(), shown);
+  h.Advance(2000);
+  EXPECT_EQ(LastId(), before);
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  EXPECT_EQ(f.txtDataEntryJai[1].Text.get(), "บจ.3");
+  EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), "จ่ายค่าไฟฟ้า");
+  EXPECT_EQ(f.lblHukJaiJak.Caption.get(), LookupFundName("020101", "Name"));
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "12,000");
+  EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), "120");
+  ASSERT_TRUE(f.PaySource.has_value());
+  EXPECT_EQ(f.PaySource->IdNo, 8);
+
+  // Mended to what the lot holds, the same entry is recorded.
+  f.txtDataEntryJai[4].Text = "";
+  f.txtDataEntryJai[4].Type("9000");
+  f.txtDataEntryJai[5].Text = "90";
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  h.Advance(1000);
+  const auto row = ReadRow(before + 1);
+  EXPECT_EQ(row.at("Amt").Cur(), Baht(9000));
+  EXPECT_EQ(row.at("CSHMJ").Int(), 8);
+  EXPECT_EQ(row.at("TrnDate").Text(), "25 มี.ค. 64");
+}
+
+}  // namespace

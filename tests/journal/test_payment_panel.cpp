@@ -510,6 +510,9 @@ TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
   EXPECT_EQ(p["BNK_Trnf2"].Text(), "โอนให้การไฟฟ้า");
   EXPECT_EQ(p["BB_Nm"].Text(), "บัญชีอุดหนุน");
   EXPECT_EQ(GetBookBankBalance("111-2"), Baht(3800));
+  // The next payment, in cash, shows no account beside the transfer option.
+  StartPayment();
+  EXPECT_EQ(f.lblTransferFrom.Caption.get(), "");
 }
 
 TEST_F(PaymentPanelTest, ATransferPaysOnlyFromAnAccountChosenForIt) {

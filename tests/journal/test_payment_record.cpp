@@ -385,7 +385,7 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
     PaymentEntry e = Entry("020101", "CSH", "600");
     e.Source = SourceOf(1, Baht(1000));
     c.change(e);
-    EXPECT_EQ(journal::CheckPayment(e, {.cashOnHand = c.total, .fundCash = c.fund}), c.want) << c.name;
+    EXPECT_EQ(journal::CheckPayment(e, {c.total, c.fund, Money(), Money(), Money()}), c.want) << c.name;
   }
 }
 

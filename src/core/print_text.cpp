@@ -53,6 +53,17 @@ void PrintTextCell(double left, double right, double y, const std::string& text,
   P.PrintInColumn(left, right, y, align == print::Align::Left ? text : word, align, rowHeight);
 }
 
+void PrintColumnHeading(double x, double y, double left, double right, const std::string& text) {
+  print::Printer& P = print::DefaultPrinter();
+  if (x + P.TextWidth(text) <= right - kRuleGap) {
+    P.CurrentX = x;
+    P.CurrentY = y;
+    P.Print(text);
+  } else {
+    PrintTextCell(left + kRuleGap, right - kRuleGap, y, text, print::Align::Centre);
+  }
+}
+
 bool EndPrintJob() {
   print::Printer& P = print::DefaultPrinter();
   if (P.EndDoc()) return true;

@@ -32,6 +32,15 @@ void PrintAmountCell(double left, double right, double y, const std::string& tex
 void PrintTextCell(double left, double right, double y, const std::string& text,
                    print::Align align = print::Align::Left, double rowHeight = 0);
 
+// A column heading with its top left at (x, y), in the current font; one too
+// wide to end clear of the column's right rule from there is centred between
+// the rules instead (left and right: the rules' positions) and fitted as
+// PrintTextCell fits it.
+void PrintColumnHeading(double x, double y, double left, double right, const std::string& text);
+
+// Between a printed text and the rule beside it.
+inline constexpr double kRuleGap = 0.06;
+
 // Ends the document on the default printer. When the page could not be made it
 // tells the user in Thai and returns false, so the screen can offer the print again.
 bool EndPrintJob();

@@ -79,8 +79,6 @@ void RegisterScreen::SetupRegisterGrid() {
 
 namespace {
 
-constexpr double kRuleGap = 0.06;  // between a text and the rule beside it
-
 // The rules either side of x on a band from y to y + h: the column a text at x
 // stands in (the page's edges where the frame draws none).
 std::pair<double, double> ColumnAround(const std::vector<PrintRule>& frame, double x, double y, double h) {
@@ -121,13 +119,7 @@ void RegisterScreen::PrintRegisterHeader() {
   // centred in its column and fitted to it.
   for (const PrintHeading& h : layout_.headings) {
     const auto [left, right] = ColumnAround(layout_.frame, h.x, h.y, P.TextHeight());
-    if (P.TextWidth(h.text) <= right - kRuleGap - h.x) {
-      P.CurrentX = h.x;
-      P.CurrentY = h.y;
-      P.Print(h.text);
-    } else {
-      PrintTextCell(left + kRuleGap, right - kRuleGap, h.y, h.text, print::Align::Centre);
-    }
+    PrintColumnHeading(h.x, h.y, left, right, h.text);
   }
 }
 

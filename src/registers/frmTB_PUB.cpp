@@ -195,9 +195,7 @@ void frmTB_PUB::PrintRegisterHeader(bool lastSheet) {
   P.FontBold = false;
   P.FontSize = 14;
   for (const Heading& h : kHeadings) {
-    // Too wide from its place, a heading is centred in its column and fitted to it.
-    if (P.TextWidth(h.text) <= h.right - kGap - h.x) PrintAt(h.x, h.y, h.text);
-    else core::PrintTextCell(h.left + kGap, h.right - kGap, h.y, h.text, print::Align::Centre);
+    core::PrintColumnHeading(h.x, h.y, h.left, h.right, h.text);
   }
   if (lastSheet) {
     PrintAt(8.0, 18.2, "รวมเดือนนี้");

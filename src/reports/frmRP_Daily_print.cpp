@@ -79,7 +79,9 @@ void frmRP_Daily::PrintDailyReport2544() {
     }
     if (last) {
       SetFont(false);
-      for (size_t c = 0; c < 4; ++c) AmountAt(edges[c], 16.9, reports::TotalText(Report.totals[c]));
+      // A zero total's dash stands where its column's figures end, clear of the
+      // figures of the column before.
+      for (size_t c = 0; c < 4; ++c) AmountAt(edges[c], 16.9, Trim(reports::TotalText(Report.totals[c])));
     }
   }
   if (!core::EndPrintJob()) {
@@ -106,7 +108,13 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
     const char* text;
   } heads[] = {{4.5, 3.5, "ประเภท"},     {8.8, 3.5, "เงินสด/เช็ค"},   {11.0, 3.1, "เงินฝาก"}, {11.0, 3.8, "ธนาคาร"},
                {12.7, 3.1, "เงินฝากส่วน"}, {12.6, 3.8, "ราชการผู้เบิก"}, {15.2, 3.5, "รวม"},    {17.4, 3.5, "หมายเหตุ"}};
-  for (const auto& h : heads) TextAt(h.x, h.y, h.text);
+  // Each head keeps within the rules of its column.
+  const double rules[] = {1.5, 8.5, 10.5, 12.5, 14.5, 16.5, 19.8};
+  for (const auto& h : heads) {
+    size_t c = 1;
+    while (c + 1 < std::size(rules) && rules[c] <= h.x) ++c;
+    core::PrintColumnHeading(h.x, h.y, rules[c - 1], rules[c], h.text);
+  }
   if (!last) return;  // the totals and the signatures close the last page
 
   P.Line(1.5, 25.9, 19.8, 25.9);
@@ -129,7 +137,8 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   }
   Centred(23.9, 11.2, 19.0, "ลงชื่อ" + line + "หัวหน้าหน่วยงานย่อย");
   Centred(24.5, 10.3, 18.0, "(" + mdMain::CurAdmNm + ")");
-  Centred(25.1, 10.3, 18.0, reports::DirectorTitleLine(school));
+  // The year-end form leaves the school to the head's own signature block.
+  Centred(25.1, 10.3, 18.0, yearEnd_ ? std::string("ผู้อำนวยการโรงเรียน") : reports::DirectorTitleLine(school));
   SetFont(false);
   TextAt(1.5, 26.2,
          "ข้าพเจ้า ผู้ได้รับมอบหมาย ได้รับเงินสดตามรายการข้างต้นแล้ว เมื่อวันที่ .............. "

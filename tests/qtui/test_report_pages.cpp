@@ -1,18 +1,24 @@
-// The printed reports of a school year, made as PDF pages with the real fonts:
-// every word of every page stands on the sheet, inside its margins. With
-// MORVANTIDE_PDFS set, the pages are kept in that folder to be looked at.
+// Every print of a school year, made as PDF pages with the real fonts and looked
+// at as a reader would: every word on the sheet, none over another, none across
+// a rule of its page. With MORVANTIDE_PDFS set, the pages are kept in that folder
+// to be looked at.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "audit/frmAudit03.h"
+#include "audit/frmAudit04.h"
+#include "pdf_pages.h"
 #include "platform/forms/runtime.h"
 #include "platform/print/printer.h"
 #include "qt_env.h"
-#include "qtui/printbackend.h"
+#include "registers/control_registers.h"
+#include "registers/document_registers.h"
+#include "registers/frmTB_CashBook.h"
+#include "registers/frmTB_PUB.h"
+#include "registers/off_budget_screens.h"
 #include "reports/frmRP_Daily.h"
 #include "reports/frmRP_Daily_2515.h"
 #include "reports/frmReportEndTerm.h"
@@ -34,13 +40,10 @@ class ReportPages : public testsupport::SchoolYearTest {
     print::SetBackend(nullptr);
     SchoolYearTest::TearDown();
   }
-  // From here on, prints go to PDF files.
+  // From here on, prints go to PDF files and their pages are kept.
   void ToPdf() {
-    qtui::QtPrintBackend::Options o;
-    o.forcePdf = true;
-    o.pdfFolder = [this] { return folder_.toStdString(); };
-    o.onPdfWritten = [this](const std::string& p) { written_.push_back(p); };
-    print::SetBackend(std::make_shared<qtui::QtPrintBackend>(o));
+    pages_ = std::make_shared<qtest_pages::PdfPagesBackend>(folder_.toStdString());
+    print::SetBackend(pages_);
   }
   template <class F>
   void PickDay(F& f, int label, const std::string& tag) {
@@ -49,12 +52,21 @@ class ReportPages : public testsupport::SchoolYearTest {
       if (f.cal.Grid().Day(j).Tag.get() == tag) return f.cal.Grid().Day(j).Click();
     FAIL() << "no day " << tag;
   }
+  // A register opened from the main menu, printed once its rows are read.
+  void PrintRegister(forms::Form& f, forms::Image& print) {
+    mdMain::CallerTag = "frmMenuMain";
+    f.Show();
+    h.Advance(1000);
+    EXPECT_TRUE(print.Visible.get()) << f.Name();
+    print.Click();
+    if (f.Loaded()) f.Unload();
+  }
   QTemporaryDir dir_;
   QString folder_;
-  std::vector<std::string> written_;
+  std::shared_ptr<qtest_pages::PdfPagesBackend> pages_;
 };
 
-TEST_F(ReportPages, EveryWordOfEveryPrintedReportStandsOnTheSheet) {
+TEST_F(ReportPages, EveryPrintOfTheYearIsCleanOnTheSheet) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
   EnterSchoolYear();
   ASSERT_FALSE(HasFatalFailure());
@@ -63,6 +75,7 @@ TEST_F(ReportPages, EveryWordOfEveryPrintedReportStandsOnTheSheet) {
   mdMain::CurCommt3 = "นางกรรมการ สาม";
   ToPdf();
 
+  // The reports.
   mdMain::CallerTag = "";
   auto& d44 = frmRP_Daily();
   d44.Show();
@@ -78,7 +91,8 @@ TEST_F(ReportPages, EveryWordOfEveryPrintedReportStandsOnTheSheet) {
   d15.Show();
   PickDay(d15, 2, "15");  // 15 December: an advance out
   d15.imgBtnPrint.Click();
-  h.Advance(2000);  // the screen closes itself
+  h.Advance(2000);
+  if (d15.Loaded()) d15.Unload();
 
   mdMain::CallerTag = "frmMenuMain";
   auto& sub = frmReportEndTerm();
@@ -94,29 +108,42 @@ TEST_F(ReportPages, EveryWordOfEveryPrintedReportStandsOnTheSheet) {
   h.Advance(8000);
   ye.Unload();
 
-  ASSERT_EQ(written_.size(), 5u);
-  for (const std::string& pdf : written_) {
-    SCOPED_TRACE(pdf);
-    QProcess p;
-    p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    const auto pm = page.match(html);
-    ASSERT_TRUE(pm.hasMatch());
-    const double width = pm.captured(1).toDouble(), height = pm.captured(2).toDouble();
-    const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+  // The registers: the whole cash book, each small register, the State revenue
+  // of the month it moved, and the per-head subsidy's busiest months.
+  mdMain::WorkingMonth = "09";
+  auto& book = frmTB_CashBook();
+  PrintRegister(book, book.imgBtnPrint);
+  PrintRegister(frmTB_KooJai(), frmTB_KooJai().imgBtnPrint);
+  PrintRegister(frmTB_Fahk(), frmTB_Fahk().imgBtnPrint);
+  PrintRegister(frmTB_SamudFak(), frmTB_SamudFak().imgBtnPrint);
+  mdMain::WorkingMonth = "12";
+  PrintRegister(frmTB_PUB(), frmTB_PUB().imgBtnPrint);
+  mdMain::SelFID = "020101";
+  for (const char* month : {"10", "11", "12"}) {
+    mdMain::WorkingMonth = month;
+    PrintRegister(frmTB_OffBudgetMoney(), frmTB_OffBudgetMoney().imgBtnPrint);
+  }
+
+  // The self-audit of 10 November, on both sheets.
+  for (const char* level : {"P", "M"}) {
+    mdMain::SchoolLevel = level;
+    audit::AuditScreen& f = *level == 'P' ? static_cast<audit::AuditScreen&>(frmAudit03())
+                                          : static_cast<audit::AuditScreen&>(frmAudit04());
+    f.Show();
+    f.cal.MonthLabelClick(1);
+    for (int c = 0; c < 35; ++c)
+      if (f.cal.Grid().Day(c).Tag.get() == "10") f.cal.Grid().Day(c).Click();
+    f.imgBtnPrint.Click();
+    f.Unload();
+  }
+
+  const auto& docs = pages_->Docs();
+  EXPECT_EQ(docs.size(), 15u);
+  for (const auto& doc : docs) {
+    SCOPED_TRACE(doc.pdf);
+    EXPECT_EQ(qtest_pages::PageFaults(doc), std::vector<std::string>{});
     int words = 0;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-      const auto m = it.next();
-      ++words;
-      // Inside the printable area: the PDF's margin on every side.
-      const double margin = qtui::kPdfMarginMm / 25.4 * 72 - 0.5;
-      EXPECT_GE(m.captured(1).toDouble(), margin) << m.captured(5).toStdString();
-      EXPECT_LE(m.captured(3).toDouble(), width - margin) << m.captured(5).toStdString();
-      EXPECT_LE(m.captured(4).toDouble(), height - margin) << m.captured(5).toStdString();
-    }
+    EXPECT_EQ(qtest_pages::WordsOffTheSheet(doc.pdf, words), std::vector<std::string>{});
     EXPECT_GT(words, 20);
   }
 }

@@ -296,6 +296,10 @@ TEST_F(SchoolYearRegisters, TheGuaranteeAndVoucherRegisters) {
   EXPECT_TRUE(listed({"บค.1", "", amount}));
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
   EXPECT_EQ(printer->TextsEqual("ทะเบียนคุมใบสำคัญคู่จ่าย").size(), 1u);
+  // The two books under the names the journal gives them.
+  for (const char* book : {"ใบสำคัญคืน", "ใบสำคัญจ่าย", "(บค.)", "(บจ.)"})
+    EXPECT_EQ(printer->TextsEqual(book).size(), 1u) << book;
+  for (const char* other : {"ใบสำคัญรับเงิน", "ใบเสร็จรับเงิน"}) EXPECT_TRUE(printer->TextsEqual(other).empty()) << other;
 }
 
 // The State revenue received in December and remitted two days later: held

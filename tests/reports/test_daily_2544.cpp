@@ -259,6 +259,12 @@ TEST_F(Daily2544Test, ThePrintsPlaceTheReportAndTheRecordOnPortraitPages) {
   EXPECT_NEAR(cash[0].x1 + printer->TextWidthCm("1,750", cash[0].font), 10.3, 1e-9);
   EXPECT_NEAR(cash[1].x1 + printer->TextWidthCm("1,750", cash[1].font), 16.35, 1e-9);
   EXPECT_NEAR(cash[2].y1, 16.9, 1e-9);
+  // The bank's zero total: its dash ends where the column's figures end, not the
+  // blanks' width further left against the cash total.
+  const auto dash = printer->TextsEqual("-");
+  ASSERT_EQ(dash.size(), 1u);
+  EXPECT_NEAR(dash[0].y1, 16.9, 1e-9);
+  EXPECT_NEAR(dash[0].x1 + printer->TextWidthCm("-", dash[0].font), 12.45, 1e-9);
   EXPECT_EQ(printer->TextsEqual("2,450").size(), 1u);
   EXPECT_EQ(printer->TextsEqual("ประจำวันที่  10 ตุลาคม 2563").size(), 1u);
   EXPECT_EQ(printer->TextsEqual("(นายผู้อำนวยการ ใจดี)").size(), 1u);

@@ -190,12 +190,14 @@ TEST_F(YearEnd, APrintKeepsTheReportAsPrintedAndBringsTheButtonsBack) {
                  {"รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ", 1.3},
                  {"ประจำวันที่  30 กันยายน 2564", 2.0},
                  {"( " + mdMain::CurVornOfficer + " )", 19.0},
-                 {"ผู้อำนวยการโรงเรียนบ้านนา", 25.1}};
+                 {"ผู้อำนวยการโรงเรียน", 25.1}};
   for (const auto& c : changed) {
     const auto found = printer->TextsEqual(c.text);
     ASSERT_EQ(found.size(), 1u) << c.text;
     EXPECT_NEAR(found[0].y1, c.y, 1e-9) << c.text;
   }
+  // The head's title stands alone, without the school's name after it.
+  EXPECT_TRUE(printer->TextsEqual("ผู้อำนวยการโรงเรียนบ้านนา").empty());
   ASSERT_FALSE(printer->Calls().empty());
   EXPECT_EQ(printer->Calls().front().text, "รายงานเงินคงเหลือ ณ วันสิ้นปีงบประมาณ 2564-09-30");
   EXPECT_FALSE(mdMain::CurVornOfficer.empty());

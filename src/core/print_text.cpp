@@ -64,6 +64,15 @@ void PrintColumnHeading(double x, double y, double left, double right, const std
   }
 }
 
+std::string MonthDocName(const std::string& title, const std::string& fiscalYear, const std::string& monthCode) {
+  const bool month = monthCode.size() == 2 && monthCode >= "01" && monthCode <= "12";
+  const bool year = fiscalYear.size() == 4 && fiscalYear.find_first_not_of("0123456789") == std::string::npos;
+  if (!month || !year) return title;
+  // October to December belong to the calendar year before the fiscal year's.
+  const int y = std::stoi(fiscalYear) - (monthCode >= "10" ? 1 : 0);
+  return title + " " + std::to_string(y) + "-" + monthCode;
+}
+
 bool EndPrintJob() {
   print::Printer& P = print::DefaultPrinter();
   if (P.EndDoc()) return true;

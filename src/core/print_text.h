@@ -41,6 +41,12 @@ void PrintColumnHeading(double x, double y, double left, double right, const std
 // Between a printed text and the rule beside it.
 inline constexpr double kRuleGap = 0.06;
 
+// The name of a printed month of a register: its title followed by the month
+// as Buddhist-era year and month ("... 2563-12" for December of fiscal year
+// 2564); the title alone for a text that is no month code. A PDF of the print
+// is named after it, as the daily reports are named after their day.
+std::string MonthDocName(const std::string& title, const std::string& fiscalYear, const std::string& monthCode);
+
 // Ends the document on the default printer. When the page could not be made it
 // tells the user in Thai and returns false, so the screen can offer the print again.
 bool EndPrintJob();

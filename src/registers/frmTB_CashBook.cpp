@@ -349,6 +349,8 @@ void frmTB_CashBook::PrintBook(int first, int last) {
   }
   bool printed = print::PrinterCount() > 0;
   if (printed) {
+    P.DocName = "สมุดเงินสด ปีงบประมาณ " + mdMain::CurVornYear;
+    if (first != 1 || last != RegisterPageCount) P.DocName += " หน้า " + std::to_string(first);
     for (int page = first; page <= std::max(first, last); ++page) {
       if (page > first) P.NewPage();
       PrintRegisterHeader(page);

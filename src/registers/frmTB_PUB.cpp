@@ -92,6 +92,7 @@ frmTB_PUB::frmTB_PUB() : forms::Form("frmTB_PUB") {
 
 void frmTB_PUB::Form_Load() {
   ChosenMonthCode.clear();
+  FilledMonthCode.clear();
   Shown = {};
   Move((forms::Screen().Width - 17265) / 2, 200, 17400, 11080);
   lblFYear.Caption = mdMain::CurVornYear;
@@ -132,8 +133,10 @@ void frmTB_PUB::lblOfMnth_Click(int index) {
 
 void frmTB_PUB::FillRegisterGrid(const std::string& monthCode) {
   Shown = registers::ReadStateRevenueMonth(mdMain::CurVornYear, monthCode);
+  FilledMonthCode = monthCode;
   const int n = static_cast<int>(Shown.lines.size());
-  imgBtnPrint.Visible = n > 0;
+  // A month without rows prints too: its month line and the year's totals to it.
+  imgBtnPrint.Visible = FiscalMonthIndex(monthCode) > 0;
   mfgVornTrans.Clear();
   mfgVornTrans.Rows = n >= kSheetRows ? n + 2 : kSheetRows;
   for (int r = 0; r < n; ++r)
@@ -191,6 +194,9 @@ void frmTB_PUB::PrintRegisterHeader(bool lastSheet) {
   }
   core::PrintCenteredText(0.5, 2, 28.8, "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน", "CordiaUPC", 16, true);
   core::PrintCenteredText(1.3, 2, 28.8, "ปีงบประมาณ  " + lblFYear.Caption.get(), "CordiaUPC", 16, true);
+  // The month the page and its month line are of.
+  P.FontSize = 14;
+  PrintAt(25.6, 2.2, "เดือน  " + MonthNameOfCode(FilledMonthCode));
   P.FontName = "CordiaUPC";
   P.FontBold = false;
   P.FontSize = 14;
@@ -214,6 +220,7 @@ void frmTB_PUB::PrintRegisterPage() {
   }
   if (P.Orientation == print::vbPRORPortrait) P.Orientation = print::vbPRORLandscape;
   P.ScaleMode = print::vbCentimeters;
+  P.DocName = core::MonthDocName("ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน", mdMain::CurVornYear, FilledMonthCode);
   const int rows = mfgVornTrans.Rows;
   // A month longer than a sheet goes on over further sheets under the header again;
   // the two total lines stand on the last one.

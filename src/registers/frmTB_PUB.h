@@ -22,6 +22,7 @@ class frmTB_PUB : public forms::Form {
   forms::Timer tmr0{this, "tmr0"};
 
   std::string ChosenMonthCode;
+  std::string FilledMonthCode;  // the month the grids were last filled for
   registers::StateRevenueMonth Shown;  // the figures of the month on show
 
   void Form_Load() override;

@@ -343,6 +343,8 @@ void frmTB_OffBudgetMoney::PrintRegisterPage() {
   }
   if (P.Orientation == print::vbPRORPortrait) P.Orientation = print::vbPRORLandscape;
   P.ScaleMode = print::vbCentimeters;
+  P.DocName = core::MonthDocName("ทะเบียนคุมเงินนอกงบประมาณ " + lblVornItemName.Caption.get(), mdMain::CurVornYear,
+                                 ChosenMonthCode);
   PrintRegisterHeader();
   P.FontName = "MS Sans Serif";
   P.FontName = "CordiaUPC";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/mdMyFunction.h"
+#include "core/print_text.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ TEST(MonthHelpers, EmptyAndUnknownInputs) {
 TEST(MonthHelpers, FiscalMonthIndexOfOddCodesIsZero) {
   for (const char* code : {"", "1", "9", "13", "00", " 10", "10 ", "ต.ค."})
     EXPECT_EQ(FiscalMonthIndex(code), 0) << '"' << code << '"';
+}
+
+// A printed month is named by its calendar month: October to December fall in
+// the year before the fiscal year's.
+TEST(MonthDocName, NamesTheMonthByItsBuddhistEraYear) {
+  const struct {
+    const char *year, *code, *name;
+  } cases[] = {
+      {"2564", "10", "ทะเบียน 2563-10"}, {"2564", "12", "ทะเบียน 2563-12"}, {"2564", "01", "ทะเบียน 2564-01"},
+      {"2564", "09", "ทะเบียน 2564-09"}, {"2564", "", "ทะเบียน"},          {"2564", "13", "ทะเบียน"},
+      {"", "10", "ทะเบียน"},            {"25x4", "10", "ทะเบียน"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::MonthDocName("ทะเบียน", c.year, c.code), c.name) << c.year << "/" << c.code;
 }
 
 }  // namespace

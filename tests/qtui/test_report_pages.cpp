@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -116,13 +117,20 @@ TEST_F(ReportPages, EveryPrintOfTheYearIsCleanOnTheSheet) {
   PrintRegister(frmTB_KooJai(), frmTB_KooJai().imgBtnPrint);
   PrintRegister(frmTB_Fahk(), frmTB_Fahk().imgBtnPrint);
   PrintRegister(frmTB_SamudFak(), frmTB_SamudFak().imgBtnPrint);
-  mdMain::WorkingMonth = "12";
-  PrintRegister(frmTB_PUB(), frmTB_PUB().imgBtnPrint);
-  mdMain::SelFID = "020101";
-  for (const char* month : {"10", "11", "12"}) {
+  for (const char* month : {"12", "01"}) {  // its month, and one without rows
     mdMain::WorkingMonth = month;
-    PrintRegister(frmTB_OffBudgetMoney(), frmTB_OffBudgetMoney().imgBtnPrint);
+    PrintRegister(frmTB_PUB(), frmTB_PUB().imgBtnPrint);
   }
+  const struct {
+    const char* fund;
+    std::vector<const char*> months;
+  } funds[] = {{"020101", {"10", "11", "12"}}, {"020301", {"10"}}, {"020318", {"03"}}};
+  for (const auto& f : funds)
+    for (const char* month : f.months) {
+      mdMain::SelFID = f.fund;
+      mdMain::WorkingMonth = month;
+      PrintRegister(frmTB_OffBudgetMoney(), frmTB_OffBudgetMoney().imgBtnPrint);
+    }
 
   // The self-audit of 10 November, on both sheets.
   for (const char* level : {"P", "M"}) {
@@ -138,9 +146,11 @@ TEST_F(ReportPages, EveryPrintOfTheYearIsCleanOnTheSheet) {
   }
 
   const auto& docs = pages_->Docs();
-  EXPECT_EQ(docs.size(), 15u);
+  EXPECT_EQ(docs.size(), 18u);
   for (const auto& doc : docs) {
     SCOPED_TRACE(doc.pdf);
+    // Each file is named by its report, never by the moment alone.
+    EXPECT_NE(QFileInfo(QString::fromStdString(doc.pdf)).fileName().left(7), "รายงาน-");
     EXPECT_EQ(qtest_pages::PageFaults(doc), std::vector<std::string>{});
     int words = 0;
     EXPECT_EQ(qtest_pages::WordsOffTheSheet(doc.pdf, words), std::vector<std::string>{});

@@ -84,6 +84,7 @@ TEST_F(SchoolYearRegisters, TheCashBookAgreesWithTheMoneyHeldOnEveryDate) {
   Journal().lblTabean[7].Click();
   ASSERT_TRUE(shown);
   EXPECT_EQ(printer->Docs(), 1);
+  EXPECT_EQ(printer->Calls().front().text, "สมุดเงินสด ปีงบประมาณ 2564");  // what its PDF is named after
   EXPECT_EQ(printer->Pages(), 3);  // 12 dates of 3 closing lines and 13 entries: 49 lines
   for (const char* page : {"หน้า 1/3", "หน้า 2/3", "หน้า 3/3"}) EXPECT_EQ(printer->TextsEqual(page).size(), 1u) << page;
   // The last date closes at 75,025.50 of off-budget money: carried forward, both
@@ -158,6 +159,7 @@ TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(printer->TextsEqual("เดือน  ธันวาคม").size(), 1u);
+  EXPECT_EQ(printer->Calls().front().text, "ทะเบียนคุมเงินนอกงบประมาณ " + LookupFdbName("020101") + " 2563-12");
   EXPECT_EQ(testsupport::TextsOverRules(*printer), std::vector<std::string>{});
 }
 

@@ -102,13 +102,24 @@ TEST_F(StateRevenue, OpeningRowsCountAsReceivedInTheYearLine) {
 TEST_F(StateRevenue, EmptyMonthsGridSizesAndTheYearLineWithoutRows) {
   AddOctober();
   auto& f = Open("12");
-  EXPECT_FALSE(f.imgBtnPrint.Visible);
   EXPECT_EQ(f.mfgVornTrans.Rows, 22);
   EXPECT_EQ(Cells(f.mfgVornTransMonth, 0, {3, 4}), (V{kZeroMark, kZeroMark}));
   EXPECT_EQ(Cells(f.mfgVornTransYear, 0, {3, 4, 5}), (V{"5,300", "300", "5,000"}));
-  // A month code that is none: no row for the month or the year, zero texts.
+  // The empty month prints: its month, nothing on its lines, the zero month line
+  // and the year's totals to it.
+  ASSERT_TRUE(f.imgBtnPrint.Visible);
+  f.imgBtnPrint.Click();
+  EXPECT_EQ(printer->Docs(), 1);
+  EXPECT_EQ(printer->Calls().front().text, "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน 2563-12");
+  EXPECT_EQ(printer->TextsEqual("เดือน  ธันวาคม").size(), 1u);
+  EXPECT_EQ(printer->TextsEqual("รวมเดือนนี้").size(), 1u);
+  for (const char* total : {"5,300", "300", "5,000"}) EXPECT_EQ(printer->TextsEqual(total).size(), 1u) << total;
+  for (const auto& t : printer->Texts()) EXPECT_FALSE(t.y1 > 4.7 && t.y1 < 17.9) << t.text;
+  // A month code that is none: no row for the month or the year, zero texts,
+  // nothing to print.
   f.Unload();
   auto& g = Open("");
+  EXPECT_FALSE(g.imgBtnPrint.Visible);
   EXPECT_EQ(g.imgCheckMark.Left, g.lblCheckBox[0].Left + 20);
   EXPECT_EQ(g.ChosenMonthCode, "");
   EXPECT_EQ(Cells(g.mfgVornTransYear, 0, {3, 4, 5}), (V{kZeroMark, kZeroMark, kZeroMark}));
@@ -134,6 +145,8 @@ TEST_F(StateRevenue, PrintsEveryRowWithTotalsOnTheLastSheetAndStaysOpen) {
   EXPECT_EQ(printer->Docs(), 1);
   EXPECT_EQ(printer->Pages(), 2);
   EXPECT_EQ(printer->TextsEqual("ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน").size(), 2u);
+  EXPECT_EQ(printer->TextsEqual("เดือน  มกราคม").size(), 2u);  // on both sheets
+  EXPECT_EQ(printer->Calls().front().text, "ทะเบียนคุมการรับและนำส่งเงินรายได้แผ่นดิน 2564-01");
   const auto month = printer->TextsEqual("รวมเดือนนี้");
   ASSERT_EQ(month.size(), 1u);
   EXPECT_EQ(month[0].page, 2);

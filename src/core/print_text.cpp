@@ -1,5 +1,6 @@
 #include "core/print_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/runtime.h"
@@ -53,14 +54,14 @@ void PrintTextCell(double left, double right, double y, const std::string& text,
   P.PrintInColumn(left, right, y, align == print::Align::Left ? text : word, align, rowHeight);
 }
 
-void PrintColumnHeading(double x, double y, double left, double right, const std::string& text) {
+void PrintColumnHeading(double x, double y, double left, double right, double bottom, const std::string& text) {
   print::Printer& P = print::DefaultPrinter();
   if (x + P.TextWidth(text) <= right - kRuleGap) {
     P.CurrentX = x;
     P.CurrentY = y;
     P.Print(text);
   } else {
-    PrintTextCell(left + kRuleGap, right - kRuleGap, y, text, print::Align::Centre);
+    PrintTextCell(left + kRuleGap, right - kRuleGap, y, text, print::Align::Centre, std::max(0.1, bottom - y));
   }
 }
 

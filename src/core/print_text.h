@@ -35,8 +35,9 @@ void PrintTextCell(double left, double right, double y, const std::string& text,
 // A column heading with its top left at (x, y), in the current font; one too
 // wide to end clear of the column's right rule from there is centred between
 // the rules instead (left and right: the rules' positions) and fitted as
-// PrintTextCell fits it.
-void PrintColumnHeading(double x, double y, double left, double right, const std::string& text);
+// PrintTextCell fits it, within the heading band that ends at `bottom` (the
+// rule under it): a heading set on two lines keeps above that rule.
+void PrintColumnHeading(double x, double y, double left, double right, double bottom, const std::string& text);
 
 // Between a printed text and the rule beside it.
 inline constexpr double kRuleGap = 0.06;

@@ -99,6 +99,24 @@ std::pair<double, double> ColumnAround(const std::vector<PrintRule>& frame, doub
   return {left, right};
 }
 
+// The first rule across x below y: where the band a heading at (x, y) stands
+// in ends (the first row's line when the frame draws none).
+double RuleBelow(const std::vector<PrintRule>& frame, double x, double y) {
+  double below = kRegisterFirstRowY;
+  auto consider = [&](double ry, double x1, double x2) {
+    if (ry > y + 1e-6 && ry < below && std::min(x1, x2) <= x && x <= std::max(x1, x2)) below = ry;
+  };
+  for (const PrintRule& r : frame) {
+    if (r.box) {
+      consider(r.y1, r.x1, r.x2);
+      consider(r.y2, r.x1, r.x2);
+    } else if (r.y1 == r.y2) {
+      consider(r.y1, r.x1, r.x2);
+    }
+  }
+  return below;
+}
+
 }  // namespace
 
 void RegisterScreen::PrintRegisterHeader() {
@@ -119,7 +137,7 @@ void RegisterScreen::PrintRegisterHeader() {
   // centred in its column and fitted to it.
   for (const PrintHeading& h : layout_.headings) {
     const auto [left, right] = ColumnAround(layout_.frame, h.x, h.y, P.TextHeight());
-    PrintColumnHeading(h.x, h.y, left, right, h.text);
+    PrintColumnHeading(h.x, h.y, left, right, RuleBelow(layout_.frame, h.x, h.y), h.text);
   }
 }
 

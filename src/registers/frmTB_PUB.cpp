@@ -201,7 +201,7 @@ void frmTB_PUB::PrintRegisterHeader(bool lastSheet) {
   P.FontBold = false;
   P.FontSize = 14;
   for (const Heading& h : kHeadings) {
-    core::PrintColumnHeading(h.x, h.y, h.left, h.right, h.text);
+    core::PrintColumnHeading(h.x, h.y, h.left, h.right, 4.8, h.text);
   }
   if (lastSheet) {
     PrintAt(8.0, 18.2, "รวมเดือนนี้");

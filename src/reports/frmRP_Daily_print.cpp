@@ -113,7 +113,7 @@ void frmRP_Daily::PrintDailyReportPage2544(bool last) {
   for (const auto& h : heads) {
     size_t c = 1;
     while (c + 1 < std::size(rules) && rules[c] <= h.x) ++c;
-    core::PrintColumnHeading(h.x, h.y, rules[c - 1], rules[c], h.text);
+    core::PrintColumnHeading(h.x, h.y, rules[c - 1], rules[c], 4.6, h.text);
   }
   if (!last) return;  // the totals and the signatures close the last page
 

@@ -109,6 +109,14 @@ TEST_F(BudgetRegisters, PrintsThePageShownOnceAndClosesEightSecondsLater) {
   if (19.3 + printer->TextWidthCm(receiver.text, {"CordiaUPC", 14}) <= 21.2 - 0.06) EXPECT_EQ(receiver.x1, 19.3);
   EXPECT_GE(receiver.x1, 19.2);
   EXPECT_LE(receiver.x1 + receiverWidth, 21.2);
+  // Every heading keeps within the heading band, a heading set on two lines too.
+  int headings = 0;
+  for (const auto& c : printer->Texts())
+    if (c.y1 >= 3.0 && c.y1 < 4.8) {
+      ++headings;
+      EXPECT_LE(c.y1 + printer->TextHeightCm(c.font), 4.8 + 1e-9) << c.text;
+    }
+  EXPECT_GE(headings, 9);
 
   // Rows at 4.8 + 0.6 r; the amount ends at 19.0, the send date one space short of 23.2.
   for (int r : {0, 1, 21}) {

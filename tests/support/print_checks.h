@@ -1,5 +1,7 @@
 #pragma once
-// Checks of a recorded print: that no text runs over a rule of its page.
+// Checks of a recorded print: that no text runs over a rule of its page, by the
+// recording backend's measure. The pages as they come out on paper, measured in
+// their real font, are checked by tests/qtui/pdf_pages.h.
 #include <string>
 #include <vector>
 

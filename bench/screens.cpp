@@ -17,6 +17,7 @@
 #include "audit/frmAudit04.h"
 #include "audit_limit.h"
 #include "bank/balance_views.h"
+#include "bank/frmBank_WDW.h"
 #include "bank/frmBookBank.h"
 #include "bench_file.h"
 #include "year_file.h"
@@ -164,14 +165,16 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                    frmBookBank().Unload();
                  },
                  [](bench::PlainRead& p) {
-                   p.Run("SELECT BB_No, Bank, AType, Acc, BB_Id, BB_Nm FROM BookBank ORDER BY BB_No", {});
-                   // The funds of each account, one index step per fund.
-                   for (const char* acc : bench::kAccounts)
-                     p.Run(
-                         "WITH RECURSIVE f(fid) AS (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 UNION ALL"
-                         " SELECT (SELECT Min(FID) FROM VORN02 WHERE BB_Id = ?1 AND FID > f.fid) FROM f"
-                         " WHERE f.fid IS NOT NULL) SELECT f.fid, FDB.sName FROM f JOIN FDB ON FDB.Id_No = f.fid",
-                         {acc});
+                   // The accounts in the list's order, each with the funds whose rows of
+                   // any year name it and their short names: one index step per fund.
+                   p.Run(
+                       "WITH RECURSIVE f(BB_Id, FID) AS (SELECT BB_Id, (SELECT Min(FID) FROM VORN02"
+                       " WHERE VORN02.BB_Id = BookBank.BB_Id) FROM BookBank UNION ALL SELECT f.BB_Id,"
+                       " (SELECT Min(FID) FROM VORN02 WHERE VORN02.BB_Id = f.BB_Id AND FID > f.FID) FROM f"
+                       " WHERE f.FID IS NOT NULL) SELECT b.Bank, b.AType, b.Acc, b.BB_Id, b.BB_Nm, f.FID, FDB.sName"
+                       " FROM BookBank AS b LEFT JOIN f ON f.BB_Id = b.BB_Id AND f.FID IS NOT NULL"
+                       " LEFT JOIN FDB ON FDB.Id_No = f.FID ORDER BY b.Bank, b.AType, f.FID",
+                       {});
                  },
                  nullptr});
 
@@ -183,6 +186,26 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                        " FDB.Id_No = v.FID WHERE v.FYear = ? AND v.BB_Id = ? AND v.BNK <> 0"
                        " ORDER BY v.D8601, v.Id_No",
                        {fy, bench::kAccounts[0]});
+                 },
+                 nullptr});
+
+  // The withdrawal's opening: the funds holding bank money that a row of theirs can
+  // carry a withdrawal from (a row held in the bank or that brought money in, whose
+  // money group still holds some), with their names; the accounts with their
+  // balances.
+  out.push_back({"frmBank_WDW (withdrawal)", "open", nullptr, OpenList(h, &frmBank_WDW),
+                 [fy](bench::PlainRead& p) {
+                   p.Run(
+                       "SELECT f.FID, f.S, FDB.Name, FDB.sName FROM (SELECT FID, Sum(BNK) AS S FROM VORN02"
+                       " WHERE FYear = ?1 GROUP BY FID) AS f LEFT JOIN FDB ON FDB.Id_No = f.FID WHERE f.S <> 0"
+                       " AND EXISTS (SELECT 1 FROM VORN02 AS v WHERE v.FYear = ?1 AND v.FID = f.FID AND"
+                       " (v.SPAP = 'BNK' OR v.SPAP = 'INT' OR v.BNK > 0) AND v.WG <> 0 AND"
+                       " (SELECT Sum(BNK) FROM VORN02 AS g WHERE g.FYear = ?1 AND g.WG = v.WG) > 0)",
+                       {fy});
+                   p.Run(
+                       "SELECT b.Bank, b.BB_Nm, b.Acc, b.BB_Id, (SELECT Sum(BNK) FROM VORN02 WHERE FYear = ?1"
+                       " AND BB_Id = b.BB_Id) FROM BookBank AS b ORDER BY b.BB_No",
+                       {fy});
                  },
                  nullptr});
 
@@ -232,6 +255,23 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                  },
                  [fy](bench::PlainRead& p) { p.Run(kYearSums, {fy}, {kLastDay}); }, [] { frmRP_Daily().Unload(); }});
 
+  // The state revenue waiting to be remitted, opened from its menu as the user opens
+  // it: the rows waiting, with their funds' names, and the cash in hand.
+  out.push_back({"frmPUBJai", "open", [] { mdMain::SubMenuCode = "NumSong"; }, OpenList(h, &frmPUBJai),
+                 [fy](bench::PlainRead& p) {
+                   p.Run(
+                       "SELECT v.Id_No, v.LinkID, v.CATR, v.SBCATR, v.WRKCode, v.RKN, v.D8601, v.TrnDate, v.FID,"
+                       " v.Amt, v.SubGrp, v.ItemCode, v.JBLev, v.SPAP, v.SIT, v.WG, v.BB_Id, v.BB_Nm, v.CBQID,"
+                       " v.MainGrp, FDB.Name FROM VORN02 AS v LEFT JOIN FDB ON FDB.Id_No = v.FID"
+                       " WHERE v.FYear = ? AND v.CATR = 'PUB' AND v.Status = 'ROR' ORDER BY v.D8601, v.Id_No",
+                       {fy});
+                   p.Run(
+                       "SELECT Sum(CSH) FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND SPAP = 'CSH' AND SIT = 'HND'"
+                       " GROUP BY FID HAVING Sum(CSH) > 0",
+                       {fy});
+                 },
+                 [] { mdMain::SubMenuCode.clear(); }});
+
   // The small lists: the columns each shows of the rows it lists.
   struct List {
     const char* name;
@@ -248,9 +288,6 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
       {"frmTB_KooJai", OpenList(h, &frmTB_KooJai),
        "SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02"
        " WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No"},
-      {"frmPUBJai", OpenList(h, &frmPUBJai),
-       "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, FID, CSH, SPAP, SIT FROM VORN02"
-       " WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No"},
       {"frmTB_KoomBudget", OpenList(h, &frmTB_KoomBudget),
        "SELECT Id_No, D8601, TrnDate, TrnType, Ref, Item, Amt, Mnth FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No"},
       {"frmTAXJai", OpenList(h, &frmTAXJai),
@@ -296,6 +333,9 @@ void MakeLimitCopy() {
       " DBT)",
       "CREATE INDEX L_Year_Work ON VORN02 (FYear, WRKCode, Status, D8601)",
       "CREATE INDEX L_Year_Cat ON VORN02 (FYear, CATR, Status, D8601)",
+      "CREATE INDEX L_Year_Cat_Order ON VORN02 (FYear, CATR, Status, D8601, Id_No)",
+      "CREATE INDEX L_Year_Cat_InHand ON VORN02 (FYear, CATR, SPAP, SIT, FID, CSH)",
+      "CREATE INDEX L_Year_Fund_Carry ON VORN02 (FYear, FID, SPAP, BNK, WG)",
       "CREATE INDEX L_Year_Book ON VORN02 (FYear, CodeJ, D8601)",
       "CREATE INDEX L_Year_Guarantee ON VORN02 (FYear, PKT, D8601)",
       "CREATE INDEX L_Year_Opening ON VORN02 (FYear, YM, Id_No)",

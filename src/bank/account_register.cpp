@@ -19,11 +19,12 @@ std::string Text(const db::Recordset& rs, const char* col) {
 }
 
 // Each account the statement reads, in its order.
-void ForEachAccount(const char* sql, const std::function<void(const db::Recordset&)>& take) {
+void ForEachAccount(const std::string& sql, const std::function<void(const db::Recordset&)>& take,
+                    const std::vector<db::Value>& params = {}) {
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(sql, cn);
+  rs.Open(sql, cn, params);
   for (; !rs.Eof(); rs.MoveNext()) take(rs);
   rs.Close();
   cn.Close();
@@ -69,14 +70,23 @@ std::vector<BookBankRow> ReadAccountsByBank() {
   return out;
 }
 
-std::vector<ListedAccount> ReadAccountsByNumber() {
+std::string AccountBalancesByNumberQuery() {
+  // Each balance from the account index alone.
+  return "SELECT Bank, BB_Nm, Acc, BB_Id, (SELECT Sum(BNK) FROM VORN02 WHERE FYear = ?1 AND"
+         " VORN02.BB_Id = trim(BookBank.BB_Id)) AS Balance FROM BookBank ORDER BY BB_No";
+}
+
+std::vector<ListedAccount> ReadAccountsByNumber(bool balances) {
   std::vector<ListedAccount> out;
-  ForEachAccount("SELECT * FROM BookBank ORDER BY BB_No", [&](const db::Recordset& rs) {
+  auto take = [&](const db::Recordset& rs) {
     auto text = [&](const char* c) {
       return rs[c].IsNull() ? std::nullopt : std::optional(TrimStoredText(rs[c].Text()));
     };
-    out.push_back({text("Bank"), text("BB_Nm"), text("Acc"), text("BB_Id")});
-  });
+    ListedAccount& a = out.emplace_back(ListedAccount{text("Bank"), text("BB_Nm"), text("Acc"), text("BB_Id"), {}});
+    if (balances && a.BB_Id && !rs["Balance"].IsNull()) a.balance = rs["Balance"].Cur();
+  };
+  if (balances) ForEachAccount(AccountBalancesByNumberQuery(), take, {mdMain::CurVornYear});
+  else ForEachAccount("SELECT * FROM BookBank ORDER BY BB_No", take);
   return out;
 }
 
@@ -129,12 +139,40 @@ std::string AccountFundsQuery(const std::string& column, bool inChart) {
          " JOIN FDB ON f.FID = FDB.Id_No WHERE f.FID IS NOT NULL ORDER BY f.FID, FDB." + column;
 }
 
+namespace {
+
+void AppendFundLabel(std::string& labels, const db::Value& shortName) {
+  const std::string label = FundLabel(shortName.IsNull() ? std::string() : shortName.Text());
+  if (!label.empty()) labels += label + " ";
+}
+
+}  // namespace
+
 std::string AccountFundLabels(const std::string& bbId) {
   std::string out;
-  for (const auto& [fid, shortName] : AccountFunds(bbId, "sName", false)) {
-    const std::string label = FundLabel(shortName.IsNull() ? std::string() : shortName.Text());
-    if (!label.empty()) out += label + " ";
-  }
+  for (const auto& [fid, shortName] : AccountFunds(bbId, "sName", false)) AppendFundLabel(out, shortName);
+  return out;
+}
+
+std::string AccountsFundsQuery() {
+  // The account query's steps, taken for every account at once.
+  return "WITH RECURSIVE a(BB_Id) AS (SELECT DISTINCT ifnull(trim(BB_Id), '') FROM BookBank),"
+         " f(BB_Id, FID) AS (SELECT a.BB_Id, (SELECT Min(FID) FROM VORN02 WHERE VORN02.BB_Id = a.BB_Id) FROM a"
+         " UNION ALL SELECT f.BB_Id, (SELECT Min(FID) FROM VORN02 WHERE VORN02.BB_Id = f.BB_Id AND FID > f.FID)"
+         " FROM f WHERE f.FID IS NOT NULL)"
+         " SELECT DISTINCT f.BB_Id, f.FID, FDB.sName FROM f LEFT JOIN FDB ON f.FID = FDB.Id_No"
+         " WHERE f.FID IS NOT NULL ORDER BY f.BB_Id, f.FID, FDB.sName";
+}
+
+std::map<std::string, std::string> ReadAccountsFundLabels() {
+  std::map<std::string, std::string> out;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(AccountsFundsQuery(), cn);
+  for (; !rs.Eof(); rs.MoveNext()) AppendFundLabel(out[rs["BB_Id"].Text()], rs["sName"]);
+  rs.Close();
+  cn.Close();
   return out;
 }
 

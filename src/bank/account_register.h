@@ -2,6 +2,7 @@
 // The account register's data: the accounts, the labels of the funds that use an
 // account, and the writes of an entry, a delete and a close.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,13 @@ std::vector<BookBankRow> ReadAccountsByBank();
 // An account as the account lists show it: its texts trimmed, none for Null.
 struct ListedAccount {
   std::optional<std::string> Bank, BB_Nm, Acc, BB_Id;
+  Money balance;  // read only when asked for
 };
-// Every account, by number (BB_No).
-std::vector<ListedAccount> ReadAccountsByNumber();
+// Every account, by number (BB_No); with `balances`, each with its balance in the
+// fiscal year (Sum(BNK) of the year's rows carrying its number, 0 for none).
+std::vector<ListedAccount> ReadAccountsByNumber(bool balances = false);
+// Its statement with the balances (bound: the year).
+std::string AccountBalancesByNumberQuery();
 // The account name of an account number; "" when none has it.
 std::string LookupBookBankName(const std::string& bbId);
 
@@ -38,6 +43,12 @@ std::string AccountFundsQuery(const std::string& column, bool inChart);
 // The labels of the funds whose journal rows (of any year) carry the account
 // number, each followed by one blank.
 std::string AccountFundLabels(const std::string& bbId);
+
+// The same for every account of the register at once, keyed by its number
+// (trimmed, "" for Null); an account no row carries has none.
+std::map<std::string, std::string> ReadAccountsFundLabels();
+// Its statement (nothing bound).
+std::string AccountsFundsQuery();
 
 // The names of the funds whose journal rows (of any year) carry the account number.
 std::vector<std::string> AccountFundNames(const std::string& bbId);

@@ -8,6 +8,7 @@
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 namespace bank {
 
@@ -31,6 +32,12 @@ auto ReadFirst(const std::string& sql, const std::vector<db::Value>& params, Tak
 int64_t IntOr0(const db::Recordset& rs, const char* c) { return rs[c].IsNull() ? 0 : rs[c].Int(); }
 Money MoneyOr0(const db::Recordset& rs, const char* c) { return rs[c].IsNull() ? Money() : rs[c].Cur(); }
 
+// A row that can carry a withdrawal: held in the bank or as interest, or one that
+// brought money into the bank (a deposit of cash or of a cheque among them).
+std::string Carries(const std::string& v) {
+  return "(" + v + ".SPAP = 'BNK' OR " + v + ".SPAP = 'INT' OR " + v + ".BNK > 0)";
+}
+
 }  // namespace
 
 std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
@@ -39,15 +46,13 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   OpenReadConnection(cn);
   db::Recordset rs;
   // The bank money of every row's group comes with the rows, grouped over the
-  // groups of this fund's bank rows only. A row that brought money into the bank
-  // (a deposit of cash or of a cheque among them) carries a withdrawal as a row
-  // held in the bank does; a group is offered once, by its first such row.
-  const char* const carries = "(SPAP = 'BNK' OR SPAP = 'INT' OR BNK > 0)";
-  rs.Open(std::string("SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, "
-                      "v.CATR, v.RKN, g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? "
-                      "AND WG IN (SELECT WG FROM VORN02 WHERE FYear = ? AND FID = ? AND ") +
-              carries + ") GROUP BY WG) AS g ON g.WG = v.WG WHERE v.FYear = ? AND v.FID = ? AND (v." +
-              "SPAP = 'BNK' OR v.SPAP = 'INT' OR v.BNK > 0) AND v.WG <> 0 AND g.S > 0 ORDER BY v.Id_No",
+  // groups of this fund's bank rows only; a group is offered once, by its first
+  // such row.
+  rs.Open("SELECT v.Id_No, v.LinkID, v.WG, v.TrnDate, v.Item, v.FID, v.MainGrp, v.SubGrp, v.ItemCode, "
+          "v.CATR, v.RKN, g.S FROM VORN02 AS v JOIN (SELECT WG, Sum(BNK) AS S FROM VORN02 WHERE FYear = ? "
+          "AND WG IN (SELECT WG FROM VORN02 AS c WHERE c.FYear = ? AND c.FID = ? AND " +
+              Carries("c") + ") GROUP BY WG) AS g ON g.WG = v.WG WHERE v.FYear = ? AND v.FID = ? AND " + Carries("v") +
+              " AND v.WG <> 0 AND g.S > 0 ORDER BY v.Id_No",
           cn, {mdMain::CurVornYear, mdMain::CurVornYear, fid, mdMain::CurVornYear, fid});
   std::set<int64_t> groups;
   for (; !rs.Eof(); rs.MoveNext()) {
@@ -73,20 +78,37 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid) {
   return out;
 }
 
+std::string BankSumsByFundQuery() {
+  // The sums come from the fund index alone, in its order. Whether a row of the
+  // fund carries a withdrawal is asked of the funds holding bank money only, and
+  // stops at the first such row whose group still holds bank money.
+  const std::string key = "ifnull(trim(y.FID), '')";
+  return "SELECT y.FID, Sum(y.BNK) AS S, CASE WHEN Sum(y.BNK) <> 0 THEN EXISTS (SELECT 1 FROM VORN02 AS v"
+         " WHERE v.FYear = ?1 AND v.FID = " +
+         key + " AND " + Carries("v") +
+         " AND v.WG <> 0 AND (SELECT Sum(g.BNK) FROM VORN02 AS g WHERE g.FYear = ?1 AND g.WG = v.WG) > 0)"
+         " ELSE 0 END AS Drawable, CASE WHEN Sum(y.BNK) <> 0 THEN (SELECT Name FROM FDB WHERE Id_No = " +
+         key + ") END AS Name, CASE WHEN Sum(y.BNK) <> 0 THEN (SELECT sName FROM FDB WHERE Id_No = " + key +
+         ") END AS sName FROM VORN02 AS y WHERE y.FYear = ?1 GROUP BY y.FID ORDER BY y.FID";
+}
+
 std::vector<FundBankSum> ReadBankSumsByFund() {
   std::vector<FundBankSum> out;
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT FID, Sum(BNK) AS SumOfBNK FROM VORN02 WHERE FYear = ? GROUP BY FID ORDER BY FID", cn,
-          {mdMain::CurVornYear});
-  for (; !rs.Eof(); rs.MoveNext()) {
-    FundBankSum f{rs["FID"].IsNull() ? "" : TrimStoredText(rs["FID"].Text()), std::nullopt};
-    if (!rs["SumOfBNK"].IsNull()) f.sum = rs["SumOfBNK"].Cur();
-    out.push_back(std::move(f));
+  db::RowReader rd(cn, BankSumsByFundQuery(), {mdMain::CurVornYear});
+  const int pFid = rd.Column("FID"), pSum = rd.Column("S"), pDrawable = rd.Column("Drawable"),
+            pName = rd.Column("Name"), pShort = rd.Column("sName");
+  std::string scratch;
+  auto trimmed = [&](int p) { return std::string(TrimStoredView(rd.TextView(p, scratch))); };
+  while (rd.Next()) {
+    FundBankSum& f = out.emplace_back();
+    f.fid = trimmed(pFid);
+    if (!rd.IsNull(pSum)) f.sum = rd.Field(pSum).Cur();
+    f.drawable = !rd.IsNull(pDrawable) && rd.Field(pDrawable).Int() != 0;
+    f.name = trimmed(pName);
+    f.shortName = trimmed(pShort);
   }
-  rs.Close();
-  cn.Close();
   return out;
 }
 

@@ -25,12 +25,19 @@ std::vector<BankSourceRow> ReadFundBankRows(const std::string& fid);
 using ::FundBankMoney;
 
 // Per fund of the year, in FID order, Sum(BNK) of its rows; the FID trimmed ("" for
-// Null), the sum empty where every BNK summed is Null.
+// Null), the sum empty where every BNK summed is Null. A fund whose sum is not 0
+// tells whether a withdrawal can draw on it (ReadFundBankRows would find a row),
+// and comes with the chart's name and short name (trimmed, "" where the chart has
+// none).
 struct FundBankSum {
   std::string fid;
   std::optional<Money> sum;
+  bool drawable = false;
+  std::string name, shortName;
 };
 std::vector<FundBankSum> ReadBankSumsByFund();
+// Its statement (bound: the year).
+std::string BankSumsByFundQuery();
 
 // What the cash is taken for: a loan (an advance) takes none of the money held for
 // others; a deposit takes no withheld tax, which waits in hand for its remittance.

@@ -89,7 +89,8 @@ void SetupAccountGrid(forms::FlexGrid& grid, AccountColumns columns) {
 }
 
 void FillBookBankGrid(forms::FlexGrid& grid, AccountColumns columns, bool clear) {
-  const std::vector<ListedAccount> accounts = ReadAccountsByNumber();
+  const bool balances = columns.balances && grid.Cols.get() > 4;
+  const std::vector<ListedAccount> accounts = ReadAccountsByNumber(balances);
   if (clear) grid.Clear();
   grid.Rows = static_cast<int>(accounts.size());
   auto cell = [](const std::optional<std::string>& text, const char* lead) { return text ? lead + *text : ""; };
@@ -99,10 +100,7 @@ void FillBookBankGrid(forms::FlexGrid& grid, AccountColumns columns, bool clear)
     grid.TextMatrix(r, 1) = cell(a.BB_Nm, " ");
     grid.TextMatrix(r, 2) = cell(a.Acc, "");
     grid.TextMatrix(r, 3) = cell(a.BB_Id, " ");
-    if (columns.balances && grid.Cols.get() > 4) {
-      const Money balance = a.BB_Id ? GetBookBankBalance(*a.BB_Id) : Money();
-      grid.TextMatrix(r, 4) = journal::MoneyText(balance, "##,###,###.00");
-    }
+    if (balances) grid.TextMatrix(r, 4) = journal::MoneyText(a.balance, "##,###,###.00");
   }
 }
 

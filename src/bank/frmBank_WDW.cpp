@@ -143,20 +143,17 @@ void frmBank_WDW::DepositStartTimer() {
 }
 
 void frmBank_WDW::LoadBankFunds() {
-  std::vector<std::pair<std::string, Money>> funds;
-  const std::vector<bank::FundBankSum> sums = bank::ReadBankSumsByFund();
-  if (!sums.empty()) ShowBackground(1);
-  for (const bank::FundBankSum& f : sums)
-    if (f.sum && *f.sum != Money()) funds.emplace_back(f.fid, *f.sum);
+  std::vector<bank::FundBankSum> funds = bank::ReadBankSumsByFund();
+  if (!funds.empty()) ShowBackground(1);
   // A fund is offered only where a row can carry the withdrawal: money drawn on no
   // row would start a group of its own below zero.
-  std::erase_if(funds, [](const auto& f) { return bank::ReadFundBankRows(f.first).empty(); });
+  std::erase_if(funds, [](const bank::FundBankSum& f) { return !f.sum || *f.sum == Money() || !f.drawable; });
   mfgCashDetail.Rows = static_cast<int>(funds.size());
   for (int i = 0; i < static_cast<int>(funds.size()); ++i) {
-    mfgCashDetail.TextMatrix(i, 0) = GetFundName(funds[i].first);
-    mfgCashDetail.TextMatrix(i, 1) = journal::MoneyText(funds[i].second, "#,###,###.00");
-    mfgCashDetail.TextMatrix(i, 3) = funds[i].first;
-    mfgCashDetail.TextMatrix(i, 4) = FdbShortName(funds[i].first);
+    mfgCashDetail.TextMatrix(i, 0) = funds[i].name;
+    mfgCashDetail.TextMatrix(i, 1) = journal::MoneyText(*funds[i].sum, "#,###,###.00");
+    mfgCashDetail.TextMatrix(i, 3) = funds[i].fid;
+    mfgCashDetail.TextMatrix(i, 4) = funds[i].shortName;
   }
 }
 

@@ -176,6 +176,7 @@ void frmBookBank::SetupAccountGrids() {
 
 void frmBookBank::LoadAccountList() {
   const std::vector<bank::BookBankRow> accounts = bank::ReadAccountsByBank();
+  const std::map<std::string, std::string> labels = bank::ReadAccountsFundLabels();
   if (accounts.empty()) {
     ShowModeButtons(false);
     imgBtnAddNew.Visible = true;
@@ -192,7 +193,8 @@ void frmBookBank::LoadAccountList() {
     const bank::BookBankRow& a = accounts[i];
     SetRow(mfgBankList, i, a, i + 1);
     SetRow(mfgBankList02, i, a, i + 1);
-    mfgBankList.TextMatrix(i, 5) = bank::AccountFundLabels(a.BB_Id);
+    const auto it = labels.find(a.BB_Id);
+    mfgBankList.TextMatrix(i, 5) = it == labels.end() ? std::string() : it->second;
     mfgBankList.Row = i;
     mfgBankList.Col = 5;
     mfgBankList.CellFontSize = 10.0;

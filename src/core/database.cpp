@@ -325,6 +325,14 @@ void AddMissingIndexes(db::Connection& cn) {
   // the others.
   ensureIndex("VORN02_Year_Work", "CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601, Id_No, Status)");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Book ON VORN02 (FYear, CodeJ, D8601)");
+  // The few rows of state revenue: those waiting to be remitted in their list's
+  // order, and its cash in hand per fund from the index alone.
+  ensureIndex("VORN02_Year_StateRevenue_Waiting",
+              "CREATE INDEX VORN02_Year_StateRevenue_Waiting ON VORN02 (FYear, Status, D8601, Id_No)"
+              " WHERE CATR = 'PUB'");
+  ensureIndex("VORN02_Year_StateRevenue_InHand",
+              "CREATE INDEX VORN02_Year_StateRevenue_InHand ON VORN02 (FYear, SPAP, SIT, FID, CSH, CATR)"
+              " WHERE CATR = 'PUB'");
   // The few rows of guarantee money and of opening balances (these also in their
   // list's order).
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");

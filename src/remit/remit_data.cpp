@@ -42,10 +42,13 @@ const core::RowColumns<R> kColumns = {
 
 }  // namespace
 
+std::string StateRevenueAwaitingQuery() {
+  return "SELECT " + kColumns.ColumnList() +
+         " FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No";
+}
+
 std::vector<StateRevenueRow> ReadStateRevenueAwaiting() {
-  return kColumns.ReadAll(
-      "SELECT * FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND Status = 'ROR' ORDER BY D8601, Id_No",
-      {mdMain::CurVornYear});
+  return kColumns.ReadAll(StateRevenueAwaitingQuery(), {mdMain::CurVornYear});
 }
 
 std::optional<StateRevenueRow> ReadStateRevenueRemittance(int64_t idNo) {
@@ -53,15 +56,17 @@ std::optional<StateRevenueRow> ReadStateRevenueRemittance(int64_t idNo) {
                             {mdMain::CurVornYear, idNo});
 }
 
+std::string StateRevenueCashInHandQuery() {
+  return "SELECT Sum(CSH) AS SumOfCSH FROM VORN02 WHERE FYear = ? AND CATR = 'PUB' AND SPAP = 'CSH' AND SIT = 'HND'"
+         " GROUP BY FID HAVING Sum(CSH) > 0";
+}
+
 Money StateRevenueCashInHand() {
   Money total;
   db::Connection cn;
   OpenReadConnection(cn);
   db::Recordset rs;
-  rs.Open(
-      "SELECT Sum(CSH) AS SumOfCSH FROM VORN02 GROUP BY FYear, CATR, FID, SPAP, SIT "
-      "HAVING FYear = ? AND CATR = 'PUB' AND SPAP = 'CSH' AND SIT = 'HND' AND Sum(CSH) > 0",
-      cn, {mdMain::CurVornYear});
+  rs.Open(StateRevenueCashInHandQuery(), cn, {mdMain::CurVornYear});
   for (; !rs.Eof(); rs.MoveNext())
     if (!rs["SumOfCSH"].IsNull()) total += rs["SumOfCSH"].Cur();
   rs.Close();

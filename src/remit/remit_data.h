@@ -26,10 +26,14 @@ struct StateRevenueRow {
 
 // State revenue awaiting remittance (CATR "PUB", Status "ROR"), by day and Id_No.
 std::vector<StateRevenueRow> ReadStateRevenueAwaiting();
+// Its statement (bound: the year).
+std::string StateRevenueAwaitingQuery();
 // Remittance row idNo (WRKCode "PUBJ"); none when it is gone.
 std::optional<StateRevenueRow> ReadStateRevenueRemittance(int64_t idNo);
 // State revenue's cash in hand: the sum over its funds held as cash in hand
 // (SPAP "CSH", SIT "HND") whose cash is above zero.
 Money StateRevenueCashInHand();
+// Its statement (bound: the year): one sum per such fund.
+std::string StateRevenueCashInHandQuery();
 
 }  // namespace remit

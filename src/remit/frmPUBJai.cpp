@@ -195,63 +195,73 @@ void frmPUBJai::LoadPubAwaitingList() {
   SetupPubAwaitingGrid();
   // Names looked up once per item, not once per row.
   std::map<std::string, std::string> fundNames, kindNames;
-  auto fund = [&](const std::string& fid) {
-    if (!fundNames.count(fid)) fundNames[fid] = GetFundName(fid);
-    return fundNames[fid];
+  auto fund = [&](const std::string& fid) -> const std::string& {
+    auto it = fundNames.find(fid);
+    if (it == fundNames.end()) it = fundNames.emplace(fid, GetFundName(fid)).first;
+    return it->second;
   };
-  auto kind = [&](const std::string& rkn) {
-    if (!kindNames.count(rkn)) kindNames[rkn] = LookupRknName(rkn);
-    return kindNames[rkn];
+  auto kind = [&](const std::string& rkn) -> const std::string& {
+    auto it = kindNames.find(rkn);
+    if (it == kindNames.end()) it = kindNames.emplace(rkn, LookupRknName(rkn)).first;
+    return it->second;
   };
   std::string lastShown = "\x01";
-  int r = 0;
-  for (const remit::StateRevenueRow& row : rows) {
-    forms::FlexGrid& g = mfgRaiDaiGov;
-    g.Rows = r + 1;
+  forms::FlexGrid& g = mfgRaiDaiGov;
+  g.Rows = static_cast<int>(rows.size());
+  std::string amount;
+  forms::RowTexts t;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const remit::StateRevenueRow& row = rows[static_cast<size_t>(r)];
+    std::string_view cells[30];
+    cells[kColFlag] = "N";
+    cells[2] = "นำส่ง";
+    cells[kColIdNo] = row.Id_No;
+    cells[kColLinkID] = row.LinkID;
+    cells[kColCATR] = row.CATR;
+    cells[kColSBCATR] = row.SBCATR;
+    cells[kColWRKCode] = row.WRKCode;
+    if (row.RKN) cells[kColRKN] = *row.RKN;
+    const std::string& d = row.D8601;
+    if (row.TrnDate && d != lastShown) {
+      cells[kColDate] = *row.TrnDate;
+      lastShown = d;
+    }
+    if (row.FID) {
+      const std::string& name = fund(*row.FID);
+      cells[kColItem] = name;
+      cells[kColFID] = *row.FID;
+      cells[kColName] = name;
+    }
+    amount.clear();
+    if (row.Amt) {
+      AppendAmountText(*row.Amt, amount);
+      cells[kColAmt] = amount;
+    }
+    cells[kColSubGrp] = row.SubGrp;
+    cells[kColItemCode] = row.ItemCode;
+    if (row.RKN) cells[kColKind] = kind(*row.RKN);
+    cells[kColD8601] = d;
+    cells[kColJBLev] = row.JBLev;
+    const remit::PubMoneyState st = remit::PubMoneyStateOf(row.SPAP, row.SIT);
+    cells[kColState] = st.text;
+    cells[kColWG] = row.WG;
+    if (row.BB_Id) cells[kColBBId] = *row.BB_Id;
+    if (row.BB_Nm) cells[kColBBNm] = *row.BB_Nm;
+    cells[kColCBQID] = row.CBQID;
+    if (st.cashInHand) cells[kColInHand] = "Y";
+    cells[kColMainGrp] = row.MainGrp;
+    if (st.interestInBank) cells[kColInterest] = "BNK";
+    for (std::string_view c : cells) t.Add(c);
+    g.SetRowTexts(r, t);
     g.Row = r;
     g.Col = kColTick;
     g.CellPicture = picUnchecked.Picture.get();
     g.CellAlignment = forms::vbCenter;
-    auto set = [&](int c, const std::string& v) { g.TextMatrix(r, c) = v; };
-    set(kColFlag, "N");
-    set(2, "นำส่ง");
-    set(kColIdNo, row.Id_No);
-    set(kColLinkID, row.LinkID);
-    set(kColCATR, row.CATR);
-    set(kColSBCATR, row.SBCATR);
-    set(kColWRKCode, row.WRKCode);
-    set(kColRKN, row.RKN.value_or(""));
-    const std::string& d = row.D8601;
-    if (row.TrnDate && d != lastShown) {
-      set(kColDate, *row.TrnDate);
-      lastShown = d;
-    }
-    if (row.FID) {
-      set(kColItem, fund(*row.FID));
-      set(kColFID, *row.FID);
-      set(kColName, fund(*row.FID));
-    }
-    if (row.Amt) set(kColAmt, FormatMoneyText(FormatNumberPattern(*row.Amt, "#,###,###.00")));
-    set(kColSubGrp, row.SubGrp);
-    set(kColItemCode, row.ItemCode);
-    if (row.RKN) set(kColKind, kind(*row.RKN));
-    set(kColD8601, d);
-    set(kColJBLev, row.JBLev);
-    const remit::PubMoneyState st = remit::PubMoneyStateOf(row.SPAP, row.SIT);
-    set(kColState, st.text);
-    set(kColWG, row.WG);
     if (st.withdrawMarker) {
       g.Col = kColWDW;
       g.CellPicture = picWDW.Picture.get();
       g.CellAlignment = forms::vbCenter;
     }
-    if (row.BB_Id) set(kColBBId, *row.BB_Id);
-    if (row.BB_Nm) set(kColBBNm, *row.BB_Nm);
-    set(kColCBQID, row.CBQID);
-    if (st.cashInHand) set(kColInHand, "Y");
-    set(kColMainGrp, row.MainGrp);
-    if (st.interestInBank) set(kColInterest, "BNK");
-    ++r;
   }
   TickedSum = Money();
   // Every row comes back unticked: an earlier confirm no longer holds.

@@ -133,6 +133,44 @@ TEST_F(WithdrawalScreenTest, TheFundListShowsFundsWithBankMoneyAndTheFirstStepsF
   EXPECT_EQ(Col(5, "STEPNOW"), "1");  // part of its money
 }
 
+// A fund is offered only where a row of its own can carry the withdrawal: a row
+// held in the bank, as interest, or that brought money in, whose group still holds
+// bank money; the accounts show their balances of the year.
+TEST_F(WithdrawalScreenTest, OnlyAFundWithARowToDrawOnIsOfferedAndEachAccountShowsItsBalance) {
+  Bank(5, "990101", 1000);
+  AddRow("2564", 6, {{"FID", "990101"}, {"BNK", Money::FromBaht(-1000)}, {"WG", int64_t{5}}, {"SPAP", "CSH"}});
+  AddRow("2564", 7, {{"FID", "990101"}, {"BNK", Money::FromBaht(300)}, {"WG", int64_t{0}}, {"SPAP", "BNK"}});
+  Bank(8, "990102", 400, "222-2", "INT");
+  AddRow("2564", 9,
+         {{"FID", "990103"}, {"SPAP", "CSH"}, {"BNK", Money::FromBaht(250)}, {"WG", int64_t{9}}, {"BB_Id", "111-1"}});
+  Bank(10, "990199", 60);  // a fund the chart lacks
+  AddRow("2563", 11, {{"FID", "990101"}, {"BNK", Money::FromBaht(5000)}, {"WG", int64_t{11}}, {"SPAP", "BNK"}});
+  Withdraw([&](class frmBank_WDW& s) {
+    EXPECT_EQ(s.BackgroundIndex(), 1);
+    EXPECT_EQ(Column(s.mfgCashDetail, 3), (std::vector<std::string>{"990102", "990103", "990199"}));
+    EXPECT_EQ(Column(s.mfgCashDetail, 0), (std::vector<std::string>{"เงินทดสอบสอง", "เงินทดสอบสาม", ""}));
+    EXPECT_EQ(Column(s.mfgCashDetail, 1), (std::vector<std::string>{"400", "250", "60"}));
+    EXPECT_EQ(Column(s.mfgCashDetail, 4), (std::vector<std::string>{"ทดสอบสอง", "ทดสอบสาม", ""}));
+    EXPECT_EQ(Column(s.mfgBankWDW, 3), (std::vector<std::string>{" 111-1", " 222-2"}));
+    EXPECT_EQ(Column(s.mfgBankWDW, 4), (std::vector<std::string>{"1,310", "400"}));
+  });
+}
+
+// A year whose funds hold no bank money offers none; the hint shows only when the
+// year has rows at all.
+TEST_F(WithdrawalScreenTest, AYearWithoutBankMoneyOffersNoFund) {
+  Withdraw([&](class frmBank_WDW& s) {
+    EXPECT_EQ(s.mfgCashDetail.Rows.get(), 0);
+    EXPECT_EQ(s.BackgroundIndex(), 0);
+  });
+  Bank(5, "990101", 500);
+  AddRow("2564", 6, {{"FID", "990101"}, {"BNK", Money::FromBaht(-500)}, {"WG", int64_t{5}}});
+  Withdraw([&](class frmBank_WDW& s) {
+    EXPECT_EQ(s.mfgCashDetail.Rows.get(), 0);
+    EXPECT_EQ(s.BackgroundIndex(), 1);
+  });
+}
+
 // Each fund click chooses its source afresh among the fund's bank rows whose
 // group still holds bank money; a fund whose money sits in a cash deposit draws
 // on that deposit, and its group's bank money goes no lower than zero.

@@ -10,6 +10,7 @@
 
 #include "audit/audit_data.h"
 #include "bank/account_register.h"
+#include "bank/bank_data.h"
 #include "bank/balance_data.h"
 #include "core/database.h"
 #include "core/mdMain.h"
@@ -21,6 +22,7 @@
 #include "registers/off_budget.h"
 #include "reports/daily_2515.h"
 #include "reports/daily_2544.h"
+#include "remit/remit_data.h"
 #include "remit/tax_list_data.h"
 #include "reports/subsidy_use.h"
 #include "support/temp_folder.h"
@@ -251,6 +253,26 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        "s USING INDEX VORN02_Year_Id (FYear=? AND Id_No=?)"},
       {"the subsidies' use to a day", reports::SubsidyFiguresQuery(), subsidyParams,
        "COVERING INDEX VORN02_Year_Fund (FYear=? AND FID=?)", true},
+      {"the funds' bank money", bank::BankSumsByFundQuery(), {year}, "COVERING INDEX VORN02_Year_Fund (FYear=?)", true},
+      {"whether a fund's row can carry a withdrawal",
+       bank::BankSumsByFundQuery(),
+       {year},
+       "v USING INDEX VORN02_Year_Fund (FYear=? AND FID=?)"},
+      {"the accounts with their balances",
+       bank::AccountBalancesByNumberQuery(),
+       {year},
+       "COVERING INDEX VORN02_Year_Account_Day (FYear=? AND BB_Id=?)"},
+      {"the funds of every account, all years", bank::AccountsFundsQuery(), {}, "VORN02_Account_Fund (BB_Id=? AND FID>?)"},
+      {"the state revenue waiting to be remitted",
+       remit::StateRevenueAwaitingQuery(),
+       {year},
+       "VORN02_Year_StateRevenue_Waiting (FYear=? AND Status=?)",
+       true},
+      {"the state revenue's cash in hand",
+       remit::StateRevenueCashInHandQuery(),
+       {year},
+       "COVERING INDEX VORN02_Year_StateRevenue_InHand (FYear=? AND SPAP=? AND SIT=?)",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -306,7 +328,8 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
          {"VORN02_Year_Group_Cash", "VORN02_Year_Account_Day", "VORN02_Account_Fund", "VORN02_Year_Chain",
           "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
           "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Returns",
-          "VORN02_Year_Voucher", "VORN02_Year_Flow", "VORN02_Year_Transfer"})
+          "VORN02_Year_Voucher", "VORN02_Year_Flow", "VORN02_Year_Transfer", "VORN02_Year_StateRevenue_Waiting",
+          "VORN02_Year_StateRevenue_InHand"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");

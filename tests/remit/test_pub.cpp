@@ -1,5 +1,6 @@
 // State revenue: the awaiting list and its cash on hand, the batch and single-row
 // remittance rows, the deletes, the remittance editor's save.
+#include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/payment_cash.h"
 #include "journal/rowactions_cascade.h"
@@ -56,6 +57,41 @@ TEST_F(PubList, EachFormOfMoneyShowsItsStateMarkerAndFlags) {
     EXPECT_EQ(f.mfgRaiDaiGov.TextMatrix(r, 1), "N") << at;
     EXPECT_EQ(f.mfgRaiDaiGov.TextMatrix(r, 9), r == 0 ? "d5" : "") << at;
   }
+}
+
+// Every cell of the list, hidden ones too: what a tick, a withdrawal and a
+// remittance take from the row. A day's date shows on its first row that has one.
+TEST_F(PubList, EachRowCarriesItsStoredValuesInItsColumns) {
+  AddPub(1200, 20201005, "030101", "PUB",
+         {{"JBLev", "3"}, {"BB_Id", "111-1"}, {"BB_Nm", "กรุงไทย"}, {"SPAP", "BNK"}, {"SIT", "BNK"}});
+  AddPub(50, 20201005, "039999", "PUB", {{"Amt", db::Value()}});  // a fund the chart lacks
+  AddPub(7, 20201006, "030101", "PUB", {{"TrnDate", db::Value()}, {"RKN", db::Value()}});
+  AddPub(8, 20201006, "030101", "PUB", {{"SPAP", "INT"}, {"SIT", "BNK"}});
+  auto& f = Open();
+  ASSERT_EQ(f.mfgRaiDaiGov.Rows.get(), 4);
+  const std::string name = GetFundName("030101"), kind = LookupRknName("PUB");
+  ASSERT_FALSE(name.empty());
+  ASSERT_FALSE(kind.empty());
+  auto row = [&](int r) {
+    std::string out;
+    for (int c = 0; c < f.mfgRaiDaiGov.Cols.get(); ++c) out += (c ? "|" : "") + f.mfgRaiDaiGov.TextMatrix(r, c);
+    return out;
+  };
+  const std::string n = name, k = kind;
+  EXPECT_EQ(row(0), "|N|นำส่ง|1|1|PUB|-|PUBR|PUB|d5|" + n + "|1,200|01|01|" + k + "|030101|" + n +
+                        "|20201005|3| ง/ฝ||1||111-1|กรุงไทย|999||03||");
+  EXPECT_EQ(row(1), "|N|นำส่ง|2|2|PUB|-|PUBR|PUB||||99|99|" + k + "|039999||20201005|| ง/ส||2||||999|Y|03||");
+  EXPECT_EQ(row(2), "|N|นำส่ง|3|3|PUB|-|PUBR|||" + n + "|7|01|01||030101|" + n + "|20201006|| ง/ส||3||||999|Y|03||");
+  EXPECT_EQ(row(3), "|N|นำส่ง|4|4|PUB|-|PUBR|PUB|d6|" + n + "|8|01|01|" + k + "|030101|" + n +
+                        "|20201006|| ง/ฝ||4||||999||03|BNK|");
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_EQ(f.mfgRaiDaiGov.Format(r, 0).picture, f.picUnchecked.Picture.get()) << r;
+    EXPECT_EQ(f.mfgRaiDaiGov.Format(r, 0).alignment, forms::vbCenter) << r;
+    EXPECT_EQ(f.mfgRaiDaiGov.Format(r, 22).picture == f.picWDW.Picture.get(), r == 0 || r == 3) << r;
+  }
+  // The last row's withdrawal cell is the current one, as the fill left it.
+  EXPECT_EQ(f.mfgRaiDaiGov.Row.get(), 3);
+  EXPECT_EQ(f.mfgRaiDaiGov.Col.get(), 22);
 }
 
 TEST_F(PubList, CashOnHandCountsOnlyFundsHoldingCash) {

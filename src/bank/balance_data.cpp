@@ -143,7 +143,7 @@ std::string MovedFromAccountQuery() {
          " WHERE t.FYear = ?1 AND t.RKN = 'RTNF' AND s.BB_Id = ?2";
 }
 
-std::vector<StatementRow> ReadAccountStatement(const std::string& bbId) {
+void ForEachStatementLine(const std::string& bbId, const std::function<void(const StatementLine&)>& take) {
   db::Connection cn;
   OpenReadConnection(cn);
   auto number = [](const db::Value& v) { return v.IsNull() ? int64_t{0} : v.Int(); };
@@ -186,15 +186,16 @@ std::vector<StatementRow> ReadAccountStatement(const std::string& bbId) {
     return std::tie(a.row.D8601, a.idNo) < std::tie(b.row.D8601, b.idNo);
   });
 
-  std::vector<StatementRow> out;
   auto next = more.begin();
   auto upTo = [&](int64_t d8601, int64_t idNo) {
     for (; next != more.end() && std::tie(next->row.D8601, next->idNo) < std::tie(d8601, idNo); ++next)
-      if (!next->row.BNK.IsZero()) out.push_back(std::move(next->row));
+      if (const StatementRow& m = next->row; !m.BNK.IsZero())
+        take({m.TrnDate, m.FTran, m.YM, m.fundName, m.BNK, m.D8601});
   };
   db::RowReader rd(cn, StatementQuery(), {mdMain::CurVornYear, bbId});
   const int pId = rd.Column("Id_No"), pDay = rd.Column("D8601"), pDate = rd.Column("TrnDate"),
             pFTran = rd.Column("FTran"), pYM = rd.Column("YM"), pBNK = rd.Column("BNK"), pName = rd.Column("Name");
+  std::string dateBuffer, fTranBuffer, ymBuffer, nameBuffer;
   while (rd.Next()) {
     const int64_t day = number(rd.Field(pDay));
     Money bnk = rd.Field(pBNK).Cur();
@@ -204,16 +205,20 @@ std::vector<StatementRow> ReadAccountStatement(const std::string& bbId) {
       if (const auto it = moved.find(id); it != moved.end()) bnk += it->second;
       if (bnk.IsZero()) continue;
     }
-    StatementRow& r = out.emplace_back();
-    r.TrnDate = rd.Text(pDate);
-    r.FTran = TrimStoredView(rd.TextView(pFTran, scratch));
-    r.YM = TrimStoredView(rd.TextView(pYM, scratch));
-    r.fundName = TrimStoredView(rd.TextView(pName, scratch));
-    r.BNK = bnk;
-    r.D8601 = day;
+    take({rd.TextView(pDate, dateBuffer), TrimStoredView(rd.TextView(pFTran, fTranBuffer)),
+          TrimStoredView(rd.TextView(pYM, ymBuffer)), TrimStoredView(rd.TextView(pName, nameBuffer)), bnk, day});
   }
   upTo(INT64_MAX, INT64_MAX);
+}
+
+std::vector<StatementRow> ReadAccountStatement(const std::string& bbId) {
+  std::vector<StatementRow> out;
+  ForEachStatementLine(bbId, [&](const StatementLine& l) {
+    out.push_back({std::string(l.TrnDate), std::string(l.FTran), std::string(l.YM), std::string(l.fundName), l.BNK,
+                   l.D8601});
+  });
   return out;
 }
+
 
 }  // namespace bank

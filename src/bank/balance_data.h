@@ -43,6 +43,14 @@ struct StatementRow {
 // Money a transfer moved on stays on the row it came in by until the transfer's
 // day, and leaves the account then on a line of its own.
 std::vector<StatementRow> ReadAccountStatement(const std::string& bbId);
+// The same lines handed to `take` one by one as they are read; the texts hold only
+// while the line is being handed over.
+struct StatementLine {
+  std::string_view TrnDate, FTran, YM, fundName;
+  Money BNK;
+  int64_t D8601 = 0;
+};
+void ForEachStatementLine(const std::string& bbId, const std::function<void(const StatementLine&)>& take);
 // Its statements (bound: the year, the account): the rows that move its money,
 // and the transfers that moved money on from them.
 std::string StatementQuery();

@@ -33,7 +33,7 @@ void Columns(forms::FlexGrid& g, const std::vector<int>& widths) {
 
 // --- Statement ------------------------------------------------------------------
 
-std::string StatementKind(const std::string& fTran, const std::string& ym, Money bnk) {
+std::string StatementKind(std::string_view fTran, std::string_view ym, Money bnk) {
   if (fTran == "R" && ym == "Y") return "ยกมา";
   if (fTran == "D") return "ด/บ";
   if (fTran == "W" || bnk < Money()) return "ถอน";
@@ -71,19 +71,23 @@ void frmBookBank_Trans::Form_Unload(int& /*Cancel*/) { bank::UnloadSignalsCaller
 void frmBookBank_Trans::SetupStatementGrid() { Columns(mfgBankTrans, {1030, 990, 4200, 1380}); }
 
 void frmBookBank_Trans::FillBankStatement() {
-  const std::vector<bank::StatementRow> lines = bank::ReadAccountStatement(mdMain::SelBB_Id);
-  mfgBankTrans.Clear();
-  const int n = static_cast<int>(lines.size());
-  mfgBankTrans.Rows = n + 1;
+  std::vector<forms::RowTexts> shown;
   Money balance;
-  for (int i = 0; i < n; ++i) {
-    const bank::StatementRow& l = lines[static_cast<size_t>(i)];
-    mfgBankTrans.TextMatrix(i, 0) = " " + l.TrnDate;
-    mfgBankTrans.TextMatrix(i, 1) = StatementKind(l.FTran, l.YM, l.BNK);
-    mfgBankTrans.TextMatrix(i, 2) = l.fundName;
-    mfgBankTrans.TextMatrix(i, 3) = Amount(l.BNK);
+  bank::ForEachStatementLine(mdMain::SelBB_Id, [&](const bank::StatementLine& l) {
+    forms::RowTexts& t = shown.emplace_back();
+    t.Reserve(4, l.TrnDate.size() + l.fundName.size() + 40);
+    t.Text() += ' ';
+    t.Add(l.TrnDate);
+    t.Add(StatementKind(l.FTran, l.YM, l.BNK));
+    t.Add(l.fundName);
+    AppendAmountText(l.BNK, t.Text());
+    t.EndCell();
     balance += l.BNK;
-  }
+  });
+  mfgBankTrans.Clear();
+  const int n = static_cast<int>(shown.size());
+  mfgBankTrans.Rows = n + 1;
+  for (int i = 0; i < n; ++i) mfgBankTrans.SetRowTexts(i, shown[static_cast<size_t>(i)]);
   mfgBankTrans.TextMatrix(n, 2) = std::string(44, ' ') + "ยอดคงเหลือ";
   mfgBankTrans.TextMatrix(n, 3) = Amount(balance);
   mfgBankTrans.Row = n;

@@ -2,6 +2,7 @@
 // Views of balances: one account's statement of the year, the cash in hand, and
 // the picker of the cash that pays an advance.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/money.h"
@@ -24,7 +25,7 @@ class frmBookBank_Trans : public forms::Form {
 MT_SCREEN(frmBookBank_Trans)
 
 // The kind of a statement line ("ยกมา", "ด/บ", "ฝาก", "ถอน").
-std::string StatementKind(const std::string& fTran, const std::string& ym, Money bnk);
+std::string StatementKind(std::string_view fTran, std::string_view ym, Money bnk);
 
 // The cash held in hand, one line per cash row with the cash its group still holds.
 class frmCashOnHand : public forms::Form {

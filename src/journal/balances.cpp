@@ -7,6 +7,7 @@
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/cash_by_date.h"
+#include "journal/journal_data.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_reader.h"
@@ -411,11 +412,12 @@ YearFigures FiguresOfGroups(const std::vector<YearGroup>& groups, int64_t cashAs
     AddTo(cash.back().second, SumOf(g.CashInHand));
 
     const db::Value& catr = g.CATR;
-    if (catr.IsNull() || g.DayRows == 0) continue;
-    std::vector<FundSummaryRow>* summary = catr.Text() == "SSDY"   ? &out.subsidy
+    std::vector<FundSummaryRow>* summary = catr.IsNull()            ? nullptr
+                                           : catr.Text() == "SSDY" ? &out.subsidy
                                            : catr.Text() == "INCM" ? &out.income
                                                                    : nullptr;
-    if (!summary) continue;
+    if (!summary) out.bankOutside = Plus(out.bankOutside, SumOf(g.DayBNK).value_or(Money()));
+    if (!summary || g.DayRows == 0) continue;
     FundSummaryRow r;
     if (!g.FID.IsNull()) {
       r.FID = fid;
@@ -549,8 +551,15 @@ bool BalancesPanel::TakeInWrites() {
   return true;
 }
 
+int64_t BalancesPanel::FiguresDay() const { return Day == kToday ? TodayD8601() : Day; }
+
 std::vector<FundCashLine> BalancesPanel::FundCashInHand(int64_t asOf) {
-  if (asOf == TodayD8601()) return Figures(asOf).figures.cashInHand;
+  const int64_t day = FiguresDay();
+  if (asOf == day) return Figures(day).figures.cashInHand;
+  if (day == kEveryDay) {
+    const std::optional<int64_t> last = LastEntryD8601();
+    if (!last || asOf >= *last) return Figures(day).figures.cashInHand;
+  }
   const db::ChangeStamp stamp = StampOfFile();
   if (!cashMemo_ || cashMemo_->stamp != stamp || cashMemo_->path != mdMain::DbPath ||
       cashMemo_->year != mdMain::CurVornYear || cashMemo_->asOf != asOf) {
@@ -569,7 +578,7 @@ void BalancesPanel::RefreshBalancesPanel() {
   for (forms::Label* lbl : {c_.lblCashBAL, c_.lblCHQ, c_.lblDebtBAL, c_.lblFZNBAL})
     if (lbl) lbl->Caption = "";
 
-  const Memo& m = Figures(TodayD8601());
+  const Memo& m = Figures(FiguresDay());
   if (const auto& sums = m.figures.sums) {
     if (sums->CHQ && c_.lblCHQ) c_.lblCHQ->Caption = MoneyText(*sums->CHQ, kOptionalDecimal);
     if (sums->DBT && c_.lblDebtBAL) c_.lblDebtBAL->Caption = MoneyText(*sums->DBT, kOptionalDecimal);
@@ -579,7 +588,7 @@ void BalancesPanel::RefreshBalancesPanel() {
   if (LoadFundCashInHand) LoadFundCashInHand();
 
   // The hook may have read the file anew; the figures are taken again (from the memo).
-  const Memo& now = Figures(TodayD8601());
+  const Memo& now = Figures(FiguresDay());
   if (now.overflow && !now.told) {
     memo_->told = true;
     forms::MsgBox(kSumsOverflowMessage, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน");
@@ -646,16 +655,18 @@ void BalancesPanel::FillSummary(forms::FlexGrid& grid, const std::vector<FundSum
 
 void BalancesPanel::LoadSubsidySummary() {
   if (!c_.mfgSubsidyVorn) return;
-  FillSummary(*c_.mfgSubsidyVorn, Figures(TodayD8601()).figures.subsidy, 8, true);
+  FillSummary(*c_.mfgSubsidyVorn, Figures(FiguresDay()).figures.subsidy, 8, true);
 }
 
 void BalancesPanel::LoadIncomeSummary() {
-  const auto rows = Figures(TodayD8601()).figures.income;
+  const Memo& m = Figures(FiguresDay());
+  const auto rows = m.figures.income;
   const bool many = rows.size() >= 4;
   if (c_.mfgSchoolICM) FillSummary(*c_.mfgSchoolICM, rows, 4, false);
   const int width = many ? 780 : 1080;
   if (c_.lblYodRuamHND) c_.lblYodRuamHND->Move(19300, -1, width);
-  if (c_.lblCshOther) c_.lblCshOther->Move(1740, -1, width);
+  // Under the cash total, wherever its box stands.
+  if (c_.lblCshOther) c_.lblCshOther->Width = width;
   if (c_.picHideYod) c_.picHideYod->Visible = many;
   if (c_.imgAdjust) c_.imgAdjust->Visible = !many;
 
@@ -669,13 +680,15 @@ void BalancesPanel::LoadIncomeSummary() {
 
   if (c_.lblSSDYTot) c_.lblSSDYTot->Caption = MoneyText(bank, kTwoDecimals);
   if (c_.lblYodRuamHND) c_.lblYodRuamHND->Caption = MoneyText(cash, kTwoDecimals);
-  if (onhand == cash) {
+  const Money bankOther = m.figures.bankOutside;
+  if (onhand == cash && bankOther.IsZero()) {
     if (c_.picHND_Other) c_.picHND_Other->Visible = false;
   } else {
     if (c_.lblCshOther) {
       c_.lblCshOther->Caption = MoneyText(onhand - cash, kTwoDecimals);
       c_.lblCshOther->Visible = true;
     }
+    if (c_.lblBankOther) c_.lblBankOther->Caption = MoneyText(bankOther, kTwoDecimals);
     if (c_.picHND_Other) c_.picHND_Other->Visible = true;
   }
 }

@@ -77,6 +77,9 @@ struct YearFigures {
   std::vector<FundSummaryRow> subsidy, income;  // "SSDY", "INCM", as of cashAsOf too
   int64_t cashAsOf = 0;
   std::vector<FundCashLine> cashInHand;
+  // Bank money of the rows of neither summary (interest for the State, tax or a
+  // guarantee in the bank), to the same day.
+  Money bankOutside;
 };
 YearFigures ReadYearFigures(int64_t cashAsOf);
 
@@ -103,12 +106,22 @@ struct BalancesPanelControls {
   forms::PictureBox* picHideYod = nullptr;
   forms::PictureBox* picHND_Other = nullptr;
   forms::Label* lblCshOther = nullptr;
+  forms::Label* lblBankOther = nullptr;  // in picHND_Other
   forms::Image* imgAdjust = nullptr;
 };
+
+// The day a panel's figures count to: kToday the system date, kEveryDay every
+// dated row of the year (the day of the journal's last entry).
+inline constexpr int64_t kToday = 0;
+inline constexpr int64_t kEveryDay = 99991231;
 
 class BalancesPanel {
  public:
   explicit BalancesPanel(BalancesPanelControls controls) : c_(controls) {}
+
+  // A D8601, kToday or kEveryDay.
+  int64_t Day = kToday;
+  int64_t FiguresDay() const;
 
   // Fills mfgCashOnHand, lblCashBAL and mdMain::CashOnHandTotal as of the
   // journal's working date; RefreshBalancesPanel calls it between the year sums
@@ -121,18 +134,19 @@ class BalancesPanel {
 
   // Each fund's cash in hand as of a day. The year's figures are read again only
   // when the file changed or another year or day is asked for: a month change or
-  // a refresh after nothing was written shows them from what was read last.
+  // a refresh after nothing was written shows them from what was read last. A day
+  // with nothing dated after it is the figures' own.
   std::vector<FundCashLine> FundCashInHand(int64_t asOf);
 
   // Year sums of cheques, advances and area-office money, the cash on hand, and
   // the first six bank accounts with the total of all of them. The cash, the
-  // accounts and the summaries count the rows to today, so the totals under the
-  // summaries are the money the panel lists.
+  // accounts and the summaries count the rows to the panel's day, so the totals
+  // under the summaries are the money the panel lists.
   void RefreshBalancesPanel();
   void LoadBankAccList();
   void LoadSubsidySummary();
   // The income summary, then the totals under both summaries and the cash on hand
-  // that neither summary holds.
+  // and bank money that neither summary holds.
   void LoadIncomeSummary();
 
  private:

@@ -55,7 +55,6 @@ void frmMain_RubJai::Form_Load() {
   imgBtnCancelRub.Top = 240;
   lblTabean[7].Top = 11120;
   picSelectItem.Move(0, 0);
-  picHND_Other.Move(17570, 7830);
   for (int i = 0; i < 7; ++i) imgExample[i].Move(11040, 3720);
   for (int i = 0; i < 4; ++i) lblMoneyFlowJai[i].Left = 2100;
 
@@ -204,10 +203,11 @@ void frmMain_RubJai::MonthStripClick(int index) {
 // ---------------------------------------------------------------------------
 // Hooks of the balances panel, the calendar and the entry panels.
 
-// The panel stands under the last-entry heading: a day that a row click or the
-// payment calendar picked must not leave it showing the cash of that day.
+// The panel stands under the last-entry heading and shows the money of that day
+// (also when it is after today): a day that a row click or the payment calendar
+// picked must not leave it showing the cash of that day.
 void frmMain_RubJai::RefreshBalancesPanel() {
-  EntryD8601 = journal::TodayD8601();
+  EntryD8601 = journal::LastEntryD8601().value_or(journal::TodayD8601());
   balances.RefreshBalancesPanel();
   lblDate2Day.Caption = LastEntryDateText();
 }

@@ -239,6 +239,8 @@ class frmMain_RubJai : public forms::Form {
   forms::Label lblYodRuamHND{this, "lblYodRuamHND"};
   forms::PictureBox picHideYod{this, "picHideYod"};
   forms::Label lblCshOther{this, "lblCshOther"};
+  forms::Label lblBankOther{this, "lblBankOther"};
+  forms::Label lblOtherHeading{this, "lblOtherHeading"};
   forms::Image imgAdjust{this, "imgAdjust"};
   journal::BalancesPanel balances{{.lblCashBAL = &lblCashBAL,
                                    .lblCHQ = &lblCHQ,
@@ -255,6 +257,7 @@ class frmMain_RubJai : public forms::Form {
                                    .picHideYod = &picHideYod,
                                    .picHND_Other = &picHND_Other,
                                    .lblCshOther = &lblCshOther,
+                                   .lblBankOther = &lblBankOther,
                                    .imgAdjust = &imgAdjust}};
   // Calendar 0 serves the receipt date, calendar 1 the payment date.
   core::CalendarPicker calRub{this, {&picMyCalendar[0], &myCboMonth[0], &myCboYear[0]}, 0};

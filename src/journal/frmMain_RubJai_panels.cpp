@@ -4,6 +4,7 @@
 #include "core/mdMyFunction.h"
 #include "journal/cash_by_date.h"
 #include "journal/frmMain_RubJai.h"
+#include "journal/journal_data.h"
 #include "journal/journal_grid.h"
 
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr forms::Color kRed = 0x0000C0;
 constexpr forms::Color kBlue = 0xC00000;
 constexpr forms::Color kGrey = 0x808080;
+constexpr forms::Color kHeading = 0x8B6F1F;
+// Left edge of the row of money of no summary.
+constexpr int kOtherLeft = 16200;
 
 void Figure(forms::Label& l, int left, int top, int width, int height, double size, int align, forms::Color colour,
             bool bold = false) {
@@ -37,6 +41,8 @@ forms::Picture PanelPicture(const std::string& id, const std::string& title,
 
 void frmMain_RubJai::WirePanelsAndChoosers() {
   // --- Balances panel ---
+  // Its figures are those of the day its heading names: the last entry's.
+  balances.Day = journal::kEveryDay;
   balances.LoadFundCashInHand = [this] { LoadFundCashInHand(); };
   Figure(lblCashBAL, 13275, 1480, 1965, 495, 20.25, forms::vbCenter, kRed);
   // The cash figure opens the list of the cash in hand behind it; it stays a
@@ -72,14 +78,20 @@ void frmMain_RubJai::WirePanelsAndChoosers() {
   picHideYod.Picture = PanelPicture("frmMain_RubJai.hideyod", "");
   picHideYod.Visible = false;
   // Within the screen's right edge, and under the entry panels that open over it.
-  picHND_Other.Move(17570, 7830, 2820, 315);
+  // The bank money and cash of no summary, each under its column's total.
+  picHND_Other.Move(kOtherLeft, 7830, 20400 - kOtherLeft, 315);
   picHND_Other.ZOrder(1);
   picHND_Other.BorderStyle = 0;
-  picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "เงินสดอื่น");
+  picHND_Other.Picture = PanelPicture("frmMain_RubJai.cashother", "");
+  lblOtherHeading.SetContainer(picHND_Other);
+  Figure(lblOtherHeading, 120, 40, 18045 - kOtherLeft - 160, 255, 9, forms::vbLeftJustify, kHeading, true);
+  lblOtherHeading.Caption = "เงินอื่นนอกสรุป";
+  lblBankOther.SetContainer(picHND_Other);
+  Figure(lblBankOther, 18045 - kOtherLeft, 40, 1215, 255, 9, forms::vbRightJustify, kRed);
   lblCshOther.SetContainer(picHND_Other);
-  Figure(lblCshOther, 1740, 40, 1080, 375, 9, forms::vbRightJustify, kRed);
+  Figure(lblCshOther, 19300 - kOtherLeft, 40, 1080, 255, 9, forms::vbRightJustify, kRed);
   imgAdjust.SetContainer(picHND_Other);
-  imgAdjust.Move(1980, 0, 840, 315);
+  imgAdjust.Move(19540 - kOtherLeft, 0, 840, 315);
   // Drawn as a box of its own it ran into the words "เงินสดอื่น" beside it:
   // the figure stands on the panel's own box.
   imgAdjust.Picture = forms::NoPicture();
@@ -166,8 +178,9 @@ void frmMain_RubJai::PaymentDateTaken(const core::PickedDate& d) {
   mdMain::PickedMonth = d.MonthCode;
   picSelectRefJai.Visible = true;
   SetGuidJai(2);
-  // A back-dated cash payment is checked against the cash of its own day.
-  if (EntryD8601 < journal::TodayD8601())
+  // A cash payment dated before the panel's day is checked against the cash of
+  // its own day.
+  if (EntryD8601 < journal::LastEntryD8601().value_or(journal::TodayD8601()))
     journal::LoadCashOnHandByDate(EntryD8601, {&mfgCashOnHand, &lblCashBAL, &mfgCashDetail});
   txtStandBy.SetFocus();
 }

@@ -95,7 +95,7 @@ TEST_F(CashHeading, DeletingAnEarlierPaymentLeavesTheCashOfTheLastDay) {
   EXPECT_EQ(std::string(f.mfgCashOnHand.TextMatrix(1, 1)), "50");
   EXPECT_EQ(journal::SumOfColumnTexts(f.mfgSubsidyVorn, 4), B(7500));
   EXPECT_EQ(f.lblCshOther.Caption.get(), "50");
-  EXPECT_EQ(f.EntryD8601, journal::TodayD8601());
+  EXPECT_EQ(f.EntryD8601, 20201010);
 }
 
 TEST_F(CashHeading, DeletingTheLastDaysRowsMovesTheHeadingBack) {

@@ -115,8 +115,8 @@ TEST_F(JournalScreenTest, ConfirmingAMonthLoadsItAndGoesIdle) {
 
 TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
   // A 100-baht cash receipt of a subsidy fund beside 500 baht received long ago:
-  // dated after today it is in neither the cash on hand nor the summaries, so no
-  // cash outside the summaries appears.
+  // the cash on hand and the summaries count it alike, also dated after today
+  // (the panel is of the last entry's day), so no cash outside the summaries appears.
   struct Case {
     const char* when;
     int64_t d8601;
@@ -125,7 +125,7 @@ TEST_F(JournalScreenTest, CashOnHandAndTheFundSummariesCountToTheSameDay) {
   const Case cases[] = {
       {"a year ago", Today() - 10000, "600"},
       {"today", Today(), "600"},
-      {"a year on", Today() + 10000, "500"},
+      {"a year on", Today() + 10000, "600"},
   };
   AddFund("020101", "เงินอุดหนุนรายหัว");
   auto receipt = [&](int64_t d8601, int64_t baht) {
@@ -159,7 +159,7 @@ TEST_F(JournalScreenTest, TheBankAccountsAndTheFundSummariesCountToTheSameDay) {
   const Case cases[] = {
       {"a year ago", Today() - 10000, "15,025.50"},
       {"today", Today(), "15,025.50"},
-      {"a year on", Today() + 10000, "15,000"},
+      {"a year on", Today() + 10000, "15,025.50"},
   };
   AddFund("020301", "เงินรายได้สถานศึกษา");
   AddFund("020318", "ดอกเบี้ยเงินฝาก");

@@ -337,6 +337,10 @@ void AddMissingIndexes(db::Connection& cn) {
   // list's order).
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
+  // The few rows whose follow-up is still due, for the journal's banner.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_FollowUp ON VORN02 (FYear, D8601)"
+      " WHERE Status = 'ROR' OR (SPAP = 'CHQ' AND SIT = 'CHQ' AND CATR = 'PKN')");
   cn.Execute(
       "CREATE INDEX IF NOT EXISTS VORN02_Year_Opening_Order ON VORN02 (FYear, D8601, Id_No, Odr, TrnType)"
       " WHERE YM = 'Y'");

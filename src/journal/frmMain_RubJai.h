@@ -177,6 +177,10 @@ class frmMain_RubJai : public forms::Form {
   void HideJournalButtons();
   void SetupJournalGrids();
   void LoadJournalMonth(const std::string& month);
+  // Shows or hides imgHightWay for the month just filled and the months before it.
+  static constexpr const char* kFollowUpBanner = "มีรายการรอดำเนินการต่อ";
+  static constexpr int kFollowUpBannerRight = 12300, kFollowUpBannerWidth = 3300;
+  void ShowFollowUpBanner(const std::string& month, bool monthHasMarkers);
   void FillPlanProjectActivity(const std::string& type);
 
   // The marker kind of a grid row as the last fill drew it.

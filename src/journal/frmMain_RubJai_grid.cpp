@@ -132,7 +132,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
 
   imgBtnAudit.Visible = n > 0;
   g.Width = n < journal::kManyRows ? journal::kGridWidthFew : journal::kGridWidthMany;
-  imgHightWay.Visible = hint;  // and goes once no marker is left
+  ShowFollowUpBanner(month, hint);  // and it goes once no marker is left
   if (n > 0) g.TopRow = n - 1;
   g.Redraw = true;
 }

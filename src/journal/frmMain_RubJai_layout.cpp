@@ -166,9 +166,9 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   lblDate2Day.FontName = "Tahoma";
   lblDate2Day.FontSize = 9.75;
   lblDate2Day.BackStyle = 0;
-  imgHightWay.Move(9000, 1980, 3300, 380);
+  imgHightWay.Move(kFollowUpBannerRight - kFollowUpBannerWidth, 1980, kFollowUpBannerWidth, 380);
   imgHightWay.Picture =
-      Pic("frmMain_RubJai.highway", "guide", "มีรายการรอดำเนินการต่อ", {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
+      Pic("frmMain_RubJai.highway", "guide", kFollowUpBanner, {"คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป"});
   imgHightWay.Visible = false;
 
   // Month panel.

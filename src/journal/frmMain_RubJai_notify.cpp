@@ -1,9 +1,13 @@
 // The one-shot notifications through which the screens that the journal opens
 // report back, and the steps the journal defers to its own timers.
+#include <algorithm>
+
 #include "core/hand_over.h"
 #include "core/mdMain.h"
+#include "core/mdMyFunction.h"
 #include "core/textcodec.h"
 #include "journal/frmMain_RubJai.h"
+#include "journal/journal_data.h"
 #include "journal/payment_cash.h"
 #include "platform/forms/runtime.h"
 
@@ -189,4 +193,37 @@ void frmMain_RubJai::tmrShwBurronRecJai_Timer() {
 void frmMain_RubJai::tmrOther_Timer() {
   OwnTextFocus();
   tmrOther.Enabled = false;
+}
+
+// The banner tells of follow-ups due in this month's rows and in those of the
+// months before it, which the month's grid does not list, and names those months.
+void frmMain_RubJai::ShowFollowUpBanner(const std::string& month, bool monthHasMarkers) {
+  const std::vector<std::string> earlier = journal::EarlierMonthsWithFollowUps(month);
+  if (!monthHasMarkers && earlier.empty()) {
+    imgHightWay.Visible = false;
+    return;
+  }
+  std::string title = kFollowUpBanner;
+  std::vector<std::string> lines;
+  if (monthHasMarkers) lines.emplace_back("คลิกสัญลักษณ์ท้ายรายการเพื่อทำขั้นตอนต่อไป");
+  int width = kFollowUpBannerWidth;
+  std::string months;
+  if (!earlier.empty()) {
+    for (const std::string& m : earlier) months += " " + MonthAbbrOfCode(m);
+    title += monthHasMarkers ? " ในเดือนนี้และ" : " ในเดือน";
+    title += months;
+    lines.push_back("เลือกเดือนนั้นที่แถบเดือนเพื่อทำขั้นตอนต่อไป");
+    width += (monthHasMarkers ? 2000 : 1300) + 620 * static_cast<int>(earlier.size());
+  }
+  // It grows to the left, clear of the last-entry date.
+  width = std::min(width, kFollowUpBannerRight - 3000);
+  imgHightWay.Move(kFollowUpBannerRight - width, -1, width);
+  forms::Picture p = imgHightWay.Picture.get();
+  // A picture is known by its id: each wording has its own.
+  p.id = "frmMain_RubJai.highway";
+  if (!earlier.empty()) p.id += std::string(monthHasMarkers ? ":here" : "") + ":" + months;
+  p.title = title;
+  p.lines = std::move(lines);
+  imgHightWay.Picture = p;
+  imgHightWay.Visible = true;
 }

@@ -19,4 +19,11 @@ std::vector<PlanItem> ReadPlanItems(const std::string& type);
 // The day of the year's last journal row (yyyymmdd); empty for a year without rows.
 std::optional<int64_t> LastEntryD8601();
 
+// The months of the year before `month` ("10" .. "09", in fiscal order) that hold
+// a row whose follow-up is still due (one the journal grid gives a marker), as
+// month codes, earliest first. Read from the few such rows alone.
+std::vector<std::string> EarlierMonthsWithFollowUps(const std::string& month);
+// Its statement; parameters FYear and the first day of the month (yyyymmdd).
+const std::string& EarlierFollowUpsQuery();
+
 }  // namespace journal

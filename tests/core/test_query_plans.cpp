@@ -16,6 +16,7 @@
 #include "core/mdMain.h"
 #include "core/moved_bank.h"
 #include "core/upgrade.h"
+#include "journal/journal_data.h"
 #include "journal/journal_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -178,6 +179,11 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        "VORN02_Year_Work",
        true},
       {"the withheld tax waiting to be remitted", remit::WaitingTaxQuery(), {year}, "VORN02_Year_Work", true},
+      {"the follow-ups due before a month",
+       journal::EarlierFollowUpsQuery(),
+       {year, 20201101},
+       "VORN02_Year_FollowUp",
+       true},
       {"the budget register's year",
        "SELECT Item FROM VORN01 WHERE FYear = ? ORDER BY D8601, Id_No",
        {year},

@@ -172,15 +172,55 @@ TEST_F(JournalScreenTest, HintPictureShowsForAWithdrawalWithoutMarkerPicture) {
   EXPECT_EQ(f.MarkerOfRow(0), M::None);
   EXPECT_TRUE(f.imgHightWay.Visible.get());
   f.lblOfMnth[1].Click();
-  EXPECT_FALSE(f.imgHightWay.Visible.get());  // the strip hides it
-  // A fill that leaves no marker takes it away: it stood over a month with nothing waiting.
-  f.imgHightWay.Visible = true;
+  // November has nothing waiting, but October does: the banner says so.
+  EXPECT_TRUE(f.imgHightWay.Visible.get());
+  // A fill that leaves nothing waiting in the month or before it takes it away.
+  Exec("UPDATE VORN02 SET Status = '-'");
   f.LoadJournalMonth("11");
   EXPECT_FALSE(f.imgHightWay.Visible.get());
+  Exec("UPDATE VORN02 SET Status = 'ROR'");
   f.LoadJournalMonth("10");
   EXPECT_TRUE(f.imgHightWay.Visible.get());
   Exec("UPDATE VORN02 SET Status = '-'");
   f.LoadJournalMonth("10");
+  EXPECT_FALSE(f.imgHightWay.Visible.get());
+}
+
+// A month with nothing waiting still tells of the follow-ups due in the months
+// before it, and names them; later months and other years do not count.
+TEST_F(JournalScreenTest, TheBannerNamesTheEarlierMonthsWithFollowUpsDue) {
+  AddRow({{"D8601", int64_t{20201015}}, {"Mnth", "10"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"WRKCode", "TAXR"},
+          {"Status", "ROR"}, {"FID", "020701"}});
+  AddRow({{"D8601", int64_t{20201202}}, {"Mnth", "12"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"CATR", "INCM"},
+          {"Status", "ROR"}, {"FID", "020308"}});
+  AddRow({{"D8601", int64_t{20210210}}, {"Mnth", "02"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"CATR", "INCM"},
+          {"Status", "ROR"}, {"FID", "020308"}});
+  // Done, or of another year: nothing to tell.
+  AddRow({{"D8601", int64_t{20201105}}, {"Mnth", "11"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"CATR", "INCM"},
+          {"Status", "-"}, {"FID", "020308"}});
+  AddRow({{"FYear", "2563"}, {"D8601", int64_t{20191105}}, {"Mnth", "11"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"},
+          {"CATR", "INCM"}, {"Status", "ROR"}, {"FID", "020308"}});
+  auto& f = OpenOn(1);  // November
+  const struct {
+    int strip;
+    const char* title;
+  } cases[] = {
+      {1, "มีรายการรอดำเนินการต่อ ในเดือน ต.ค."},
+      {3, "มีรายการรอดำเนินการต่อ ในเดือน ต.ค. ธ.ค."},
+      {2, "มีรายการรอดำเนินการต่อ ในเดือนนี้และ ต.ค."},
+      {0, "มีรายการรอดำเนินการต่อ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.strip);
+    f.lblOfMnth[c.strip].Click();
+    ASSERT_TRUE(f.imgHightWay.Visible.get());
+    EXPECT_EQ(f.imgHightWay.Picture->title, c.title);
+    // Wide enough for its words, and clear of the last-entry date.
+    EXPECT_EQ(f.imgHightWay.Left.get() + f.imgHightWay.Width.get(), frmMain_RubJai::kFollowUpBannerRight);
+    EXPECT_GE(f.imgHightWay.Left.get(), f.lblDate2Day.Left.get() + 2800);
+  }
+  Exec("UPDATE VORN02 SET Status = '-' WHERE Mnth IN ('10', '12')");
+  f.lblOfMnth[3].Click();
   EXPECT_FALSE(f.imgHightWay.Visible.get());
 }
 

@@ -151,6 +151,7 @@ std::string MixedReturnRemark(Money cash, Money docs, bool fromList) {
 }
 
 std::optional<std::string> ReturnRefusal(const ReturnEntry& e) {
+  if (AmountPastLimits(Trim(e.CashText)) || AmountPastLimits(Trim(e.DocsText))) return std::string(kAmountLimitMessage);
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
   if (!cash || !docs) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);
@@ -184,6 +185,7 @@ int64_t RecordAdvanceReturn(const ReturnEntry& e) {
 }
 
 std::optional<std::string> ReturnEditRefusal(const ReturnEdit& e) {
+  if (AmountPastLimits(Trim(e.CashText)) || AmountPastLimits(Trim(e.DocsText))) return std::string(kAmountLimitMessage);
   const auto cash = BoxAmount(e.CashText), docs = BoxAmount(e.DocsText);
   if (!cash || !docs) return "จำนวนเงินที่คืนต้องเป็นตัวเลขที่ไม่น้อยกว่า 0";
   if (!WithinLimits(e.CashText) || !WithinLimits(e.DocsText)) return std::string(kAmountLimitMessage);

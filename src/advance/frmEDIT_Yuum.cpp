@@ -236,6 +236,7 @@ void frmEDIT_Yuum::txtDataEntry_KeyPress(int index, int& KeyAscii) {
 void frmEDIT_Yuum::imgBtnRecd_Click() {
   SetBackground(1);
   const auto refuse = advance::RefuseAdvance;
+  if (!AmountLocked && AmountPastLimits(Trim(txtDataEntry[4].Text))) return refuse(kAmountLimitMessage);
   const std::optional<Money> n =
       AmountLocked ? std::optional<Money>(OrigAmt) : Money::Parse(Trim(txtDataEntry[4].Text));
   if (!n || *n <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");

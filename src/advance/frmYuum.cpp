@@ -339,6 +339,7 @@ void frmYuum::imgBtnRecd_Click() {
   const std::string text = Trim(txtDataEntry[4].Text);
   const auto refuse = advance::RefuseAdvance;
   if (text.empty()) return refuse("ท่านยังไม่ได้ป้อนจำนวนเงินที่ยืม");
+  if (AmountPastLimits(text)) return refuse(kAmountLimitMessage);
   const std::optional<Money> a = Money::Parse(text);
   if (!a || *a <= Money()) return refuse("จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0");
   if (!AmountWithinLimits(text)) return refuse(kAmountLimitMessage);

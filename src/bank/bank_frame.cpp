@@ -97,7 +97,7 @@ std::optional<Money> BankScreen::EntryAmount(int box) {
   const std::string text = TrimStoredText(txtDataEntry[box].Text);
   const std::optional<Money> a = Money::Parse(text);
   if (a && *a > Money() && AmountWithinLimits(text)) return a;
-  forms::MsgBox(a && *a > Money() ? std::string(kAmountLimitMessage)
+  forms::MsgBox((a && *a > Money()) || AmountPastLimits(text) ? std::string(kAmountLimitMessage)
                                   : "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + forms::vbCrLf +
                                         "จำนวนเงินต้องเป็นตัวเลขที่มากกว่า 0 โปรดตรวจสอบอีกครั้ง",
                 forms::vbOKOnly + forms::vbExclamation, kTitle);

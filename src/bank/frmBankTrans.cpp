@@ -238,7 +238,7 @@ void frmBankTrans::imgBtnRecd_Click() {
 std::optional<Money> BankTransAmount(const std::string& amount) {
   auto refuse = [](const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kAlertTitle); };
   const std::optional<Money> m = Money::Parse(amount);
-  if (!m || *m <= Money()) {
+  if ((!m || *m <= Money()) && !AmountPastLimits(amount)) {
     refuse(kBankTransBadAmountMessage);
     return std::nullopt;
   }

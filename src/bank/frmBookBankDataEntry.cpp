@@ -267,7 +267,7 @@ void frmBookBankDataEntry::imgBtnRecdBookBank_Click() {
   if (!balanceText.empty()) {
     e.BAL = Money::Parse(balanceText);
     if (!e.BAL || *e.BAL < Money() || !AmountWithinLimits(balanceText)) {
-      forms::MsgBox(e.BAL && *e.BAL >= Money()
+      forms::MsgBox((e.BAL && *e.BAL >= Money()) || AmountPastLimits(balanceText)
                         ? std::string(kAmountLimitMessage)
                         : "ยอดเงินในบัญชีต้องเป็นตัวเลขจำนวนเงินที่ไม่ติดลบ" + forms::vbCrLf + "โปรดตรวจสอบใหม่ อีกครั้ง !!",
                     forms::vbOKOnly + forms::vbExclamation, kBoxTitle);

@@ -166,7 +166,7 @@ void frmEDIT_WDW::imgBtnRecd_Click() {
     const std::string text = TrimStoredText(txtDataEntry[2].Text);
     const std::optional<Money> a = journal::PositiveAmount(text);
     if (!a || !AmountWithinLimits(text)) {
-      forms::MsgBox(a ? std::string(kAmountLimitMessage) : journal::RefusalText(journal::EditRefusal::BadAmount),
+      forms::MsgBox(a || AmountPastLimits(text) ? std::string(kAmountLimitMessage) : journal::RefusalText(journal::EditRefusal::BadAmount),
                     forms::vbOKOnly + forms::vbExclamation, bank::kRecordCheckTitle);
       return;
     }

@@ -35,6 +35,7 @@ std::string RefusalOf(const BudgetEntry& e, bool isNew, bool needsKind) {
   if (amount.empty()) {
     if (isNew) return kNoAmountMessage;
   } else {
+    if (AmountPastLimits(amount)) return kAmountLimitMessage;
     const std::optional<Money> m = AmountOfText(amount);
     if (!m || m->Raw() <= 0) return kBadAmountMessage;
     if (!AmountWithinLimits(amount)) return kAmountLimitMessage;

@@ -76,6 +76,38 @@ bool AmountWithinLimits(const std::string& text) {
   return *m <= kLimit && *m >= -kLimit;
 }
 
+namespace {
+
+// Money::Parse's own syntax, at any length.
+bool WrittenAsAmount(const std::string& text) {
+  size_t b = text.find_first_not_of(" \t"), e = text.find_last_not_of(" \t");
+  if (b == std::string::npos) return false;
+  ++e;
+  if (text[b] == '-' || text[b] == '+') ++b;
+  const auto digit = [&](size_t i) { return i < e && text[i] >= '0' && text[i] <= '9'; };
+  bool any = false;
+  size_t i = b;
+  for (; i < e && text[i] != '.'; ++i) {
+    if (text[i] == ',') {
+      if (i == b || !digit(i - 1) || !digit(i + 1)) return false;
+    } else if (digit(i)) {
+      any = true;
+    } else {
+      return false;
+    }
+  }
+  if (i < e)
+    for (++i; i < e; ++i) {
+      if (!digit(i)) return false;
+      any = true;
+    }
+  return any;
+}
+
+}  // namespace
+
+bool AmountPastLimits(const std::string& text) { return WrittenAsAmount(text) && !AmountWithinLimits(text); }
+
 int64_t NextDayOrder(const std::string& fiscalYear, int64_t d8601) {
   db::Connection cn;
   OpenReadConnection(cn);

@@ -21,6 +21,10 @@ class Recordset;
 // would make the year's totals overflow. Blank or malformed text is not judged
 // here (false): the screens say so with their own message.
 bool AmountWithinLimits(const std::string& text);
+// A text written as an amount (a sign, digits with commas between them, a point
+// and decimals) that is past those limits, however many digits it has: the
+// screens refuse it with kAmountLimitMessage, never as no number at all.
+bool AmountPastLimits(const std::string& text);
 inline constexpr const char* kAmountLimitMessage =
     "เกิดความผิดพลาด... จำนวนเงินต้องไม่เกิน 9,999,999,999.99 บาท\r\n"
     "และมีทศนิยมไม่เกิน 2 ตำแหน่ง โปรดตรวจสอบอีกครั้ง";

@@ -399,7 +399,8 @@ bool GuaranteePanelScreen::RecordAcceptable(const StepEntry& e) {
     return false;
   }
   std::optional<std::string> refusal;
-  if (!Money::Parse(amount))
+  if (AmountPastLimits(amount)) refusal = kAmountLimitMessage;
+  else if (!Money::Parse(amount))
     refusal = "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + std::string(forms::vbCrLf) + "โปรดตรวจสอบอีกครั้ง";
   else if (!AmountWithinLimits(amount)) refusal = kAmountLimitMessage;
   else refusal = StepRefusal(e, diff_.host == Host::Editor || DayPicked);

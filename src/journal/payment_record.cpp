@@ -60,6 +60,7 @@ bool HasWithheldTax(const PaymentEntry& e) { return e.PayBy == "CSH" && e.WithTa
 
 PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available) {
   const std::optional<Money> amount = AmountOfText(e.AmountText);
+  if (AmountPastLimits(Trim(e.AmountText)) && !e.TFNo.empty()) return PaymentCheck::AmountOutOfLimits;
   if (!amount && !Trim(e.AmountText).empty() && !e.TFNo.empty()) return PaymentCheck::BadAmount;
   if (!amount || *amount <= Money() || e.TFNo.empty()) return PaymentCheck::Incomplete;
   if (e.PayBy != "CSH" && e.PayBy != "CHQ" && e.PayBy != "BNKTF") return PaymentCheck::Incomplete;

@@ -225,7 +225,7 @@ bool RowEditorFrame::RecordAcceptable(Money& amount) {
     return false;
   }
   const std::optional<Money> a = PositiveAmount(txtDataEntry[4].Text);
-  if (!a) {
+  if (!a && !AmountPastLimits(Trim(txtDataEntry[4].Text))) {
     forms::MsgBox(RefusalText(EditRefusal::BadAmount), forms::vbOKOnly + forms::vbExclamation, kEditorAlertTitle);
     return false;
   }

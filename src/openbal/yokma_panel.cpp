@@ -505,6 +505,7 @@ bool YokMaPanelForm::EntryAcceptable(bool change) {
     return false;
   };
   if (amount.empty() || YMStatus.empty()) return refuse(MissingEntryMessage());
+  if (AmountPastLimits(amount)) return refuse(kAmountLimitMessage);
   const std::optional<Money> m = Money::Parse(amount);
   if (!m || *m <= Money()) return refuse(kBadAmountMessage);
   if (!AmountWithinLimits(amount)) return refuse(kAmountLimitMessage);

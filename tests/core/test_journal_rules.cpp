@@ -276,3 +276,21 @@ TEST_F(JournalRules, UndoRestoresTheStateOfTheStageBeingLeft) {
 }
 
 }  // namespace
+
+TEST(AmountPastLimits, AnAmountWrittenPastTheLimitsHoweverLong) {
+  const std::string nines(300, '9');
+  const struct {
+    const char* text;
+    bool past;
+  } cases[] = {
+      {"9999999999.99", false}, {"9,999,999,999.99", false}, {"10000000000", true},
+      {"99999999999999999", true}, {"9,999,999,9999999999", true}, {nines.c_str(), true},
+      {"12.345", true},         {"-99999999999999999", true},  {"1500", false},
+      {"", false},              {"1.2.3", false},               {"12a", false},
+      {",123", false},          {"1,,2", false},                {".", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(AmountPastLimits(c.text), c.past);
+  }
+}

@@ -48,7 +48,7 @@ TEST_F(PaymentPanelTest, AmountBoxGroupsDigitsWhileTyping) {
   auto& f = StartPayment();
   forms::TextBox& amount = f.txtDataEntryJai[4];
   for (const C& c : {C{"123", "123"}, C{"1234", "1,234"}, C{"1234.5", "1,234.5"}, C{"12345.", "12,345."}, C{"0000", ""},
-                     C{"1234567890", "1,234,567,890"}, C{"12345678901", "1,234,567,8901"}, C{"12a3x4", "1,234"}}) {
+                     C{"1234567890", "1,234,567,890"}, C{"12345678901", "12345678901"}, C{"12a3x4", "1,234"}}) {
     amount.Text = "";
     amount.Type(c.typed);
     EXPECT_EQ(amount.Text.get(), c.shown) << c.typed;
@@ -598,7 +598,7 @@ TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {
   const C amounts[] = {
       {"", "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย"},
       {"1.2.3", "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
-      {"12345678901234567890", "เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง\r\nโปรดตรวจสอบอีกครั้ง"},
+      {"12345678901234567890", kAmountLimitMessage},
   };
   for (const C& c : amounts) {
     f.txtDataEntryJai[4].Text = c.amount;

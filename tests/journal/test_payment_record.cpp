@@ -294,8 +294,9 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
       {"empty amount", [](PaymentEntry& e) { e.AmountText = " "; }, plenty, plenty, PaymentCheck::Incomplete},
       {"zero amount", [](PaymentEntry& e) { e.AmountText = "0.00"; }, plenty, plenty, PaymentCheck::Incomplete},
       {"two points", [](PaymentEntry& e) { e.AmountText = "1.2.3"; }, plenty, plenty, PaymentCheck::BadAmount},
+      // Still an amount, past the limit: the limit is what is told.
       {"twenty digits", [](PaymentEntry& e) { e.AmountText = "12345678901234567890"; }, plenty, plenty,
-       PaymentCheck::BadAmount},
+       PaymentCheck::AmountOutOfLimits},
       {"no number and no way of paying",
        [](PaymentEntry& e) {
          e.AmountText = "1.2.3";

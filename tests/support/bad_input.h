@@ -57,6 +57,8 @@ inline const std::vector<AmountInput>& AmountInputs() {
       {"ten thousand million", "10000000000", true, Answer::OverLimit, Money()},
       {"ten million million", "10000000000000", true, Answer::OverLimit, Money()},
       {"ten million million pasted", "10,000,000,000,000", false, Answer::OverLimit, Money()},
+      // Past what a sum can hold: still the limit that is told, not "no number".
+      {"seventeen nines typed", "99999999999999999", true, Answer::OverLimit, Money()},
       {"separators typed", "1,500.50", true, Answer::Stored, Money::FromSatang(150050)},
       {"separators pasted", "1,500.50", false, Answer::Stored, Money::FromSatang(150050)},
       {"Thai digits typed", "๑๒๓", true, Answer::Refused, Money()},
@@ -65,7 +67,7 @@ inline const std::vector<AmountInput>& AmountInputs() {
       {"Thai vowels typed", "1ั5า", true, Answer::Stored, Money::FromBaht(15)},
       {"spaces around, pasted", "  75  ", false, Answer::Stored, Money::FromBaht(75)},
       {"spaces typed", "   ", true, Answer::Refused, Money()},
-      {"a long pasted text", std::string(300, '9'), false, Answer::Refused, Money()},
+      {"a long pasted text", std::string(300, '9'), false, Answer::OverLimit, Money()},
       {"quotes typed", "'\"", true, Answer::Refused, Money()},
       {"a quote pasted", "5'", false, Answer::Refused, Money()},
       {"percent and underscore pasted", "5%_", false, Answer::Refused, Money()},
@@ -117,6 +119,9 @@ inline void CheckAmountField(forms::HeadlessDriver& h, const AmountField& f) {
     SCOPED_TRACE(f.name + ": " + in.name);
     forms::TextBox& box = EnterAfresh(h, f.enter, in.text, in.typed);
     const bool blank = box.Text->find_first_not_of(' ') == std::string::npos;
+    // A whole number typed past the limit shows as typed, never half grouped.
+    if (in.typed && in.answer == Answer::OverLimit && in.text.find_first_not_of("0123456789") == std::string::npos)
+      EXPECT_EQ(box.Text.get(), in.text);
     if (f.afterTyping) f.afterTyping();
     h.ClearBoxes();
     f.record();

@@ -173,6 +173,45 @@ std::function<bool(const PickedDate&)> NotBeforeCheck(DateCheck kind, std::funct
   };
 }
 
+std::optional<int64_t> TypedDate(const std::string& text) {
+  const std::string t = Trim(text);
+  int parts[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int k = 0;
+  for (char c : t) {
+    if (c >= '0' && c <= '9') {
+      if (digits[k] >= 4) return std::nullopt;
+      parts[k] = parts[k] * 10 + (c - '0');
+      ++digits[k];
+    } else if ((c == '/' || c == '-' || c == '.') && k < 2 && digits[k] > 0) {
+      ++k;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (k != 2 || digits[2] == 0 || digits[0] > 2 || digits[1] > 2) return std::nullopt;
+  int be = parts[2];
+  if (digits[2] == 2) be += 2500;
+  else if (digits[2] != 4) return std::nullopt;
+  const int gregorian = be - 543;
+  if (gregorian < 1900 || gregorian > 2200) return std::nullopt;
+  const int month = parts[1], day = parts[0];
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(TwoDigits(month), gregorian)) return std::nullopt;
+  return int64_t{gregorian} * 10000 + month * 100 + day;
+}
+
+namespace {
+
+// Only what a user types for a date: digits and separators.
+bool IsTypedText(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || c == '/' || c == '-' || c == '.')) return false;
+  return true;
+}
+
+}  // namespace
+
 // --- The picker ----------------------------------------------------------------------
 
 CalendarPicker::CalendarPicker(forms::Form* form, CalendarControls c, int k) : form_(form), k_(k) {
@@ -370,6 +409,60 @@ void CalendarPicker::DayClick(int cell) {
   if (ScreenDate) *ScreenDate = picked_.D8601;
   if (HideOnAccept) Hide();
   if (Taken) Taken(picked_);
+}
+
+}  // namespace core
+
+namespace core {
+
+void CalendarPicker::TypedKey(int& KeyAscii) {
+  if (!DateField) {
+    KeyAscii = 0;
+    return;
+  }
+  const bool typing = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '/' || KeyAscii == '-' || KeyAscii == '.';
+  if (!typing && KeyAscii != 8) {
+    KeyAscii = 0;
+    return;
+  }
+  const std::string now = Trim(DateField->Text);
+  if (now.empty() || IsTypedText(now)) return;
+  // The day shown in words goes as a whole.
+  DateField->Text = "";
+  DateField->SelStart = 0;
+  DateField->SelLength = 0;
+  if (KeyAscii == 8) KeyAscii = 0;
+}
+
+bool CalendarPicker::TakeTyped() {
+  if (!DateField) return true;
+  const std::string text = Trim(DateField->Text);
+  if (!IsTypedText(text)) return true;
+  const std::optional<int64_t> d = TypedDate(text);
+  if (!d) {
+    forms::MsgBox(kBadTypedDateMessage, forms::vbOKOnly, kCalendarErrorTitle);
+    // No day taken before stands for what the field now shows.
+    if (ScreenDate) *ScreenDate = 0;
+    Show();
+    return false;
+  }
+  const std::string code = TwoDigits(static_cast<int>(*d / 100 % 100));
+  const int gregorian = static_cast<int>(*d / 10000);
+  relaying_ = true;
+  month_->Text = MonthNameOf("Stng", code);
+  year_->Text = std::to_string(gregorian + 543);
+  relaying_ = false;
+  ShowMonth(code, gregorian);
+  const int day = static_cast<int>(*d % 100);
+  for (int j = 0; j < kDayCells; ++j) {
+    const std::string tag = Trim(days_[j]->Tag);
+    if (!tag.empty() && std::stoi(tag) == day) {
+      DayClick(j);
+      // Taken unless the screen's own check refused the day.
+      return DateField->Text.get() != text;
+    }
+  }
+  return false;
 }
 
 }  // namespace core

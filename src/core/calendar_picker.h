@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,13 @@ inline constexpr const char* kCalendarErrorTitle = "แจ้งการทำ�
 inline constexpr const char* kBadYearMessage = "ปี พ.ศ. ต้องเป็นตัวเลข 4 หลัก เช่น 2564... โปรดตรวจสอบอีกครั้ง";
 inline constexpr const char* kBadMonthMessage = "ชื่อเดือนไม่ถูกต้อง... โปรดเลือกเดือนจากรายการ";
 inline constexpr const char* kBadDayMessage = "วันที่ที่เลือกไม่มีในเดือนนี้... โปรดเลือกวันที่อีกครั้ง";
+inline constexpr const char* kBadTypedDateMessage =
+    "วันที่ที่พิมพ์ไม่ถูกต้อง... โปรดพิมพ์ วัน/เดือน/ปี พ.ศ. เช่น 5/10/2568\r\nหรือเลือกวันที่จากปฏิทิน";
+
+// A date typed as day/month/year ("5/10/2568"; "/", "-" or "." between them; the
+// Buddhist-era year in four digits, or its last two): the Gregorian yyyymmdd, or
+// nothing for a text that is no such day.
+std::optional<int64_t> TypedDate(const std::string& text);
 
 // The date checks of the screens that may not take a day before one they hold
 // (a cheque's receipt, an advance's borrowing, a guarantee's receipt, the receipt
@@ -196,6 +204,16 @@ class CalendarPicker {
   void MonthComboClick();
   void YearComboClick();
   void DayClick(int cell);
+
+  // A date typed into DateField instead of clicked. TypedKey goes into the
+  // field's KeyPress: digits and the separators go in (the first one replacing a
+  // date the field shows in words), Backspace empties such a date, other keys are
+  // dropped. TakeTyped goes where the user leaves the field (LostFocus): a typed
+  // date is taken as a click of that day would take it; one that is no date is
+  // refused with kBadTypedDateMessage and the calendar shows. True when nothing
+  // was typed or the typed date was taken.
+  void TypedKey(int& KeyAscii);
+  bool TakeTyped();
 
   // The last day click's values.
   const PickedDate& Picked() const { return picked_; }

@@ -100,6 +100,10 @@ void frmMain_RubJai::WireReceiptEntry() {
       txtDataEntryRub_GotFocus(i);
     };
   }
+  // A date typed in place of a calendar click is taken as the click would take it.
+  txtDataEntryRub[0].onLostFocus = [this] {
+    if (picDataEntryRub.Visible.get() && !calRub.TakeTyped()) txtDataEntryRub[0].SetFocus();
+  };
   txtDataEntryRub[4].Alignment = forms::vbRightJustify;
   txtDataEntryRub[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntryRub[4], AmountPointTyped); };
 
@@ -238,7 +242,7 @@ void frmMain_RubJai::txtDataEntryRub_KeyPress(int index, int& KeyAscii) {
     return;
   }
   switch (index) {
-    case 0:
+    case 0: calRub.TypedKey(KeyAscii); break;
     case 3: KeyAscii = 0; break;
     case 4:
       if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)
@@ -297,7 +301,7 @@ void frmMain_RubJai::imgCalendar01_Click() { picMyCalendar[0].Visible = true; }
 
 // Refuses, with a message, an entry that would write a wrong row: no date picked
 // in this entry, a date outside the fiscal year, an amount that is no number, a
-// bank receipt without its account.
+// bank receipt without its account, a cheque without its number.
 bool frmMain_RubJai::ReceiptEntryAcceptable() {
   auto refuse = [](const std::string& text) {
     forms::MsgBox(text, forms::vbOKOnly, kAlertTitle);
@@ -308,11 +312,18 @@ bool frmMain_RubJai::ReceiptEntryAcceptable() {
   if (!journal::InFiscalYear(mdMain::CurVornYear, EntryD8601))
     return refuse("เกิดความผิดพลาด... วันที่รับเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear + forms::vbCrLf +
                   "โปรดเลือกวันที่อีกครั้ง");
+  if (AmountPastLimits(Trimmed(txtDataEntryRub[4].Text))) return refuse(kAmountLimitMessage);
   if (!Money::Parse(Trimmed(txtDataEntryRub[4].Text)))
     return refuse("เกิดความผิดพลาด... จำนวนเงินไม่ถูกต้อง" + forms::vbCrLf + "โปรดตรวจสอบอีกครั้ง");
   if (!AmountWithinLimits(Trimmed(txtDataEntryRub[4].Text))) return refuse(kAmountLimitMessage);
   if (RubMoneyForm == "BNK" && Trimmed(txtDataEntryRub[8].Text).empty())
     return refuse("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า");
+  // The cheque is deposited and told apart by its number later on.
+  if (RubMoneyForm == "CHQ" && Trimmed(txtDataEntryRub[5].Text).empty()) {
+    refuse(journal::kNoChequeNumberMessage);
+    txtDataEntryRub[5].SetFocus();
+    return false;
+  }
   return true;
 }
 

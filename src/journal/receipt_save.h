@@ -13,6 +13,10 @@
 
 namespace journal {
 
+// A receipt by cheque saved without the cheque's number is refused with this.
+inline constexpr const char* kNoChequeNumberMessage =
+    "เกิดความผิดพลาด... ท่านยังไม่ได้ป้อนเลขที่เช็ค\r\nโปรดป้อนเลขที่เช็ค แล้วกดบันทึก";
+
 // Where an assigned value comes from.
 enum class ReceiptValue {
   Text,          // the rule's text (empty text included)

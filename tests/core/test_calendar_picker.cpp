@@ -563,3 +563,20 @@ TEST_F(CalendarPickerTest, TwoCalendarsOfAScreenAreIndependent) {
 }
 
 }  // namespace
+
+TEST(TypedDate, DayMonthAndBuddhistEraYear) {
+  const struct {
+    const char* text;
+    int64_t d8601;  // 0: no day
+  } cases[] = {
+      {"5/10/2568", 20251005}, {"5/10/68", 20251005},  {" 05-10-2568 ", 20251005}, {"5.10.2568", 20251005},
+      {"29/2/2563", 20200229}, {"29/2/2564", 0},       {"31/9/2564", 0},          {"1/13/2564", 0},
+      {"0/1/2564", 0},         {"5/10", 0},            {"5/10/", 0},              {"5//2564", 0},
+      {"5/10/2568/1", 0},      {"5/10/568", 0},        {"05/10/2025", 0},         {"a/b/c", 0},
+      {"", 0},                 {"123/1/2564", 0},      {"1/1/25640", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(core::TypedDate(c.text).value_or(0), c.d8601);
+  }
+}

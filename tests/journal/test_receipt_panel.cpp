@@ -3,6 +3,8 @@
 // the grid, and every way the record button refuses.
 #include "core/journal_rules.h"
 #include "core/mdMyFunction.h"
+#include "core/calendar_picker.h"
+#include "journal/receipt_save.h"
 #include "panel_driver.h"
 
 namespace journaltest {
@@ -150,6 +152,15 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
       {"a tenth of a satang", [](auto& f) { Retype(f, "0.001"); }, kAmountLimitMessage},
       {"ten thousand million", [](auto& f) { Retype(f, "10000000000"); }, kAmountLimitMessage},
       {"an amount that overflows two receipts on", [](auto& f) { Retype(f, "500000000000000"); }, kAmountLimitMessage},
+      // Past what a sum can hold: shown as typed, refused with the limit.
+      {"seventeen nines", [](auto& f) { Retype(f, "99999999999999999"); }, kAmountLimitMessage},
+      // A cheque is deposited by its number.
+      {"cheque without its number",
+       [](auto& f) {
+         f.lblMoneyFlowRub[2].Click();
+         f.txtDataEntryRub[5].Text = "  ";
+       },
+       journal::kNoChequeNumberMessage},
       // The account list is left without a choice.
       {"bank without an account", [](auto& f) { f.lblMoneyFlowRub[1].Click(); },
        "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่รับเงินเข้า"},
@@ -170,7 +181,53 @@ TEST_F(ReceiptPanelTest, RefusalsWriteNothing) {
     // The entry stays open to be put right.
     EXPECT_TRUE(f.picDataEntryRub.Visible.get());
     EXPECT_EQ(f.JournalMode, "AddNew");
-    EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), "รับเงินอุดหนุนรายหัว");
+    // (the cheque's flow names the cheque in the text)
+    if (std::string(c.name) != "cheque without its number")
+      EXPECT_EQ(f.txtDataEntryRub[2].Text.get(), "รับเงินอุดหนุนรายหัว");
+    if (std::string(c.name) == "cheque without its number") EXPECT_TRUE(f.txtDataEntryRub[5].HasFocus());
+    if (std::string(c.name) == "seventeen nines") EXPECT_EQ(f.txtDataEntryRub[4].Text.get(), "99999999999999999");
+  }
+}
+
+// A date typed into the date field (then Tab or Enter) is taken as the same day
+// clicked in the calendar would be; one that is no day is refused in Thai, with
+// the calendar open and what was typed kept, and no day stands for it.
+TEST_F(ReceiptPanelTest, ADateTypedIsTakenOrRefusedInThai) {
+  auto& f = StartReceipt();
+  forms::TextBox& date = f.txtDataEntryRub[0];
+  const struct {
+    const char* typed;
+    int leave;  // the key that leaves the field
+    const char* shown;
+    int64_t d8601;
+  } cases[] = {
+      {"5/10/2563", forms::vbKeyTab, "5 ต.ค. 63", 20201005},
+      {"31/9/2564", forms::vbKeyTab, "31/9/2564", 0},
+      {"29/2/64", forms::vbKeyReturn, "29/2/64", 0},
+      {"28/2/64", forms::vbKeyReturn, "28 ก.พ. 64", 20210228},
+      {"1/13/2564", forms::vbKeyTab, "1/13/2564", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    h.ClearBoxes();
+    date.Focus();
+    ASSERT_TRUE(f.picMyCalendar[0].Visible.get());
+    date.Type(c.typed);
+    date.PressKey(c.leave);
+    EXPECT_EQ(date.Text.get(), c.shown);
+    EXPECT_EQ(f.EntryD8601, c.d8601);
+    if (c.d8601 != 0) {
+      EXPECT_TRUE(h.Boxes().empty());
+      EXPECT_TRUE(f.txtDataEntryRub[1].HasFocus());
+      EXPECT_FALSE(f.picMyCalendar[0].Visible.get());
+    } else {
+      ASSERT_EQ(h.Boxes().size(), 1u);
+      EXPECT_EQ(h.Boxes().back().prompt, core::kBadTypedDateMessage);
+      EXPECT_TRUE(date.HasFocus());
+      EXPECT_TRUE(f.picMyCalendar[0].Visible.get());
+      // A record now asks for the day.
+      date.Text = "";
+    }
   }
 }
 
@@ -331,7 +388,8 @@ TEST_F(ReceiptPanelTest, KeysOfTheFields) {
   };
   const C cases[] = {
       {4, '7', true},  {4, '.', true},  {4, 'a', false}, {4, ',', false}, {4, 0x0E31, false},
-      {0, '1', false}, {3, 'x', false}, {1, 'x', true},  {2, 'x', true},  {5, '9', true},
+      {0, '1', true},  {0, '/', true},  {0, 'a', false}, {0, 0x0E31, false},
+      {3, 'x', false}, {1, 'x', true},  {2, 'x', true},  {5, '9', true},
   };
   auto& f = StartReceipt();
   f.txtDataEntryRub[5].Visible = true;

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "core/journal_rules.h"
-#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -652,7 +651,9 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
       forms::MsgBox("เกิดความผิดพลาด... ภาษีหัก ณ ที่จ่ายต้องมากกว่า 0" + std::string(forms::vbCrLf) + "และไม่เกินจำนวนเงินที่จ่าย",
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
-    case journal::PaymentCheck::NotEnoughCash: frmErrorNoMoney().Show(forms::vbModal); return;
+    case journal::PaymentCheck::NotEnoughCash:
+      refuse("จำนวนเงินที่จ่ายมากกว่าเงินสดในมือทั้งหมด", "เงินสดในมือทั้งหมด", available.cashOnHand);
+      return;
     case journal::PaymentCheck::NotEnoughFundCash:
       refuse("จำนวนเงินที่จ่ายมากกว่าเงินสดในมือของเงินประเภทนี้", "เงินสดในมือของเงินประเภทนี้", available.fundCash);
       return;

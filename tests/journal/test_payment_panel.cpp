@@ -2,7 +2,6 @@
 // paying, the quick pick, the fund cash panel with its cash-row list, and whole
 // payments recorded through the record button.
 #include "core/journal_rules.h"
-#include "core/frmErrorNoMoney.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
 #include "journal/payment_cash.h"
@@ -364,28 +363,31 @@ TEST_F(PaymentPanelTest, CashPaymentsThroughThePanel) {
   EXPECT_FALSE(f.imgChkMarkOperationJai.Visible.get());
   EXPECT_FALSE(f.PaySource.has_value());
 
-  // More than the row still holds: the alert, and nothing is written.
+  // More than all the cash in hand: refused with the cash in hand, nothing is
+  // written and the entry stays as typed; given up, the journal is idle again.
   StartPayment();
   PickTextAndFund(f, 0);
   EXPECT_EQ(mdMain::SrcCashAvail, Baht(600));
   f.txtDataEntryJai[4].Type("700");
-  h.OnModal("frmErrorNoMoney", [&](forms::Form&) {
-    h.Advance(1000);
-    frmErrorNoMoney().imgOK.Click();
-  });
   const int64_t before = CountRows();
+  h.ClearBoxes();
   f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt,
+            "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดในมือทั้งหมด\r\n"
+            "เงินสดในมือทั้งหมด 600 บาท โปรดตรวจสอบอีกครั้ง");
   EXPECT_EQ(CountRows(), before);
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
-  // Back to idle through the refresh, the panel closed with it: no panel stays
-  // open that looks ready to record; a record now writes nothing.
   h.Advance(1000);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "700");
+  if (f.picCashDetail.Visible.get()) f.lblCloseCashDetail.Click();
+  f.imgBtnCancelJai.Click();
   EXPECT_EQ(f.JournalMode, "");
   EXPECT_FALSE(f.picDataEntryJai.Visible.get());
-  EXPECT_FALSE(f.picCashDetail.Visible.get());
   EXPECT_TRUE(f.imgBtnAddNewRub.Visible.get());
   EXPECT_EQ(CountRows(), before);
-  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "");
 
   // With tax withheld: the tax stays in hand, waiting for remittance.
   StartPayment();
@@ -463,9 +465,10 @@ TEST_F(PaymentPanelTest, TheCashOnHandIsThatOfThisEntry) {
   AddRow({{"FID", "020301"}, {"D8601", int64_t{20201008}}, {"SPAP", "CSH"}, {"CSH", Baht(-90)}});
   mdMain::CashOnHandTotal = Baht(1000000);
   f.txtDataEntryJai[4].Type("50");
-  h.OnModal("frmErrorNoMoney", [&](forms::Form&) { frmErrorNoMoney().imgOK.Click(); });
+  h.ClearBoxes();
   f.imgBtnRecdJai.Click();
-  EXPECT_EQ(h.ModalsShown().size(), 1u);
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes().back().prompt.find("เงินสดในมือทั้งหมด 10 บาท"), std::string::npos) << h.Boxes().back().prompt;
   EXPECT_EQ(mdMain::CashOnHandTotal, Baht(10));
   EXPECT_EQ(CountRows(), 2);
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Money());

@@ -9,7 +9,6 @@
 #include <random>
 #include <thread>
 
-#include "core/frmErrorNoMoney.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -104,19 +103,24 @@ TEST_F(PaymentRoadTest, ACashReceiptPaidOutInPartThroughThePanels) {
   EXPECT_EQ(FundCashShown(f), Baht(600));
   EXPECT_EQ(f.JournalMode, "");
 
-  // More than the row still holds: refused with the alert, nothing written.
+  // More than all the cash in hand: refused with its figure, nothing written, the
+  // entry kept until it is given up.
   StartCashPayment(f, "700");
   EXPECT_EQ(mdMain::SrcCashAvail, Baht(600));
-  h.OnModal("frmErrorNoMoney", [&](forms::Form&) { frmErrorNoMoney().imgOK.Click(); });
   const size_t modals = h.ModalsShown().size();
+  h.ClearBoxes();
   f.imgBtnRecdJai.Click();
-  ASSERT_EQ(h.ModalsShown().size(), modals + 1);
-  EXPECT_EQ(h.ModalsShown().back(), "frmErrorNoMoney");
+  EXPECT_EQ(h.ModalsShown().size(), modals);
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_NE(h.Boxes().back().prompt.find("เงินสดในมือทั้งหมด 600 บาท"), std::string::npos) << h.Boxes().back().prompt;
   EXPECT_EQ(CountRows(), 2);
   EXPECT_EQ(ReadRow(src)["JCsh"].Cur(), Baht(400));
   h.Advance(1000);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+  if (f.picCashDetail.Visible.get()) f.lblCloseCashDetail.Click();
+  f.imgBtnCancelJai.Click();
   EXPECT_EQ(f.JournalMode, "");
-  EXPECT_FALSE(f.picDataEntryJai.Visible.get());
 
   // The rest with tax withheld: the tax stays in hand, waiting for remittance.
   StartCashPayment(f, "600");

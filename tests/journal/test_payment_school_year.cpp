@@ -272,3 +272,87 @@ TEST_F(PaymentSchoolYear, APaymentAboveItsLotKeepsTheEntryAndSaysTheLotsCash) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cash payment above the cash in hand, of all kinds or of its own kind, is refused
+// with that cause and figure; the panel stays with all that was typed, however long
+// the officer takes to read it, and the mended entry is recorded.
+TEST_F(PaymentSchoolYear, ACashPaymentAboveTheCashInHandKeepsTheEntryAndSaysWhichCash) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto& y = testsupport::SchoolYear();
+  ASSERT_EQ(y.perHeadCash, Baht(14000));
+  ASSERT_EQ(y.cashHeld, Baht(15000));
+  struct Refused {
+    const char* amount;
+    const char* shownAmount;
+    const char* message;
+  };
+  for (const Refused& c :
+       {Refused{"15000.01", "15,000.01",
+                "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดในมือทั้งหมด\r\n"
+                "เงินสดในมือทั้งหมด 15,000 บาท โปรดตรวจสอบอีกครั้ง"},
+        Refused{"14500", "14,500",
+                "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดในมือของเงินประเภทนี้\r\n"
+                "เงินสดในมือของเงินประเภทนี้ 14,000 บาท โปรดตรวจสอบอีกครั้ง"}}) {
+    SCOPED_TRACE(c.amount);
+    auto& f = StartPayment(20210326, "บจ.7");
+    const std::string dateText = f.txtDataEntryJai[0].Text.get();
+    ASSERT_FALSE(dateText.empty());
+    f.mfgCashDetail.ClickCell(FundRow(f, "020101"), 0);
+    int lot = -1;
+    for (int r = 0; r < f.mfgShowRecordID.Rows.get(); ++r)
+      if (f.mfgShowRecordID.TextMatrix(r, 0) == "8") lot = r;
+    ASSERT_GE(lot, 0);
+    f.mfgShowRecordID.ClickCell(lot, 4);
+    f.txtDataEntryJai[4].Type(c.amount);
+    f.lblMoneyFlowJai[1].Click();  // cash, with tax withheld
+    h.Advance(800);
+    const std::string tax = f.txtDataEntryJai[5].Text.get();
+    ASSERT_FALSE(tax.empty());
+    const int64_t before = LastId();
+    const size_t shown = h.ModalsShown().size();
+    h.ClearBoxes();
+    f.imgBtnRecdJai.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, c.message);
+    EXPECT_EQ(h.Boxes().back().title, "การแจ้งเตือน");
+    EXPECT_EQ(h.ModalsShown().size(), shown) << "no picture alert that closes the panel";
+    h.Advance(3000);
+    EXPECT_EQ(LastId(), before);
+    EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+    EXPECT_EQ(f.JournalMode, "AddNew");
+    EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), dateText);
+    EXPECT_EQ(f.EntryD8601, 20210326);
+    EXPECT_EQ(f.txtDataEntryJai[1].Text.get(), "บจ.7");
+    EXPECT_EQ(f.txtDataEntryJai[2].Text.get(), "จ่ายค่าไฟฟ้า");
+    EXPECT_EQ(f.lblHukJaiJak.Caption.get(), LookupFundName("020101", "Name"));
+    EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), c.shownAmount);
+    EXPECT_EQ(f.txtDataEntryJai[5].Text.get(), tax);
+    EXPECT_EQ(f.JaiMoneyFlowFlag, "Y");
+    EXPECT_EQ(f.JaiMoneyForm, "CSH");
+    ASSERT_TRUE(f.PaySource.has_value());
+    EXPECT_EQ(f.PaySource->IdNo, 8);
+
+    if (std::string(c.amount) != "14500") {
+      GiveUp(f);
+      continue;
+    }
+    // Mended to what the lot holds, the same entry is recorded.
+    f.txtDataEntryJai[4].Text = "";
+    f.txtDataEntryJai[4].Type("100");
+    f.txtDataEntryJai[5].Text = "1";
+    h.ClearBoxes();
+    f.imgBtnRecdJai.Click();
+    ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+    h.Advance(1000);
+    const auto row = ReadRow(before + 1);
+    EXPECT_EQ(row.at("Amt").Cur(), Baht(100));
+    EXPECT_EQ(row.at("Ref").Text(), "บจ.7");
+    EXPECT_EQ(row.at("CSHMJ").Int(), 8);
+    EXPECT_EQ(row.at("TrnDate").Text(), "26 มี.ค. 64");
+  }
+}
+
+}  // namespace

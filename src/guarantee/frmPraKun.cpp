@@ -159,7 +159,7 @@ void frmPraKun::lblSelectTrans_Click(int index) {
     txtDataEntry[0].SetFocus();
   } else {
     const bool deposit = StepCode == "FK1";
-    txtDataEntry[1].Text = deposit ? "บฝ." : "บค.";
+    txtDataEntry[1].Text = deposit ? "บฝ." : guarantee::kReturnBook;
     picSelectMenu2Work.Picture = imgListMenu.ListImages(2).Picture;
     fraAmt.Enabled = false;
     picRefKuun.Picture = imgListDueAndKuun.ListImages(deposit ? 1 : 2).Picture;
@@ -234,10 +234,16 @@ void frmPraKun::OpenVoucherList() {
 
 void frmPraKun::tmrBillRubNo_Timer() {
   tmrBillRubNo.Enabled = false;
-  txtDataEntry[1].Text = mdMain::SelRef;
+  // The list closed without a number leaves the book's prefix to type the number after.
+  if (!mdMain::SelRef.empty()) txtDataEntry[1].Text = mdMain::SelRef;
+  else if (guarantee::KindOf(StepCode) == guarantee::StepKind::Return && Trim(txtDataEntry[1].Text).empty())
+    txtDataEntry[1].Text = guarantee::kReturnBook;
   if (guarantee::KindOf(StepCode) == guarantee::StepKind::Receipt) {
     txtDataEntry[3].SetFocus();
     ShowGuideOf(imgListBGRub, 4);
+  } else if (guarantee::KindOf(StepCode) == guarantee::StepKind::Return && mdMain::SelRef.empty()) {
+    txtDataEntry[1].SelStart = static_cast<int>(forms::CharCount(txtDataEntry[1].Text));
+    txtDataEntry[1].SetFocus();
   } else if (guarantee::KindOf(StepCode) == guarantee::StepKind::Return) {
     ShowGuide(4);
     txtDataEntry[4].SetFocus();

@@ -72,7 +72,7 @@ void frmUG_PraKun_Fak_Kuun::tmrStart_Timer() {
   fund.Name = bid ? "เงินประกันซอง" : "เงินประกันสัญญา";
   mdMain::HandOver(fund);
   txtDataEntry[2].Text = mdMain::SelItemText;
-  txtDataEntry[1].Text = deposit ? "บฝ." : "บค.";
+  txtDataEntry[1].Text = deposit ? "บฝ." : guarantee::kReturnBook;
   fraAmt.Enabled = false;
   picRefKuun.Picture = imgListDueAndKuun.ListImages(deposit ? 1 : 2).Picture;
   picRefKuun.Visible = true;

@@ -382,6 +382,8 @@ StepEntry GuaranteePanelScreen::EntryOfPanel() const {
   e.month = StepMnth;
   e.dateText = Trim(txtDataEntry[0].Text);
   e.voucher = Trim(txtDataEntry[1].Text);
+  // A return's number is of the return book however it was typed, and checked as such.
+  if (KindOf(StepCode) == StepKind::Return) e.voucher = journal::InBook(e.voucher, kReturnBook);
   e.itemText = Trim(txtDataEntry[2].Text);
   e.secondDate = Trim(txtDataEntry[4].Text);
   e.amount = Money::Parse(Trim(txtDataEntry[3].Text)).value_or(Money());
@@ -398,6 +400,9 @@ bool GuaranteePanelScreen::RecordAcceptable(const StepEntry& e) {
                   "การบันทึกข้อมูล");
     return false;
   }
+  // The number as it will be written, shown before any refusal of it.
+  if (Trim(txtDataEntry[1].Text) != e.voucher && KindOf(e.stepCode) == StepKind::Return)
+    txtDataEntry[1].Text = e.voucher;
   std::optional<std::string> refusal;
   if (AmountPastLimits(amount)) refusal = kAmountLimitMessage;
   else if (!Money::Parse(amount))

@@ -18,6 +18,8 @@ namespace guarantee {
 enum class StepKind { Receipt, Deposit, Return, None };
 // "RB1"/"RB2", "FK1"/"FK2", "KN1"/"KN2".
 StepKind KindOf(const std::string& stepCode);
+// The book of a return's number, the box's text before a number is given.
+inline constexpr const char* kReturnBook = "บค.";
 // A bid guarantee (item 020901): RB2, FK2, KN2.
 bool IsBid(const std::string& stepCode);
 // The code of the step before: FK1 -> RB1, KN2 -> FK2; "" for a receipt.

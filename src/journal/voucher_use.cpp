@@ -30,6 +30,20 @@ std::string VoucherKey(const std::string& voucher) {
   return s;
 }
 
+std::string InBook(const std::string& typed, const std::string& book) {
+  const std::string text = Trim(typed);
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t') s += c;
+  const auto digits = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  };
+  if (digits(s)) return book + s;
+  const std::string bare = book.size() > 1 && book.back() == '.' ? book.substr(0, book.size() - 1) : book;
+  if (s.rfind(bare, 0) == 0 && digits(s.substr(bare.size()))) return book + s.substr(bare.size());
+  return text;
+}
+
 bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except) {
   const std::string key = VoucherKey(voucher);
   if (key.empty()) return false;

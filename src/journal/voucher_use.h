@@ -15,6 +15,11 @@ namespace journal {
 // name ("บก.28"), an account ("บ/ช", "บช."), a prefix alone, "-" or "ยกมา".
 std::string VoucherKey(const std::string& voucher);
 
+// The number of a book (`book` with its dot, "บค.") as typed into a box that held
+// the book alone: a bare number ("1") or the book without its dot ("บค1", "บค 1")
+// is that book's number ("บค.1"); any other text is returned trimmed, unchanged.
+std::string InBook(const std::string& typed, const std::string& book);
+
 // Whether a row of the year other than those in `except` carries the number.
 bool VoucherUsed(const std::string& voucher, const std::vector<int64_t>& except = {});
 

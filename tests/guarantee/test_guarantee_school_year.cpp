@@ -7,6 +7,7 @@
 #include "guarantee/frmPraKun.h"
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
 #include "journal/frmMain_RubJai.h"
+#include "core/lookups.h"
 #include "journal/journal_grid.h"
 #include "support/calendar_clicks.h"
 #include "support/school_year_fixture.h"
@@ -111,6 +112,75 @@ TEST_F(GuaranteeSchoolYear, AReturnNumberTypedTwiceInTheYearIsRefused) {
     EXPECT_EQ(kept, t.typed);
     ASSERT_EQ(h.Boxes().size(), 1u);
     EXPECT_NE(h.Boxes()[0].prompt.find("ถูกใช้ไปแล้วในปีงบประมาณนี้"), std::string::npos) << h.Boxes()[0].prompt;
+  }
+}
+
+// The return book's list closed without a number leaves "บค." in the box, ready
+// for the number after it; a bare number is the return book's number whichever
+// way it is typed: checked against the year's numbers, shown and written with
+// its book.
+TEST_F(GuaranteeSchoolYear, AReturnNumberKeepsItsBookHoweverItIsTyped) {
+  ASSERT_FALSE(HasFatalFailure());
+  SecondGuaranteeDeposited();
+  ASSERT_FALSE(HasFailure());
+  JournalOnMonth("03");
+  struct Try {
+    const char* how;
+    bool clearFirst;  // the box emptied before typing
+    const char* typed;
+    const char* shown;  // the box after the record click
+    bool taken;
+  } tries[] = {{"after the book left in the box", false, "1", "บค.1", false},
+               {"bare, the box emptied", true, "1", "บค.1", false},
+               {"the book without its dot", true, "บค1", "บค.1", false},
+               {"bare, a number not used", true, "2", "", true}};
+  for (const Try& t : tries) {
+    SCOPED_TRACE(t.how);
+    h.ClearBoxes();
+    const int64_t before = LastId();
+    std::string left, kept;
+    bool focused = false;
+    h.OnModal("frmShwBillJai", [](forms::Form& s) {
+      mdMain::SelRef.clear();
+      s.Unload();
+    });
+    h.OnModal("frmPraKun", [&](forms::Form&) {
+      auto& p = frmPraKun();
+      h.Advance(600);
+      p.lblSelectTrans[2].Click();
+      ASSERT_EQ(p.mfgVornTrans.Rows.get(), 1);
+      p.mfgVornTrans.ClickCell(0, 3);
+      testsupport::PickDate(p.cal, 20210326);
+      h.Advance(600);
+      left = p.txtDataEntry[1].Text.get();
+      focused = p.ActiveControl() == &p.txtDataEntry[1];
+      if (t.clearFirst) p.txtDataEntry[1].Text = "";
+      p.txtDataEntry[1].Type(t.typed);
+      p.txtDataEntry[4].Focus();
+      testsupport::PickDate(p.cal, 20210326);
+      ASSERT_TRUE(p.imgBtnRecd.Reachable());
+      p.imgBtnRecd.Click();
+      if (p.Loaded()) {
+        kept = p.txtDataEntry[1].Text.get();
+        p.imgBtnCancel.Click();
+        p.imgExit.Click();
+      }
+    });
+    Journal().imgBtnAddNewRub.Click();
+    Journal().lblMenu[5].Click();
+    h.Advance(1000);
+    EXPECT_EQ(left, "บค.");
+    EXPECT_TRUE(focused);
+    if (t.taken) {
+      ASSERT_GT(LastId(), before);
+      EXPECT_EQ(TrimStoredText(ReadRow(LastId()).at("Ref").Text()), "บค.2");
+      continue;
+    }
+    EXPECT_EQ(LastId(), before);
+    EXPECT_EQ(kept, t.shown);
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_NE(h.Boxes()[0].prompt.find("เลขที่เอกสาร บค.1 ถูกใช้ไปแล้วในปีงบประมาณนี้"), std::string::npos)
+        << h.Boxes()[0].prompt;
   }
 }
 

@@ -608,23 +608,37 @@ class SheetPages {
   SheetPages(std::string title, std::string date) : title_(std::move(title)), date_(std::move(date)) {}
   // A line of cells between the edges: the first `texts` columns from the left, the
   // amounts' columns right-aligned.
+  // A text too long for its column goes on two lines, and the line is as tall,
+  // so that nothing below runs into it.
   void Line(const std::vector<std::string>& cells, const std::vector<double>& edges, bool bold = false,
             size_t texts = 1) {
-    Room(kLine);
-    reports::SetReportFont(bold);
+    struct Cell {
+      double left, right;
+      std::string text;
+      print::Align align;
+    };
+    std::vector<Cell> set;
     for (size_t c = 0; c < cells.size() && c + 1 < edges.size(); ++c) {
       if (cells[c].empty()) continue;
       if (c == 0) {
         // Leading blanks indent the item, as they do on the screen.
         const size_t blanks = std::min(cells[c].find_first_not_of(' '), cells[c].size());
-        core::PrintTextCell(edges[c] + 0.2 * static_cast<double>(blanks), edges[c + 1] - 0.1, y_,
-                            cells[c].substr(blanks));
+        set.push_back({edges[c] + 0.2 * static_cast<double>(blanks), edges[c + 1] - 0.1, cells[c].substr(blanks),
+                       print::Align::Left});
       } else {
-        core::PrintTextCell(edges[c] + 0.1, edges[c + 1] - 0.1, y_, cells[c],
-                            c < texts ? print::Align::Left : print::Align::Right);
+        set.push_back({edges[c] + 0.1, edges[c + 1] - 0.1, cells[c], c < texts ? print::Align::Left : print::Align::Right});
       }
     }
-    y_ += kLine;
+    reports::SetReportFont(bold);
+    size_t lines = 1;
+    for (const Cell& c : set)
+      if (c.align == print::Align::Left)
+        lines = std::max(lines, print::DefaultPrinter().LinesInColumn(c.left, c.right, c.text));
+    const double height = kLine * static_cast<double>(lines);
+    Room(height);
+    reports::SetReportFont(bold);
+    for (const Cell& c : set) core::PrintTextCell(c.left, c.right, y_, c.text, c.align, lines > 1 ? height : 0);
+    y_ += height;
   }
   // A section's heading, kept on the page with the line under it.
   void Heading(const std::string& text) {

@@ -158,4 +158,50 @@ TEST_F(ReportPages, EveryPrintOfTheYearIsCleanOnTheSheet) {
   }
 }
 
+// The self-audit's register panels of a day the state revenue is held (2 Dec): the name of
+// its item, too long for its column, takes two lines, and the result's heading
+// below stands clear of it on both sheets.
+TEST_F(ReportPages, ALongRegisterNameInTheSelfAuditKeepsClearOfTheLinesBelow) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  mdMain::CurCommt1 = "นางสาวกรรมการ หนึ่ง";
+  mdMain::CurCommt2 = "นายกรรมการ สอง";
+  mdMain::CurCommt3 = "นางกรรมการ สาม";
+  ToPdf();
+  for (const char* level : {"P", "M"}) {
+    mdMain::SchoolLevel = level;
+    audit::AuditScreen& f = *level == 'P' ? static_cast<audit::AuditScreen&>(frmAudit03())
+                                          : static_cast<audit::AuditScreen&>(frmAudit04());
+    f.Show();
+    f.cal.MonthLabelClick(2);
+    for (int c = 0; c < 35; ++c)
+      if (f.cal.Grid().Day(c).Tag.get() == "02") f.cal.Grid().Day(c).Click();
+    f.imgBtnPrint.Click();
+    f.Unload();
+  }
+  const auto& docs = pages_->Docs();
+  ASSERT_EQ(docs.size(), 2u);
+  for (const auto& doc : docs) {
+    SCOPED_TRACE(doc.pdf);
+    // The name is on the sheet, in two lines.
+    int parts = 0;
+    double nameBottom = 0, headingTop = 0;
+    for (const auto& page : doc.pages)
+      for (const auto& t : page.texts) {
+        if (t.text.find("เงินจำหน่ายทรัพย์สินเสื่อมชำรุด") != std::string::npos ||
+            t.text.find("ที่จัดหาจากเงินงบประมาณ") != std::string::npos) {
+          ++parts;
+          nameBottom = std::max(nameBottom, t.ink.bottom());
+        }
+        if (t.text == "ผลการตรวจสอบ") headingTop = t.ink.top();
+      }
+    EXPECT_GE(parts, 1);
+    EXPECT_GT(headingTop, nameBottom);
+    EXPECT_EQ(qtest_pages::PageFaults(doc), std::vector<std::string>{});
+    int words = 0;
+    EXPECT_EQ(qtest_pages::WordsOffTheSheet(doc.pdf, words), std::vector<std::string>{});
+  }
+}
+
 }  // namespace

@@ -213,6 +213,12 @@ void Printer::PrintFitted(double left, double right, double y, const std::string
   FontSize = size;
 }
 
+size_t Printer::LinesInColumn(double left, double right, const std::string& text) {
+  Backend* b = GetBackend();
+  if (!b || text.empty()) return 1;
+  return std::max<size_t>(1, FitToColumn(*b, text, CurrentFont(), ToCm(right) - ToCm(left)).lines.size());
+}
+
 double Printer::TextWidth(const std::string& text) {
   Backend* b = GetBackend();
   return b ? FromCm(b->TextWidthCm(text, CurrentFont())) : 0.0;

@@ -147,6 +147,8 @@ class Printer {
   // current font; the font size is left as it was.
   void PrintInColumn(double left, double right, double y, const std::string& text, Align align = Align::Left,
                      double rowHeight = 0);
+  // The number of lines PrintInColumn sets the text in, with no height given.
+  size_t LinesInColumn(double left, double right, const std::string& text);
   // An amount: right-aligned, on one line, made smaller until it fits.
   void PrintAmountInColumn(double left, double right, double y, const std::string& text);
   double TextWidth(const std::string& text);

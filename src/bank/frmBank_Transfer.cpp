@@ -29,6 +29,8 @@ int ClickedRow(const forms::FlexGrid& g) {
 }
 
 // Stage by stage, what the screen asks for next.
+// Stage 4 for money that keeps its kind.
+const char* const kKeptKindPrompt = "คลิกเลือกประเภทเงินที่จะโอนเข้า (เงินประเภทเดิมของรายการที่ถอน)";
 const char* const kPrompts[6] = {
     "คลิกเลือกรายการที่มีเงินฝากธนาคาร ที่จะถอนโอน",  "คลิกเลือกบัญชีธนาคารที่ถอนเงินออก",         "คลิกเลือกบัญชีธนาคารที่จะโอนเงินเข้า",
     "คลิกเลือกประเภทเงินรายได้สถานศึกษาที่จะโอนเข้า", "คลิกวันที่โอนเงินจากปฏิทิน แล้วป้อนจำนวนเงิน", "ตรวจสอบจำนวนเงิน แล้วคลิกปุ่ม บันทึก",
@@ -61,6 +63,10 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin) : bank::B
   const std::vector<forms::PictureCaption> entryCaps = {
       {240, 300, "วันที่โอน", 9}, {240, 700, "จำนวนเงิน", 9}, {3150, 700, "บาท", 9}};
   imgListBG.Add(bank::Pic(id + ".entry.typed", "", {"คลิกปุ่ม บันทึก เพื่อบันทึกการโอนเงิน"}, entryCaps, "panel"));
+  std::vector<forms::PictureCaption> keptCaps =
+      bank::GridHeadings(195, 1000, {{4980, "รายการที่มีเงินฝากธนาคาร"}, {1030, "เงินฝาก"}});
+  keptCaps.push_back({90, 3090, "บัญชีที่จะโอนเงินเข้า", 9});
+  imgListBG.Add(bank::Pic(id + ".bg4.kept", twin.title, {kKeptKindPrompt}, keptCaps));
 
   mfgCash_InBank.Move(195, 1200, 6180, 1725);
 
@@ -150,6 +156,7 @@ void BankTransferScreen::TransferFormLoad() {
   SourceWG = 0;
   SourceCBQID = 0;
   ItemIndex = -1;
+  Kept.reset();
   Move((forms::Screen().Width - kWidth) / 2, (forms::Screen().Height - kHeight) / 2, kWidth, kHeight);
   SetupTransferGrid();
   picDataEntry.Move(9040, 5880);
@@ -194,6 +201,10 @@ void BankTransferScreen::mfgCash_InBank_Click() {
   SourceName = TrimStoredText(mfgCash_InBank.TextMatrix(r, 0));
   const std::string bank = TrimStoredText(mfgCash_InBank.TextMatrix(r, 1));
   if (!bank.empty()) SourceBank = Money::Parse(bank).value_or(Money());
+  Kept = bank::KeptKindOf(TrimStoredText(mfgCash_InBank.TextMatrix(r, 3)));
+  // A kind ticked for the row clicked before is not this one's.
+  ItemIndex = -1;
+  imgChk.Visible = false;
   if (twin_.editor) {
     SourceWG = std::stoll("0" + TrimStoredText(mfgCash_InBank.TextMatrix(r, 4)));
     SourceCBQID = std::stoll("0" + TrimStoredText(mfgCash_InBank.TextMatrix(r, 5)));
@@ -222,16 +233,38 @@ void BankTransferScreen::TransferTargetGridClick() {
     bank::HighlightRow(mfgBankTrans02, r, 4);
   }
   for (int i = 0; i < bank::kTransferItems; ++i) {
-    lblBoxItem[i].Visible = true;
-    lblVornItemNm[i].Visible = true;
+    const bank::TransferItem& item = bank::TransferItemAt(i);
+    const bool shown = !Kept || i == 0;
+    lblVornItemNm[i].ButtonFace = Kept ? Kept->Name : (twin_.editor ? item.editorText : item.screenText);
+    lblBoxItem[i].Visible = shown;
+    lblVornItemNm[i].Visible = shown;
   }
-  ShowBackground(4);
+  ShowBackground(Kept ? 8 : 4);
 }
 
 void BankTransferScreen::lblVornItemNm_Click(int index) {
   imgChk.Move(lblBoxItem[index].Left + 20, lblBoxItem[index].Top + 20);
   imgChk.Visible = true;
   ItemIndex = index;
+  if (Kept) {
+    mdMain::HandOver(mdMain::ChosenItem{.CATR = Kept->CATR,
+                                        .SBCATR = Kept->SBCATR,
+                                        .WRKCode = Kept->WRKCode,
+                                        .RKN = Kept->SBCATR,
+                                        .MainGrp = Kept->MainGrp,
+                                        .SubGrp = Kept->SubGrp,
+                                        .ItemCode = Kept->ItemCode,
+                                        .ItemText = Kept->Name});
+    const std::string account = " เข้าบัญชี " + TrimStoredText(txtAccID02.Text);
+    if (twin_.editor) {
+      txtDataEntry[3].Text = "ถอน " + SourceName + account;
+    } else {
+      const std::string shortName = bank::TransferFundShortName(SourceName);
+      txtDataEntry[3].Text = "โอน " + (shortName.empty() ? SourceName : shortName) + account;
+    }
+    ShowEntry();
+    return;
+  }
   const bank::TransferItem& item = bank::TransferItemAt(index);
   mdMain::HandOver(mdMain::ChosenItem{.CATR = "INCM",
                                       .SBCATR = "",
@@ -243,6 +276,10 @@ void BankTransferScreen::lblVornItemNm_Click(int index) {
                                       .ItemText = twin_.editor ? item.editorText : item.screenText});
   if (twin_.editor) txtDataEntry[3].Text = TrimStoredText(txtDataEntry[3].Text) + " ไปเข้า " + mdMain::SelItemText;
   else txtDataEntry[3].Text = txtDataEntry[3].Text.get() + " เข้าเป็น  " + mdMain::SelItemText;
+  ShowEntry();
+}
+
+void BankTransferScreen::ShowEntry() {
   txtDataEntry[0].Visible = true;
   txtDataEntry[2].Visible = true;
   txtDataEntry[3].Visible = true;

@@ -1,10 +1,12 @@
 #pragma once
-// Moving the bank money of one journal row to another account and to a
-// school-income item: the source row, the account it is in, the target account,
-// the item, the day and the amount, record. One class serves two screens: the
-// transfer screen frmBank_Transfer and its edit twin frmEDIT_BankTransfer, which
-// differ by the texts and the record the twin's settings give.
+// Moving the bank money of one journal row to another account: school income
+// to a school-income item, other money as the kind it is. The source row, the
+// account it is in, the target account, the item, the day and the amount,
+// record. One class serves two screens: the transfer screen frmBank_Transfer and
+// its edit twin frmEDIT_BankTransfer, which differ by the texts and the record
+// the twin's settings give.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "bank/bank_frame.h"
@@ -47,6 +49,9 @@ class BankTransferScreen : public bank::BankScreen {
   Money SourceBank;
   int64_t SourceWG = 0, SourceCBQID = 0;  // the edit twin's record uses them
   int ItemIndex = -1;                     // the item ticked; -1 for none
+  // The source's own kind when its money keeps it (not school income): then the
+  // one item offered.
+  std::optional<bank::KeptKind> Kept;
 
   void Form_Load() override { TransferFormLoad(); }
   void TransferFormLoad();
@@ -64,6 +69,7 @@ class BankTransferScreen : public bank::BankScreen {
 
  private:
   void Refuse(const std::string& text);
+  void ShowEntry();
   const bank::TransferTwin& twin_;
 };
 

@@ -115,6 +115,9 @@ Columns DatedColumns(const TransferEntry& e) {
 void AddItem(Columns& c, const TransferEntry& e) {
   AppendColumns(c, {{"CATR", e.CATR}, {"SBCATR", e.RKN}, {"RKN", "RTNF"}});
   AppendColumns(c, ItemColumns(e.MainGrp, e.SubGrp, e.ItemCode));
+  // Still to be remitted, as its receipts are marked.
+  if (e.CATR == "TAX") c.emplace_back("TXT", "Y");
+  if (e.CATR == "PUB") c.emplace_back("PUB", "Y");
 }
 
 void AddAccountAndMoney(Columns& c, const TransferEntry& e, Money amount) {
@@ -147,6 +150,24 @@ bool Refused(int64_t sourceIdNo, Money amount, bool& whole) {
 }
 
 }  // namespace
+
+std::optional<std::string> KeptKindWorkCode(const std::string& fid) {
+  // Subsidy moved to another account is subsidy still, and tax or state revenue
+  // still waits to be remitted: none of it may become the school's income.
+  static const std::map<std::string, std::string> kReceiptCodes = {
+      {"SSDY", "SSDR"}, {"TAX", "TAXR"}, {"PUB", "PUBR"}, {"BOY", "BOYR"}};
+  const auto it = kReceiptCodes.find(LookupFdbCatr(TrimStoredText(fid)));
+  if (it == kReceiptCodes.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<KeptKind> KeptKindOf(const std::string& fid) {
+  const std::string id = TrimStoredText(fid);
+  const std::optional<std::string> code = KeptKindWorkCode(id);
+  if (!code || id.size() != 6) return std::nullopt;
+  return KeptKind{LookupFdbCatr(id), LookupFdbSbcatr(id), *code,       id.substr(0, 2),
+                  id.substr(2, 2),   id.substr(4, 2),     GetFundName(id)};
+}
 
 const TransferItem& TransferItemAt(int index) { return kItems[std::clamp(index, 0, kTransferItems - 1)]; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A transfer moves the bank money one journal row holds (the source) to another
-// account and, at once, to a school-income item: the source is lowered by the
+// account: school income to any school-income item, other money as the kind it is: the source is lowered by the
 // amount and a settled receipt row holds it in the target account. The editor's
 // variant moves the source to its fourth stage and adds its row to the source's
 // chain and money group.
@@ -28,6 +28,16 @@ struct TransferItem {
 };
 inline constexpr int kTransferItems = 13;
 const TransferItem& TransferItemAt(int index);
+
+// The work code a receipt of the item's category is journalled with, when money of
+// that category keeps its kind as it moves between accounts; nullopt for school
+// income, which may become any of the items above, and for money of no such code.
+std::optional<std::string> KeptKindWorkCode(const std::string& fid);
+// The item a source of kept kind comes in as: its own, as its receipts have it.
+struct KeptKind {
+  std::string CATR, SBCATR, WRKCode, MainGrp, SubGrp, ItemCode, Name;
+};
+std::optional<KeptKind> KeptKindOf(const std::string& fid);
 
 // The short form of a fund name that a transfer's journal text begins with; ""
 // for a name neither table holds.

@@ -381,6 +381,11 @@ bool ReadStoredRow(int64_t idNo, StoredRow& row) {
 
 const std::vector<CascadeBranch>& CascadeBranches() {
   static const std::vector<CascadeBranch> table = {
+      // A transfer gives the bank money back to the row it lowered; a receipt of
+      // any code that was transferred in is one, money that kept its kind too.
+      {{"INCMR", "INCMJ", "WDWTF", "SSDR", "TAXR", "PUBR", "BOYR"},
+       C::Transfer,
+       {S::ReturnTransferredBank, S::DeleteCashUsers, S::DeleteSelf}},
       // A batch gives every row it remits the first row's group: the group is not
       // this row's own. Its remittance and the payments from its cash go with it.
       {{"TAXR"}, C::NoSource, {S::DeleteCashUsers, S::DeleteSelf}},
@@ -407,9 +412,6 @@ const std::vector<CascadeBranch>& CascadeBranches() {
       {{"WDW"}, C::Any, {S::DeleteWithdrawalPayments, S::DeleteCashUsers, S::DeleteSelf, S::RollbackWithdrawalSource}},
       {{"SSDR"}, C::NoSource, {S::DeleteChain}},
       {{"SSDR"}, C::HasSource, {}},
-      // A transfer gives the bank money back to the row it lowered; a receipt of
-      // any code that was transferred in is one.
-      {{"INCMR", "INCMJ", "WDWTF"}, C::Transfer, {S::ReturnTransferredBank, S::DeleteCashUsers, S::DeleteSelf}},
       {{"SSDJ", "INCMJ"}, C::Any, {S::ReturnCashToSource, S::DeleteOwnTax, S::DeleteSelf}},
       {{"INCMR"}, C::Any, {S::DeleteCashUsers, S::DeleteSelf}},
       {{"RB1", "RB2"}, C::NoSource, {S::DeleteChain}},

@@ -93,7 +93,8 @@ TEST_F(WithdrawTransferRoad, ABankReceiptWithdrawnPaidFromTransferredAndTheTrans
   EXPECT_TRUE(editorSeen);
   const Money receiptBnk = ReadRow(1)["BNK"].Cur();
 
-  // 2,000 of the receipt transferred to the second account as a scholarship gift.
+  // 2,000 of the receipt transferred to the second account: subsidy still, the one
+  // kind offered.
   h.OnModal("frmBank_Transfer", [&](forms::Form&) {
     auto& s = frmBank_Transfer();
     h.Advance(80);
@@ -103,7 +104,9 @@ TEST_F(WithdrawTransferRoad, ABankReceiptWithdrawnPaidFromTransferredAndTheTrans
     s.mfgCash_InBank.ClickCell(src, 0);
     s.mfgBankTrans01.ClickCell(RowWith(s.mfgBankTrans01, 3, "111-1-11111-1"), 1);
     s.mfgBankTrans02.ClickCell(RowWith(s.mfgBankTrans02, 3, "222-2-22222-2"), 1);
-    s.lblVornItemNm[3].Click();
+    EXPECT_TRUE(s.lblVornItemNm[0].Visible.get());
+    EXPECT_FALSE(s.lblVornItemNm[1].Visible.get());
+    s.lblVornItemNm[0].Click();
     h.Advance(300);
     PickDay(s.cal, 15);
     s.txtDataEntry[2].Type("2000");
@@ -114,10 +117,11 @@ TEST_F(WithdrawTransferRoad, ABankReceiptWithdrawnPaidFromTransferredAndTheTrans
   ASSERT_EQ(CountRows(), 4);
   EXPECT_GE(GridRowOf(f, 4), 0);
   EXPECT_EQ(Col(4, "RKN"), "RTNF");
-  EXPECT_EQ(Col(4, "WRKCode"), "INCMR");
+  EXPECT_EQ(Col(4, "WRKCode"), "SSDR");
+  EXPECT_EQ(Col(4, "FID"), Col(1, "FID"));
   EXPECT_EQ(Col(4, "CBQID"), "1");
   EXPECT_EQ(Col(4, "BB_Id"), "222-2-22222-2");
-  EXPECT_NE(Col(4, "Item").find("เงินบริจาคทุนการศึกษา"), std::string::npos);
+  EXPECT_NE(Col(4, "Item").find("เข้าบัญชี 222-2-22222-2"), std::string::npos);
   EXPECT_EQ(ReadRow(1)["BNK"].Cur(), receiptBnk - Baht(2000));
   EXPECT_EQ(GroupBankMoney(1), Baht(5000));
   EXPECT_EQ(GetBookBankBalance("111-1-11111-1"), Baht(5000));

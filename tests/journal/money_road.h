@@ -222,7 +222,8 @@ class MoneyRoad : public remittest::RoadTest {
       if (from < 0 || to < 0) return s.Unload();
       s.mfgBankTrans01.ClickCell(from, 1);
       s.mfgBankTrans02.ClickCell(to, 1);
-      s.lblVornItemNm[3].Click();
+      // Money other than school income is offered only as its own kind.
+      s.lblVornItemNm[s.lblVornItemNm[3].Visible.get() ? 3 : 0].Click();
       h.Advance(300);
       remittest::PickDay(s.cal, Oct(day));
       s.txtDataEntry[2].Text = "";

@@ -234,7 +234,8 @@ TEST_F(DeleteChains, TheTransferEditorsRowDeletedPutsItsSourceBackAtItsOwnStage)
     s.mfgCash_InBank.ClickCell(0, 0);
     s.mfgBankTrans01.ClickCell(RowWith(s.mfgBankTrans01, 3, kAccountA), 1);
     s.mfgBankTrans02.ClickCell(RowWith(s.mfgBankTrans02, 3, kAccountB), 1);
-    s.lblVornItemNm[3].Click();
+    // Money other than school income is offered only as its own kind.
+    s.lblVornItemNm[s.lblVornItemNm[3].Visible.get() ? 3 : 0].Click();
     h.Advance(300);
     remittest::PickDay(s.cal, Oct(6));
     s.txtDataEntry[2].Type("1000");

@@ -44,24 +44,10 @@ forms::Picture StripPicture(int ticked) {
 }
 
 // The heading before the item's name, under its own group as the chart names it
-// ("เงินอุดหนุนทั่วไป", "เงินรายได้สถานศึกษา", "เงินประกันสัญญา" ...), set to end where
-// the name begins: a longer group's heading starts further left.
-constexpr int kItemNameLeft = 9220, kHeadingTop = 840, kHeadingSize = 10;
-forms::PictureCaption GroupHeading(const std::string& group) {
-  const std::string text = "ประเภท" + (group.empty() ? std::string("เงินนอกงบประมาณ") : group) + "  รายการ";
-  // What a letter of it takes on the screen, the marks above and below a letter
-  // taking none.
-  int letters = 0;
-  for (size_t i = 0; i < text.size();) {
-    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[i + k]); };
-    const size_t n = at(0) < 0x80 ? 1 : at(0) < 0xE0 ? 2 : at(0) < 0xF0 ? 3 : 4;
-    const unsigned code = n == 3 ? (at(0) & 0x0Fu) << 12 | (at(1) & 0x3Fu) << 6 | (at(2) & 0x3Fu) : 0;
-    const bool mark = code == 0x0E31 || (code >= 0x0E34 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
-    if (!mark) ++letters;
-    i += n;
-  }
-  constexpr int kLetter = 140;  // twips a letter, at the heading's size
-  return {std::max(150, kItemNameLeft - 80 - letters * kLetter), kHeadingTop, text, kHeadingSize};
+// ("เงินอุดหนุนทั่วไป", "เงินรายได้สถานศึกษา", "เงินประกันสัญญา" ...).
+constexpr int kItemNameLeft = 9220, kHeadingGap = 80;
+std::string GroupHeading(const std::string& group) {
+  return "ประเภท" + (group.empty() ? std::string("เงินนอกงบประมาณ") : group) + "  รายการ";
 }
 
 }  // namespace
@@ -133,7 +119,7 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   Caption = "";
   MakeToolWindow(*this, 9.75);
   forms::Picture bg = ScreenPicture("frmTB_OffBudgetMoney.bg", "background", "ทะเบียนคุมเงินนอกงบประมาณ");
-  bg.captions = {GroupHeading("เงินอุดหนุนทั่วไป"), {150, 1820, "แสดงรายการของเดือน", 9}};
+  bg.captions = {{150, 1820, "แสดงรายการของเดือน", 9}};
   int x = 150;
   const char* heads[10] = {"ว/ด/ป",     "ที่เอกสาร",      "รายการ",    "รับ",           "จ่าย",
                            "เงินสด/เช็ค", "เงินฝากธนาคาร", "สัญญายืมเงิน", "ฝากส่วนราชการ", "หมายเหตุ"};
@@ -146,7 +132,17 @@ frmTB_OffBudgetMoney::frmTB_OffBudgetMoney() : forms::Form("frmTB_OffBudgetMoney
   bg.captions.push_back({6800, 9845, "รวมตั้งแต่ต้นปี", 9});
   bg.captions.push_back({12700, 1860, "หน้าที่", 9});
   Picture = bg;
-  lblVornItemName.Move(9220, 780, 7575, 375);
+  lblVornItemName.Move(kItemNameLeft, 780, 7575, 375);
+  // Right-aligned up to the name: a longer group's heading starts further left,
+  // however wide its letters are drawn.
+  lblGroupHeading.Move(150, 840, kItemNameLeft - kHeadingGap - 150, 330);
+  lblGroupHeading.BackStyle = 0;
+  lblGroupHeading.Alignment = forms::vbRightJustify;
+  lblGroupHeading.FontName = "Tahoma";
+  lblGroupHeading.FontSize = 10;
+  lblGroupHeading.FontBold = true;
+  lblGroupHeading.ForeColor = 0x8B6F1F;  // the teal of the screen's other headings
+  lblGroupHeading.Caption = GroupHeading("เงินอุดหนุนทั่วไป");
   lblVornItemName.BackStyle = 0;
   lblVornItemName.FontSize = 12;
   lblVornItemName.ForeColor = 0x0000C0;
@@ -213,11 +209,7 @@ void frmTB_OffBudgetMoney::tmrStart_Timer() {
   SetupOffBudgetGrids();
   lblVornItemName.Caption = "";
   lblVornItemName.Caption = LookupFdbName(mdMain::SelFID);
-  // The background of the item's group: a picture of its own for each group.
-  forms::Picture bg = Picture;
-  bg.id = "frmTB_OffBudgetMoney.bg:" + Utf8Left(mdMain::SelFID, 4);
-  bg.captions.front() = GroupHeading(LookupFundField(mdMain::SelFID, "FinType"));
-  Picture = bg;
+  lblGroupHeading.Caption = GroupHeading(LookupFundField(mdMain::SelFID, "FinType"));
   int p = -1;
   for (int i = 0; i < 12; ++i)
     if (mdMain::WorkingMonth == kMonthCodes[i]) p = i;

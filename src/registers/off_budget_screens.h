@@ -26,6 +26,8 @@ class frmTB_OffBudgetMoney : public forms::Form {
  public:
   frmTB_OffBudgetMoney();
   forms::Label lblVornItemName{this, "lblVornItemName"};
+  // "ประเภท<group>  รายการ", set to end where the item's name begins.
+  forms::Label lblGroupHeading{this, "lblGroupHeading"};
   forms::PictureBox picSelectMonth{this, "picSelectMonth"};
   forms::ControlArray<forms::Label> lblOfMnth{this, "lblOfMnth", 12};
   forms::ImageList imgListMonth{this, "imgListMonth"};

@@ -190,7 +190,7 @@ TEST_F(SchoolYearRegisters, ATransferBetweenTwoAccountsOfOneKindIsNeitherReceive
   h.OnModal("frmTB_OffBudgetMoney", [&](forms::Form& form) {
     auto& r = static_cast<class frmTB_OffBudgetMoney&>(form);
     h.Advance(500);
-    heading = r.Picture.get().captions.front().text;
+    heading = r.lblGroupHeading.Caption.get();
     r.lblOfMnth[1].Click();
     for (int row = 0; row < r.mfgVornTrans.Rows.get() && !r.mfgVornTrans.TextMatrix(row, 5).get().empty(); ++row)
       november.push_back({Trim(r.mfgVornTrans.TextMatrix(row, 2)), Trim(r.mfgVornTrans.TextMatrix(row, 3)),
@@ -245,10 +245,13 @@ TEST_F(SchoolYearRegisters, EachOffBudgetRegisterIsHeadedByItsOwnGroup) {
     auto& r = frmTB_OffBudgetMoney();
     r.Show();
     h.Advance(500);
-    const forms::PictureCaption& c = r.Picture.get().captions.front();
-    headings.push_back(c.text);
-    // It ends before the item's name begins, and starts on the window.
-    EXPECT_GE(c.left, 150) << fid;
+    headings.push_back(r.lblGroupHeading.Caption.get());
+    // Set against the item's name, a little before it begins, whatever the
+    // width of its letters; on the window.
+    const forms::Label& g = r.lblGroupHeading;
+    EXPECT_EQ(g.Alignment.get(), forms::vbRightJustify) << fid;
+    EXPECT_EQ(g.Left.get() + g.Width.get(), r.lblVornItemName.Left.get() - 80) << fid;
+    EXPECT_GE(g.Left.get(), 150) << fid;
     EXPECT_EQ(r.lblVornItemName.Caption.get(), LookupFdbName(fid));
     r.Unload();
   }

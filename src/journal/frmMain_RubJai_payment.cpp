@@ -652,6 +652,12 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
                     forms::vbOKOnly, "การแจ้งเตือน");
       return;
     case journal::PaymentCheck::NotEnoughCash:
+      if (available.cashOnHand <= Money()) {
+        forms::MsgBox("เกิดความผิดพลาด... ไม่มียอดเงินสดในมือที่จะจ่าย" + std::string(forms::vbCrLf) +
+                          "ต้องมีรายการถอนเงินสดมาก่อน",
+                      forms::vbOKOnly, "การแจ้งเตือน");
+        return;
+      }
       refuse("จำนวนเงินที่จ่ายมากกว่าเงินสดในมือทั้งหมด", "เงินสดในมือทั้งหมด", available.cashOnHand);
       return;
     case journal::PaymentCheck::NotEnoughFundCash:

@@ -487,6 +487,32 @@ TEST_F(PaymentPanelTest, NoCashOnHandShowsADash) {
   EXPECT_FALSE(f.PaySource.has_value());
 }
 
+// No cash in hand at all: a cash payment is refused with that cause, and the entry
+// stays as typed.
+TEST_F(PaymentPanelTest, ACashPaymentWithNoCashInHandSaysSoAndKeepsTheEntry) {
+  auto& f = StartPayment();
+  f.txtDataEntryJai[1].Text = "บจ.1";
+  f.txtDataEntryJai[2].Text = "จ่ายค่าไฟฟ้า";
+  mdMain::SelMainGrp = "02";
+  mdMain::SelSubGrp = "01";
+  mdMain::SelItemCode = "01";
+  mdMain::SelCATR = "SSDY";
+  f.txtDataEntryJai[4].Text = "50";
+  f.lblMoneyFlowJai[0].Click();
+  const int64_t before = CountRows();
+  h.ClearBoxes();
+  f.imgBtnRecdJai.Click();
+  ASSERT_EQ(h.Boxes().size(), 1u);
+  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ไม่มียอดเงินสดในมือที่จะจ่าย\r\nต้องมีรายการถอนเงินสดมาก่อน");
+  EXPECT_TRUE(h.ModalsShown().empty());
+  h.Advance(1000);
+  EXPECT_EQ(CountRows(), before);
+  EXPECT_EQ(f.JournalMode, "AddNew");
+  EXPECT_TRUE(f.picDataEntryJai.Visible.get());
+  EXPECT_EQ(f.txtDataEntryJai[1].Text.get(), "บจ.1");
+  EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "50");
+}
+
 TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
   AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(5000)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20201002}}});
   auto& f = StartPayment();

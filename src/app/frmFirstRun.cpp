@@ -135,7 +135,7 @@ void frmFirstRun::imgBtnSave_Click() {
 
   app::SaveFirstRecord({name, amphr, chw, zone, level, year});
 
-  RunChartUpgradeSteps();
+  BringFileUpToDate();
   LoadSchoolRecord();
   forms::LoadKeyboardLayout("00000409");
   Unload();

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/disk_faults.h"
 #include "core/settings.h"
 #include "app/frmFirstRun.h"
 #include "app/frmMAIN.h"
@@ -51,6 +52,15 @@ class DriveMapView : public forms::FileSystemView {
 };
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+std::string ReadOnlyCause(const std::string& why) {
+  if (why == "folder")
+    return "โฟลเดอร์ที่เก็บข้อมูล " + std::filesystem::path(mdMain::DbPath).parent_path().string() +
+           " เป็นแบบอ่านอย่างเดียว";
+  return "ไฟล์ข้อมูล " + mdMain::DbPath + " เป็นแบบอ่านอย่างเดียว";
+}
+
+constexpr const char* kStartTitle = "ระบบแจ้งการทำงาน";
 
 }  // namespace
 
@@ -137,6 +147,21 @@ bool LoadSchoolRecord() {
   return true;
 }
 
+std::string ReadOnlyBooksMessage(const std::string& why) {
+  return ReadOnlyCause(why) +
+         "\r\nจึงเปิดบัญชีให้ดูและพิมพ์ทะเบียนหรือรายงานได้ แต่บันทึก แก้ไข หรือลบรายการไม่ได้\r\n"
+         "หากต้องการบันทึกรายการ " +
+         WriteAccessRemedy();
+}
+
+std::string ReadOnlyCannotOpenMessage(const std::string& why, bool schoolMissing) {
+  const std::string need = schoolMissing ? "ไฟล์ข้อมูลนี้ยังไม่มีข้อมูลโรงเรียน ซึ่งต้องบันทึกก่อนจึงจะใช้งานได้"
+                                         : "ไฟล์ข้อมูลนี้ต้องปรับปรุงให้ตรงกับโปรแกรมรุ่นนี้ก่อนจึงจะใช้งานได้";
+  return ReadOnlyCause(why) + "\r\n" + need +
+         " แต่บันทึกลงไฟล์ที่อ่านได้อย่างเดียวไม่ได้ โปรแกรมจึงต้องปิดตัวลง (ไฟล์ข้อมูลไม่ถูกเปลี่ยนแปลง)\r\n" +
+         WriteAccessRemedy();
+}
+
 void InstallDriveListView() { forms::SetFileSystemView(std::make_shared<DriveMapView>()); }
 
 std::string ProgramLockPath() { return mdMain::DbPath + ".lock"; }
@@ -145,7 +170,14 @@ bool TakeProgramLock() {
   // Held for the whole run; the system lets it go when the process ends, however it ends.
   static files::FileLock lock;
   files::MakeFolder(std::filesystem::path(ProgramLockPath()).parent_path().string());
-  return lock.Take(ProgramLockPath());
+  try {
+    return lock.Take(ProgramLockPath());
+  } catch (const files::Error&) {
+    // Where no lock can be taken the books cannot be written either (the lock
+    // lies beside them): they are only read, and readers do each other no harm.
+    if (!WhyNotWritable(mdMain::DbPath).empty()) return true;
+    throw;
+  }
 }
 
 void WriteInstallSettingDefaults() {
@@ -169,13 +201,28 @@ void StartUp() {
     forms::End();
   }
   EnsureDatabase();
+  // Books that cannot be written are still shown, as long as they need no write first.
+  const std::string readOnly = WhyNotWritable(mdMain::DbPath);
+  if (!readOnly.empty()) {
+    const bool schoolMissing = SchoolRecordMissing();
+    if (schoolMissing || FileNeedsUpgrade()) {
+      forms::MsgBox(ReadOnlyCannotOpenMessage(readOnly, schoolMissing), forms::vbOKOnly + forms::vbCritical,
+                    kStartTitle);
+      forms::End();
+    }
+    RefuseWritesToTheBooks();
+    LoadSchoolRecord();
+    frmMAIN().Show();
+    forms::MsgBox(ReadOnlyBooksMessage(readOnly), forms::vbOKOnly + forms::vbInformation, kStartTitle);
+    return;
+  }
   WriteInstallSettingDefaults();
   if (SchoolRecordMissing()) {
     // Nothing can work without the school's record: it is taken first.
     frmFirstRun().Show();
     return;
   }
-  RunChartUpgradeSteps();
+  BringFileUpToDate();
   LoadSchoolRecord();
   frmMAIN().Show();
 }

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// Runs once before the event loop. Creates a missing database file, runs the chart
-// upgrade steps, loads the school's record and shows the main menu; with no school
-// record yet it shows the first-run screen instead.
+// Runs once before the event loop. Creates a missing database file, brings the
+// file up to date, loads the school's record and shows the main menu; with no
+// school record yet it shows the first-run screen instead. A file that cannot be
+// written opens for reading only (told once), unless it needs a write first.
 void StartUp();
 
 // Takes the lock that keeps a second program off the same data file (a file
@@ -17,6 +18,13 @@ inline constexpr const char* kAlreadyOpenMessage =
     "โปรแกรมเปิดใช้งานข้อมูลชุดนี้อยู่แล้ว"
     "\r\n"
     "โปรดใช้หน้าต่างโปรแกรมที่เปิดอยู่ หรือปิดโปรแกรมนั้นก่อนแล้วจึงเปิดใหม่";
+
+// Told once at start when the books can be read but not written; `why` is
+// WhyNotWritable's answer ("file" or "folder").
+std::string ReadOnlyBooksMessage(const std::string& why);
+// Told before the program ends when a file that cannot be written needs a write
+// before it can be used: an upgrade, or the school's record still missing.
+std::string ReadOnlyCannotOpenMessage(const std::string& why, bool schoolMissing);
 
 // Writes each installation setting that the settings file does not hold yet
 // with its default, so that the file shows what can be changed.

@@ -1,5 +1,8 @@
 #include "core/database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -256,6 +259,30 @@ std::string MissingTableOrColumn(const std::map<std::string, std::set<std::strin
   return {};
 }
 
+int FileUpgradeLevel() {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open("PRAGMA user_version", cn);
+  const int level = rs.Eof() ? 0 : static_cast<int>(rs[0].Int());
+  rs.Close();
+  cn.Close();
+  return level;
+}
+
+std::string WhyNotWritable(const std::string& path) {
+  auto writable = [](const std::filesystem::path& p) {
+    return ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) == 0;
+  };
+  const std::filesystem::path file(path);
+  if (!writable(file)) return "file";
+  if (!writable(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."))) return "folder";
+  return {};
+}
+
+void RefuseWritesToTheBooks() { db::Connection::RefuseWrites(mdMain::DbPath, true); }
+bool WritesToTheBooksRefused() { return db::Connection::WritesRefused(mdMain::DbPath); }
+
 void OpenReadConnection(db::Connection& cn) {
   cn.ConnectionString = mdMain::ConnectionString();
   cn.Mode = db::adModeRead;
@@ -385,7 +412,9 @@ bool RefreshPlannerStatistics(db::Connection& cn) {
     rs.Close();
     return n;
   };
-  const int64_t rows = number("SELECT count(*) FROM VORN02");
+  // The highest row number counts the rows without reading them (every start
+  // asks); rows are seldom deleted, and the last ones written go first.
+  const int64_t rows = number("SELECT max(rowid) FROM VORN02");
   if (rows <= 0) return false;
   int64_t taken = -1;
   if (number("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'") > 0) {
@@ -423,6 +452,7 @@ bool EnsureDatabase(const std::string& path) {
   }
   AddMissingIndexes(cn);
   SeedChart(cn);
+  cn.Execute("PRAGMA user_version = " + std::to_string(kUpgradeLevel));
   cn.Close();
   return true;
 }

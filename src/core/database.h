@@ -27,6 +27,24 @@ const std::vector<TableDef>& DatabaseTables();
 // rows only, so a file without one of these cannot be used.
 std::string MissingTableOrColumn(const std::map<std::string, std::set<std::string>>& columns);
 
+// The upgrade steps a file has had (upgrade.h), kept in the file as its
+// user_version; a new file is made with every one of them. Raise it with each
+// new step, so that every file gets the step once.
+inline constexpr int kUpgradeLevel = 1;
+// The level the file at mdMain::DbPath has had, read without writing.
+int FileUpgradeLevel();
+
+// Why the file at path cannot be written: "file" (the file itself is
+// read-only: its mode, its owner or its medium), "folder" (the folder cannot
+// take the journal a write needs beside the file), or "" when it can.
+std::string WhyNotWritable(const std::string& path);
+
+// Opens the books at mdMain::DbPath for reading only: from now on every write
+// to the file is refused before it is tried (db::kErrWritesRefused).
+void RefuseWritesToTheBooks();
+// True once RefuseWritesToTheBooks was called for the file at mdMain::DbPath.
+bool WritesToTheBooksRefused();
+
 // Creates the folder and the file at path with every table, index and chart row when
 // the file is missing or holds no table yet; leaves any other file untouched.
 // All of it lands in one transaction, so a creation cut short leaves an empty file

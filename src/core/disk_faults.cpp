@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/mdMain.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/files/files.h"
 
@@ -25,7 +26,22 @@ std::string Damaged() {
          " แล้วเปิดโปรแกรมใหม่";
 }
 
+std::string ReadOnlyRemedy(const std::string& folder) {
+  return "โปรดให้ผู้ดูแลเครื่องเปิดสิทธิ์การเขียนโฟลเดอร์ " + folder + " และไฟล์ในโฟลเดอร์นั้น แล้วเปิดโปรแกรมใหม่";
+}
+
+// Marks are one more than the changes counted, so that 0 stays "no mark".
+uint64_t EventMarkNow() { return db::Connection::CommittedChanges() + 1; }
+
 }  // namespace
+
+std::string WriteAccessRemedy() { return ReadOnlyRemedy(DataFolder()); }
+
+std::string WritesRefusedMessage() {
+  return "ไฟล์ข้อมูลเปิดไว้แบบอ่านอย่างเดียว จึงบันทึก แก้ไข หรือลบรายการไม่ได้ "
+         "(ไม่มีข้อมูลใดถูกเปลี่ยนแปลง)\r\n" +
+         ReadOnlyRemedy(DataFolder());
+}
 
 std::string BeforeRestorePath(const std::string& dbPath) {
   std::string p = dbPath;
@@ -42,8 +58,9 @@ std::string FaultExplanation(const std::exception& ex) {
     case db::kErrReadOnly:
     case db::kErrPermission:
       return "ไฟล์ข้อมูลหรือโฟลเดอร์ที่เก็บข้อมูลเป็นแบบอ่านอย่างเดียว จึงบันทึกข้อมูลไม่ได้ "
-             "(ข้อมูลที่บันทึกไว้แล้วยังอยู่ครบ)\r\nโปรดให้ผู้ดูแลเครื่องเปิดสิทธิ์การเขียนโฟลเดอร์ " +
-             folder + " และไฟล์ในโฟลเดอร์นั้น แล้วเปิดโปรแกรมใหม่";
+             "(ข้อมูลที่บันทึกไว้แล้วยังอยู่ครบ)\r\n" +
+             ReadOnlyRemedy(folder);
+    case db::kErrWritesRefused: return WritesRefusedMessage();
     case db::kErrFull:
       return "พื้นที่ว่างบนดิสก์ไม่พอ จึงบันทึกข้อมูลไม่ได้ (ข้อมูลที่บันทึกไว้แล้วยังอยู่ครบ)\r\n"
              "โปรดลบไฟล์ที่ไม่ใช้ออกให้มีพื้นที่ว่าง แล้วเปิดโปรแกรมใหม่";
@@ -75,8 +92,18 @@ std::string FaultExplanation(const std::exception& ex) {
 
 forms::MsgBoxRequest DataProblem(const std::exception& ex) {
   const auto* e = dynamic_cast<const db::Error*>(&ex);
-  if (!e || e->message() != "integer overflow") return {};
-  return {kSumTooLargeMessage, forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน"};
+  if (!e) return {};
+  if (e->code() == db::kErrWritesRefused)
+    return {WritesRefusedMessage(), forms::vbOKOnly + forms::vbExclamation, "การแจ้งเตือน"};
+  if (e->message() != "integer overflow") return {};
+  // A row that stands is never reported as not done: the user would record it again.
+  const uint64_t mark = forms::Runtime::Get().EventMark();
+  const bool saved = mark != 0 && EventMarkNow() > mark;
+  return {saved ? kRecordedButSumTooLargeMessage : kSumTooLargeMessage, forms::vbOKOnly + forms::vbExclamation,
+          "การแจ้งเตือน"};
 }
 
-void TellDataProblems() { forms::Runtime::Get().SetErrorTeller(DataProblem); }
+void TellDataProblems() {
+  forms::Runtime::Get().SetErrorTeller(DataProblem);
+  forms::Runtime::Get().SetEventMarker(EventMarkNow);
+}

@@ -215,6 +215,7 @@ void CountCashReturnsAsReceived() {
 }
 
 void RunChartUpgradeSteps() {
+  db::WriteScope scope;
   AddJournalIndexes();
   KeepPlannerStatistics();
   BringStateCashForwardInHand();
@@ -234,6 +235,23 @@ void RunChartUpgradeSteps() {
   CorrectItemName020101();
 }
 
+bool FileNeedsUpgrade() { return FileUpgradeLevel() < kUpgradeLevel; }
+
+void BringFileUpToDate() {
+  if (FileNeedsUpgrade()) {
+    db::WriteScope scope;
+    RunChartUpgradeSteps();
+    db::Connection cn;
+    OpenWriteConnection(cn);
+    cn.Execute("PRAGMA user_version = " + std::to_string(kUpgradeLevel));
+    cn.Close();
+    return;
+  }
+  // Both read only where there is nothing to do.
+  AddJournalIndexes();
+  KeepPlannerStatistics();
+}
+
 std::string HasOldSubsidyRows() {
   return RowExists("SELECT VORN02.Id_No FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.CATR = 'SSDY2'",
                    {mdMain::CurVornYear})
@@ -242,6 +260,7 @@ std::string HasOldSubsidyRows() {
 }
 
 void FillOldRowWorkCodes() {
+  if (WritesToTheBooksRefused()) return;
   db::Connection cn;
   OpenWriteConnection(cn);
   db::Recordset rs;

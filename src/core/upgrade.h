@@ -59,13 +59,24 @@ void MoveWithheldTaxToReceiptSide();
 // returned is entered as received, as a mixed return's cash part always was.
 void CountCashReturnsAsReceived();
 
-// The chart steps in start-up's order. The item seeding runs while either chart
-// table lacks 020122, so a run cut short between the two tables is completed.
-// The indexes come first; the journal steps above and the planner's statistics
-// run with them.
+// Every upgrade step in start-up's order, whatever the file's level, in one
+// write scope. The item seeding runs while either chart table lacks 020122, so
+// a run cut short between the two tables is completed. The indexes come first;
+// the journal steps above and the planner's statistics run with them.
 void RunChartUpgradeSteps();
 
+// True when the file at mdMain::DbPath has not had every upgrade step yet (its
+// level is below kUpgradeLevel).
+bool FileNeedsUpgrade();
+
+// Start-up's share: a file below kUpgradeLevel has every step once, in one write
+// scope that also records its new level. A file up to date only has an index it
+// lacks added and its planner's statistics taken where they are stale: on a file
+// that needs neither nothing is written.
+void BringFileUpToDate();
+
 // Journal fix-up when the journal screen loads: "Y" when the current year has
-// "SSDY2" rows; FillOldRowWorkCodes gives those without a work code theirs.
+// "SSDY2" rows; FillOldRowWorkCodes gives those without a work code theirs
+// (books open for reading only keep them as they are).
 std::string HasOldSubsidyRows();
 void FillOldRowWorkCodes();

@@ -78,6 +78,7 @@ TEST_F(ShellTest, AnEmptySchoolTableRunsNoUpgradeStep) {
 TEST_F(ShellTest, AnOlderFileIsBroughtUpToDateOnceBeforeTheMenu) {
   CreateDatabase();
   WriteSchool({{"SchoolName", ScrambleText("บ้านหนองบัว")}, {"VornYear", "2564"}});
+  Exec("PRAGMA user_version = 0");  // as an older program left it
   Exec("DELETE FROM FDB WHERE Id_No IN ('020119', '020120', '020121', '020122')");
   Exec("DELETE FROM FDBMIX WHERE Id_No IN ('020119', '020120', '020121', '020122')");
   StartUp();

@@ -118,9 +118,11 @@ void Stmt::Bind(const std::vector<Value>& params) {
 namespace {
 uint64_t g_writes = 0;
 uint64_t g_sessions = 0;
+uint64_t g_committed = 0;
 }  // namespace
 
 void CountWrite() { ++g_writes; }
+void CountCommitted() { ++g_committed; }
 
 // The rows SQLite changed that it did not report (every row of a table deleted
 // at once) make the log of written rows incomplete: it is let go.
@@ -143,6 +145,7 @@ bool Stmt::Step() {
   const int64_t changes = sqlite3_total_changes64(s_.handle);
   const int rc = sqlite3_step(stmt_);
   LetLogGoIfShort(s_, logged, changes);
+  if (sqlite3_get_autocommit(s_.handle) && sqlite3_total_changes64(s_.handle) != changes) CountCommitted();
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   Fail(s_, sql_);
@@ -365,6 +368,12 @@ std::shared_ptr<Session> Acquire(const std::string& path, bool create) {
   return s;
 }
 
+// The files (by pool key) whose writes are refused.
+std::set<std::string>& RefusedFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
 // ---- write scopes --------------------------------------------------------
 
 struct ScopeState {
@@ -390,6 +399,7 @@ void detail::JoinWriteScope(const std::shared_ptr<Session>& s) {
   if (!s->inTransaction) {
     ExecSimple(*s, "BEGIN IMMEDIATE");
     s->inTransaction = true;
+    s->changesAtBegin = sqlite3_total_changes64(s->handle);
     s->savepointLevel = 1;
     sc.joined.push_back(s);
   }
@@ -426,6 +436,8 @@ std::string Connection::PathOf(const std::string& connectionString) {
 void Connection::Open() {
   if (session_) throw Error("", "the connection is already open");
   auto s = Acquire(PathOf(ConnectionString), false);
+  if ((!ReadOnly() || Scopes().depth > 0) && RefusedFiles().count(s->path))
+    throw Error("", "the file is open for reading only; nothing was written: " + s->path, kErrWritesRefused);
   // ADO's 0 means wait without limit.
   int ms = ConnectionTimeout <= 0 ? INT_MAX : (ConnectionTimeout > INT_MAX / 1000 ? INT_MAX : ConnectionTimeout * 1000);
   sqlite3_busy_timeout(s->handle, ms);
@@ -473,6 +485,16 @@ std::optional<std::vector<int64_t>> Connection::RowsWrittenSince(const ChangeSta
 }
 
 bool Connection::ReadOnly() const { return (Mode & adModeReadWrite) == adModeRead; }
+
+void Connection::RefuseWrites(const std::string& path, bool refuse) {
+  const std::string key = PoolKey(path);
+  if (refuse) RefusedFiles().insert(key);
+  else RefusedFiles().erase(key);
+}
+
+bool Connection::WritesRefused(const std::string& path) { return RefusedFiles().count(PoolKey(path)) > 0; }
+
+uint64_t Connection::CommittedChanges() { return detail::g_committed; }
 
 namespace {
 
@@ -582,7 +604,9 @@ WriteScope::~WriteScope() noexcept(false) {
           detail::ExecSimple(*s, "ROLLBACK");
         } else {
           try {
+            const bool changed = sqlite3_total_changes64(s->handle) != s->changesAtBegin;
             detail::ExecSimple(*s, "COMMIT");
+            if (changed) detail::CountCommitted();
           } catch (const Error&) {
             if (!sqlite3_get_autocommit(s->handle)) {
               detail::CountWrite();

@@ -63,6 +63,15 @@ class Connection {
 
   // True when opened with Mode adModeRead: writes through it throw db::Error.
   bool ReadOnly() const;
+
+  // From now on (refuse true) every read-write connection to the file at path,
+  // and every connection to it inside a write scope, is refused as it opens,
+  // with kErrWritesRefused: nothing is tried on a file that cannot be written.
+  static void RefuseWrites(const std::string& path, bool refuse);
+  static bool WritesRefused(const std::string& path);
+  // Times the files of this process took changes for good: a statement that
+  // changed rows outside a write scope, or a write scope that committed changes.
+  static uint64_t CommittedChanges();
   // Where the open file stands now (see ChangeStamp).
   ChangeStamp Stamp();
   // The rowids of `table` that this process inserted, updated or deleted since

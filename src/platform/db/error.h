@@ -15,6 +15,9 @@ enum ErrorCode {
   kErrFull = 13,
   kErrCantOpen = 14,
   kErrNotADatabase = 26,
+  // Not SQLite's: the program opened the file for reading only and refused the
+  // write before trying it (see Connection::RefuseWrites).
+  kErrWritesRefused = 1000,
 };
 
 // Every failure of the data layer: names the SQL (when there is one) and SQLite's message.

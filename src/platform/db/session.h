@@ -44,6 +44,7 @@ struct Session {
   dev_t dev = 0;
   ino_t ino = 0;
   bool inTransaction = false;  // BEGIN issued by a write scope
+  int64_t changesAtBegin = 0;  // SQLite's count of changed rows when it was issued
   int savepointLevel = 0;      // deepest write-scope level with a savepoint here
   uint64_t serial = 0;         // tells a reopened file's handle from the one before
   // The rows this handle wrote, in order: table and rowid of each insert, update
@@ -98,6 +99,8 @@ void JoinWriteScope(const std::shared_ptr<Session>& s);
 void ExecSimple(Session& s, const std::string& sql);
 // Counts the statements run in this process that may have changed a file.
 void CountWrite();
+// Counts a change that is now in the file for good.
+void CountCommitted();
 
 }  // namespace detail
 }  // namespace db

@@ -511,6 +511,7 @@ void Timer::Arm() {
   }
   due_ = rt.Now() + Interval.get();
   seq_ = ++rt.seq_;
+  mark_ = rt.mark_;
   if (!armed_) rt.armed_.push_back(this);
   armed_ = true;
   rt.ArmChanged();

@@ -328,6 +328,7 @@ class Timer : public Control {
   bool armed_ = false, running_ = false, rearmed_ = false;
   int64_t due_ = 0;
   uint64_t seq_ = 0;
+  uint64_t mark_ = 0;  // the event mark of the event that switched it on
 };
 
 class Line : public Control {

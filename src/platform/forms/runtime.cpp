@@ -75,7 +75,11 @@ int Runtime::FireDue(int64_t now) {
         Runtime::Get().ArmChanged();
       }
     } done{next};
+    const uint64_t outer = mark_;
+    mark_ = next->mark_;
+    // On an error the tick's mark stays for the teller; RunEvent puts it back.
     if (next->onTimer) next->onTimer();
+    mark_ = outer;
   }
   return fired;
 }
@@ -134,6 +138,12 @@ void Runtime::LoadKeyboardLayout(const std::string& layout) {
 
 void Runtime::RunEvent(const std::function<void()>& event) {
   const std::vector<Form*> before = loaded_;
+  struct Mark {
+    uint64_t& mark;
+    uint64_t outer;
+    ~Mark() { mark = outer; }
+  } restore{mark_, mark_};
+  mark_ = marker_ ? marker_() : 0;
   MsgBoxRequest told;
   try {
     event();
@@ -173,6 +183,8 @@ void Runtime::Reset() {
   armed_.clear();
   overrides_.clear();
   teller_ = nullptr;
+  marker_ = nullptr;
+  mark_ = 0;
   ended_ = false;
   layout_.clear();
   layoutCalls_.clear();

@@ -134,6 +134,14 @@ class Runtime {
   // other error goes on to the caller.
   void RunEvent(const std::function<void()>& event);
 
+  // What an event stands on, for the teller: a mark the program takes as an
+  // event starts (the marker), handed on to every timer that event switches on,
+  // so that a timer's tick carries the mark of the user's event that caused it.
+  using EventMarker = std::function<uint64_t()>;
+  void SetEventMarker(EventMarker marker) { marker_ = std::move(marker); }
+  // The mark of the event under way (0 without a marker).
+  uint64_t EventMark() const { return mark_; }
+
  private:
   friend class Form;
   friend class Control;
@@ -159,6 +167,8 @@ class Runtime {
   std::vector<std::pair<std::string, FormFactory>> overrides_;
   bool ended_ = false;
   ErrorTeller teller_;
+  EventMarker marker_;
+  uint64_t mark_ = 0;
   std::string layout_;
   std::vector<KeyboardLayoutCall> layoutCalls_;
 };

@@ -211,9 +211,10 @@ void StartUp() {
       forms::End();
     }
     RefuseWritesToTheBooks();
+    // Before the menu: a box over a window not yet painted stays blank on some displays.
+    forms::MsgBox(ReadOnlyBooksMessage(readOnly), forms::vbOKOnly + forms::vbInformation, kStartTitle);
     LoadSchoolRecord();
     frmMAIN().Show();
-    forms::MsgBox(ReadOnlyBooksMessage(readOnly), forms::vbOKOnly + forms::vbInformation, kStartTitle);
     return;
   }
   WriteInstallSettingDefaults();

@@ -91,20 +91,10 @@ void frmYokMa::Form_Load() {
   ShowYear();
   SetUpGrid();
 
-  // The list first: a year with brought-forward rows has rows, and the gate, which
-  // only stops a year without any, needs no count.
+  // A new year after a kept one may take its balances at once: waiting for a
+  // journal row of the year first left the officer no way in, with no word why.
   FillYokMaGrid();
-  bool refused = false;
-  if (mfgVornTrans.Rows == 0) {
-    const int64_t now = openbal::CountYearRows("ThisYr");
-    refused = now == 0 && openbal::YearGateRefuses(openbal::CountYearRows(mdMain::CurVornYear), now);
-  }
-  if (refused) {
-    ShowButtons(false, false, false);
-    Cover(4);
-  } else {
-    ShowButtons(true, mfgVornTrans.Rows > 0, false);
-  }
+  ShowButtons(true, mfgVornTrans.Rows > 0, false);
   txtStandBy.SetFocus();
 }
 

@@ -41,26 +41,6 @@ int YearPictureNumber(const std::string& vornYear) {
   return *y - 2562;
 }
 
-std::string CountedYear(const std::string& arg) {
-  if (arg == "ThisYr") return mdMain::CurVornYear;
-  const auto y = YearNumber(arg);
-  if (!y || *y < 2564 || *y > 2581) return "";
-  return std::to_string(*y - 1);
-}
-
-int64_t CountYearRows(const std::string& arg) {
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Count(*) AS N FROM (SELECT 1 FROM VORN02 WHERE FYear = ? LIMIT 1)", cn, {CountedYear(arg)});
-  const int64_t n = rs.Eof() ? 0 : rs["N"].Int();
-  rs.Close();
-  cn.Close();
-  return n;
-}
-
-bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear) { return rowsYearBefore != 0 && rowsThisYear == 0; }
-
 std::string WhereMoneyRemains(const Field& spap1, const Field& sit1, const Field& rem) {
   if (!spap1) return "";
   if (*spap1 == "CSH") return sit1 && *sit1 == "HND" ? "งส.ในมือ" : "";

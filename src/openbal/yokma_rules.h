@@ -25,15 +25,6 @@ int64_t OpeningD8601(const std::string& vornYear);
 // 2574); 0 for a year outside the list.
 int YearPictureNumber(const std::string& vornYear);
 
-// The year CountYearRows counts: "ThisYr" is the current year, 2564..2581 the
-// year before, anything else "".
-std::string CountedYear(const std::string& arg);
-// The journal rows (of every kind) of the counted year, counted up to one: the
-// gate asks only whether there are any.
-int64_t CountYearRows(const std::string& arg);
-// Adding is refused while the year before has rows and the current year none.
-bool YearGateRefuses(int64_t rowsYearBefore, int64_t rowsThisYear);
-
 // --- The list ---------------------------------------------------------------------
 
 // A stored text that may be Null.

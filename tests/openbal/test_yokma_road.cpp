@@ -1,6 +1,7 @@
 // A school new to the program brings its balances into its first year through the
 // main menu, finds each of them in the journal with its next step, pays from one,
-// changes another in the row editor, and next year meets the gate.
+// changes another in the row editor, and next year brings its own balance in
+// before any other row of that year.
 #include "app/frmMAIN.h"
 #include "app/frmSetVornYear.h"
 #include "chart/frmListRaiKanRub.h"
@@ -182,7 +183,8 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
   m.lblStepOneMenu[3].Click();
   EXPECT_FALSE(ReadRow(1).empty());
 
-  // The next fiscal year, before any of its rows: the gate refuses.
+  // The next fiscal year, before any of its rows, takes its balances.
+  h.ClearBoxes();
   h.OnModal("frmSetVornYear", [](forms::Form&) {
     auto& y = frmSetVornYear();
     y.txtFYear.Text = "";
@@ -193,12 +195,17 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
   h.Advance(800);
   h.OnModal("frmYokMa", [&](forms::Form&) {
     auto& f = frmYokMa();
-    EXPECT_FALSE(f.imgBtnAddNew.Visible.get());
-    EXPECT_EQ(f.CoverNumber(), 4);
+    EXPECT_TRUE(f.imgBtnAddNew.Visible.get());
+    EXPECT_EQ(f.CoverNumber(), 1);
     EXPECT_EQ(f.txtDataEntry[0].Text.get(), "1 ต.ค.64");
+    Enter(f, 2, 0, "13000");
+    EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
     f.imgBtnExit.Click();
   });
   m.lblStepOneMenu[3].Click();
+  EXPECT_EQ(mdMain::CurVornYear, "2565");
+  EXPECT_EQ(ReadRow(1).at("Amt"), db::Value(Baht(13000)));
+  EXPECT_EQ(ReadRow(1).at("SIT").Text(), "HND");
 }
 
 }  // namespace

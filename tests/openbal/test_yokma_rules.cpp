@@ -29,14 +29,6 @@ TEST(YokMaYear, EveryFiscalYearGetsItsOpeningDateAndPicture) {
   }
 }
 
-TEST(YokMaYear, OnlyTheYearsWithATableEntryCountTheYearBefore) {
-  mdMain::CurVornYear = "2570";
-  const std::pair<const char*, const char*> cases[] = {{"2563", ""}, {"2564", "2563"},   {"2581", "2580"},
-                                                       {"2582", ""}, {"ThisYr", "2570"}, {"abcd", ""}};
-  for (const auto& [arg, want] : cases) EXPECT_EQ(openbal::CountedYear(arg), want) << arg;
-  mdMain::CurVornYear.clear();
-}
-
 TEST(YokMaList, WhereTheMoneyRemains) {
   using F = openbal::Field;
   struct Case {
@@ -83,30 +75,6 @@ TEST(YokMaList, TheFormOfHoldingOfAStoredRow) {
 }
 
 class YokMaRowsTest : public OpenBalTest {};
-
-TEST_F(YokMaRowsTest, TheYearGateRefusesOnlyANewYearAfterAKeptOne) {
-  struct Case {
-    const char* name;
-    const char* year;
-    int rowsBefore, rowsNow;
-    bool refused;
-  } cases[] = {
-      {"last year kept, this year empty", "2564", 2, 0, true},
-      {"last year kept, this year started", "2564", 2, 1, false},
-      {"a new database", "2564", 0, 0, false},
-      {"2563 has no year before", "2563", 3, 0, false},
-      {"2590 is beyond the table", "2590", 3, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Exec("DELETE FROM VORN02");
-    const int year = std::stoi(c.year);
-    for (int i = 1; i <= c.rowsBefore; ++i) Insert("VORN02", {{"FYear", std::to_string(year - 1)}, {"Id_No", i}});
-    for (int i = 1; i <= c.rowsNow; ++i) Insert("VORN02", {{"FYear", c.year}, {"Id_No", i}});
-    mdMain::CurVornYear = c.year;
-    EXPECT_EQ(openbal::YearGateRefuses(openbal::CountYearRows(c.year), openbal::CountYearRows("ThisYr")), c.refused);
-  }
-}
 
 TEST_F(YokMaRowsTest, ARowIsMovedOnWhenALaterRowNamesItOrItsStateMatchesNoForm) {
   struct Case {

@@ -53,7 +53,7 @@ TEST_F(YokMaScreenTest, OpeningShowsTheButtonsTheYearAllows) {
     int cover, listed;
   } cases[] = {
       {"a new database", {}, "A----", 1, 0},
-      {"last year kept, none this year: refused", {{{"FYear", "2563"}}}, "-----", 4, 0},
+      {"last year kept, none this year", {{{"FYear", "2563"}}}, "A----", 1, 0},
       {"this year started without balances", {{{"FYear", "2564"}, {"YM", "N"}}}, "A----", 1, 0},
       {"two balances", {{{"FYear", "2564"}, {"YM", "Y"}}, {{"FYear", "2564"}, {"YM", "Y"}}}, "AED--", 1, 2},
   };

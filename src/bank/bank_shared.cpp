@@ -45,7 +45,7 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
 }
 
 void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::string& id) {
-  pic.Move(9840, 2160, 8700, 1800);
+  pic.Move(kAccountListLeft, kAccountListTop, kAccountListWidth, 1800);
   pic.Visible = false;
   pic.Picture =
       Pic(id + ".accounts", "", {},

@@ -28,6 +28,9 @@ void MakeButton(forms::Image& img, const std::string& id, const std::string& fac
 // The hidden account list a deposit screen pops up beside its entry boxes: its grid
 // under the headings bank, name, type and number; id + ".accounts" names its picture.
 void PlaceAccountList(forms::PictureBox& pic, forms::FlexGrid& grid, const std::string& id);
+// Its place: the columns take 8600, and a little left of the boxes' captions the
+// list ends inside the screens' client area.
+inline constexpr int kAccountListLeft = 9720, kAccountListTop = 2160, kAccountListWidth = 8700;
 
 // A dialog's frame: border style, no minimise or maximise, not in the taskbar,
 // Tahoma, the size in twips.

@@ -174,7 +174,7 @@ frmEDIT_CHQSV::frmEDIT_CHQSV() : bank::BankScreen("frmEDIT_CHQSV", 4) {
   Picture = bank::Pic("frmEDIT_CHQSV.bg", title, {"คลิกวันที่นำเช็คฝากธนาคาร จากปฏิทิน"}, caps);
   imgListBG.Add(bank::Pic("frmEDIT_CHQSV.bg1", title, {"คลิกเลือกบัญชีที่นำเช็คฝาก"}, caps));
   imgListBG.Add(bank::Pic("frmEDIT_CHQSV.bg2", title, {"คลิกปุ่ม บันทึก"}, caps));
-  mfgCHQ.Move(120, 1100, 7200, 700);
+  mfgCHQ.Move(bank::kChequeListLeft, 1100, bank::kChequeListWidth, 700);
   mfgCHQ.FontName = "Tahoma";
   mfgCHQ.FontSize = 9.75;
   bank::PlaceChequeDepositBoxes(*this, Frame1);
@@ -206,7 +206,7 @@ void frmEDIT_CHQSV::Form_Load() {
   LimitDate = 0;
   BankEditFormLoad();
   bank::SetupChequeGrid(mfgCHQ, mfgBankAndBookBank);
-  picBankList.Move(9840, 2160);
+  picBankList.Move(bank::kAccountListLeft, bank::kAccountListTop);
   tmrStart.Enabled = true;
 }
 
@@ -322,7 +322,7 @@ void frmEDIT_INTRUB::Form_Load() {
   BankEditFormLoad();
   picTransType.Move(0, 780);
   bank::SetupAccountGrid(mfgBankAndBookBank, bank::kNoBalanceColumns);
-  picBankList.Move(9840, 2160);
+  picBankList.Move(bank::kAccountListLeft, bank::kAccountListTop);
   tmrStart.Enabled = true;
 }
 

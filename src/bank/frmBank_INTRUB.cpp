@@ -80,7 +80,7 @@ void frmBank_INTRUB::Form_Load() {
   lblChosenAcc.Caption = "";
   BankEditFormLoad();
   bank::SetupAccountGrid(mfgBankAndBookBank, bank::kNoBalanceColumns);
-  picBankList.Move(9840, 2160);
+  picBankList.Move(bank::kAccountListLeft, bank::kAccountListTop);
   tmrStart.Enabled = true;
 }
 

@@ -24,7 +24,8 @@ void SetupChequeGrid(forms::FlexGrid& mfgCHQ, forms::FlexGrid& mfgBankAndBookBan
 }
 
 void PlaceChequeDepositBoxes(BankScreen& s, forms::Frame& Frame1) {
-  s.cal.Box().Move(7400, 1100);
+  // Between the cheque list and the boxes' captions, clear of both.
+  s.cal.Box().Move(kChequeListLeft + kChequeListWidth + 45, 1100);
   s.txtDataEntry[0].Move(11400, 700, 2200, 420);
   s.txtDataEntry[1].Move(11400, 1200, 4500, 420);
   s.txtDataEntry[1].Locked = true;
@@ -74,7 +75,7 @@ frmUG_CHQSV::frmUG_CHQSV() : bank::BankScreen("frmUG_CHQSV", 4) {
   for (int i = 0; i < 4; ++i)
     imgListBG.Add(bank::Pic("frmUG_CHQSV.bg" + std::to_string(i + 1), title, {prompts[i]}, heads));
 
-  mfgCHQ.Move(120, 1100, 7200, 2800);
+  mfgCHQ.Move(bank::kChequeListLeft, 1100, bank::kChequeListWidth, 2800);
   mfgCHQ.FontName = "Tahoma";
   mfgCHQ.FontSize = 9.75;
   bank::PlaceChequeDepositBoxes(*this, Frame1);
@@ -103,7 +104,7 @@ void frmUG_CHQSV::Form_Load() {
   ChequeDates.clear();
   BankEditFormLoad();
   bank::SetupChequeGrid(mfgCHQ, mfgBankAndBookBank);
-  picBankList.Move(9840, 2160);
+  picBankList.Move(bank::kAccountListLeft, bank::kAccountListTop);
   tmrStart.Enabled = true;
 }
 

@@ -29,6 +29,8 @@ class frmUG_CHQSV : public bank::BankScreen {
 MT_SCREEN(frmUG_CHQSV)
 
 namespace bank {
+// The cheque list of the cheque screens; its columns take 7060.
+inline constexpr int kChequeListLeft = 120, kChequeListWidth = 7140;
 // The cheque list and the account list of the cheque screens.
 void SetupChequeGrid(forms::FlexGrid& mfgCHQ, forms::FlexGrid& mfgBankAndBookBank);
 // A cheque's line of the cheque list: number, dateText, item and amount shown,

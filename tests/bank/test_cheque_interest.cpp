@@ -6,6 +6,7 @@
 #include "bank/interest.h"
 #include "bank_fixture.h"
 #include "journal/rowactions_cascade.h"
+#include "support/layout_checks.h"
 
 namespace banktest {
 namespace {
@@ -197,6 +198,21 @@ TEST_F(ChequeTest, ARecordWithoutADayOrAccountWritesNothing) {
   EXPECT_EQ(Col(1, "Status"), "ROR");
 }
 
+// At each step the calendar keeps off the boxes' captions and the account list
+// stays inside the window.
+TEST_F(ChequeTest, CalendarAndAccountListKeepOffTheCaptionsAndInsideTheWindow) {
+  Cheque(1, "020301", 100, 20210110, "11");
+  mdMain::HandOverAmount = Money();
+  Deposit([&](class frmUG_CHQSV& s) {
+    s.mfgCHQ.ClickCell(0, 3);
+    ASSERT_TRUE(s.cal.Box().Visible.get());
+    EXPECT_EQ(testsupport::LayoutFaults(s), std::vector<std::string>{}) << "calendar shown";
+    PickDay(s, 12);
+    ASSERT_TRUE(s.picBankList.Visible.get());
+    EXPECT_EQ(testsupport::LayoutFaults(s), std::vector<std::string>{}) << "account list shown";
+  });
+}
+
 class InterestScreenTest : public ChequeTest {
  protected:
   void Interest(const std::function<void(class frmBank_INTRUB&)>& steps) {
@@ -277,6 +293,14 @@ TEST_F(InterestScreenTest, EachKindWritesItsRowAndTheDeleteRemovesIt) {
     journal::DeleteRowCascade(1);
     EXPECT_EQ(Count("VORN02"), 0);
   }
+}
+
+TEST_F(InterestScreenTest, TheAccountListStaysInsideTheWindow) {
+  Interest([&](class frmBank_INTRUB& s) {
+    s.lblAccType[1].Click();
+    ASSERT_TRUE(s.picBankList.Visible.get());
+    EXPECT_EQ(testsupport::LayoutFaults(s), std::vector<std::string>{});
+  });
 }
 
 TEST_F(InterestScreenTest, NoRowWithoutAKindAnAccountAndAPickedDay) {

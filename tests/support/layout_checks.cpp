@@ -1,0 +1,69 @@
+#include "support/layout_checks.h"
+
+namespace testsupport {
+
+namespace {
+
+// Controls a caption can hide under: shown, and drawn over the picture.
+bool Covers(const forms::Control& c) {
+  if (!c.Visible.get()) return false;
+  switch (c.kind()) {
+    case forms::Kind::Timer:
+    case forms::Kind::Line:
+    case forms::Kind::Shape:
+      return false;
+    case forms::Kind::Label: {
+      const auto& l = static_cast<const forms::Label&>(c);
+      return l.BackStyle.get() != 0 || l.ActsAsButton() || !l.Caption.get().empty();
+    }
+    default:
+      return true;
+  }
+}
+
+std::string Named(const forms::Control& c) {
+  return c.Name() + (c.Index() >= 0 ? "(" + std::to_string(c.Index()) + ")" : "");
+}
+
+// The captions of a picture (the form's or a picture box's) against the
+// controls standing on it.
+void CheckCaptions(const forms::Picture& pic, const forms::Container* holder, const forms::Form& f,
+                   std::vector<std::string>& faults) {
+  for (const forms::PictureCaption& cap : pic.captions) {
+    // A point inside the caption's first letter.
+    const int x = cap.left + 30, y = cap.top + 90;
+    for (const forms::Control* c : f.Controls()) {
+      if (c->GetContainer() != holder || !Covers(*c)) continue;
+      if (x >= c->Left.get() && x < c->Left.get() + c->Width.get() && y >= c->Top.get() &&
+          y < c->Top.get() + c->Height.get())
+        faults.push_back("caption '" + cap.text + "' under " + Named(*c));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(const forms::Form& f) {
+  std::vector<std::string> faults;
+  CheckCaptions(f.Picture.get(), nullptr, f, faults);
+  // The client area of the window the form is shown in: its outer size less
+  // the frame and the title bar.
+  int clientW = f.Width.get(), clientH = f.Height.get();
+  if (f.BorderStyle.get() != forms::vbBSNone) {
+    const bool tool = f.BorderStyle.get() == forms::vbFixedToolWindow || f.BorderStyle.get() == 5;
+    clientW -= 2 * 60;
+    clientH -= 2 * 60 + (tool ? 17 : 23) * 15;
+  }
+  for (const forms::Control* c : f.Controls()) {
+    if (!c->EffectivelyVisible() || !Covers(*c)) continue;
+    const forms::Container* holder = c->GetContainer();
+    const int w = holder ? holder->Width.get() : clientW, h = holder ? holder->Height.get() : clientH;
+    if (c->Left.get() + c->Width.get() > w) faults.push_back(Named(*c) + " past the right edge");
+    if (c->Top.get() + c->Height.get() > h) faults.push_back(Named(*c) + " past the lower edge");
+    if (const auto* box = dynamic_cast<const forms::PictureBox*>(c))
+      CheckCaptions(box->Picture.get(), box, f, faults);
+  }
+  return faults;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,16 @@
+#pragma once
+// What a user sees wrong on a screen in the state it is in, from the model's
+// geometry alone: a caption of a picture whose first letters lie under a
+// control, and a control that runs past the edge of what holds it (the
+// window's client area, or its picture box or frame).
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace testsupport {
+
+// Each fault as "caption 'text' under name" or "name past the right edge".
+std::vector<std::string> LayoutFaults(const forms::Form& f);
+
+}  // namespace testsupport

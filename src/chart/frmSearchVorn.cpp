@@ -1,5 +1,7 @@
 #include "chart/frmSearchVorn.h"
 
+#include <algorithm>
+
 #include "core/hand_over.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -16,6 +18,7 @@ namespace {
 
 const char* const kTabFaces[6] = {"เงินอุดหนุน",      "เงินรายได้สถานศึกษา", "ภาษีหัก ณ ที่จ่าย", "เงินประกันสัญญาและเงินฝาก",
                                   "เงินรายได้แผ่นดิน", "เงินกิจกรรม"};
+constexpr int kGroupWidth = 10950;  // the category chooser
 struct Place {
   int left, top, width, height;
 };
@@ -70,9 +73,13 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
   lstVornName.FontName = "Tahoma";
   lstVornName.FontSize = 11.25;
   lstVornName.Visible = false;
-  picSelectGroup.Move(0, 2000, 10950, 1365);
+  picSelectGroup.Move(0, 2000, kGroupWidth, 1365);
   picSelectGroup.Visible = false;
-  picSelectGroup.Picture = chart::Pic("chart.search.group", "หมวดของเงิน", {}, "panel");
+  // The categories start at the chooser's top edge: a title band there would lie
+  // under them and under the way back, so the heading stands in the free corner.
+  forms::Picture group = chart::Pic("chart.search.group", "", {}, "panel");
+  group.captions = {{1440, 760, "หมวดของเงิน", 11}};
+  picSelectGroup.Picture = group;
   lblSelectOpt[2].SetContainer(picSelectGroup);
   lblSelectOpt[2].Move(1440, 240, 2295, 345);
   lblSelectOpt[2].ButtonFace = "ค้นหาจากชื่อ";
@@ -89,7 +96,9 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
     lblTrans[i].BorderStyle = 1;
     lblTrans[i].FontName = "CordiaUPC";
     lblTrans[i].FontSize = 14.25;
-    lblSelectVornType[i].Move(t.left + 360, t.top, t.width, t.height);
+    // Clear of the tick box, and inside the chooser: the longest name would run past its edge.
+    const int faceLeft = t.left + 360;
+    lblSelectVornType[i].Move(faceLeft, t.top, std::min(t.width, kGroupWidth - 60 - faceLeft), t.height);
     lblSelectVornType[i].BackStyle = 0;
     lblSelectVornType[i].ButtonFace = kTabFaces[i];
     lblSelectVornType[i].onClick = [this, i] { lblSelectVornType_Click(i); };

@@ -9,6 +9,7 @@
 #include "chart/frmSearchVorn.h"
 #include "chart/frmVornTypeSelect.h"
 #include "chart_test_support.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -71,6 +72,16 @@ TEST_F(SearchPicker, TheNameSearchMatchesTheTypedBeginningAsPlainTextInThaiOrder
         EXPECT_EQ(listed, c.listed);
       }
     }
+    s.imgBtnCancel.Click();
+  });
+}
+
+// The category chooser holds its six names whole and its heading clear of its buttons.
+TEST_F(SearchPicker, TheCategoryChooserKeepsItsNamesAndHeadingInView) {
+  Use("RubJaiJai", [&](class frmSearchVorn& s) {
+    s.lblSelectOpt[1].Click();
+    ASSERT_TRUE(s.picSelectGroup.Visible.get());
+    EXPECT_EQ(testsupport::LayoutFaults(s), std::vector<std::string>{});
     s.imgBtnCancel.Click();
   });
 }

@@ -44,7 +44,7 @@ frmYokMa::frmYokMa() : openbal::YokMaPanelForm(openbal::ScreenTwin()) {
   MakePictureButton(imgBtnEdit, "frmYokMa.edit", "แก้ไข", 13980, 190, 1300, 450);
   MakePictureButton(imgBtnDel, "frmYokMa.delete", "ลบ", 15360, 190, 1300, 450);
   tmrBegin.Interval = 800;
-  MakePictureButton(imgBtnEndYear, "frmYokMa.endyear", "รายงานเงินคงเหลือสิ้นปี", 5450, 150, 3450, 450);
+  MakePictureButton(imgBtnEndYear, "frmYokMa.endyear", "รายงานเงินคงเหลือสิ้นปี", 7500, 150, 3450, 450);
   tmrEndYear.Interval = 300;
 
   imgBtnAddNew.onClick = [this] { imgBtnAddNew_Click(); };

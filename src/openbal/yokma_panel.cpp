@@ -194,7 +194,8 @@ void YokMaPanelForm::LayOutPanel() {
   imgChkFakBy.Move(0, 0, 320, 320);
   imgChkFakBy.Visible = false;
 
-  picVornYear.Move(9000, 150, 1900, 450);
+  // The year belongs to the title's "1 October": the badge follows it at once.
+  picVornYear.Move(5450, 150, 1900, 450);
   mfgVornTrans.Move(120, 1000, 12420, 6700);
   // As the other lists read: left to the grid's own default it was far smaller.
   mfgVornTrans.FontName = "Tahoma";

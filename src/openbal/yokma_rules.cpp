@@ -1,5 +1,6 @@
 #include "openbal/yokma_rules.h"
 
+#include "core/calendar_picker.h"
 #include "core/database.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -23,10 +24,8 @@ std::string Trimmed(const Field& f) { return f ? TrimStoredText(*f) : std::strin
 }  // namespace
 
 std::string OpeningDateText(const std::string& vornYear) {
-  const auto y = YearNumber(vornYear);
-  if (!y) return "";
-  const int before = (*y - 1) % 100;
-  return std::string("1 ต.ค.") + (before < 10 ? "0" : "") + std::to_string(before);
+  // Written as every other row's date, so the journal reads one form of date.
+  return YearNumber(vornYear) ? core::TrnDateText(OpeningD8601(vornYear)) : "";
 }
 
 int64_t OpeningD8601(const std::string& vornYear) {

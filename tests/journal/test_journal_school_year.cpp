@@ -7,6 +7,7 @@
 #include "bank/frmBank_INTRUB.h"
 #include "bank/frmBank_SubMenu.h"
 #include "bank/account_pickers.h"
+#include "core/calendar_picker.h"
 #include "core/clock.h"
 #include "core/lookups.h"
 #include "journal/frmMain_RubJai.h"
@@ -184,6 +185,23 @@ TEST_F(JournalSchoolYear, BroughtForwardRowsSayWhereTheMoneyIs) {
     ASSERT_GE(line, 0) << r.idNo;
     EXPECT_EQ(TrimStoredText(f.mfgVornTrans.TextMatrix(line, journal::kColTag)), r.place) << r.idNo;
   }
+}
+
+// A brought-forward row's date reads as every other row's date.
+TEST_F(JournalSchoolYear, EveryDateOfTheGridIsWrittenOneWay) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  JournalOnMonth("10");
+  auto& g = Journal().mfgVornTrans;
+  int shown = 0;
+  for (int r = g.FixedRows; r < g.Rows; ++r) {
+    const std::string date = TrimStoredText(g.TextMatrix(r, 1));
+    if (date.empty()) continue;
+    ++shown;
+    EXPECT_EQ(date, core::TrnDateText(std::stoll(TrimStoredText(g.TextMatrix(r, 0))))) << "line " << r;
+  }
+  EXPECT_GE(shown, 4);  // 1 October brought forward, and the days that follow
+  EXPECT_EQ(TrimStoredText(g.TextMatrix(GridRowOf(1), 1)), "1 ต.ค. 63");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ class OpenBalTest : public journaltest::PaymentTest {
     YokMaEntry e;
     e.fiscalYear = "2564";
     e.d8601 = 20201001;
-    e.dateText = "1 ต.ค.63";
+    e.dateText = "1 ต.ค. 63";
     e.itemText = "ยอดยกมา " + fid;
     e.borrower = form == "DBT" ? "นายสมชาย ยืมเงิน" : "";
     e.amount = amount;

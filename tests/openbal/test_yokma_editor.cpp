@@ -46,7 +46,7 @@ TEST_F(YokMaEditorTest, OpensOnTheRowWithItsFormAndAmount) {
     ASSERT_EQ(e.mfgVornTrans.Rows.get(), 1);
     EXPECT_EQ(e.mfgVornTrans.Cols.get(), 30);
     EXPECT_EQ(e.mfgVornTrans.ColWidth(3), 6300);
-    EXPECT_EQ(e.mfgVornTrans.TextMatrix(0, 1), "1 ต.ค.63");
+    EXPECT_EQ(e.mfgVornTrans.TextMatrix(0, 1), "1 ต.ค. 63");
     EXPECT_EQ(e.txtDataEntry[2].Text.get(), "987.65");
     EXPECT_EQ(e.txtDataEntry[3].Text.get(), c.remark);
     EXPECT_EQ(e.YMStatus, c.form);

@@ -197,7 +197,7 @@ TEST_F(YokMaRoad, ANewSchoolBringsItsBalancesForwardAndWorksOnThem) {
     auto& f = frmYokMa();
     EXPECT_TRUE(f.imgBtnAddNew.Visible.get());
     EXPECT_EQ(f.CoverNumber(), 1);
-    EXPECT_EQ(f.txtDataEntry[0].Text.get(), "1 ต.ค.64");
+    EXPECT_EQ(f.txtDataEntry[0].Text.get(), "1 ต.ค. 64");
     Enter(f, 2, 0, "13000");
     EXPECT_EQ(f.mfgVornTrans.Rows.get(), 1);
     f.imgBtnExit.Click();

@@ -72,7 +72,7 @@ TEST_F(YokMaScreenTest, OpeningShowsTheButtonsTheYearAllows) {
     EXPECT_EQ(f.CoverNumber(), c.cover);
     EXPECT_TRUE(f.picHideDataEntry.Visible.get());
     EXPECT_EQ(f.mfgVornTrans.Rows.get(), c.listed);
-    EXPECT_EQ(f.txtDataEntry[0].Text.get(), "1 ต.ค.63");
+    EXPECT_EQ(f.txtDataEntry[0].Text.get(), "1 ต.ค. 63");
     EXPECT_EQ(f.picVornYear.Picture.get(), f.imgListVornYr.ListImages(2).Picture);
     f.Unload();
   }
@@ -98,8 +98,8 @@ TEST_F(YokMaScreenTest, TheListShowsTheDateOnceAndMergesWhereTheMoneyRemains) {
   const char* amount[] = {"300", "1,500.50", "2,000", "40"};
   for (int r = 0; r < 4; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(g.TextMatrix(r, 1), r == 0 ? "1 ต.ค.63" : "");
-    EXPECT_EQ(g.TextMatrix(r, 21), "1 ต.ค.63");
+    EXPECT_EQ(g.TextMatrix(r, 1), r == 0 ? "1 ต.ค. 63" : "");
+    EXPECT_EQ(g.TextMatrix(r, 21), "1 ต.ค. 63");
     EXPECT_EQ(g.TextMatrix(r, 2), " ยกมา");
     EXPECT_EQ(g.TextMatrix(r, 4), amount[r]);
     EXPECT_EQ(g.TextMatrix(r, 5), where[r]);

@@ -196,6 +196,8 @@ void ControlView::Sync() {
     if (ControlView* cv = win_.ViewOf(ct)) want = cv;
   if (parentWidget() != want) setParent(want);
 
+  const bool wasShown = !isHidden();
+  const QRect wasAt = geometry();
   QRect r(Px(c_.Left), Px(c_.Top), Px(c_.Width), Px(c_.Height));
   if (auto* ln = dynamic_cast<forms::Line*>(&c_)) {
     const int pad = std::max(1, Px(ln->BorderWidth.get() * 15)) + 1;
@@ -232,6 +234,11 @@ void ControlView::Sync() {
   shownBefore_ = show;
   setVisible(show);
   update();
+  // The holder lays its picture's title band and guidance out around what it
+  // holds: a control shown, hidden or moved changes that layout beyond its own
+  // rectangle, and a partial repaint would leave pieces of the old one.
+  if (QWidget* holder = parentWidget(); holder && (wasShown != show || (show && wasAt != geometry())))
+    holder->update();
 }
 
 void ControlView::resizeEvent(QResizeEvent*) {

@@ -37,7 +37,10 @@ void PrintAmountCell(double left, double right, double y, const std::string& tex
   const size_t a = text.find_first_not_of(' ');
   if (a == std::string::npos) return;
   const std::string shown = text.substr(a, text.find_last_not_of(' ') - a + 1);
-  if (P.TextWidth(text) <= right - left) PrintRightAligned(right, y, shown, text);
+  // A zero's dash stands under the column's figures, at its right edge; the
+  // blanks that set it there on the screen would push it to the column's left.
+  if (shown == "-") PrintRightAligned(right, y, shown);
+  else if (P.TextWidth(text) <= right - left) PrintRightAligned(right, y, shown, text);
   else P.PrintAmountInColumn(left, right, y, shown);
 }
 

@@ -24,7 +24,8 @@ inline void PrintRightAligned(double rightEdge, double y, const std::string& tex
 // A cell of a register's printed line, kept within its column (left to right,
 // the rules beside it excluded). An amount ends at `right`, its leading blanks
 // counted as the page always counted them when it fits, else made smaller
-// (print::Printer::PrintAmountInColumn). Another text starts at `left` (or is
+// (print::Printer::PrintAmountInColumn); a zero's dash ends at `right` whatever
+// blanks precede it. Another text starts at `left` (or is
 // centred, or ends at `right`) and is fitted by print::Printer::PrintInColumn;
 // leading blanks that only push a word to the right are printed as that word
 // at the column's right.

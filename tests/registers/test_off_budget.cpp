@@ -211,14 +211,10 @@ TEST_F(OffBudget, PagesCanBeChosenAndThePrintTakesThePageShown) {
   const auto word = printer->TextsEqual("ยอดยกมา")[0];
   EXPECT_NEAR(word.x1 + printer->TextWidthCm(word.text, word.font), 13.54, 1e-9);
   EXPECT_EQ(printer->TextsEqual("เดือน  พฤศจิกายน").size(), 1u);
-  // The zero balances: each dash placed by the whole zero text's width where
-  // that fits the column; here the zero text is wider, so the dash ends at the edge.
+  // The zero balances: each dash ends at its column's right edge, under the figures.
   std::vector<double> dashes;
-  for (const auto& c : printer->TextsEqual("-")) {
-    const bool fits = printer->TextWidthCm(kZeroMark, c.font) <= 2.0 - 0.06;
-    if (std::abs(c.y1 - 4.8) < 1e-9)
-      dashes.push_back(c.x1 + printer->TextWidthCm(fits ? std::string(kZeroMark) : c.text, c.font));
-  }
+  for (const auto& c : printer->TextsEqual("-"))
+    if (std::abs(c.y1 - 4.8) < 1e-9) dashes.push_back(c.x1 + printer->TextWidthCm(c.text, c.font));
   ASSERT_EQ(dashes.size(), 4u);
   const double edges[4] = {19.5, 21.5, 23.5, 25.5};
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(dashes[static_cast<size_t>(k)], edges[k], 1e-9);

@@ -156,14 +156,13 @@ TEST_F(StateRevenue, PrintsEveryRowWithTotalsOnTheLastSheetAndStaysOpen) {
   EXPECT_EQ(b23[0].page, 2);
   EXPECT_NEAR(b23[0].y1, 4.8, 1e-9);
   EXPECT_NEAR(b23[0].x1 + printer->TextWidthCm("230.00", b23[0].font), 25.3, 1e-9);
-  // A zero text is placed by its whole width where that fits its column; a
-  // zero text wider than the column prints its dash at the edge.
-  const auto zeroFits = [&](const print::Font& font) { return printer->TextWidthCm(kZeroMark, font) <= 2.0 - 0.06; };
+  // A zero's dash ends at its column's right edge, under the figures.
   int dashes = 0;
   for (const auto& c : printer->Texts()) {
     if (c.text != "-" && c.text != kZeroMark) continue;
     ++dashes;
-    const double right = c.x1 + printer->TextWidthCm(zeroFits(c.font) ? std::string(kZeroMark) : c.text, c.font);
+    EXPECT_EQ(c.text, "-");
+    const double right = c.x1 + printer->TextWidthCm(c.text, c.font);
     EXPECT_TRUE(std::abs(right - 21.3) < 1e-9 || std::abs(right - 23.3) < 1e-9 || std::abs(right - 25.3) < 1e-9)
         << right;
   }

@@ -360,9 +360,10 @@ void AddMissingIndexes(db::Connection& cn) {
   ensureIndex("VORN02_Year_StateRevenue_InHand",
               "CREATE INDEX VORN02_Year_StateRevenue_InHand ON VORN02 (FYear, SPAP, SIT, FID, CSH, CATR)"
               " WHERE CATR = 'PUB'");
-  // The few rows of guarantee money and of opening balances (these also in their
-  // list's order).
-  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
+  // The few rows of guarantee money (each guarantee's key in their list's order
+  // from the index alone) and of opening balances (these also in their list's order).
+  ensureIndex("VORN02_Year_Guarantee",
+              "CREATE INDEX VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No, WG, PKT) WHERE PKT = 'Y'");
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Opening ON VORN02 (FYear, Id_No) WHERE YM = 'Y'");
   // The few rows whose follow-up is still due, for the journal's banner.
   cn.Execute(
@@ -373,6 +374,14 @@ void AddMissingIndexes(db::Connection& cn) {
       " WHERE YM = 'Y'");
   // The few transfer rows: a day's bank money looks for those dated after it.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Transfer ON VORN02 (FYear, D8601) WHERE RKN = 'RTNF'");
+  // Whether the year still holds rows of the old subsidy category, asked at every
+  // opening of the journal: an older file's few, a newer file's none.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_OldSubsidy ON VORN02 (FYear, CATR) WHERE CATR = 'SSDY2'");
+  // The cash book's lines in its order, with what its balances need, from the
+  // index alone.
+  cn.Execute(
+      "CREATE INDEX IF NOT EXISTS VORN02_Year_CashBook ON VORN02 (FYear, D8601, CSHB_SD, Odr, Id_No, MainGrp, Amt,"
+      " BSK, WRKCode, KNNBY, YM, RKN, CBQID, CSHB) WHERE CSHB = 'Y'");
   // A day's money per main group and fund (the daily report and the self-audit)
   // from the index alone, in its order; and the few rows of state revenue and of
   // advances lent, which the self-audit follows up to its day.
@@ -399,6 +408,7 @@ void AddMissingIndexes(db::Connection& cn) {
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN01_Year_Day ON VORN01 (FYear, D8601, Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Id ON FDB (Id_No)");
   cn.Execute("CREATE INDEX IF NOT EXISTS FDBMIX_Name ON FDBMIX (Name)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS FDB_Name ON FDB (Name)");
   // Indexes that those above serve.
   for (const char* gone : {"VORN02_Year_Month", "VORN02_Year_Group", "VORN02_Year_Account"})
     cn.Execute(std::string("DROP INDEX IF EXISTS ") + gone);

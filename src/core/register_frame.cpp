@@ -249,6 +249,7 @@ std::string PagedRegister::PageCellText(int, const std::string& cell) const { re
 void PagedRegister::ShowRegisterPage(int page) {
   mfgVornTrans.Clear();
   if (page < 1) return;
+  ReadPageRows(page);
   int a = 1;
   const int cols = static_cast<int>(ColumnWidths().size());
   for (int i = page * kRegisterPageRows - (kRegisterPageRows - 1); i <= page * kRegisterPageRows; ++i) {

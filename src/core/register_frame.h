@@ -123,6 +123,9 @@ class PagedRegister : public RegisterScreen {
   PagedRegister(const std::string& name, Placement place, std::vector<int> widths, RegisterPrintLayout layout);
   // The register's query: appends one row of column texts per result row.
   virtual void ReadRegisterRows(const std::string& month) = 0;
+  // Before a page is shown: a register that left its rows empty at first fills
+  // those of the page.
+  virtual void ReadPageRows(int page) { (void)page; }
   // The text the grid shows for a cell of the table (a register may prefix it).
   virtual std::string PageCellText(int col, const std::string& cell) const;
 

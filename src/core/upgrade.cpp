@@ -253,10 +253,7 @@ void BringFileUpToDate() {
 }
 
 std::string HasOldSubsidyRows() {
-  return RowExists("SELECT VORN02.Id_No FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.CATR = 'SSDY2'",
-                   {mdMain::CurVornYear})
-             ? "Y"
-             : "";
+  return RowExists("SELECT 1 FROM VORN02 WHERE FYear = ? AND CATR = 'SSDY2'", {mdMain::CurVornYear}) ? "Y" : "";
 }
 
 void FillOldRowWorkCodes() {

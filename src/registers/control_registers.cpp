@@ -1,5 +1,6 @@
 #include "registers/control_registers.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -33,7 +34,7 @@ RegisterPrintLayout VoucherLayout() {
   // Each book by the name the program gives it everywhere: บค. the return
   // vouchers, บจ. the payment vouchers; its two lines clear of each other.
   l.headings = {{1.5, 3.6, "ว/ด/ป"},      {4.5, 3.1, "ใบสำคัญเลขที่"}, {3.35, 3.78, "ใบสำคัญคืน"},
-                {5.8, 3.78, "ใบสำคัญจ่าย"}, {3.85, 4.21, "(บค.)"},      {6.4, 4.21, "(บจ.)"},
+                {5.8, 3.78, "ใบสำคัญจ่าย"}, {3.85, 4.21, "(บค.)"},    {6.4, 4.21, "(บจ.)"},
                 {12.4, 3.6, "รายการ"},    {21.8, 3.6, "จำนวนเงิน"},  {25.5, 3.6, "หมายเหตุ"}};
   l.columns = {{0, 1.0}, {1, 3.5}, {2, 6.0}, {3, 8.1}, {4, 23.3, true}, {5, 23.7}};
   l.gridHeadings = {"ว/ด/ป", "บค.", "บจ.", "รายการ", "จำนวนเงิน", "หมายเหตุ", ""};
@@ -124,12 +125,28 @@ bool IsStep(const std::string& code, const char* prefix) { return code.rfind(pre
 }  // namespace
 
 void frmTB_Fahk::ReadRegisterRows(const std::string&) {
+  keys_ = registers::GuaranteeKeys();
+  read_.assign(keys_.size(), false);
+  RegisterRows.resize(keys_.size());
+}
+
+void frmTB_Fahk::ReadPageRows(int page) {
+  const size_t first = static_cast<size_t>(page - 1) * core::kRegisterPageRows;
+  const size_t end = std::min(first + core::kRegisterPageRows, keys_.size());
+  std::vector<int64_t> keys;
+  std::unordered_map<int64_t, size_t> lineOf;  // key -> its line
+  for (size_t i = first; i < end; ++i)
+    if (!read_[i]) {
+      keys.push_back(keys_[i]);
+      lineOf.emplace(keys_[i], i);
+    }
+  if (keys.empty()) return;
   // A guarantee's deposit and return are rows of their own in its money group;
   // the register has one line for it, from its receipt, with the dates of both.
   std::vector<GuaranteeChain> chains;
   std::unordered_map<int64_t, size_t> chainOf;  // key -> its place in chains
-  registers::ForEachGuaranteeRow([&](const registers::GuaranteeRow& r) {
-    const int64_t key = r.WG > 0 ? r.WG : r.Id_No;
+  registers::ForEachGuaranteeRow(keys, [&](const registers::GuaranteeRow& r) {
+    const int64_t key = registers::GuaranteeKeyOf(r.Id_No, r.WG);
     const auto [at, added] = chainOf.emplace(key, chains.size());
     if (added) chains.emplace_back().key = key;
     GuaranteeChain* c = &chains[at->second];
@@ -168,7 +185,6 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
     if (r.DUE) row[9] = " " + *r.DUE;
     if (r.TrnDate3) row[10] = " " + *r.TrnDate3;
   });
-  int n = 0;
   for (GuaranteeChain& c : chains) {
     std::vector<std::string>& row = c.line;
     // Received in an earlier year: its steps of this year name it.
@@ -183,7 +199,12 @@ void frmTB_Fahk::ReadRegisterRows(const std::string&) {
     if (row[8].empty()) row[8] = AmountText(c.depositAmt);
     if (Trim(row[9]).empty() && !c.depositDue.empty()) row[9] = " " + c.depositDue;
     if (Trim(row[10]).empty() && !c.returnDate.empty()) row[10] = " " + c.returnDate;
-    row[0] = std::to_string(++n);
-    RegisterRows.push_back(std::move(row));
+    const auto at = lineOf.find(c.key);
+    if (at == lineOf.end()) continue;
+    const size_t line = at->second;
+    row[0] = std::to_string(line + 1);
+    row.resize(ColumnWidths().size());
+    RegisterRows[line] = std::move(row);
+    read_[line] = true;
   }
 }

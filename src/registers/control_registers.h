@@ -2,7 +2,9 @@
 // The small control registers of the year on the register frame: the payment
 // voucher register (vouchers of the "BK" and "BJ" books) and the guarantee
 // deposit register (guarantee-money rows).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/register_frame.h"
 
@@ -25,6 +27,12 @@ class frmTB_Fahk : public core::PagedRegister {
   void Form_Load() override;
 
  protected:
+  // The guarantees counted; a page's lines read when it is shown.
   void ReadRegisterRows(const std::string& month) override;
+  void ReadPageRows(int page) override;
+
+ private:
+  std::vector<int64_t> keys_;  // of the guarantees, a line each, in order
+  std::vector<bool> read_;     // which lines hold their texts
 };
 MT_SCREEN(frmTB_Fahk)

@@ -1,6 +1,7 @@
 #include "registers/frmTB_CashBook.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -114,7 +115,7 @@ frmTB_CashBook::frmTB_CashBook() : forms::Form("frmTB_CashBook") {
 
 void frmTB_CashBook::Form_Load() {
   openerTag_ = mdMain::CallerTag;
-  RegisterRows.clear();
+  Book = registers::CashBook();
   RegisterRowCount = 0;
   RegisterPageCount = 0;
   pageShown_ = 0;
@@ -147,9 +148,8 @@ void frmTB_CashBook::tmrStart_Timer() {
 
 void frmTB_CashBook::FillRegisterGrid() {
   mfgVornTrans.Clear();
-  RegisterRows = registers::BuildCashBookLines(registers::ReadCashBookEntries(mdMain::CurVornYear));
-  RegisterRowCount = static_cast<int>(RegisterRows.size());
-  RegisterRows.emplace_back(registers::kCashBookColumns);
+  Book = registers::CashBook(mdMain::CurVornYear);
+  RegisterRowCount = Book.LineCount();
   if (RegisterRowCount > 0) {
     RegisterPageCount = core::RegisterPageCountOf(RegisterRowCount);
     cboPageNo.Clear();
@@ -161,16 +161,23 @@ void frmTB_CashBook::FillRegisterGrid() {
 
 void frmTB_CashBook::PageComboClick() { ShowRegisterPage(PageOfText(cboPageNo.Text)); }
 
+std::vector<CashLine> frmTB_CashBook::PageLines(int page) const {
+  if (page < 1) return {};
+  return Book.Lines((page - 1) * kPageRows, kPageRows);
+}
+
 void frmTB_CashBook::ShowRegisterPage(int page) {
   imgCheck.Move(lblBoxFontSize[0].Left + 20, lblBoxFontSize[0].Top + 20);
   imgCheck.Visible = true;
   mfgVornTrans.FontSize = 8;
   mfgVornTrans.Clear();
   if (page < 1) return;
+  const std::vector<CashLine> lines = PageLines(page);
+  std::vector<std::string> payments;
+  for (const CashLine& line : lines) payments.push_back(line[9]);
+  const std::map<std::string, std::string> shortNames = registers::FdbShortNamesByName(payments);
   int j = 0;
-  for (int n = page * kPageRows - (kPageRows - 1); n <= page * kPageRows; ++n) {
-    if (n > RegisterRowCount) continue;
-    const CashLine& line = RegisterRows[static_cast<size_t>(n - 1)];
+  for (const CashLine& line : lines) {
     mfgVornTrans.Rows = j + 1;
     auto set = [&](int col, const std::string& text) { mfgVornTrans.TextMatrix(j, col) = text; };
     for (int c : {0, 1, 3, 7, 8, 10}) set(c, line[static_cast<size_t>(c)]);
@@ -181,7 +188,8 @@ void frmTB_CashBook::ShowRegisterPage(int page) {
     set(2, receiptItem);
     // Fund cells show as stored: a negative balance keeps its minus sign.
     for (int c : {5, 6, 12, 13}) set(c, line[static_cast<size_t>(c)]);
-    std::string paymentItem = registers::FdbShortNameByName(line[9]);
+    const auto shortName = shortNames.find(line[9]);
+    std::string paymentItem = shortName == shortNames.end() ? std::string() : shortName->second;
     if (Trim(paymentItem).empty()) paymentItem = line[9];
     set(9, paymentItem);
     if (line[2] == registers::kTotal) {
@@ -355,11 +363,7 @@ void frmTB_CashBook::PrintBook(int first, int last) {
       if (page > first) P.NewPage();
       PrintRegisterHeader(page);
       int k = 0;
-      for (int n = page * kPageRows - (kPageRows - 1); page > 0 && n <= page * kPageRows; ++n) {
-        if (n > RegisterRowCount) continue;
-        PrintLine(RegisterRows[static_cast<size_t>(n - 1)], 4.8 + kLineStep * k);
-        ++k;
-      }
+      for (const CashLine& line : PageLines(page)) PrintLine(line, 4.8 + kLineStep * k++);
     }
     printed = core::EndPrintJob();
   } else {

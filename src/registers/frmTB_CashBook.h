@@ -26,8 +26,8 @@ class frmTB_CashBook : public forms::Form {
   forms::Timer tmrStart{this, "tmrStart"};
   forms::Timer tmr0{this, "tmr0"};
 
-  // The book: line n is RegisterRows[n - 1], one blank row after the last.
-  std::vector<registers::CashLine> RegisterRows;
+  // The book, read at opening; its lines are made a page at a time.
+  registers::CashBook Book;
   int RegisterRowCount = 0;
   int RegisterPageCount = 0;
 
@@ -49,6 +49,7 @@ class frmTB_CashBook : public forms::Form {
 
  private:
   void PrintLine(const registers::CashLine& line, double y);
+  std::vector<registers::CashLine> PageLines(int page) const;
   void PrintBook(int first, int last);
   std::string openerTag_;
   int pageShown_ = 0;

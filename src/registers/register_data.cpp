@@ -1,7 +1,12 @@
 #include "registers/register_data.h"
 
+#include <unordered_set>
+
+#include "core/database.h"
 #include "core/mdMain.h"
 #include "core/row_columns.h"
+#include "platform/db/connection.h"
+#include "platform/db/row_reader.h"
 
 namespace registers {
 
@@ -29,7 +34,15 @@ void ForEachVoucher(const std::function<void(const VoucherRow&)>& take) {
       {mdMain::CurVornYear}, take);
 }
 
-void ForEachGuaranteeRow(const std::function<void(const GuaranteeRow&)>& take) {
+namespace {
+
+std::string GuaranteeRowsSql(const std::string& only) {
+  return "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3,"
+         " KNNDate, YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y'" +
+         only + " ORDER BY D8601, Id_No";
+}
+
+void ReadGuaranteeRows(const std::string& sql, const std::function<void(const GuaranteeRow&)>& take) {
   using R = GuaranteeRow;
   static const core::RowColumns<R> columns = {
       {"Id_No", &R::Id_No},
@@ -50,10 +63,37 @@ void ForEachGuaranteeRow(const std::function<void(const GuaranteeRow&)>& take) {
       {"SIT", &R::SIT},
   };
   // Ordered, so that a line keeps its number from one opening to the next.
-  columns.ForEach(
-      "SELECT Id_No, WG, WRKCode, Item, SBCATR, TrnDate, Ref, Amt, DUE, TrnDate2, Ref2, Amt2, TrnDate3,"
-      " KNNDate, YM, SIT FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No",
-      {mdMain::CurVornYear}, take);
+  columns.ForEach(sql, {mdMain::CurVornYear}, take);
+}
+
+}  // namespace
+
+void ForEachGuaranteeRow(const std::vector<int64_t>& keys, const std::function<void(const GuaranteeRow&)>& take) {
+  if (!keys.empty()) ReadGuaranteeRows(GuaranteeRowsQuery(keys), take);
+}
+
+std::string GuaranteeKeysQuery() {
+  return "SELECT Id_No, WG FROM VORN02 WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No";
+}
+
+std::string GuaranteeRowsQuery(const std::vector<int64_t>& keys) {
+  std::string in;
+  for (int64_t k : keys) in += (in.empty() ? "" : ", ") + std::to_string(k);
+  return GuaranteeRowsSql(" AND (CASE WHEN WG > 0 THEN WG ELSE Id_No END) IN (" + in + ")");
+}
+
+std::vector<int64_t> GuaranteeKeys() {
+  std::vector<int64_t> keys;
+  std::unordered_set<int64_t> seen;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::RowReader rd(cn, GuaranteeKeysQuery(), {mdMain::CurVornYear});
+  while (rd.Next()) {
+    const int64_t key = GuaranteeKeyOf(rd.Field(0).Int(), rd.IsNull(1) ? 0 : rd.Field(1).Int());
+    if (seen.insert(key).second) keys.push_back(key);
+  }
+  cn.Close();
+  return keys;
 }
 
 void ForEachPassbookRow(const std::function<void(const PassbookRow&)>& take) {

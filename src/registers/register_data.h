@@ -24,14 +24,21 @@ void ForEachVoucher(const std::function<void(const VoucherRow&)>& take);
 
 // A guarantee-money row (PKT "Y"): receipts, deposits, returns and those brought
 // forward, by day and Id_No. WRKCode and KNNDate trimmed, the rest as stored; WG 0
-// where Null.
+// where Null. A guarantee's rows share its key: their money group (WG), or the
+// row's own Id_No where it has none.
 struct GuaranteeRow {
   int64_t Id_No = 0, WG = 0;
   std::string WRKCode, Item, SBCATR, Ref, Ref2, KNNDate, YM, SIT;
   std::optional<std::string> TrnDate, DUE, TrnDate2, TrnDate3;
   std::optional<Money> Amt, Amt2;
 };
-void ForEachGuaranteeRow(const std::function<void(const GuaranteeRow&)>& take);
+inline int64_t GuaranteeKeyOf(int64_t idNo, int64_t wg) { return wg > 0 ? wg : idNo; }
+// The keys of the year's guarantees in the order of their first rows, read from
+// the index alone; the rows of the guarantees of `keys`.
+std::vector<int64_t> GuaranteeKeys();
+void ForEachGuaranteeRow(const std::vector<int64_t>& keys, const std::function<void(const GuaranteeRow&)>& take);
+std::string GuaranteeKeysQuery();
+std::string GuaranteeRowsQuery(const std::vector<int64_t>& keys);
 
 // A row of guarantee money with the area office (PKT "Y", JBLev "F" deposited or
 // "K" withdrawn), by day and Odr. Rem trimmed, the rest as stored.

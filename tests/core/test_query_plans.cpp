@@ -20,7 +20,9 @@
 #include "journal/journal_grid.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "registers/cash_book.h"
 #include "registers/off_budget.h"
+#include "registers/register_data.h"
 #include "reports/daily_2515.h"
 #include "reports/daily_2544.h"
 #include "remit/remit_data.h"
@@ -80,20 +82,23 @@ class QueryPlans : public ::testing::Test {
         const std::string fid = "0201" + std::string(i / 10 % 20 < 9 ? "0" : "") + std::to_string(i / 10 % 20 + 1);
         cn.Execute(
             "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
-            " CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR')",
+            " CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status, CSHB, CSHB_SD, Odr)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR', ?, ?, ?)",
             {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code), k.WRKCode,
              k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
              Money::FromBaht(k.account ? 100 : 0),
              std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
-             i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : "")});
+             i % 10 == 1 ? db::Value(i) : db::Value(), std::string(std::string(k.CATR) == "PUB" ? "Y" : ""),
+             // Most rows are lines of the cash book; bank income and withdrawals are not.
+             std::string(k.account ? "N" : "Y"), std::string(std::string(k.SPAP) == "CSH" && i % 10 != 1 ? "L" : "R"),
+             i % 5});
         // Now and then bank money moves on to another account a week later.
         if (i % 300 == 6)
           cn.Execute(
-              "INSERT INTO VORN02 (FYear, Id_No, D8601, WRKCode, RKN, FID, MainGrp, Amt, BNK, BB_Id, CBQID)"
-              " VALUES (?, ?, ?, 'INCMR', 'RTNF', '020304', '02', ?, ?, '020-1-11119', ?)",
+              "INSERT INTO VORN02 (FYear, Id_No, D8601, WRKCode, RKN, FID, MainGrp, Amt, BNK, BB_Id, CBQID, CSHB,"
+              " CSHB_SD) VALUES (?, ?, ?, 'INCMR', 'RTNF', '020304', '02', ?, ?, '020-1-11119', ?, 'Y', 'L')",
               {std::to_string(year), 20000 + i, d8601 + 7, Money::FromBaht(50), Money::FromBaht(50), i + 1});
         // An advance comes back ten days on.
         if (std::string(k.WRKCode) == "YMM")
@@ -268,7 +273,10 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        bank::AccountBalancesByNumberQuery(),
        {year},
        "COVERING INDEX VORN02_Year_Account_Day (FYear=? AND BB_Id=?)"},
-      {"the funds of every account, all years", bank::AccountsFundsQuery(), {}, "VORN02_Account_Fund (BB_Id=? AND FID>?)"},
+      {"the funds of every account, all years",
+       bank::AccountsFundsQuery(),
+       {},
+       "VORN02_Account_Fund (BB_Id=? AND FID>?)"},
       {"the state revenue waiting to be remitted",
        remit::StateRevenueAwaitingQuery(),
        {year},
@@ -278,6 +286,33 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        remit::StateRevenueCashInHandQuery(),
        {year},
        "COVERING INDEX VORN02_Year_StateRevenue_InHand (FYear=? AND SPAP=? AND SIT=?)",
+       true},
+      {"the cash book's year in its order",
+       registers::CashBookEntriesQuery(),
+       {year},
+       "COVERING INDEX VORN02_Year_CashBook (FYear=?)",
+       true},
+      {"the source of each transfer in the cash book",
+       registers::CashBookEntriesQuery(),
+       {year},
+       "s USING COVERING INDEX VORN02_Year_Id (FYear=? AND Id_No=?)"},
+      {"the cash book's texts of some dates",
+       registers::CashBookTextsQuery(),
+       {year, 20200105, 20200110},
+       "VORN02_Year_CashBook (FYear=? AND D8601>? AND D8601<?)"},
+      {"whether the year holds rows of the old subsidy category",
+       "SELECT 1 FROM VORN02 WHERE FYear = ? AND CATR = 'SSDY2'",
+       {year},
+       "COVERING INDEX VORN02_Year_OldSubsidy (FYear=? AND CATR=?)"},
+      {"the year's guarantees in their order",
+       registers::GuaranteeKeysQuery(),
+       {year},
+       "COVERING INDEX VORN02_Year_Guarantee (FYear=?)",
+       true},
+      {"the rows of some guarantees",
+       registers::GuaranteeRowsQuery({9, 19, 29}),
+       {year},
+       "VORN02_Year_Guarantee (FYear=?)",
        true},
   };
   for (const Case& c : cases) {
@@ -335,9 +370,10 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
           "VORN02_Year_Work", "VORN02_Year_Book", "VORN02_Year_Guarantee", "VORN02_Year_Opening",
           "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Returns",
           "VORN02_Year_Voucher", "VORN02_Year_Flow", "VORN02_Year_Transfer", "VORN02_Year_StateRevenue_Waiting",
-          "VORN02_Year_StateRevenue_InHand"})
+          "VORN02_Year_StateRevenue_InHand", "VORN02_Year_OldSubsidy", "VORN02_Year_CashBook"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
+    cn.Execute("CREATE INDEX VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");
     cn.Execute("CREATE INDEX VORN02_Year_Group ON VORN02 (FYear, WG)");
     cn.Execute("CREATE INDEX VORN02_Year_Account ON VORN02 (FYear, BB_Id)");
     cn.Execute("DROP INDEX VORN02_Year_Fund");

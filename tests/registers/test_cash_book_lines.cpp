@@ -213,6 +213,53 @@ TEST_F(CashBookDates, TheUpgradeMovesAnOlderFilesWithheldTaxToTheReceipts) {
   EXPECT_EQ(sides, "2563TAXRL 2564L 2564SSDJR 2564TAXRL 2564TAXJR ");
 }
 
+// The book read once and made a page at a time gives the lines the whole book
+// gives, whatever range is asked: dates split across pages, opening rows, money
+// moved between accounts, advance returns, entries of one order number kept in
+// the order they were recorded.
+TEST_F(CashBookDates, EveryRangeOfLinesIsTheWholeBooks) {
+  AddBookRow(20201001, "L", "ยกมา ก", Baht(100), "02", {{"YM", "Y"}});
+  AddBookRow(20201001, "L", "ยกมา ข", Baht(50), "03", {{"YM", "Y"}});
+  int64_t id = 2;
+  for (int day = 2; day <= 28; ++day)
+    for (int k = 0; k < day % 7 + 1; ++k) {
+      ++id;
+      const bool receipt = (day + k) % 3 != 0;
+      AddBookRow(20201000 + day, receipt ? "L" : "R", (receipt ? "รับ " : "จ่าย ") + std::to_string(id),
+                 Money::FromSatang(1000 + 137 * id), k % 3 == 0 ? "03" : "02", {{"Odr", int64_t{k / 2}}});
+    }
+  AddBookRow(20201009, "L", "รับโอน", Baht(10), "02", {{"RKN", "RTNF"}, {"CBQID", 3}});
+  AddBookRow(20201010, "R", "คืนเงินยืม", Baht(40), "02",
+             {{"WRKCode", "KNN"}, {"KNNBY", "DAC"}, {"BSK", Baht(30)}, {"Odr", int64_t{0}}});
+  AddBookRow(20201010, "R", "คืนเป็นเงินสด", Baht(40), "02", {{"WRKCode", "KNN"}, {"KNNBY", "CSH"}});
+  const auto whole = registers::BuildCashBookLines(registers::ReadCashBookEntries("2564"));
+  const registers::CashBook book("2564");
+  ASSERT_EQ(book.LineCount(), static_cast<int>(whole.size()));
+  ASSERT_GT(whole.size(), 44u);
+  auto same = [&](int first, int count) {
+    SCOPED_TRACE(std::to_string(first) + " + " + std::to_string(count));
+    const auto lines = book.Lines(first, count);
+    const int end = std::min(first + count, book.LineCount());
+    ASSERT_EQ(static_cast<int>(lines.size()), std::max(end - first, 0));
+    for (int n = first; n < end; ++n)
+      EXPECT_EQ(lines[static_cast<size_t>(n - first)], whole[static_cast<size_t>(n)]) << n;
+  };
+  for (int first = 0; first < book.LineCount(); first += 22) same(first, 22);
+  for (int first : {1, 5, 17, 30}) same(first, 9);
+  same(0, book.LineCount());
+  same(book.LineCount() - 1, 22);
+  same(book.LineCount(), 22);
+  // Of one date and side, the order number first, then the order of recording.
+  const auto entries = registers::ReadCashBookEntries("2564");
+  for (size_t i = 1; i < entries.size(); ++i)
+    if (entries[i].d8601 == 20201006 && entries[i - 1].d8601 == 20201006 && entries[i].receipt &&
+        entries[i - 1].receipt)
+      EXPECT_LT(entries[i - 1].row, entries[i].row) << entries[i].itemText;
+  EXPECT_EQ(book.DayOfLine(0), 20201001);
+  EXPECT_EQ(book.DayOfLine(book.LineCount() - 1), 20201028);
+  EXPECT_EQ(book.DayOfLine(book.LineCount()), 0);
+}
+
 TEST(CashBookAmounts, TextsOfTheCells) {
   struct Case {
     int64_t satang;

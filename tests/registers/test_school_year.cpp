@@ -60,10 +60,10 @@ TEST_F(SchoolYearRegisters, TheCashBookAgreesWithTheMoneyHeldOnEveryDate) {
   h.OnModal("frmTB_CashBook", [&](forms::Form& form) {
     auto& book = static_cast<class frmTB_CashBook&>(form);
     h.Advance(500);
+    const auto lines = book.Book.Lines(0, book.RegisterRowCount);
     std::vector<std::string> balances;
-    for (int n = 0; n < book.RegisterRowCount; ++n)
-      if (book.RegisterRows[static_cast<size_t>(n)][2] == registers::kBroughtForward)
-        balances.push_back(book.RegisterRows[static_cast<size_t>(n)][3]);
+    for (const auto& line : lines)
+      if (line[2] == registers::kBroughtForward) balances.push_back(line[3]);
     ASSERT_EQ(balances.size(), std::size(bookDates));
     for (size_t i = 0; i < balances.size(); ++i)
       EXPECT_EQ(balances[i], Amount(DayOf(bookDates[i]).Held())) << bookDates[i];
@@ -71,9 +71,9 @@ TEST_F(SchoolYearRegisters, TheCashBookAgreesWithTheMoneyHeldOnEveryDate) {
     // The withheld tax stands among the receipts of its day.
     int taxRow = -1;
     for (int n = 0; n < book.RegisterRowCount; ++n)
-      if (Trim(book.RegisterRows[static_cast<size_t>(n)][2]) == "ภาษีหัก ณ ที่จ่าย") taxRow = n;
+      if (Trim(lines[static_cast<size_t>(n)][2]) == "ภาษีหัก ณ ที่จ่าย") taxRow = n;
     ASSERT_GE(taxRow, 0);
-    EXPECT_EQ(book.RegisterRows[static_cast<size_t>(taxRow)][3], Amount(SchoolYear().taxWithheld));
+    EXPECT_EQ(lines[static_cast<size_t>(taxRow)][3], Amount(SchoolYear().taxWithheld));
     // On screen the last page ends with the last balance.
     const auto& g = book.mfgVornTrans;
     EXPECT_EQ(g.TextMatrix(g.Rows - 1, 3), "75,025.50");
@@ -171,11 +171,12 @@ TEST_F(SchoolYearRegisters, TheOffBudgetRegisterOfThePerHeadSubsidyAddsUp) {
 TEST_F(SchoolYearRegisters, ATransferBetweenTwoAccountsOfOneKindIsNeitherReceivedNorPaid) {
   ASSERT_FALSE(HasFatalFailure());
   const char* second = "222-2-22222-2";
-  Insert("BookBank", {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"Acc", "ออมทรัพย์"}, {"BB_Id", second}, {"BB_Nm", "เงินบำรุงการศึกษา"}});
+  Insert("BookBank",
+         {{"BB_No", 2}, {"Bank", "ธนาคารออมสิน"}, {"Acc", "ออมทรัพย์"}, {"BB_Id", second}, {"BB_Nm", "เงินบำรุงการศึกษา"}});
   JournalOnMonth("11");
   testsupport::TransferRoad road{h};
-  road.Script({.source = 2, .from = testsupport::kYearAccountId, .to = second, .item = 0, .d8601 = 20201105,
-               .amount = "5000"});
+  road.Script(
+      {.source = 2, .from = testsupport::kYearAccountId, .to = second, .item = 0, .d8601 = 20201105, .amount = "5000"});
   h.OnModal("frmBank_SubMenu", [](forms::Form&) {
     frmBank_SubMenu().lblSelectTrans[4].Click();
     frmBank_SubMenu().imgBtnConfirm.Click();
@@ -214,8 +215,8 @@ TEST_F(SchoolYearRegisters, ATransferBetweenTwoAccountsOfOneKindIsNeitherReceive
   // Brought forward, out of the year's account, into the second: the fees' bank
   // money stands at 15,000 before and after.
   EXPECT_EQ(november, (std::vector<V>{{Trim(registers::kOffBudgetBroughtForward), "", "", "15,000"},
-                                       {text, "", "", "10,000"},
-                                       {text, "", "", "15,000"}}));
+                                      {text, "", "", "10,000"},
+                                      {text, "", "", "15,000"}}));
   EXPECT_EQ(monthIn, Money());
   EXPECT_EQ(monthOut, Money());
   EXPECT_EQ(yearIn, Money::FromBaht(1000));
@@ -225,8 +226,8 @@ TEST_F(SchoolYearRegisters, ATransferBetweenTwoAccountsOfOneKindIsNeitherReceive
 
   testsupport::MoneyHeldChecks checks{h};
   const auto& last = SchoolYear().days.back();
-  checks.ExpectYearAgrees(last, {{testsupport::kYearAccountId, last.bank - Money::FromBaht(5000)},
-                                 {second, Money::FromBaht(5000)}});
+  checks.ExpectYearAgrees(
+      last, {{testsupport::kYearAccountId, last.bank - Money::FromBaht(5000)}, {second, Money::FromBaht(5000)}});
 }
 
 // Each off-budget item's register is headed by its own group, as the chart names

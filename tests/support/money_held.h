@@ -143,9 +143,8 @@ class MoneyHeldChecks {
     h_.OnModal("frmTB_CashBook", [&](forms::Form& form) {
       auto& b = static_cast<class frmTB_CashBook&>(form);
       h_.Advance(500);
-      for (int n = 0; n < b.RegisterRowCount; ++n)
-        if (b.RegisterRows[static_cast<size_t>(n)][2] == registers::kBroughtForward)
-          book = b.RegisterRows[static_cast<size_t>(n)][3];
+      for (const auto& line : b.Book.Lines(0, b.RegisterRowCount))
+        if (line[2] == registers::kBroughtForward) book = line[3];
       b.RequestClose();
     });
     auto& j = frmMain_RubJai();

@@ -63,11 +63,26 @@ void Measure(const char* title) {
   bench::MonthScan scan("10");
   const std::vector<bench::Times> best = bench::BestInTurns(25, {strip, reload, [&] { scan.Run(); }, afterWrite});
   const bench::Times month{best[0].wall / 2, best[0].cpu / 2}, again = best[1], limit = best[2];
+  // Opened again and again as the user opens it (closed in between, untimed),
+  // against the month's limit taken in turns with it.
+  f.Unload();
+  double reopenMs = 1e18, reopenLimitMs = 1e18;
+  for (int i = 0; i < 9; ++i) {
+    reopenMs = std::min(reopenMs, bench::Ms([&] {
+                          f.Show();
+                          f.lblSelectMnth[0].Click();
+                          f.imgBtnConfirm.Click();
+                        }));
+    f.Unload();
+    reopenLimitMs = std::min(reopenLimitMs, bench::Ms([&] { scan.Run(); }));
+  }
 
   std::printf("%s: %lld journal rows in the file, %lld in the year, %d in the month\n", title,
               static_cast<long long>(bench::FileRows()), static_cast<long long>(bench::written::RowsOfYear()), rows);
   std::printf("                                    wall clock    processor\n");
   std::printf("  open the screen on October:     %8.2f ms\n", openMs);
+  std::printf("  open again (best of 9):         %8.2f ms\n", reopenMs);
+  std::printf("  open again / real limit:        %8.2f x\n", reopenMs / reopenLimitMs);
   std::printf("  month load (strip):             %8.2f ms  %8.2f ms\n", month.wall, month.cpu);
   std::printf("  reload notification:            %8.2f ms  %8.2f ms\n", again.wall, again.cpu);
   std::printf("  real limit of the month:        %8.2f ms  %8.2f ms\n", limit.wall, limit.cpu);

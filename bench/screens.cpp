@@ -24,7 +24,12 @@
 #include "budget/budget_registers.h"
 #include "openbal/frmYokMa.h"
 #include "platform/forms/headless.h"
+#include "journal/frmMain_RubJai.h"
+#include "journal/journal_grid.h"
 #include "registers/control_registers.h"
+#include "registers/frmTB_CashBook.h"
+#include "registers/register_data.h"
+#include "core/register_frame.h"
 #include "registers/document_registers.h"
 #include "registers/off_budget_screens.h"
 #include "remit/frmPUBJai.h"
@@ -272,6 +277,84 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                  },
                  [] { mdMain::SubMenuCode.clear(); }});
 
+  // The guarantee register, opened on its last page: how many guarantees the
+  // year holds (a line each), and the rows of those of the page.
+  static std::string pageKeys;
+  out.push_back({"frmTB_Fahk", "open",
+                 [] {
+                   const std::vector<int64_t> keys = registers::GuaranteeKeys();
+                   pageKeys.clear();
+                   for (size_t i = (keys.size() - 1) / core::kRegisterPageRows * core::kRegisterPageRows;
+                        i < keys.size(); ++i)
+                     pageKeys += (pageKeys.empty() ? "" : ", ") + std::to_string(keys[i]);
+                 },
+                 OpenList(h, &frmTB_Fahk),
+                 [fy](bench::PlainRead& p) {
+                   p.Run(
+                       "SELECT count(DISTINCT CASE WHEN WG > 0 THEN WG ELSE Id_No END) FROM VORN02"
+                       " WHERE FYear = ? AND PKT = 'Y'",
+                       {fy});
+                   p.Run(
+                       "SELECT WG, Id_No, WRKCode, Item, SBCATR, YM, SIT, TrnDate, Ref, Amt, TrnDate2, Ref2, Amt2, DUE,"
+                       " TrnDate3, KNNDate FROM VORN02 WHERE FYear = ? AND PKT = 'Y' AND"
+                       " CASE WHEN WG > 0 THEN WG ELSE Id_No END IN (" +
+                           pageKeys + ") ORDER BY D8601, Id_No",
+                       {fy});
+                 },
+                 nullptr});
+
+  // The cash book, opened on its last page: what each of the year's lines adds
+  // to the balances, in the book's order (whether a transfer's source is still
+  // there only for transfers), then the texts of the page's dates and the short
+  // names of its payments.
+  static std::vector<std::string> pageNames;
+  static int64_t pageDay = 0;
+  out.push_back({"frmTB_CashBook (cash book)", "open",
+                 [&h] {
+                   auto& f = frmTB_CashBook();
+                   f.Show();
+                   h.Advance(1000);
+                   const int first = (f.RegisterPageCount - 1) * core::kRegisterPageRows;
+                   pageDay = f.Book.DayOfLine(first);
+                   pageNames.clear();
+                   for (const registers::CashLine& line : f.Book.Lines(first, core::kRegisterPageRows))
+                     pageNames.push_back(line[9]);
+                   f.Unload();
+                 },
+                 OpenList(h, &frmTB_CashBook),
+                 [fy](bench::PlainRead& p) {
+                   p.Run(
+                       "SELECT D8601, CSHB_SD, YM, WRKCode, KNNBY, Amt, BSK, MainGrp, CASE WHEN RKN = 'RTNF' THEN"
+                       " EXISTS (SELECT 1 FROM VORN02 s WHERE s.FYear = VORN02.FYear AND s.Id_No = VORN02.CBQID"
+                       " AND s.Id_No <> VORN02.Id_No) END FROM VORN02 WHERE FYear = ? AND CSHB = 'Y'"
+                       " ORDER BY D8601, CSHB_SD, Odr",
+                       {fy});
+                   p.Run("SELECT TrnDate, Ref, Item FROM VORN02 WHERE FYear = ? AND CSHB = 'Y' AND D8601 >= ?", {fy},
+                         {pageDay});
+                   std::string in;
+                   for (size_t i = 0; i < pageNames.size(); ++i) in += i ? ", ?" : "?";
+                   p.Run("SELECT Name, sName FROM FDB WHERE Name IN (" + in + ")", pageNames);
+                 },
+                 nullptr});
+
+  // The journal opened on October as the user opens it, against the month's real
+  // limit: the grid's columns of its rows through its index.
+  out.push_back({"frmMain_RubJai (journal)", "open", nullptr,
+                 [] {
+                   auto& f = frmMain_RubJai();
+                   f.Show();
+                   f.lblSelectMnth[0].Click();
+                   f.imgBtnConfirm.Click();
+                   f.Unload();
+                 },
+                 [fy](bench::PlainRead& p) {
+                   std::string sql = journal::JournalMonthQuery();
+                   const std::string from = " FROM VORN02 ";
+                   sql.replace(sql.find(from), from.size(), " FROM VORN02 INDEXED BY VORN02_Year_Month_Date ");
+                   p.Run(sql, {fy, "10"});
+                 },
+                 nullptr});
+
   // The small lists: the columns each shows of the rows it lists.
   struct List {
     const char* name;
@@ -296,9 +379,6 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
       {"frmYokMa", OpenList(h, &frmYokMa),
        "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, FID, SPAP, SIT, Status FROM VORN02"
        " WHERE YM = 'Y' AND FYear = ? ORDER BY Id_No"},
-      {"frmTB_Fahk", OpenList(h, &frmTB_Fahk),
-       "SELECT Item, SBCATR, YM, SIT, TrnDate, Ref, Amt, TrnDate2, Ref2, Amt2, DUE, TrnDate3 FROM VORN02"
-       " WHERE FYear = ? AND PKT = 'Y' ORDER BY D8601, Id_No"},
   };
   for (const List& l : lists) {
     const std::string sql = l.sql;
@@ -338,6 +418,9 @@ void MakeLimitCopy() {
       "CREATE INDEX L_Year_Fund_Carry ON VORN02 (FYear, FID, SPAP, BNK, WG)",
       "CREATE INDEX L_Year_Book ON VORN02 (FYear, CodeJ, D8601)",
       "CREATE INDEX L_Year_Guarantee ON VORN02 (FYear, PKT, D8601)",
+      "CREATE INDEX L_Year_CashBook ON VORN02 (FYear, CSHB, D8601, CSHB_SD, Odr, YM, WRKCode, KNNBY, Amt, BSK, MainGrp,"
+      " RKN, CBQID, Id_No)",
+      "CREATE INDEX L_Year_Guarantee_Key ON VORN02 (FYear, PKT, WG, Id_No)",
       "CREATE INDEX L_Year_Opening ON VORN02 (FYear, YM, Id_No)",
       "CREATE INDEX L_Year_MainGrp ON VORN02 (FYear, MainGrp, FID)",
       "CREATE INDEX L_Revenue ON VORN01 (FYear, D8601, Id_No)",

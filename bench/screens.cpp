@@ -28,6 +28,8 @@
 #include "journal/journal_grid.h"
 #include "registers/control_registers.h"
 #include "registers/frmTB_CashBook.h"
+#include "registers/frmTB_CashCheck.h"
+#include "core/moved_bank.h"
 #include "registers/register_data.h"
 #include "core/register_frame.h"
 #include "registers/document_registers.h"
@@ -303,6 +305,21 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
                  },
                  nullptr});
 
+  // The cash check of the year's last day: each fund's cash, cheques, bank money
+  // and deposit to the day, per main group, with their names; the bank money
+  // moved on after the day.
+  out.push_back(
+      {"frmTB_CashCheck (cash check)", "a day", [] { mdMain::SelectedD8601 = kLastDay; }, OpenList(h, &frmTB_CashCheck),
+       [fy](bench::PlainRead& p) {
+         p.Run(
+             "SELECT g.*, FDB.Name FROM (SELECT MainGrp, FID, Sum(CSH), Sum(CHQ), Sum(BNK), Sum(FZN) FROM VORN02"
+             " WHERE FYear = ? AND MainGrp IN ('02', '03') AND D8601 <= ? GROUP BY MainGrp, FID) AS g"
+             " LEFT JOIN FDB ON FDB.Id_No = g.FID",
+             {fy}, {kLastDay});
+         p.Run(BankMovedLaterQuery(), {fy}, {kLastDay});
+       },
+       nullptr});
+
   // The cash book, opened on its last page: what each of the year's lines adds
   // to the balances, in the book's order (whether a transfer's source is still
   // there only for transfers), then the texts of the page's dates and the short
@@ -368,6 +385,9 @@ std::vector<Screen> Screens(forms::HeadlessDriver& h) {
       {"frmTB_TanMoney", OpenList(h, &frmTB_TanMoney),
        "SELECT D8601, TrnDate, WRKCode, Item, CHQ_No, Ref, Amt, TrnDate2, Rem FROM VORN02"
        " WHERE FYear = ? AND (WRKCode = 'YMM' OR WRKCode = 'RCHQ') ORDER BY D8601, Id_No"},
+      {"frmTB_SamudFak (passbook)", OpenList(h, &frmTB_SamudFak),
+       "SELECT TrnDate, Ref, JBLev, Amt2, Amt3, Rem FROM VORN02"
+       " WHERE FYear = ? AND PKT = 'Y' AND (JBLev = 'F' OR JBLev = 'K') ORDER BY D8601, Odr"},
       {"frmTB_KooJai", OpenList(h, &frmTB_KooJai),
        "SELECT D8601, TrnDate, CodeJ, Ref, Item, Amt FROM VORN02"
        " WHERE FYear = ? AND (CodeJ = 'BK' OR CodeJ = 'BJ') ORDER BY D8601, Id_No"},

@@ -1,6 +1,7 @@
 #include "registers/cash_check.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "core/database.h"
@@ -20,36 +21,31 @@ bool Unindented(const std::string& name) {
 }
 }  // namespace
 
-std::optional<Money> SumCashCheckColumn(int64_t day, const std::string& mainGroup, const std::string& fid,
-                                        const std::string& column) {
-  if (column != "CSH" && column != "CHQ" && column != "BNK" && column != "FZN")
-    throw std::invalid_argument("SumCashCheckColumn: no money column " + column);
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Sum(" + column +
-              ") AS Total FROM VORN02 WHERE FYear = ? AND D8601 <= ? AND MainGrp = ? AND FID = ? "
-              "GROUP BY FYear, MainGrp, FID",
-          cn, {mdMain::CurVornYear, day, mainGroup, fid});
-  std::optional<Money> sum;
-  if (!rs.Eof()) sum = rs["Total"].Cur();
-  rs.Close();
-  cn.Close();
-  return sum;
-}
-
 std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGroup) {
+  // Each fund's sums to the day in one grouped read; the block lists those
+  // holding money, and those whose bank money moved on after the day.
+  struct Sums {
+    std::optional<Money> cash, cheques, bank, deposit;
+  };
   std::vector<std::string> funds;
+  std::map<std::string, Sums> sums;
   {
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
     rs.Open(
-        "SELECT FID FROM VORN02 WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID "
-        "HAVING COALESCE(Sum(CSH), 0) + COALESCE(Sum(CHQ), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 "
-        "ORDER BY FID",
+        "SELECT FID, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, COALESCE(Sum(CSH), 0)"
+        " + COALESCE(Sum(CHQ), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 AS Held FROM VORN02"
+        " WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID ORDER BY FID",
         cn, {mdMain::CurVornYear, mainGroup, day});
-    for (; !rs.Eof(); rs.MoveNext()) funds.push_back(rs["FID"].Text());
+    auto sum = [&](const char* column) {
+      return rs[column].IsNull() ? std::optional<Money>() : std::optional<Money>(rs[column].Cur());
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+      const std::string fid = rs["FID"].Text();
+      sums[fid] = Sums{sum("C"), sum("Q"), sum("B"), sum("F")};
+      if (rs["Held"].Int() != 0) funds.push_back(fid);
+    }
     rs.Close();
     cn.Close();
   }
@@ -70,12 +66,12 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     r.name = Unindented(name) ? name : "  " + name;
     // Cheques received and not yet deposited are money held, counted with the
     // cash as the daily report counts them.
-    r.cash = SumCashCheckColumn(day, mainGroup, fid, "CSH").value_or(Money()) +
-             SumCashCheckColumn(day, mainGroup, fid, "CHQ").value_or(Money());
-    r.bank = SumCashCheckColumn(day, mainGroup, fid, "BNK").value_or(Money());
+    const Sums& s = sums[fid];
+    r.cash = s.cash.value_or(Money()) + s.cheques.value_or(Money());
+    r.bank = s.bank.value_or(Money());
     for (const BankMovedLater& m : moved)
       if (m.fid == fid) r.bank += m.amount;
-    r.deposit = SumCashCheckColumn(day, mainGroup, fid, "FZN").value_or(Money());
+    r.deposit = s.deposit.value_or(Money());
     rows.push_back(r);
   }
   return rows;

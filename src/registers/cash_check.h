@@ -23,10 +23,6 @@ struct CashCheckRow {
 // heading and one row per fund whose three balances add up to more than 0, in
 // FID order; empty when no fund holds money.
 std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGroup);
-// Sum of one money column ("CSH", "CHQ", "BNK", "FZN") of a fund up to the day; none
-// when the fund has no row.
-std::optional<Money> SumCashCheckColumn(int64_t day, const std::string& mainGroup, const std::string& fid,
-                                        const std::string& column);
 // Clears the list and the totals grid and gives each its six columns.
 void SetupCashCheckGrid(forms::FlexGrid& list, forms::FlexGrid& total);
 // An amount as the check shows it ("" for 0, with its sign otherwise).

@@ -21,6 +21,12 @@ bool Unindented(const std::string& name) {
 }
 }  // namespace
 
+std::string CashCheckSumsQuery() {
+  return "SELECT FID, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, COALESCE(Sum(CSH), 0)"
+         " + COALESCE(Sum(CHQ), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 AS Held FROM VORN02"
+         " WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID ORDER BY FID";
+}
+
 std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGroup) {
   // Each fund's sums to the day in one grouped read; the block lists those
   // holding money, and those whose bank money moved on after the day.
@@ -33,11 +39,7 @@ std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGro
     db::Connection cn;
     OpenReadConnection(cn);
     db::Recordset rs;
-    rs.Open(
-        "SELECT FID, Sum(CSH) AS C, Sum(CHQ) AS Q, Sum(BNK) AS B, Sum(FZN) AS F, COALESCE(Sum(CSH), 0)"
-        " + COALESCE(Sum(CHQ), 0) + COALESCE(Sum(BNK), 0) + COALESCE(Sum(FZN), 0) > 0 AS Held FROM VORN02"
-        " WHERE FYear = ? AND MainGrp = ? AND D8601 <= ? GROUP BY FID ORDER BY FID",
-        cn, {mdMain::CurVornYear, mainGroup, day});
+    rs.Open(CashCheckSumsQuery(), cn, {mdMain::CurVornYear, mainGroup, day});
     auto sum = [&](const char* column) {
       return rs[column].IsNull() ? std::optional<Money>() : std::optional<Money>(rs[column].Cur());
     };

@@ -23,6 +23,8 @@ struct CashCheckRow {
 // heading and one row per fund whose three balances add up to more than 0, in
 // FID order; empty when no fund holds money.
 std::vector<CashCheckRow> CashCheckBlock(int64_t day, const std::string& mainGroup);
+// Each fund's money to a day in one main group (the year, the group, the day).
+std::string CashCheckSumsQuery();
 // Clears the list and the totals grid and gives each its six columns.
 void SetupCashCheckGrid(forms::FlexGrid& list, forms::FlexGrid& total);
 // An amount as the check shows it ("" for 0, with its sign otherwise).

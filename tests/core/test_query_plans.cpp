@@ -21,6 +21,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "registers/cash_book.h"
+#include "registers/cash_check.h"
 #include "registers/off_budget.h"
 #include "registers/register_data.h"
 #include "reports/daily_2515.h"
@@ -300,6 +301,11 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        registers::CashBookTextsQuery(),
        {year, 20200105, 20200110},
        "VORN02_Year_CashBook (FYear=? AND D8601>? AND D8601<?)"},
+      {"the cash check's funds to a day",
+       registers::CashCheckSumsQuery(),
+       {year, std::string("02"), 20200930},
+       "COVERING INDEX VORN02_Year_MainGrp_Fund (FYear=? AND MainGrp=?)",
+       true},
       {"whether the year holds rows of the old subsidy category",
        "SELECT 1 FROM VORN02 WHERE FYear = ? AND CATR = 'SSDY2'",
        {year},

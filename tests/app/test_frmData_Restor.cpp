@@ -139,7 +139,8 @@ TEST_F(Restore, ADamagedFileOrOneMissingATableOrColumnIsRefusedWithItsReason) {
     const std::string blank(8192, '\0');
     f.write(blank.data(), static_cast<std::streamsize>(blank.size()));
   }
-  variant("nocolumn.mdb", {"ALTER TABLE VORN02 DROP COLUMN Amt"});
+  // An index naming the column goes with it.
+  variant("nocolumn.mdb", {"DROP INDEX VORN02_Year_CashBook", "ALTER TABLE VORN02 DROP COLUMN Amt"});
   variant("notable.mdb", {"DROP TABLE BookBank"});
   const auto before = Bytes(mdMain::DbPath);
   struct Case {

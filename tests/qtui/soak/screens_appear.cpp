@@ -1,7 +1,8 @@
 // The real front end on a virtual X display with a window manager, through a
 // long run in one process: the roads that open screens over other screens,
 // cycle after cycle, and after every show the X server is asked whether the
-// window is mapped, viewable and above the window it was opened from. A screen
+// window is mapped, viewable and above the window it was opened from; a message
+// box's text must also read on the screen as the box draws it. A screen
 // that stays unmapped leaves the one under it waiting for good: the run fails
 // naming the screen and the cycle.
 //
@@ -18,7 +19,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +51,7 @@
 #include "platform/forms/runtime.h"
 #include "qtui/driver.h"
 #include "qtui/formwindow.h"
+#include "qtui/gridview.h"
 #include "support/school_year_fixture.h"
 #include "support/temp_folder.h"
 
@@ -187,6 +192,22 @@ class XProbe {
     free(r);
     return v;
   }
+  // The screen's pixels over `r` (root coordinates), as 0xRRGGBB, row by row;
+  // empty where the server gives no 32-bit image.
+  std::vector<uint32_t> Pixels(const QRect& r) {
+    std::vector<uint32_t> out;
+    auto* img = xcb_get_image_reply(
+        c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, r.x(), r.y(), r.width(), r.height(), ~0u), nullptr);
+    if (!img) return out;
+    const int n = xcb_get_image_data_length(img);
+    if (n == r.width() * r.height() * 4) {
+      const uint8_t* d = xcb_get_image_data(img);
+      out.resize(static_cast<size_t>(r.width()) * r.height());
+      for (size_t i = 0; i < out.size(); ++i) out[i] = d[4 * i] | d[4 * i + 1] << 8 | d[4 * i + 2] << 16;
+    }
+    free(img);
+    return out;
+  }
   // Whether `w` stands above `owner` among the desktop's windows (their frames).
   bool Above(xcb_window_t w, xcb_window_t owner) {
     const xcb_window_t fw = TopLevel(w), fo = TopLevel(owner);
@@ -239,6 +260,30 @@ int JournalLine(int64_t id) {
   for (int r = 0; r < g.Rows.get(); ++r)
     if (std::string(g.TextMatrix(r, journal::kColIdNo)) == std::to_string(id)) return r;
   return -1;
+}
+
+// Presses row `line` of the journal's grid as the mouse does (column 3), so
+// that whatever the row opens opens inside the grid's press.
+bool PressJournalRow(qtui::QtDriver& driver, int line) {
+  qtui::FormWindow* w = driver.ExistingWindow(frmMain_RubJai());
+  QWidget* holder = w ? w->findChild<QWidget*>(QStringLiteral("mfgVornTrans")) : nullptr;
+  auto* grid = holder ? holder->findChild<qtui::GridView*>() : nullptr;
+  if (!grid) return false;
+  QPointer<QWidget> view = grid->viewport();
+  for (int y = 0; y < view->height(); y += 2)
+    for (int x = 0; x < view->width(); x += 8) {
+      int r, c;
+      if (!grid->CellAt(QPoint(x, y), r, c) || r != line || c != 3) continue;
+      const QPointF at(x, y), global(view->mapToGlobal(QPoint(x, y)));
+      QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(view, &press);
+      if (view) {  // the row's screen may have closed the journal
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &release);
+      }
+      return true;
+    }
+  return false;
 }
 
 // The voucher book hands back a number as its list does.
@@ -388,6 +433,24 @@ class Robot : public QObject {
     return !owner || !owner->isVisible() ||
            x_.Above(static_cast<xcb_window_t>(win->winId()), static_cast<xcb_window_t>(owner->winId()));
   }
+  // The screen under the box's text shows what the text looks like drawn:
+  // nearly every pixel agrees, and the text has ink to agree on.
+  bool Painted(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->isVisible()) return false;
+    const QImage want = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r(label->mapToGlobal(QPoint(0, 0)), want.size());
+    const std::vector<uint32_t> seen = x_.Pixels(r);
+    if (seen.empty()) return false;
+    long same = 0, ink = 0;
+    for (int y = 0; y < want.height(); ++y)
+      for (int x = 0; x < want.width(); ++x) {
+        const uint32_t p = want.pixel(x, y) & 0xffffff;
+        if (qGray(p) < 128) ++ink;
+        if (seen[static_cast<size_t>(y) * want.width() + x] == p) ++same;
+      }
+    return ink > 0 && same * 100 >= 98L * want.width() * want.height();
+  }
   std::string Explain(const std::string& name) {
     forms::Form* f = Loaded(name);
     if (!f || !f->Visible.get()) return "the program did not show it";
@@ -417,6 +480,12 @@ class Robot : public QObject {
     if (!win || !Mapped(win)) {
       if (MsSince(boxSince_) > 5000)
         Fail("message box \"" + box->text().left(60).toStdString() + "\" is not on the screen");
+      return true;
+    }
+    // On the screen the box's text must read as the box draws it.
+    if (!Painted(*box)) {
+      if (MsSince(boxSince_) > 5000)
+        Fail("message box \"" + box->text().left(60).toStdString() + "\" is on the screen but its text is not drawn");
       return true;
     }
     boxSince_ = Clock::time_point{};
@@ -628,9 +697,14 @@ TEST_F(ScreensAppearTest, EveryScreenShownIsMappedAboveTheOneUnderIt) {
     }
     robot.Click("frmMain_RubJai", "imgBtnDelRub");
     auto asked = robot.MarkBoxes();
-    robot.Do("delete row 13", [&driver] {
-      if (const int line = JournalLine(13); line >= 0)
-        driver.Guard([&] { frmMain_RubJai().mfgVornTrans.ClickCell(line, 3); });
+    robot.Do("row 13 in sight", [&driver] {
+      if (const int line = JournalLine(13); line >= 0) driver.Guard([&] { frmMain_RubJai().mfgVornTrans.TopRow = line; });
+    });
+    robot.Pause(300);
+    // The question comes from inside the grid's mouse press.
+    robot.Do("delete row 13", [&driver, &robot] {
+      if (const int line = JournalLine(13); line >= 0 && !PressJournalRow(driver, line))
+        robot.Fail("row 13 is not in sight in the journal's grid");
     });
     robot.ExpectBox(asked);
     robot.ExpectScreen("frmMain_RubJai");

@@ -86,7 +86,10 @@ void frmEDIT_Jai::lblKuunBy_Click(int index) {
   OptionNo = o.optionNo;
   ColumnSet = o.columnSet;
   MoneyForm = o.columnSet;
-  lblTax.Caption = o.taxLabel ? Element(6) : "";
+  lblTax.Caption = "";
+  if (o.taxLabel)
+    if (const std::optional<Money> tax = journal::WithheldTaxOfPayment(mdMain::SelectedIdNo))
+      lblTax.Caption = FormatMoneyText(FormatNumberPattern(*tax, "#,###,###.00"));
   txtDataEntry[5].Text = "";
   txtDataEntry[5].Visible = o.chequeBox;
   imgBtnRecd.Visible = true;
@@ -114,6 +117,11 @@ void frmEDIT_Jai::imgBtnRecd_Click() {
   switch (done.result) {
     case journal::PaymentEditResult::NotEnoughCash:
       forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินสดคงเหลือของรายการรับที่จ่ายจาก" + std::string(forms::vbCrLf) +
+                        "จ่ายได้ไม่เกิน " + FormatMoneyText(FormatNumberPattern(done.payable, "#,###,###.00")) + " บาท",
+                    forms::vbOKOnly + forms::vbExclamation, journal::kEditorAlertTitle);
+      return;
+    case journal::PaymentEditResult::NotEnoughBank:
+      forms::MsgBox("เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชีที่จ่ายจาก" + std::string(forms::vbCrLf) +
                         "จ่ายได้ไม่เกิน " + FormatMoneyText(FormatNumberPattern(done.payable, "#,###,###.00")) + " บาท",
                     forms::vbOKOnly + forms::vbExclamation, journal::kEditorAlertTitle);
       return;

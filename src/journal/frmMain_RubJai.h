@@ -381,7 +381,7 @@ class frmMain_RubJai : public forms::Form {
   void TakeOnlyCashRow(const std::vector<journal::CashRow>& rows);
   // A payment from the bank: the transfer chosen and its tick, no account yet; the
   // kind paid from and the account left are asked for by their pickers.
-  void StartBankPayment();
+  void StartBankPayment(bool byCheque);
   bool PaymentKindChosen() const;
   void ChooseBankPaymentKind();
   void ChooseTransferAccount();

@@ -299,9 +299,9 @@ void frmMain_RubJai::lblSelectPayBy_Click(int index) {
   if (index == 0) return;
   picCashDetail.Visible = false;
   imgBtnCancelJai.Visible = true;
-  // Cash in hand or not, the payment may be made from the bank: a transfer, which
-  // asks for the kind paid from and then for the account it leaves.
-  StartBankPayment();
+  // Cash in hand or not, the payment may be made from the bank, by cheque or by
+  // transfer: the kind paid from is asked for, then the account it leaves.
+  StartBankPayment(index == 1);
   ChooseBankPaymentKind();
 }
 

@@ -141,8 +141,10 @@ void frmMain_RubJai::tmrRef4Bank_Timer() {
 
 void frmMain_RubJai::tmrBankTransf_Timer() {
   lblTransferFrom.Caption = mdMain::SelBB_Nm + " เลขที่ " + mdMain::SelBB_Id;
-  txtDataEntryJai[7].Visible = true;
-  txtDataEntryJai[7].SetFocus();
+  // A cheque asks for its number, a transfer for its text.
+  const int next = JaiMoneyForm == "CHQ" ? 6 : 7;
+  txtDataEntryJai[next].Visible = true;
+  txtDataEntryJai[next].SetFocus();
   tmrBankTransf.Enabled = false;
 }
 

@@ -317,7 +317,7 @@ void frmMain_RubJai::PaymentItemChosen() {
   }
   // A payment from the bank asked for its kind first: the account it leaves follows,
   // the hand-back done before its picker opens.
-  if (JaiMoneyForm == "BNKTF" && Trim(mdMain::SelBB_Id).empty()) {
+  if ((JaiMoneyForm == "BNKTF" || JaiMoneyForm == "CHQ") && Trim(mdMain::SelBB_Id).empty()) {
     tmrSelectVornItemJai.Enabled = false;
     ChooseTransferAccount();
   }
@@ -327,11 +327,18 @@ bool frmMain_RubJai::PaymentKindChosen() const {
   return !Trim(mdMain::SelMainGrp + mdMain::SelSubGrp + mdMain::SelItemCode).empty();
 }
 
-void frmMain_RubJai::StartBankPayment() {
-  JaiMoneyFlowOption = "4";
-  JaiMoneyForm = "BNKTF";
-  MarkPaymentOperation(3);
+void frmMain_RubJai::StartBankPayment(bool byCheque) {
+  JaiMoneyFlowOption = byCheque ? "3" : "4";
+  JaiMoneyForm = byCheque ? "CHQ" : "BNKTF";
+  JaiMoneyFlowFlag.clear();
+  txtSendTAXReady.Text = "";
+  txtBerkFromBank.Text = "";
+  CalendarMode.clear();
+  MarkPaymentOperation(byCheque ? 2 : 3);
   for (int i = 5; i <= 7; ++i) txtDataEntryJai[i].Visible = false;
+  txtDataEntryJai[7].Text = "";
+  // The cheque's number is typed once its account is known.
+  txtDataEntryJai[6].Visible = byCheque;
   // Only an account chosen now is the one paid from.
   mdMain::SelBB_Id.clear();
   mdMain::SelBB_Nm.clear();
@@ -397,19 +404,8 @@ void frmMain_RubJai::lblMoneyFlowJai_Click(int index) {
       break;
     }
     case 2:
-      JaiMoneyFlowOption = "3";
-      JaiMoneyForm = "CHQ";
-      txtDataEntryJai[5].Visible = false;
-      txtDataEntryJai[6].Visible = true;
-      txtDataEntryJai[7].Visible = false;
-      txtDataEntryJai[7].Text = "";
-      lblTransferFrom.Caption = "";
-      txtBerkFromBank.Text = "";
-      txtSendTAXReady.Text = "";
-      CalendarMode.clear();
-      break;
     case 3:
-      StartBankPayment();
+      StartBankPayment(index == 2);
       // Paid from the bank, the payment still says which money it is: without a
       // kind chosen yet, the kind is asked for first and the account follows.
       if (PaymentKindChosen()) ChooseTransferAccount();
@@ -617,7 +613,7 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
   if (e.PayBy == "CSH") {
     LoadFundCashInHand();
     available.fundCash = journal::FundCashInHandOf(e.ItemCode6(), e.D8601);
-  } else if (e.PayBy == "BNKTF") {
+  } else if (journal::PaidFromBank(e)) {
     available = journal::BankMoneyOf(e);
   }
   available.cashOnHand = mdMain::CashOnHandTotal;
@@ -676,6 +672,10 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
     case journal::PaymentCheck::NotEnoughFundBankInAccount:
       refuse("จำนวนเงินที่จ่ายมากกว่าเงินฝากของเงินประเภทนี้ในบัญชีนี้", "เงินประเภทนี้ในบัญชีนี้",
              available.fundBankInAccount);
+      return;
+    case journal::PaymentCheck::NoChequeAccount:
+      forms::MsgBox("เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่สั่งจ่ายเช็ค", forms::vbOKOnly, "การแจ้งเตือน");
+      ChooseTransferAccount();
       return;
     case journal::PaymentCheck::AmountOutOfLimits:
       forms::MsgBox(kAmountLimitMessage, forms::vbOKOnly, "การแจ้งเตือน");

@@ -37,6 +37,8 @@ bool ReadStoredPayment(int64_t idNo, StoredPayment& p) {
     p.Amt = rs["Amt"].Cur();
     p.HNDBal = rs["HNDBal"].Cur();
     p.CSHMJ = rs["CSHMJ"].IsNull() ? 0 : rs["CSHMJ"].Int();
+    p.FID = rs["FID"].IsNull() ? std::string() : TrimStoredText(rs["FID"].Text());
+    p.BB_Id = rs["BB_Id"].IsNull() ? std::string() : TrimStoredText(rs["BB_Id"].Text());
   });
   return found;
 }
@@ -90,8 +92,8 @@ ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& sto
   if (e.columnSet == "CSH" || e.columnSet == "CHQ")
     for (const PaymentFormRow& r : PaymentEditFormTable())
       ApplyCell(c, r.column, e.columnSet == "CSH" ? r.cash : r.cheque, values);
-  // A transfer's account follows its amount.
-  if (e.columnSet.empty() && e.moneyForm == "BTNF") {
+  // The account a cheque or transfer was drawn on follows its amount.
+  if ((e.columnSet.empty() && e.moneyForm == "BTNF") || (e.columnSet == "CHQ" && !stored.BB_Id.empty())) {
     c.emplace_back("BNK", -e.amount);
     c.emplace_back("FLWBNK", -e.amount);
   }
@@ -103,7 +105,21 @@ ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& sto
   return c;
 }
 
+std::optional<Money> WithheldTaxOfPayment(int64_t paymentIdNo) {
+  std::optional<Money> tax;
+  ForEachRow({{"WRKCode", "TAXR"}, {"HUGX", "Y"}, Continues(paymentIdNo)}, [&](const db::Recordset& rs) {
+    if (!tax) tax = rs["Amt"].Cur();
+  });
+  return tax;
+}
+
 Money PayableUpTo(Money groupCashLeft, const StoredPayment& stored) { return groupCashLeft - stored.HNDBal; }
+
+Money BankPayableUpTo(const StoredPayment& stored) {
+  const Money least = std::min({GetBookBankBalance(stored.BB_Id), FundBankMoney(stored.FID),
+                                FundBankMoneyIn(stored.FID, stored.BB_Id)});
+  return least + stored.Amt;
+}
 
 PaymentEditOutcome SavePaymentEdit(const PaymentEdit& in) {
   db::WriteScope scope;
@@ -123,6 +139,15 @@ PaymentEditOutcome SavePaymentEdit(const PaymentEdit& in) {
       return out;
     }
     e.srcCashAvail = out.payable;
+  }
+  // A payment drawn on an account may grow only by what the account still holds.
+  const bool fromAccount = e.columnSet != "CSH" && !stored.BB_Id.empty();
+  if (fromAccount && e.amount > stored.Amt) {
+    out.payable = BankPayableUpTo(stored);
+    if (e.amount > out.payable) {
+      out.result = PaymentEditResult::NotEnoughBank;
+      return out;
+    }
   }
 
   db::Connection cn;

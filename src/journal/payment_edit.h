@@ -3,6 +3,7 @@
 // rewrite writes, the columns of the cash and cheque forms, and the save that
 // writes both rows together.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,14 @@ struct StoredPayment {
   std::string STEPCODE;
   Money Amt, HNDBal;
   int64_t CSHMJ = 0;
+  std::string FID, BB_Id;  // BB_Id: the account a cheque or transfer left
 };
 // A state-revenue remittance: it settled its held row by a step, not by cash taken.
 inline bool IsRemittance(const StoredPayment& p) { return p.STEPCODE == "SND"; }
+
+// The income tax withheld from the payment: the amount of its tax row; nullopt
+// when it has none.
+std::optional<Money> WithheldTaxOfPayment(int64_t paymentIdNo);
 
 // Every column the rewrite assigns, in order (a later assignment wins).
 ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& stored);
@@ -50,10 +56,15 @@ ReceiptColumns PaymentEditColumns(const PaymentEdit& e, const StoredPayment& sto
 // payment's own amount given back.
 Money PayableUpTo(Money groupCashLeft, const StoredPayment& stored);
 
-enum class PaymentEditResult { Saved, RowGone, NotEnoughCash };
+// The most a payment from the bank may become: the least of the account's money,
+// the kind's bank money and the kind's money in that account, with the payment's
+// own amount given back.
+Money BankPayableUpTo(const StoredPayment& stored);
+
+enum class PaymentEditResult { Saved, RowGone, NotEnoughCash, NotEnoughBank };
 struct PaymentEditOutcome {
   PaymentEditResult result = PaymentEditResult::Saved;
-  Money payable;  // NotEnoughCash: the most the payment may be
+  Money payable;  // NotEnoughCash, NotEnoughBank: the most the payment may be
 };
 // Rewrites the payment and moves its paying row's cash taken by the change of the
 // amount, in one write scope; nothing is written unless Saved.

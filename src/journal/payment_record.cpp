@@ -58,6 +58,8 @@ std::string PlanNameOf(const std::string& comboText) { return Trim(Utf8Mid(combo
 
 bool HasWithheldTax(const PaymentEntry& e) { return e.PayBy == "CSH" && e.WithTax && !Trim(e.TaxText).empty(); }
 
+bool PaidFromBank(const PaymentEntry& e) { return e.PayBy == "CHQ" || e.PayBy == "BNKTF"; }
+
 PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available) {
   const std::optional<Money> amount = AmountOfText(e.AmountText);
   if (AmountPastLimits(Trim(e.AmountText)) && !e.TFNo.empty()) return PaymentCheck::AmountOutOfLimits;
@@ -69,6 +71,7 @@ PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available
   if (HasWithheldTax(e) && AmountOfText(e.TaxText) && !AmountWithinLimits(Trim(e.TaxText)))
     return PaymentCheck::AmountOutOfLimits;
   if (Trim(e.ItemCode6()).empty()) return PaymentCheck::NoItem;
+  if (e.PayBy == "CHQ" && Trim(e.BB_Id).empty()) return PaymentCheck::NoChequeAccount;
   // The date field is filled only by the calendar and emptied after every entry.
   if (Trim(e.DateText).empty() || e.D8601 <= 0) return PaymentCheck::NoDate;
   if (!InFiscalYear(mdMain::CurVornYear, e.D8601)) return PaymentCheck::DateOutsideYear;
@@ -82,7 +85,7 @@ PaymentCheck CheckPayment(const PaymentEntry& e, const MoneyAvailable& available
     if (e.Source && *amount > e.Source->CashLeft) return PaymentCheck::NotEnoughLotCash;
   }
   // Money leaves the bank only where it lies: in the account, and of this kind there.
-  if (e.PayBy == "BNKTF") {
+  if (PaidFromBank(e)) {
     if (*amount > available.account) return PaymentCheck::NotEnoughInAccount;
     if (*amount > available.fundBank) return PaymentCheck::NotEnoughFundBank;
     if (*amount > available.fundBankInAccount) return PaymentCheck::NotEnoughFundBankInAccount;
@@ -179,13 +182,18 @@ void WritePaymentRow(const PaymentEntry& e, int64_t idNo) {
       c.emplace_back("SUBTRN", "HUGX");
     }
   } else if (e.PayBy == "CHQ") {
+    // The cheque is drawn on the account: the money leaves it as by a transfer.
     c.emplace_back("CSH", Money());
-    c.emplace_back("BNK", Money());
+    c.emplace_back("CHQ", Money());
+    c.emplace_back("BNK", -amount);
+    c.emplace_back("FLWBNK", -amount);
     c.emplace_back("CSHT", "");
     c.emplace_back("WRKGrp", sbcatr);
     const std::string no = Trim(e.ChequeNo);
     c.emplace_back("CHQ_No", no);
     c.emplace_back("Rem", no.empty() ? std::string("เช็ค") : "เช็คเลขที่  " + no);
+    c.emplace_back("BB_Id", Trim(e.BB_Id));
+    c.emplace_back("BB_Nm", Trim(e.BB_Nm));
   } else {
     c.emplace_back("CSH", Money());
     c.emplace_back("CHQ", Money());

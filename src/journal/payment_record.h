@@ -29,7 +29,7 @@ struct PaymentEntry {
   std::optional<PaymentSource> Source;      // only a row chosen during this entry
   std::string PlanText, ProjText, ActText;  // the combos' texts ("01   :   name")
   std::string PlanCode, ProjCode, ActCode;
-  std::string BB_Id, BB_Nm;  // the account a transfer is paid from
+  std::string BB_Id, BB_Nm;  // the account a cheque or transfer is paid from
 
   std::string ItemCode6() const { return MainGrp + SubGrp + ItemCode; }
 };
@@ -45,6 +45,8 @@ std::string PlanNameOf(const std::string& comboText);
 
 // A tax row goes with the payment: cash with tax withheld and a tax typed.
 bool HasWithheldTax(const PaymentEntry& e);
+// A cheque or a transfer: drawn on a bank account, never on cash.
+bool PaidFromBank(const PaymentEntry& e);
 
 enum class PaymentCheck {
   Ok,
@@ -60,6 +62,7 @@ enum class PaymentCheck {
   NotEnoughInAccount,          // bank payment above the account's balance
   NotEnoughFundBank,           // bank payment above the kind's bank money
   NotEnoughFundBankInAccount,  // bank payment above the kind's money in that account
+  NoChequeAccount,             // a cheque with no account chosen to draw it on
   AmountOutOfLimits,           // amount or tax beyond AmountWithinLimits
 };
 // What the payment may take, read when the record button is pressed.

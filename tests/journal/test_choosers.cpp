@@ -277,16 +277,17 @@ TEST_F(ChoosersTest, EditLabelsReopenTheCashDetailOnlyWhileAdding) {
   }
 }
 
-TEST_F(ChoosersTest, PayByTurnsThePaymentIntoABankTransferWhateverTheCashInHand) {
+TEST_F(ChoosersTest, PayByLeadsToAChequeOrATransferWhateverTheCashInHand) {
   struct Case {
     int choice;
     Money cash;
-    bool transfer;
   };
-  // Cash in hand is no reason to refuse a payment from the bank.
-  const Case cases[] = {{1, B(0), true}, {2, B(-5), true}, {1, Money::FromSatang(1), true}, {2, B(300), true}};
+  // Cash in hand is no reason to refuse a payment from the bank. The first choice
+  // is a cheque, the second a transfer: each ticks its own way of paying.
+  const Case cases[] = {{1, B(0)}, {2, B(-5)}, {1, Money::FromSatang(1)}, {2, B(300)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
+    const bool cheque = c.choice == 1;
     auto& f = PaymentPanel();
     f.lblHukJaiJak.Click();
     mdMain::CashOnHandTotal = c.cash;
@@ -300,15 +301,16 @@ TEST_F(ChoosersTest, PayByTurnsThePaymentIntoABankTransferWhateverTheCashInHand)
     f.lblSelectPayBy[c.choice].Click();
     EXPECT_FALSE(f.picCashDetail.Visible.get());
     EXPECT_TRUE(f.imgBtnCancelJai.Visible.get());
-    EXPECT_EQ(picked, c.transfer);
-    EXPECT_EQ(f.JaiMoneyFlowOption, c.transfer ? "4" : "");
-    EXPECT_EQ(f.JaiMoneyForm, c.transfer ? "BNKTF" : "");
-    for (int i = 5; i <= 7; ++i) EXPECT_EQ(f.txtDataEntryJai[i].Visible.get(), !c.transfer) << i;
-    if (c.transfer) {
-      EXPECT_TRUE(f.imgChkMarkOperationJai.Visible.get());
-      EXPECT_EQ(f.imgChkMarkOperationJai.Left.get(), f.lblCheckBoxOperationJai[3].Left.get() + 20);
-      EXPECT_EQ(f.imgChkMarkOperationJai.Top.get(), f.lblCheckBoxOperationJai[3].Top.get() + 20);
-    }
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(f.JaiMoneyFlowOption, cheque ? "3" : "4");
+    EXPECT_EQ(f.JaiMoneyForm, cheque ? "CHQ" : "BNKTF");
+    EXPECT_FALSE(f.txtDataEntryJai[5].Visible.get());
+    EXPECT_EQ(f.txtDataEntryJai[6].Visible.get(), cheque) << "the cheque number";
+    EXPECT_FALSE(f.txtDataEntryJai[7].Visible.get());
+    const int ticked = cheque ? 2 : 3;
+    EXPECT_TRUE(f.imgChkMarkOperationJai.Visible.get());
+    EXPECT_EQ(f.imgChkMarkOperationJai.Left.get(), f.lblCheckBoxOperationJai[ticked].Left.get() + 20);
+    EXPECT_EQ(f.imgChkMarkOperationJai.Top.get(), f.lblCheckBoxOperationJai[ticked].Top.get() + 20);
     // Closing the picker without a choice reports nothing: the panel stays as it is.
     h.Advance(2000);
     EXPECT_TRUE(f.picDataEntryJai.Visible.get());

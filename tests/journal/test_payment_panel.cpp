@@ -97,6 +97,8 @@ TEST_F(PaymentPanelTest, EnterWalksTheShownFieldsToTheStandBy) {
     int option;             // way of paying ticked first; -1 none
     std::vector<int> walk;  // fields reached by Enter from the amount, -1 the stand-by box
   };
+  // The cheque asks for its kind first: left without a choice.
+  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });
   for (const C& c : {C{-1, {-1}}, C{0, {-1}}, C{1, {5, -1}}, C{2, {6, -1}}}) {
     SCOPED_TRACE(c.option);
     auto& f = StartPayment();
@@ -137,6 +139,7 @@ TEST_F(PaymentPanelTest, WaysOfPaying) {
     bool chequeShown;
   };
   auto& f = StartPayment();
+  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });  // a cheque's kind, left without a choice
   for (const C& c :
        {C{1, "1,000", "2", "CSH", "Y", true, "10", false}, C{1, "12,345.67", "2", "CSH", "Y", true, "123.46", false},
         C{1, "", "2", "CSH", "Y", true, "99", false}, C{0, "1,000", "1", "CSH", "", false, "99", false},
@@ -154,30 +157,35 @@ TEST_F(PaymentPanelTest, WaysOfPaying) {
     EXPECT_EQ(f.txtDataEntryJai[6].Visible.get(), c.chequeShown);
     EXPECT_EQ(MarkAt(f), std::to_string(c.option));
   }
-  // A transfer with no kind chosen yet asks for the kind first; its account follows.
-  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });  // left without a choice
-  f.lblMoneyFlowJai[3].Click();
-  EXPECT_EQ(h.ModalsShown().back(), "frmSearchVorn");
-  EXPECT_EQ(mdMain::CallerTag, "RubJaiJai");
-  EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
-  EXPECT_EQ(MarkAt(f), "3");
-  // With its kind, it asks for the account it is paid from; one chosen earlier does not count.
-  mdMain::SelMainGrp = "02";
-  mdMain::SelSubGrp = "01";
-  mdMain::SelItemCode = "01";
-  mdMain::SelBB_Id = "999";
-  h.OnModal("frmBookBankList", [](forms::Form& s) { s.Unload(); });  // left without a choice
-  f.lblMoneyFlowJai[3].Click();
-  EXPECT_EQ(h.ModalsShown().back(), "frmBookBankList");
-  EXPECT_EQ(mdMain::CallerTag, "RubJaiBankTranf");
-  EXPECT_EQ(mdMain::SelBB_Id, "");
-  EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
-  EXPECT_EQ(f.JaiMoneyFlowFlag, "");
+  // A cheque or a transfer with no kind chosen yet asks for the kind first; its
+  // account follows.
+  for (const auto& [option, form] : {std::pair{2, "CHQ"}, std::pair{3, "BNKTF"}}) {
+    SCOPED_TRACE(form);
+    mdMain::SelMainGrp = mdMain::SelSubGrp = mdMain::SelItemCode = "";
+    f.lblMoneyFlowJai[option].Click();
+    EXPECT_EQ(h.ModalsShown().back(), "frmSearchVorn");
+    EXPECT_EQ(mdMain::CallerTag, "RubJaiJai");
+    EXPECT_EQ(f.JaiMoneyForm, form);
+    EXPECT_EQ(MarkAt(f), std::to_string(option));
+    // With its kind, it asks for the account it is paid from; one chosen earlier does not count.
+    mdMain::SelMainGrp = "02";
+    mdMain::SelSubGrp = "01";
+    mdMain::SelItemCode = "01";
+    mdMain::SelBB_Id = "999";
+    h.OnModal("frmBookBankList", [](forms::Form& s) { s.Unload(); });  // left without a choice
+    f.lblMoneyFlowJai[option].Click();
+    EXPECT_EQ(h.ModalsShown().back(), "frmBookBankList");
+    EXPECT_EQ(mdMain::CallerTag, "RubJaiBankTranf");
+    EXPECT_EQ(mdMain::SelBB_Id, "");
+    EXPECT_EQ(f.JaiMoneyForm, form);
+    EXPECT_EQ(f.JaiMoneyFlowFlag, "");
+  }
 }
 
 TEST_F(PaymentPanelTest, QuickPickFillsTheTextAndOpensTheFundCashOnCash) {
   AddCashReceipt("020101", 1000);
   auto& f = StartPayment();
+  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });
   f.lblMoneyFlowJai[2].Click();  // cheque first
   f.txtDataEntryJai[2].Focus();
   f.txtDataEntryJai[2].Text = "อื่น";
@@ -544,31 +552,51 @@ TEST_F(PaymentPanelTest, TransferFromTheChosenAccount) {
   EXPECT_EQ(f.lblTransferFrom.Caption.get(), "");
 }
 
-TEST_F(PaymentPanelTest, ATransferPaysOnlyFromAnAccountChosenForIt) {
+TEST_F(PaymentPanelTest, ABankPaymentPaysOnlyFromAnAccountChosenForIt) {
   // An account chosen before this payment (a bank receipt's) is not the one it pays from.
   AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(5000)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20201002}}});
-  mdMain::SelBB_Id = "111-2";
-  mdMain::SelBB_Nm = "บัญชีอุดหนุน";
-  auto& f = StartPayment();
-  f.txtDataEntryJai[2].Focus();
-  f.lblSelectItemGrp8[0].Click();
-  ASSERT_EQ(mdMain::CashOnHandTotal, Money());
-  // No cash in hand: the cash panel turns the payment into a transfer and asks for the item.
-  h.OnModal("frmSearchVorn", [](forms::Form& s) {
-    mdMain::SelMainGrp = "02";
-    mdMain::SelSubGrp = "01";
-    mdMain::SelItemCode = "01";
-    mdMain::SelCATR = "SSDY";
-    s.Unload();
-  });
-  f.lblSelectPayBy[1].Click();
-  ASSERT_EQ(f.JaiMoneyForm, "BNKTF");
-  f.txtDataEntryJai[4].Type("300");
-  f.imgBtnRecdJai.Click();
-  ASSERT_EQ(h.Boxes().size(), 1u);
-  EXPECT_EQ(h.Boxes().back().prompt, "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย");
-  EXPECT_EQ(CountRows(), 1);
-  EXPECT_EQ(GetBookBankBalance("111-2"), Baht(5000));
+  struct C {
+    int payBy;  // the cash panel's choice
+    const char* form;
+    const char* refusal;
+  };
+  for (const C& c : {C{1, "CHQ", "เกิดความผิดพลาด... ท่านยังไม่ได้เลือกบัญชีธนาคารที่สั่งจ่ายเช็ค"},
+                     C{2, "BNKTF", "เกิดความผิดพลาด... ท่านไม่ได้ป้อนจำนวนเงิน\r\nหรือลักษณะที่จ่าย"}}) {
+    SCOPED_TRACE(c.form);
+    h.ClearBoxes();
+    mdMain::SelBB_Id = "111-2";
+    mdMain::SelBB_Nm = "บัญชีอุดหนุน";
+    auto& f = StartPayment();
+    f.txtDataEntryJai[2].Focus();
+    f.lblSelectItemGrp8[0].Click();
+    ASSERT_EQ(mdMain::CashOnHandTotal, Money());
+    // No cash in hand: the cash panel's choice asks for the item.
+    h.OnModal("frmSearchVorn", [](forms::Form& s) {
+      mdMain::SelMainGrp = "02";
+      mdMain::SelSubGrp = "01";
+      mdMain::SelItemCode = "01";
+      mdMain::SelCATR = "SSDY";
+      s.Unload();
+    });
+    f.lblSelectPayBy[c.payBy].Click();
+    ASSERT_EQ(f.JaiMoneyForm, c.form);
+    f.txtDataEntryJai[4].Type("300");
+    // A cheque without its account is told so, and the account is asked for.
+    bool accountAsked = false;
+    h.OnModal("frmBookBankList", [&](forms::Form& s) {
+      accountAsked = true;
+      s.Unload();
+    });
+    f.imgBtnRecdJai.Click();
+    ASSERT_EQ(h.Boxes().size(), 1u);
+    EXPECT_EQ(h.Boxes().back().prompt, c.refusal);
+    EXPECT_EQ(accountAsked, std::string(c.form) == "CHQ");
+    EXPECT_EQ(CountRows(), 1);
+    EXPECT_EQ(GetBookBankBalance("111-2"), Baht(5000));
+    f.imgBtnCancelJai.Click();
+    h.ClearModal("frmSearchVorn");
+    h.ClearModal("frmBookBankList");
+  }
 }
 
 TEST_F(PaymentPanelTest, APaymentPaysOnlyFromAnItemChosenForIt) {
@@ -587,6 +615,7 @@ TEST_F(PaymentPanelTest, APaymentPaysOnlyFromAnItemChosenForIt) {
   f.txtDataEntryJai[2].Type("จ่ายค่าซ่อม");
   f.txtDataEntryJai[4].Focus();
   f.txtDataEntryJai[4].Type("300");
+  h.OnModal("frmSearchVorn", [](forms::Form& s) { s.Unload(); });  // the kind, left without a choice
   f.lblMoneyFlowJai[2].Click();
   f.imgBtnRecdJai.Click();
   ASSERT_EQ(h.Boxes().size(), 1u);
@@ -595,17 +624,27 @@ TEST_F(PaymentPanelTest, APaymentPaysOnlyFromAnItemChosenForIt) {
   EXPECT_EQ(CountRows(), 0);
   EXPECT_EQ(f.JournalMode, "AddNew");
 
-  // The fund named by the cash panel pays; the cheque is then recorded from it.
+  // The fund named by the cash panel pays; the cheque is then drawn on the account
+  // chosen for it.
   AddCashReceipt("020101", 1000);
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(5000)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20201002}}});
   f.lblHukJaiJak.Click();
   f.mfgCashDetail.ClickCell(0, 0);
+  h.OnModal("frmBookBankList", [](forms::Form& s) {
+    mdMain::SelBB_Id = "111-2";
+    mdMain::SelBB_Nm = "บัญชีอุดหนุน";
+    s.Unload();
+  });
   f.lblMoneyFlowJai[2].Click();
+  EXPECT_EQ(h.ModalsShown().back(), "frmBookBankList");
   f.imgBtnRecdJai.Click();
   ASSERT_EQ(h.Boxes().size(), 1u);
   Row p = ReadRow(f.LastPaymentIdNo);
   EXPECT_EQ(p["FID"].Text(), "020101");
   EXPECT_EQ(p["WRKCode"].Text(), "SSDJ");
   EXPECT_EQ(p["SPAP"].Text(), "CHQ");
+  EXPECT_EQ(p["BB_Id"].Text(), "111-2");
+  EXPECT_EQ(GetBookBankBalance("111-2"), Baht(4700));
 }
 
 TEST_F(PaymentPanelTest, RefusalsKeepTheEntry) {

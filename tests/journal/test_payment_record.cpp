@@ -27,7 +27,7 @@ PaymentEntry Entry(const std::string& fid, const std::string& payBy, const std::
   e.SubGrp = fid.substr(2, 2);
   e.ItemCode = fid.substr(4, 2);
   e.CATR = PaymentTest::CatrOf(fid);
-  if (payBy == "BNKTF") {
+  if (payBy == "BNKTF" || payBy == "CHQ") {
     e.BB_Id = "123-4-56789-0";
     e.BB_Nm = "บัญชีเงินอุดหนุน";
   }
@@ -53,10 +53,10 @@ TEST_F(PaymentTest, ColumnsByWayOfPayingAndCategory) {
   const Money m = Baht(-300);
   const C cases[] = {
       {"020101", "CSH", "SSDJ", "PERHD", m, {}, m, m, {}, "CSHJ", "CSH", "CSHJ", "Y", "", ""},
-      {"020101", "CHQ", "SSDJ", "PERHD", {}, {}, {}, {}, {}, "HEADP", "CHQ", "CHQJ", "", "", ""},
+      {"020101", "CHQ", "SSDJ", "PERHD", {}, m, {}, {}, m, "HEADP", "CHQ", "CHQJ", "", "", ""},
       {"020101", "BNKTF", "SSDJ", "PERHD", {}, m, {}, {}, m, "HEADP", "BTNF", "TNFJ", "", "Y", ""},
       {"020801", "CSH", "", "", m, {}, m, m, {}, "CSHJ", "CSH", "CSHJ", "Y", "", ""},
-      {"020801", "CHQ", "", "PKN1", {}, {}, {}, {}, {}, "PK1", "CHQ", "CHQJ", "", "", ""},
+      {"020801", "CHQ", "", "PKN1", {}, m, {}, {}, m, "PK1", "CHQ", "CHQJ", "", "", ""},
       {"030101", "CSH", "PUBJ", "-", m, {}, m, m, {}, "CSHJ", "CSH", "CSHJ", "Y", "", "Y"},
       {"030101", "BNKTF", "PUBJ", "-", {}, m, {}, {}, m, "PUB", "BTNF", "TNFJ", "", "Y", "Y"},
   };
@@ -96,10 +96,10 @@ TEST_F(PaymentTest, ColumnsByWayOfPayingAndCategory) {
     // Off-budget money only carries the paid-amount columns.
     EXPECT_EQ(r["AMTJ"].Cur(), c.fid[1] == '2' ? Baht(300) : Money());
   }
-  // The transfer's account is on its row, so the account's balance falls.
+  // The account of a transfer or a cheque is on its row, so the account's balance falls.
   EXPECT_EQ(ReadRow(id)["BB_Id"].Text(), "123-4-56789-0");
   EXPECT_EQ(ReadRow(id)["BB_Nm"].Text(), "บัญชีเงินอุดหนุน");
-  EXPECT_EQ(GetBookBankBalance("123-4-56789-0"), Baht(-600));
+  EXPECT_EQ(GetBookBankBalance("123-4-56789-0"), Baht(-1200));
 }
 
 TEST_F(PaymentTest, ChequeRemarkAndNumber) {
@@ -359,6 +359,7 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
        [](PaymentEntry& e) {
          e.PayBy = "CHQ";
          e.TFNo = "3";
+         e.BB_Id = "111-2";
          e.AmountText = "9,999,999,999.99";
        },
        Money(), Money(), PaymentCheck::Ok},
@@ -379,14 +380,25 @@ TEST_F(PaymentTest, ChecksBeforeAnythingIsWritten) {
        [](PaymentEntry& e) {
          e.PayBy = "CHQ";
          e.TFNo = "3";
+         e.BB_Id = "111-2";
        },
        Money(), Money(), PaymentCheck::Ok},
+      // A cheque is drawn on an account: none chosen, nothing is paid.
+      {"cheque without account",
+       [](PaymentEntry& e) {
+         e.PayBy = "CHQ";
+         e.TFNo = "3";
+         e.ChequeNo = "0012";
+       },
+       plenty, plenty, PaymentCheck::NoChequeAccount},
   };
+  // The bank holds all a cheque may take; what the bank holds is checked below.
+  const Money bank = *Money::Parse("9999999999.99");
   for (const C& c : cases) {
     PaymentEntry e = Entry("020101", "CSH", "600");
     e.Source = SourceOf(1, Baht(1000));
     c.change(e);
-    EXPECT_EQ(journal::CheckPayment(e, {c.total, c.fund, Money(), Money(), Money()}), c.want) << c.name;
+    EXPECT_EQ(journal::CheckPayment(e, {c.total, c.fund, bank, bank, bank}), c.want) << c.name;
   }
 }
 
@@ -403,11 +415,14 @@ TEST_F(PaymentTest, ABankPaymentTakesOnlyMoneyThatLiesInItsAccount) {
                      C{"above the kind's bank money", plenty, Baht(599), plenty, PaymentCheck::NotEnoughFundBank},
                      C{"above the kind's money in the account", plenty, plenty, Baht(599),
                        PaymentCheck::NotEnoughFundBankInAccount}}) {
-    PaymentEntry e = Entry("020101", "BNKTF", "600");
-    e.TFNo = "4";
-    e.BB_Id = "111-2";
-    // No cash in hand: a bank payment is not compared with it.
-    EXPECT_EQ(journal::CheckPayment(e, {Money(), Money(), c.account, c.kind, c.kindInAccount}), c.want) << c.name;
+    // A cheque is drawn on its account as a transfer is.
+    for (const char* payBy : {"BNKTF", "CHQ"}) {
+      PaymentEntry e = Entry("020101", payBy, "600");
+      e.BB_Id = "111-2";
+      // No cash in hand: a bank payment is not compared with it.
+      EXPECT_EQ(journal::CheckPayment(e, {Money(), Money(), c.account, c.kind, c.kindInAccount}), c.want)
+          << c.name << " " << payBy;
+    }
   }
 
   // The figures as the record button reads them: the kind's money in other

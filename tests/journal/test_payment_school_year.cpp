@@ -3,6 +3,7 @@
 // refused for its lot's cash, each through the running screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
 #include "journal/frmMain_RubJai.h"
+#include "journal/journal_grid.h"
 #include "journal/panel_driver.h"
 #include "journal/payment_cash.h"
 #include "support/money_held.h"
@@ -75,9 +77,10 @@ class PaymentSchoolYear : public testsupport::SchoolYearTest {
 };
 
 // Every road to a payment from the bank ends in one, with cash in hand: either
-// choice of the cash panel, or the transfer ticked before any kind was chosen.
-// The kind and the account are both asked for, and the account's money and the
-// kind's bank money are checked.
+// choice of the cash panel, or the cheque or the transfer ticked before any kind
+// was chosen. The kind and the account are both asked for, a cheque is drawn on
+// the account as a transfer is, and the account's money and the kind's bank money
+// are checked.
 TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
   EnterSchoolYear();
   ASSERT_FALSE(HasFatalFailure());
@@ -88,12 +91,15 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
     const char* name;
     int64_t day;
     const char* voucher;
-    int payBy;  // the cash panel's choice; 0: the transfer ticked instead
+    int payBy;   // the cash panel's choice; 0: a way of paying ticked instead
+    int ticked;  // the way of paying ticked, by the choice or by hand
   };
   Money paid;
-  for (const Road& road : {Road{"จ่ายด้วยเช็ค", 20210315, "บจ.3", 1}, Road{"จ่ายโดยโอนเงิน", 20210316, "บจ.4", 2},
-                           Road{"โอนเงินจากบัญชีธนาคาร ticked", 20210317, "บจ.5", 0}}) {
+  for (const Road& road : {Road{"จ่ายด้วยเช็ค", 20210315, "บจ.3", 1, 2}, Road{"จ่ายโดยโอนเงิน", 20210316, "บจ.4", 2, 3},
+                           Road{"โอนเงินจากบัญชีธนาคาร ticked", 20210317, "บจ.5", 0, 3},
+                           Road{"เช็ค ticked", 20210317, "บจ.8", 0, 2}}) {
     SCOPED_TRACE(road.name);
+    const bool cheque = road.ticked == 2;
     auto& f = StartPayment(road.day, road.voucher);
     ASSERT_TRUE(f.picCashDetail.Visible.get());
     ASSERT_GT(mdMain::CashOnHandTotal, Money());
@@ -103,7 +109,7 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
       f.lblSelectPayBy[road.payBy].Click();
     } else {
       f.lblCloseCashDetail.Click();
-      f.lblMoneyFlowJai[3].Click();
+      f.lblMoneyFlowJai[road.ticked].Click();
     }
     h.Advance(1000);  // the kind comes back, and the account is asked for
     h.Advance(800);   // the account comes back
@@ -114,9 +120,18 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
     h.ClearModal("frmBookBankList");
     EXPECT_EQ(f.txtDataEntryJai[3].Text.get(), LookupFundName("020101", "Name"));
     EXPECT_EQ(f.lblTransferFrom.Caption.get(), std::string("เงินโรงเรียน เลขที่ ") + account);
-    EXPECT_EQ(f.JaiMoneyForm, "BNKTF");
-    ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[7]);
-    f.txtDataEntryJai[7].Type("โอนให้การไฟฟ้า");
+    EXPECT_EQ(f.JaiMoneyForm, cheque ? "CHQ" : "BNKTF");
+    // The tick sits on the way the payment is made.
+    EXPECT_EQ(f.imgChkMarkOperationJai.Top.get(), f.lblCheckBoxOperationJai[road.ticked].Top.get() + 20);
+    if (cheque) {
+      EXPECT_FALSE(f.txtDataEntryJai[7].Visible.get());
+      ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[6]);
+      f.txtDataEntryJai[6].Type("0012345");
+    } else {
+      EXPECT_FALSE(f.txtDataEntryJai[6].Visible.get());
+      ASSERT_EQ(f.ActiveControl(), &f.txtDataEntryJai[7]);
+      f.txtDataEntryJai[7].Type("โอนให้การไฟฟ้า");
+    }
     f.txtDataEntryJai[4].Focus();
     f.txtDataEntryJai[4].Type("1000");
     ASSERT_TRUE(f.imgBtnRecdJai.Visible.get());
@@ -126,11 +141,18 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
     h.Advance(1000);
     ASSERT_EQ(LastId(), before + 1);
     const auto row = ReadRow(before + 1);
-    EXPECT_EQ(row.at("SPAP").Text(), "BTNF");
+    EXPECT_EQ(row.at("SPAP").Text(), cheque ? "CHQ" : "BTNF");
     EXPECT_EQ(row.at("FID").Text(), "020101");
     EXPECT_EQ(row.at("BB_Id").Text(), account);
     EXPECT_EQ(row.at("BNK").Cur(), -Baht(1000));
     EXPECT_EQ(row.at("Ref").Text(), road.voucher);
+    // Nothing further is due: the grid shows the payment with no follow-up marker.
+    EXPECT_EQ(row.at("Status").Text(), "-");
+    EXPECT_EQ(f.mfgVornTrans.TextMatrix(GridRowOf(before + 1), journal::kColMarker), "");
+    if (cheque) {
+      EXPECT_EQ(row.at("CHQ_No").Text(), "0012345");
+      EXPECT_EQ(row.at("CHQ").Cur(), Money());
+    }
     paid += Baht(1000);
     // The next payment shows no account from this one beside the transfer.
     auto& g = StartPayment(road.day, "บจ.9");
@@ -147,15 +169,16 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
     const char* message;
   };
   for (const Refused& c :
-       {Refused{"37001", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
-                         "เงินฝากธนาคารของเงินประเภทนี้ 37,000 บาท โปรดตรวจสอบอีกครั้ง"},
-        Refused{"57025.51", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี\r\n"
-                            "เงินในบัญชี 57,025.50 บาท โปรดตรวจสอบอีกครั้ง"}}) {
-    SCOPED_TRACE(c.amount);
+       {Refused{"36001", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
+                         "เงินฝากธนาคารของเงินประเภทนี้ 36,000 บาท โปรดตรวจสอบอีกครั้ง"},
+        Refused{"56025.51", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี\r\n"
+                            "เงินในบัญชี 56,025.50 บาท โปรดตรวจสอบอีกครั้ง"}})
+  for (int payBy : {1, 2}) {
+    SCOPED_TRACE(std::string(c.amount) + (payBy == 1 ? " cheque" : " transfer"));
     h.ClearBoxes();
     auto& f = StartPayment(20210318, "บจ.6");
     AnswerKindAndAccount("020101");
-    f.lblSelectPayBy[2].Click();
+    f.lblSelectPayBy[payBy].Click();
     h.Advance(1000);
     h.Advance(800);
     f.txtDataEntryJai[4].Focus();
@@ -179,7 +202,74 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
   testsupport::MoneyHeldChecks checks{h};
   const auto& y = testsupport::SchoolYear();
   const testsupport::HeldDay last{20210331, y.cashHeld, y.bankHeld - paid};
-  checks.ExpectAgree(last, false, {{account, y.bankHeld - paid}});
+  checks.ExpectAgree(last, true, {{account, y.bankHeld - paid}});
+  checks.ExpectYearAgrees(last, {{account, y.bankHeld - paid}});
+}
+
+// A cheque drawn on the year's account, then its amount edited, then the cheque
+// deleted: on every day every report, self-audit, register and the account's
+// statement state the money held, the bank's share following the cheque.
+TEST_F(PaymentSchoolYear, AChequeEditedAndDeletedKeepsEveryViewWithTheMoneyHeld) {
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string account = testsupport::kYearAccountId;
+  std::vector<testsupport::HeldDay> days = testsupport::SchoolYear().days;
+  testsupport::MoneyHeldChecks checks{h};
+  const int64_t payday = 20210315;
+  const auto expectEverywhere = [&](Money cheque) {
+    std::vector<testsupport::HeldDay> held = days;
+    for (testsupport::HeldDay& d : held)
+      if (d.d8601 >= payday) d.bank -= cheque;
+    for (const testsupport::HeldDay& d : held) {
+      const bool screens = d.d8601 == payday || d.d8601 == held.back().d8601;
+      checks.ExpectAgree(d, screens, {{account, d.bank}});
+    }
+    checks.ExpectYearAgrees(held.back(), {{account, held.back().bank}});
+  };
+  // The pay day itself is checked too: its money is that of the day before it.
+  const auto after = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.d8601 > payday; });
+  ASSERT_TRUE(after != days.begin() && after != days.end());
+  testsupport::HeldDay onPayday = *std::prev(after);
+  onPayday.d8601 = payday;
+  days.insert(after, onPayday);
+
+  auto& f = StartPayment(payday, "บจ.3");
+  AnswerKindAndAccount("020101");
+  f.lblSelectPayBy[1].Click();
+  h.Advance(1000);
+  h.Advance(800);
+  h.ClearModal("frmSearchVorn");
+  h.ClearModal("frmBookBankList");
+  f.txtDataEntryJai[6].Type("0012345");
+  f.txtDataEntryJai[4].Focus();
+  f.txtDataEntryJai[4].Type("2000");
+  f.imgBtnRecdJai.Click();
+  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  h.Advance(1000);
+  const int64_t id = LastId();
+  ASSERT_EQ(ReadRow(id).at("SPAP").Text(), "CHQ");
+  {
+    SCOPED_TRACE("drawn");
+    expectEverywhere(Baht(2000));
+  }
+
+  EditPayment(id, "03", "1500");
+  ASSERT_FALSE(HasFatalFailure());
+  const auto edited = ReadRow(id);
+  EXPECT_EQ(edited.at("Amt").Cur(), Baht(1500));
+  EXPECT_EQ(edited.at("CHQ_No").Text(), "0012345");
+  EXPECT_EQ(edited.at("BB_Id").Text(), account);
+  {
+    SCOPED_TRACE("edited");
+    expectEverywhere(Baht(1500));
+  }
+
+  DeleteRow(id, "03");
+  ASSERT_FALSE(HasFatalFailure());
+  {
+    SCOPED_TRACE("deleted");
+    expectEverywhere(Money());
+  }
 }
 
 // Each baht in hand is offered once: cash lent from a lot and returned in cash is

@@ -318,7 +318,12 @@ TEST(PaymentEditColumns, ByColumnSet) {
         {"RKN", kNot},
         {"HUGX", kNot},
         {"CHQ_No", db::Value("77")},
-        {"Rem", db::Value("เช็คเลขที่  77")}}},
+        {"Rem", db::Value("เช็คเลขที่  77")},
+        {"BNK", Z}}},
+      {"cheque drawn on an account",
+       cheque,
+       {"CHQJ", B5, Z, 0, "020101", "111-1-11111-1"},
+       {{"BNK", -B5}, {"FLWBNK", -B5}, {"CHQ", kNot}, {"CSH", Z}, {"HNDBal", kNot}}},
       {"transfer",
        Payment("", B5, B5),
        {},
@@ -326,7 +331,7 @@ TEST(PaymentEditColumns, ByColumnSet) {
       {"group 03, other book", group03, {}, {{"AMTR", kNot}, {"AMTJ", kNot}, {"CodeJ", kNot}}},
       {"remittance",
        Payment("CSH", B3, B3),
-       {"SND", B3, -B3, 4},
+       {"SND", B3, -B3, 4, "", ""},
        {{"STEPCODE", kNot}, {"RKN", kNot}, {"CSH", -B3}, {"STEP", db::Value("4")}}},
   };
   for (const Case& c : cases) ExpectColumns(journal::PaymentEditColumns(c.e, c.stored), c.want, c.label);

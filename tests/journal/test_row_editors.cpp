@@ -577,6 +577,38 @@ TEST_F(RowEditorTest, APayingRowThatPaidTwoPaymentsFollowsOneOfThem) {
   EXPECT_EQ(ReadRow(src), r);
 }
 
+// A cheque drawn on an account grows only by what the account, and the kind in it,
+// still hold; its account follows the amount that is kept.
+TEST_F(RowEditorTest, AChequeGrowsOnlyByWhatItsAccountHolds) {
+  AddRow({{"FID", "020101"}, {"SPAP", "BNK"}, {"BNK", Baht(500)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20210105}}});
+  AddRow({{"FID", "020301"}, {"SPAP", "BNK"}, {"BNK", Baht(900)}, {"BB_Id", "111-2"}, {"D8601", int64_t{20210105}}});
+  const Row chequeRow = {{"SPAP", "CHQ"}, {"SIT", "-"},           {"CHQ_No", "42"},         {"CSHMJ", int64_t{0}},
+                         {"CSH", Baht(0)}, {"HNDBal", Baht(0)},   {"FLWCSH", Baht(0)},      {"BB_Id", "111-2"},
+                         {"BNK", -Baht(300)}, {"FLWBNK", -Baht(300)}, {"STEPCODE", "CHQJ"}};
+  const int64_t id = AddCashPayment(0, 300, chequeRow);
+  ASSERT_EQ(GetBookBankBalance("111-2"), Baht(1100));
+  // The kind holds 200 more in the account, although the account holds 1,100.
+  const Row before = ReadRow(id);
+  EditPayment(id, [&](class frmEDIT_Jai& f) {
+    Retype(f.txtDataEntry[4], "501");
+    f.imgBtnRecd.Click();
+    EXPECT_EQ(LastBox().prompt, "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชีที่จ่ายจาก\r\nจ่ายได้ไม่เกิน 500 บาท");
+    EXPECT_TRUE(f.Visible.get());
+    f.imgBtnCancel.Click();
+  });
+  EXPECT_EQ(ReadRow(id), before);
+  EditPayment(id, [&](class frmEDIT_Jai& f) {
+    Retype(f.txtDataEntry[4], "500");
+    f.imgBtnRecd.Click();
+  });
+  const Row after = ReadRow(id);
+  EXPECT_EQ(after.at("Amt").Cur(), Baht(500));
+  EXPECT_EQ(after.at("BNK").Cur(), -Baht(500));
+  EXPECT_EQ(after.at("FLWBNK").Cur(), -Baht(500));
+  EXPECT_EQ(after.at("SPAP").Text(), "CHQ");
+  EXPECT_EQ(GetBookBankBalance("111-2"), Baht(900));
+}
+
 TEST_F(RowEditorTest, ThePaymentKeepsItsLoadedForm) {
   struct Case {
     const char* label;
@@ -586,13 +618,16 @@ TEST_F(RowEditorTest, ThePaymentKeepsItsLoadedForm) {
   };
   const Case cases[] = {
       {"cash", {}, 0, ""},
-      {"cash with tax", {{"SUBTRN", "HUGX"}, {"HUGX", "Y"}, {"TFNo", "2"}}, 1, "300"},
+      // The tax shown is the tax withheld, never the amount paid.
+      {"cash with tax", {{"SUBTRN", "HUGX"}, {"HUGX", "Y"}, {"TFNo", "2"}}, 1, "3"},
       {"cheque", {{"SPAP", "CHQ"}, {"CHQ_No", "42"}, {"CSHMJ", int64_t{0}}}, 2, ""},
       {"transfer", {{"SPAP", "BTNF"}, {"CSHMJ", int64_t{0}}}, -1, ""},
   };
   const int64_t src = AddSubsidyReceipt(1000);
   for (const Case& c : cases) {
     const int64_t id = AddCashPayment(src, 300, c.more);
+    if (*c.tax)
+      AddRow({{"WRKCode", "TAXR"}, {"HUGX", "Y"}, {"TXT", "Y"}, {"CBQID", id}, {"FID", "020701"}, {"Amt", Baht(3)}});
     EditPayment(id, [&](class frmEDIT_Jai& f) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(f.lblKuunBy[i].Enabled.get(), i == c.ticked) << c.label << i;
       EXPECT_EQ(f.imgChk.Visible.get(), c.ticked >= 0) << c.label;

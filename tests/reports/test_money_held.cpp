@@ -3,8 +3,6 @@
 // the school holds (cash with the cheques in hand, the bank, lent to staff and
 // deposited with the district office), as worked by hand; and again after rows
 // are edited and deleted through the journal's own edit and delete.
-#include "journal/frmEDIT_Jai.h"
-#include "journal/journal_grid.h"
 #include "support/money_held.h"
 #include "support/school_year_fixture.h"
 
@@ -43,46 +41,6 @@ class MoneyHeld : public testsupport::SchoolYearTest {
     for (const Day& d : days_)
       if (d.d8601 == d8601) return d;
     return days_.back();
-  }
-
-  // Delete mode on the journal's row idNo, answered Yes.
-  void DeleteRow(int64_t idNo, const std::string& month) {
-    JournalOnMonth(month);
-    auto& f = Journal();
-    const int row = GridRowOf(idNo);
-    ASSERT_GE(row, 0) << "row " << idNo << " not shown";
-    f.imgBtnDelRub.Click();
-    h.Answer(forms::vbYes);
-    f.mfgVornTrans.ClickCell(row, 3);
-    h.Advance(1000);
-    while (h.PendingAnswers() > 0) forms::MsgBox("", forms::vbYesNo, "");
-    h.ClearBoxes();
-    ASSERT_LT(GridRowOf(idNo), 0) << "row " << idNo << " still shown";
-  }
-
-  // Edit mode on the payment idNo: its amount retyped in the payment editor.
-  void EditPayment(int64_t idNo, const std::string& month, const std::string& amount) {
-    JournalOnMonth(month);
-    auto& f = Journal();
-    const int row = GridRowOf(idNo);
-    ASSERT_GE(row, 0) << "row " << idNo << " not shown";
-    bool recorded = false;
-    h.OnModal("frmEDIT_Jai", [&](forms::Form& e) {
-      auto& ed = frmEDIT_Jai();
-      h.Advance(500);
-      ed.txtDataEntry[4].Focus();
-      ed.txtDataEntry[4].Text = "";
-      ed.txtDataEntry[4].Type(amount);
-      recorded = ed.imgBtnRecd.Reachable();
-      if (recorded) ed.imgBtnRecd.Click();
-      if (e.Loaded()) e.Unload();
-    });
-    f.imgBtnEditRub.Click();
-    f.mfgVornTrans.ClickCell(row, 3);
-    h.Advance(1000);
-    ASSERT_TRUE(recorded) << "the editor offered no record";
-    ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
-    if (f.JournalMode == "Edit") f.ResetJournalIdle();
   }
 
   testsupport::MoneyHeldChecks checks_{h};

@@ -14,6 +14,7 @@
 #include "core/mdMyFunction.h"
 #include "guarantee/frmPraKun.h"
 #include "guarantee/frmUG_PraKun_Fak_Kuun.h"
+#include "journal/frmEDIT_Jai.h"
 #include "journal/journal_grid.h"
 #include "journal/panel_driver.h"
 #include "openbal/frmYokMa.h"
@@ -136,6 +137,44 @@ int SchoolYearTest::GridRowOf(int64_t idNo) {
   for (int r = 0; r < f.mfgVornTrans.Rows.get(); ++r)
     if (TrimStoredText(f.mfgVornTrans.TextMatrix(r, journal::kColIdNo)) == std::to_string(idNo)) return r;
   return -1;
+}
+
+void SchoolYearTest::DeleteRow(int64_t idNo, const std::string& month) {
+  JournalOnMonth(month);
+  auto& f = Journal();
+  const int row = GridRowOf(idNo);
+  ASSERT_GE(row, 0) << "row " << idNo << " not shown";
+  f.imgBtnDelRub.Click();
+  h.Answer(forms::vbYes);
+  f.mfgVornTrans.ClickCell(row, 3);
+  h.Advance(1000);
+  while (h.PendingAnswers() > 0) forms::MsgBox("", forms::vbYesNo, "");
+  h.ClearBoxes();
+  ASSERT_LT(GridRowOf(idNo), 0) << "row " << idNo << " still shown";
+}
+
+void SchoolYearTest::EditPayment(int64_t idNo, const std::string& month, const std::string& amount) {
+  JournalOnMonth(month);
+  auto& f = Journal();
+  const int row = GridRowOf(idNo);
+  ASSERT_GE(row, 0) << "row " << idNo << " not shown";
+  bool recorded = false;
+  h.OnModal("frmEDIT_Jai", [&](forms::Form& e) {
+    auto& ed = frmEDIT_Jai();
+    h.Advance(500);
+    ed.txtDataEntry[4].Focus();
+    ed.txtDataEntry[4].Text = "";
+    ed.txtDataEntry[4].Type(amount);
+    recorded = ed.imgBtnRecd.Reachable();
+    if (recorded) ed.imgBtnRecd.Click();
+    if (e.Loaded()) e.Unload();
+  });
+  f.imgBtnEditRub.Click();
+  f.mfgVornTrans.ClickCell(row, 3);
+  h.Advance(1000);
+  ASSERT_TRUE(recorded) << "the editor offered no record";
+  ASSERT_TRUE(h.Boxes().empty()) << h.Boxes().back().prompt;
+  if (f.JournalMode == "Edit") f.ResetJournalIdle();
 }
 
 int64_t SchoolYearTest::LastId() { return NewestRowId(); }

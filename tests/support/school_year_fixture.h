@@ -81,6 +81,10 @@ class SchoolYearTest : public journaltest::PaymentTest {
   int GridRowOf(int64_t idNo);
   // The Id_No of the newest journal row.
   int64_t LastId();
+  // Delete mode on the journal's row idNo (shown on `month`), answered Yes.
+  void DeleteRow(int64_t idNo, const std::string& month);
+  // Edit mode on the payment idNo: its amount retyped in the payment editor and recorded.
+  void EditPayment(int64_t idNo, const std::string& month, const std::string& amount);
 
  private:
   void OpeningBalances();

@@ -1,5 +1,6 @@
 #include "advance/advance_rows.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -71,7 +72,10 @@ void OpenRow(db::Connection& cn, db::Recordset& rs, int64_t idNo) {
 
 }  // namespace
 
-Money LotCashLeft(int64_t wg) { return journal::SumFundCashByWG(wg); }
+Money LotCashLeft(int64_t wg, int64_t day) {
+  const Money now = journal::SumFundCashByWG(wg);
+  return day > 0 ? std::min(now, GroupOwnCashFrom(wg, day)) : now;
+}
 
 int64_t SaveAdvance(const AdvanceEntry& e) {
   db::WriteScope scope;

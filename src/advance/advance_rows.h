@@ -21,8 +21,9 @@ struct AdvanceEntry {
 // paying cash row's JCsh.
 int64_t SaveAdvance(const AdvanceEntry& e);
 
-// The cash left in a lot: Sum(HNDBal) over its money group.
-Money LotCashLeft(int64_t wg);
+// The cash left in a lot: Sum(HNDBal) over its money group; with a day, what the
+// lot can give out on that day (GroupOwnCashFrom).
+Money LotCashLeft(int64_t wg, int64_t day = 0);
 
 struct AdvanceEdit {
   int64_t D8601 = 0;

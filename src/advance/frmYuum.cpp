@@ -248,6 +248,8 @@ void frmYuum::OpenCashPicker() {
   // values to be taken for a choice.
   mdMain::SelectedIdNo = 0;
   mdMain::SelName.clear();
+  // The cash in hand on the day of the advance: cash that comes in later is not there to lend.
+  mdMain::CashPickDay = dayTaken_ ? AdvanceD8601 : 0;
   forms::FormByName("frmCashForPay").Show(forms::vbModal);
 }
 
@@ -348,8 +350,9 @@ void frmYuum::imgBtnRecd_Click() {
     return refuse("วันที่ยืมเงินไม่อยู่ในปีงบประมาณ " + mdMain::CurVornYear);
   if (!lotChosen_) return refuse("ท่านยังไม่ได้เลือกเงินสดที่จะจ่ายเป็นเงินยืม");
   if (const auto used = journal::VoucherRefusal(txtDataEntry[1].Text)) return refuse(*used);
-  // The lot's cash left as it is now, not as it was when the lot was chosen.
-  LotCashLeft = advance::LotCashLeft(LotWG);
+  // The lot's cash left as it is now, not as it was when the lot was chosen, and
+  // as it was on the advance's day.
+  LotCashLeft = advance::LotCashLeft(LotWG, AdvanceD8601);
   auto close = [this] {
     lblVornName.Caption = "";
     lblMoneyAmt.Caption = "";

@@ -215,13 +215,13 @@ void frmCashForPay::SetupCashPickerGrids() {
 }
 
 void frmCashForPay::tmrStart_Timer() {
-  bank::LoadCashFunds(mfgCashDetail, bank::CashUse::Lending);
+  bank::LoadCashFunds(mfgCashDetail, bank::CashUse::Lending, mdMain::CashPickDay);
   tmrStart.Enabled = false;
 }
 
 void frmCashForPay::mfgCashDetail_Click() {
   bank::CashDetailClick({mfgCashDetail, picSelectItem, mfgShowRecordID},
-                        [this](const std::string& fid) { PickSingleCashRow(fid); });
+                        [this](const std::string& fid) { PickSingleCashRow(fid); }, mdMain::CashPickDay);
 }
 
 void frmCashForPay::NotifyOpener() {
@@ -230,7 +230,7 @@ void frmCashForPay::NotifyOpener() {
 
 void frmCashForPay::PickSingleCashRow(const std::string& fid) {
   // A row whose money group holds nothing cannot pay: as when there is no row.
-  const std::optional<journal::CashRow> row = bank::FirstCashRowWithCash(fid);
+  const std::optional<journal::CashRow> row = bank::FirstCashRowWithCash(fid, mdMain::CashPickDay);
   if (!row) {
     Unload();
     return;

@@ -1,5 +1,6 @@
 #include "bank/cash_funds.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -10,9 +11,18 @@
 
 namespace bank {
 
-void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
+void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use, int64_t asOf) {
   mdMain::CashOnHandTotal = Money();
-  const std::vector<FundCash> funds = ReadFundsCashInHand(use);
+  std::vector<FundCash> funds = ReadFundsCashInHand(use);
+  if (asOf > 0) {
+    for (FundCash& f : funds) {
+      Money lots;
+      for (const journal::CashRow& r : journal::ReadFundCashRows(f.fid, asOf))
+        if (r.Left > Money()) lots += r.Left;
+      f.cash = std::min(f.cash, lots);
+    }
+    std::erase_if(funds, [](const FundCash& f) { return f.cash <= Money(); });
+  }
   mfgCashDetail.Clear();
   mfgCashDetail.Rows = static_cast<int>(funds.size());
   Money total;
@@ -25,17 +35,18 @@ void LoadCashFunds(forms::FlexGrid& mfgCashDetail, CashUse use) {
   mdMain::CashOnHandTotal = total;
 }
 
-void CashDetailClick(const CashFundControls& c, const std::function<void(const std::string&)>& singleRow) {
+void CashDetailClick(const CashFundControls& c, const std::function<void(const std::string&)>& singleRow,
+                     int64_t asOf) {
   const int row = c.mfgCashDetail.Row;
   if (c.mfgCashDetail.Rows.get() == 0 || row < 0 || row >= c.mfgCashDetail.Rows.get()) return;
   const std::string fid = TrimStoredText(c.mfgCashDetail.TextMatrix(row, 2));
   c.picSelectItem.Visible = false;
   if (journal::CountFundCashRows(fid) <= 1) singleRow(fid);
-  else LoadFundCashRows(c, fid);
+  else LoadFundCashRows(c, fid, asOf);
 }
 
-void LoadFundCashRows(const CashFundControls& c, const std::string& fid) {
-  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid);
+void LoadFundCashRows(const CashFundControls& c, const std::string& fid, int64_t asOf) {
+  const std::vector<journal::CashRow> rows = journal::ReadFundCashRows(fid, asOf);
   forms::FlexGrid& g = c.mfgShowRecordID;
   g.Clear();
   g.Rows = 0;
@@ -57,8 +68,8 @@ void CloseCashDetail(const CashFundControls& c) {
   c.picSelectItem.Visible = false;
 }
 
-std::optional<journal::CashRow> FirstCashRowWithCash(const std::string& fid) {
-  for (const journal::CashRow& r : journal::ReadFundCashRows(fid))
+std::optional<journal::CashRow> FirstCashRowWithCash(const std::string& fid, int64_t asOf) {
+  for (const journal::CashRow& r : journal::ReadFundCashRows(fid, asOf))
     if (r.Left > Money()) return r;
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "core/journal_rules.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/database.h"
 #include "core/mdMain.h"
 #include "platform/db/connection.h"
@@ -172,6 +175,28 @@ Money GroupOwnCash(int64_t wg) {
   rs.Close();
   cn.Close();
   return left;
+}
+
+Money GroupOwnCashFrom(int64_t wg, int64_t day) {
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::Recordset rs;
+  rs.Open(std::string("SELECT IFNULL(D8601, 0) AS D, ") + kOwnCashSum +
+              " AS S FROM VORN02 WHERE FYear = ? AND WG = ? GROUP BY IFNULL(D8601, 0) ORDER BY D",
+          cn, {mdMain::CurVornYear, wg});
+  Money held;
+  std::optional<Money> least;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const int64_t d = rs["D"].Int();
+    // The day's own end first: cash counted up to the day.
+    if (d > day && !least) least = held;
+    held += rs["S"].IsNull() ? Money() : rs["S"].Cur();
+    if (d >= day) least = least ? std::min(*least, held) : held;
+  }
+  rs.Close();
+  cn.Close();
+  const Money from = least ? *least : held;
+  return from > Money() ? from : Money();
 }
 
 bool FundHeldForOthers(const std::string& fid) { return HeldForOthersCatr(LookupFdbCatr(fid)); }

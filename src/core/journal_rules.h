@@ -109,6 +109,10 @@ inline constexpr const char* kOwnCashSum =
     "AND Id_No <> IFNULL(WG, 0) THEN 0 ELSE HNDBal END)";
 // What a money group holds in cash of its own (kOwnCashSum); 0 when none.
 Money GroupOwnCash(int64_t wg);
+// What the group can give out on `day` and still hold cash on every later day:
+// the least it holds of its own at the end of that day or of any day after it.
+// 0 when it holds none on the day (cash that arrives later is not there yet).
+Money GroupOwnCashFrom(int64_t wg, int64_t day);
 
 // Kinds of money (CATR) the school holds for others: withheld tax and State revenue,
 // which are remitted, and guarantees, which are deposited with the area office or

@@ -17,7 +17,7 @@ void ResetSharedState() {
         &SelBank,       &SelBB_Id,      &SelBB_Nm,      &SelRef,         &PraKunMoneyForm,  &AudDateText})
     s->clear();
   for (int64_t* n : {&YearStartD8601, &SelBB_No, &SelectedIdNo, &SelectedLinkID, &SelectedWG, &SelectedCBQID,
-                     &SelectedD8601, &AudDateD8601})
+                     &SelectedD8601, &AudDateD8601, &CashPickDay})
     *n = 0;
   for (Money* m :
        {&SelBB_Bal, &HandOverAmount, &CashOnHandTotal, &SrcCashAvail, &SendTaxAmount, &AudCshTabean, &AudCshReport,

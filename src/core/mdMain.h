@@ -106,6 +106,8 @@ inline std::string PraKunMoneyForm;
 // --- Amounts ------------------------------------------------------------------------
 inline Money CashOnHandTotal;
 inline Money SrcCashAvail;
+// The day the cash picker offers cash in hand on; 0: the cash in hand as it stands.
+inline int64_t CashPickDay = 0;
 inline Money SendTaxAmount;
 
 // --- Audit results ------------------------------------------------------------------

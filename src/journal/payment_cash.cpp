@@ -1,5 +1,6 @@
 #include "journal/payment_cash.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <optional>
@@ -70,7 +71,7 @@ int CountFundCashRows(const std::string& fid) {
 
 Money SumFundCashByWG(int64_t wg) { return GroupOwnCash(wg); }
 
-std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
+std::vector<CashRow> ReadFundCashRows(const std::string& fid, int64_t asOf) {
   std::vector<CashRow> out;
   db::Connection cn;
   OpenReadConnection(cn);
@@ -114,6 +115,8 @@ std::vector<CashRow> ReadFundCashRows(const std::string& fid) {
   }
   rs.Close();
   cn.Close();
+  if (asOf > 0)
+    for (CashRow& r : out) r.Left = std::min(r.Left, GroupOwnCashFrom(r.WG, asOf));
   return out;
 }
 

@@ -38,8 +38,10 @@ struct CashRow {
 };
 // The fund's lots of cash in hand, by Id_No, each with its cash left: the first row
 // with SPAP "CSH" and SIT "HND" of each money group. Cash lent from a lot and
-// returned in cash comes back to the lot, not as a lot of its own.
-std::vector<CashRow> ReadFundCashRows(const std::string& fid);
+// returned in cash comes back to the lot, not as a lot of its own. With a day
+// (asOf > 0) each lot's cash left is what it can give out on that day
+// (GroupOwnCashFrom): a lot received later has none yet.
+std::vector<CashRow> ReadFundCashRows(const std::string& fid, int64_t asOf = 0);
 
 // The cash row a cash-row list shows in its grid row (Id_No, LinkID, WG in columns
 // 0-2, the fund and its codes in 6-11); Left is the caller's to set. Nothing for a

@@ -440,6 +440,22 @@ TEST_F(PaymentTest, ABankPaymentTakesOnlyMoneyThatLiesInItsAccount) {
   EXPECT_EQ(journal::CheckPayment(e, m), PaymentCheck::NotEnoughFundBankInAccount);
 }
 
+// What a lot can give out on a day: none before it arrives, and never so much that
+// a later day would be left below nothing.
+TEST_F(PaymentTest, ALotGivesOutOnADayWhatItHoldsThenAndOnEveryLaterDay) {
+  const int64_t wg = 40;
+  AddRow({{"WG", wg}, {"D8601", int64_t{20201001}}, {"SPAP", "CSH"}, {"HNDBal", Baht(5000)}});
+  AddRow({{"WG", wg}, {"D8601", int64_t{20201030}}, {"SPAP", "CSH"}, {"HNDBal", Baht(-3000)}});
+  AddRow({{"WG", wg}, {"D8601", int64_t{20201105}}, {"SPAP", "CSH"}, {"HNDBal", Baht(500)}});
+  AddRow({{"WG", wg + 1}, {"D8601", int64_t{20201001}}, {"SPAP", "CSH"}, {"HNDBal", Baht(900)}});
+  for (const auto& [day, want] : {std::pair{int64_t{20200930}, Baht(0)}, std::pair{int64_t{20201001}, Baht(2000)},
+                                  std::pair{int64_t{20201026}, Baht(2000)}, std::pair{int64_t{20201030}, Baht(2000)},
+                                  std::pair{int64_t{20201104}, Baht(2000)}, std::pair{int64_t{20201105}, Baht(2500)},
+                                  std::pair{int64_t{20210930}, Baht(2500)}})
+    EXPECT_EQ(GroupOwnCashFrom(wg, day).PlainText(), want.PlainText()) << day;
+  EXPECT_EQ(GroupOwnCashFrom(99, 20201026), Money());
+}
+
 TEST_F(PaymentTest, TextRules) {
   for (const auto& [voucher, codeJ] : {std::pair{" บจ.12", "BJ"}, std::pair{"บส.3", "BJ"}, std::pair{" บค.4", "BK"},
                                        std::pair{"บก.28", ""}, std::pair{"", ""}})

@@ -85,11 +85,12 @@ class SchoolYearTest : public journaltest::PaymentTest {
   void DeleteRow(int64_t idNo, const std::string& month);
   // Edit mode on the payment idNo: its amount retyped in the payment editor and recorded.
   void EditPayment(int64_t idNo, const std::string& month, const std::string& amount);
+  // A receipt of `amount` into `fid` on the day, in cash or as a cheque held.
+  void Receive(const std::string& fid, int64_t d8601, const std::string& voucher, const std::string& amount,
+               bool cheque = false);
 
  private:
   void OpeningBalances();
-  void Receive(const std::string& fid, int64_t d8601, const std::string& voucher, const std::string& amount,
-               bool cheque = false);
   void DepositCheque(int64_t chequeRow, int64_t d8601);
   void DepositCash(int64_t cashRow, int64_t d8601, const std::string& amount);
   void Withdraw(const std::string& fid, int64_t d8601, const std::string& amount);

@@ -619,7 +619,9 @@ void frmMain_RubJai::imgBtnRecdJai_Click() {
   available.cashOnHand = mdMain::CashOnHandTotal;
   // A refusal with its cause and the figure that refused it; the entry stays as typed.
   auto refuse = [](const std::string& cause, const std::string& held, Money figure) {
-    forms::MsgBox("เกิดความผิดพลาด... " + cause + std::string(forms::vbCrLf) + held + " " + AmountText(figure) +
+    // No money at all is said as 0, never as a blank before "บาท".
+    const std::string shown = figure.IsZero() ? std::string("0") : AmountText(figure);
+    forms::MsgBox("เกิดความผิดพลาด... " + cause + std::string(forms::vbCrLf) + held + " " + shown +
                       " บาท โปรดตรวจสอบอีกครั้ง",
                   forms::vbOKOnly, "การแจ้งเตือน");
   };

@@ -165,19 +165,23 @@ TEST_F(PaymentSchoolYear, ABankPaymentWhileCashIsInHand) {
   // More than the kind or the account holds is refused with its cause and figure,
   // and the entry stays as typed.
   struct Refused {
+    const char* fid;
     const char* amount;
     const char* message;
   };
   for (const Refused& c :
-       {Refused{"36001", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
-                         "เงินฝากธนาคารของเงินประเภทนี้ 36,000 บาท โปรดตรวจสอบอีกครั้ง"},
-        Refused{"56025.51", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี\r\n"
-                            "เงินในบัญชี 56,025.50 บาท โปรดตรวจสอบอีกครั้ง"}})
+       {Refused{"020101", "36001", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
+                                   "เงินฝากธนาคารของเงินประเภทนี้ 36,000 บาท โปรดตรวจสอบอีกครั้ง"},
+        Refused{"020101", "56025.51", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินที่มีอยู่ในบัญชี\r\n"
+                                      "เงินในบัญชี 56,025.50 บาท โปรดตรวจสอบอีกครั้ง"},
+        // A kind with no bank money says so with 0, not with a blank.
+        Refused{"020102", "1", "เกิดความผิดพลาด... จำนวนเงินที่จ่ายมากกว่าเงินฝากธนาคารของเงินประเภทนี้\r\n"
+                               "เงินฝากธนาคารของเงินประเภทนี้ 0 บาท โปรดตรวจสอบอีกครั้ง"}})
   for (int payBy : {1, 2}) {
     SCOPED_TRACE(std::string(c.amount) + (payBy == 1 ? " cheque" : " transfer"));
     h.ClearBoxes();
     auto& f = StartPayment(20210318, "บจ.6");
-    AnswerKindAndAccount("020101");
+    AnswerKindAndAccount(c.fid);
     f.lblSelectPayBy[payBy].Click();
     h.Advance(1000);
     h.Advance(800);

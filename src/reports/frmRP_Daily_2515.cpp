@@ -290,11 +290,11 @@ void frmRP_Daily_2515::tmrHightLiht_Timer() {
   }
 }
 
+// The report stays up after its page, as the 2544 one does, for the next day.
 void frmRP_Daily_2515::tmrPrinting_Timer() {
   tmrPrinting.Enabled = false;
   imgBtnSelectDay.Visible = true;
   imgBtnPrint.Visible = true;
-  Unload();
 }
 
 // --- The print ---------------------------------------------------------------------------

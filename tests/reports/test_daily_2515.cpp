@@ -137,7 +137,7 @@ TEST_F(Daily2515Test, ADayBeforeTheFirstRowShowsDashes) {
   EXPECT_EQ(f.lblTotalRuamNumuric.Caption.get(), "");
 }
 
-TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
+TEST_F(Daily2515Test, ThePrintCopiesTheReportAndTheScreenStaysForTheNextDay) {
   mdMain::CurAdmNm = "นายสมชาย ใจดี";
   mdMain::CurCommt1 = "นางกรรมการ หนึ่ง";
   mdMain::CurCommt2 = "นายกรรมการ สอง";
@@ -180,7 +180,9 @@ TEST_F(Daily2515Test, ThePrintCopiesTheReportAndClosesTheScreen) {
       EXPECT_LE(t.x1 + printer->TextWidthCm(t.text, t.font), 19.8 + 1e-9);
     }
   h.Advance(2000);
-  EXPECT_FALSE(f.Loaded());
+  EXPECT_TRUE(f.Loaded());
+  EXPECT_TRUE(f.imgBtnSelectDay.Visible.get());
+  EXPECT_TRUE(f.imgBtnPrint.Visible.get());
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ TEST_F(ReportsRoad, FromTheMenuToBothReportsAndTheRegisters) {
     PickDay(f, 10);
     total2515 = f.lblTotalRuamNumuric.Caption;
     f.imgBtnPrint.Click();
-    h.Advance(2000);  // the print closes the screen
+    h.Advance(2000);  // the report stays for another day
+    f.imgBtnSelectDay.Click();
+    f.imgBtnCancel.Click();
   });
   h.OnModal("frmRP_Select", [](forms::Form&) { frmRP_Select().lblReportType[0].Click(); });
   m.lblStepOneMenu[6].Click();

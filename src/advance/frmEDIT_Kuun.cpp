@@ -61,7 +61,7 @@ frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
   lblKunnBy[1].Move(14235, 5080, 270, 255);
   lblKunnBy.ForEach([this](forms::Label& l, int i) {
     l.BorderStyle = 1;
-    l.onClick = [this, i] { lblKuunBy_Click(i); };  // the square answers as its label does
+    forms::AnswerAs(l, lblKuunBy[i]);
   });
   lblKuunBy[0].Move(14560, 5520, 1500, 300);
   lblKuunBy[1].Move(14560, 5080, 1500, 300);
@@ -75,8 +75,8 @@ frmEDIT_Kuun::frmEDIT_Kuun() : forms::Form("frmEDIT_Kuun") {
     tick->Visible = false;
   }
   // A tick lies over its square: a click on it is a click on the square.
-  imgChkKunnByDoc.onClick = [this] { lblKuunBy_Click(0); };
-  imgChkKunnByCash.onClick = [this] { lblKuunBy_Click(1); };
+  forms::AnswerAs(imgChkKunnByDoc, lblKuunBy[0]);
+  forms::AnswerAs(imgChkKunnByCash, lblKuunBy[1]);
   txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
   imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
   imgCalendar01.Move(15525, 3090, 420, 360);

@@ -116,16 +116,15 @@ frmUG_Kuun::frmUG_Kuun(const char* name, bool fromList) : forms::Form(name), fro
   lblKunnBy.ForEach([this](forms::Label& l, int i) {
     l.Move(12600, 5080 + 390 * i, 300, 270);
     l.BorderStyle = 1;
-    // The square answers a click as its label does.
-    l.onClick = [this, i] { lblKuunBy_Click(i); };
+    forms::AnswerAs(l, lblKuunBy[i]);
   });
   for (forms::Image* tick : {&imgChkKunnByDoc, &imgChkKunnByCash}) {
     tick->Picture = ScreenPicture("advance.tick", "icon", "✓");
     tick->Visible = false;
   }
   // A tick lies over its square: a click on it is a click on the square.
-  imgChkKunnByDoc.onClick = [this] { lblKuunBy_Click(0); };
-  imgChkKunnByCash.onClick = [this] { lblKuunBy_Click(1); };
+  forms::AnswerAs(imgChkKunnByDoc, lblKuunBy[0]);
+  forms::AnswerAs(imgChkKunnByCash, lblKuunBy[1]);
   txtStandBy.onGotFocus = [this] { advance::HideCalendarOnFocus(cal, imgCalendar01); };
   imgCalendar01.Picture = ScreenPicture("advance.calendar", "icon", "31");
   imgCalendar01.Move(15540, 3070, 420, 360);

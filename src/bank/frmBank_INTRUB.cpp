@@ -33,10 +33,7 @@ frmBank_INTRUB::frmBank_INTRUB() : bank::BankScreen("frmBank_INTRUB", 4) {
     lblTrans[i].BackColor = forms::vbWindowBackground;
     bank::MakeButton(lblAccType[i], kAreaFaces[i], 600, 960 + i * 520, 6000, 340);
     lblAccType[i].onClick = [this, i] { AccountTypeClick(i); };
-    // The square answers as its line does, and only while the line does.
-    lblTrans[i].onClick = [this, i] {
-      if (lblAccType[i].Enabled.get()) AccountTypeClick(i);
-    };
+    forms::AnswerAs(lblTrans[i], lblAccType[i]);
   }
   imgChk.Move(0, 0, 225, 210);
   imgChk.Picture = bank::Pic("frmBank_INTRUB.check", "", {}, {}, "marker");

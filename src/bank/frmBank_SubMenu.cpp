@@ -49,7 +49,7 @@ frmBank_SubMenu::frmBank_SubMenu() : forms::Form("frmBank_SubMenu") {
     // The line starts right of its square: laid over it, the square hid its first letters.
     bank::MakeButton(lblSelectTrans[i], c.face, std::max(c.left, 525 + 270 + 105), c.top, c.width, 255);
     lblSelectTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };
-    lblTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };  // the square answers as its line
+    forms::AnswerAs(lblTrans[i], lblSelectTrans[i]);
   }
   // The tick boxes stand in front of the lines' click areas.
   for (int i = 0; i < 5; ++i) lblTrans[i].ZOrder(0);

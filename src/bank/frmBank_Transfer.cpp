@@ -103,6 +103,7 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin) : bank::B
     lblBoxItem[i].BackStyle = 1;
     lblBoxItem[i].BackColor = forms::vbWindowBackground;
     lblBoxItem[i].Visible = false;
+    forms::AnswerAs(lblBoxItem[i], lblVornItemNm[i]);
   }
   // The tick boxes and the tick stand in front of the items' click areas.
   for (int i = 0; i < bank::kTransferItems; ++i) lblBoxItem[i].ZOrder(0);

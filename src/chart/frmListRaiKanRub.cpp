@@ -1,7 +1,6 @@
 #include "chart/frmListRaiKanRub.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "chart/chart_data.h"
 #include "core/hand_over.h"
@@ -254,29 +253,17 @@ KindOfMoneyPicker::KindOfMoneyPicker(const KindPickerTwin& twin) : forms::Form(t
   lblSelectItem.ForEach([this](forms::Label& l, int i) {
     if (i < 37) l.onClick = [this, i] { SelectChartItem(i); };
   });
-  // A square answers a click as its label does (while the label itself may).
-  auto likeLabel = [](forms::ControlArray<forms::Label>& labels, int i, const std::function<void()>& click) {
-    return [&labels, i, click] {
-      if (labels[i].Reachable()) click();
-    };
-  };
-  lblBoxItem.ForEach([this, likeLabel](forms::Label& b, int i) {
-    if (i < 37) b.onClick = likeLabel(lblSelectItem, i, [this, i] { SelectChartItem(i); });
+  lblBoxItem.ForEach([this](forms::Label& b, int i) {
+    if (i < 37) forms::AnswerAs(b, lblSelectItem[i]);
   });
-  lblBoxSub.ForEach([this, likeLabel](forms::Label& b, int i) {
-    b.onClick = likeLabel(lblSubMenu, i, [this, i] { SelectSubKind(i); });
-  });
-  lblBoxBRJnew.ForEach([this, likeLabel](forms::Label& b, int i) {
-    b.onClick = likeLabel(lblRaiKanBRJNew, i, [this, i] { lblRaiKanBRJNew_Click(i); });
-  });
-  lblBoxProjSup.ForEach([this, likeLabel](forms::Label& b, int i) {
-    b.onClick = likeLabel(lblProjSupNew, i, [this, i] { lblProjSupNew_Click(i); });
-  });
+  lblBoxSub.ForEach([this](forms::Label& b, int i) { forms::AnswerAs(b, lblSubMenu[i]); });
+  lblBoxBRJnew.ForEach([this](forms::Label& b, int i) { forms::AnswerAs(b, lblRaiKanBRJNew[i]); });
+  lblBoxProjSup.ForEach([this](forms::Label& b, int i) { forms::AnswerAs(b, lblProjSupNew[i]); });
   lblAddNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { AddNewSubsidyClick(i); }; });
   lblBoxNewSSDY.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { NewSubsidyBoxClick(i); }; });
   lblSubMenu.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { SelectSubKind(i); }; });
   lblAddNewCode.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { lblAddNewCode_Click(i); }; });
-  lblBoxAddNewCode.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { lblAddNewCode_Click(i); }; });
+  lblBoxAddNewCode.ForEach([this](forms::Label& l, int i) { forms::AnswerAs(l, lblAddNewCode[i]); });
   lblRaiKanBRJNew.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { lblRaiKanBRJNew_Click(i); }; });
   lblProjSupNew.ForEach([this](forms::Label& l, int i) { l.onClick = [this, i] { lblProjSupNew_Click(i); }; });
   imgOK.ForEach([this](forms::Image& img, int k) { img.onClick = [this, k] { imgOK_Click(k); }; });

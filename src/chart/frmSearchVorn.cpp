@@ -102,6 +102,7 @@ frmSearchVorn::frmSearchVorn() : forms::Form("frmSearchVorn") {
     lblSelectVornType[i].BackStyle = 0;
     lblSelectVornType[i].ButtonFace = kTabFaces[i];
     lblSelectVornType[i].onClick = [this, i] { lblSelectVornType_Click(i); };
+    forms::AnswerAs(lblTrans[i], lblSelectVornType[i]);
   }
   imgChk.SetContainer(picSelectGroup);
   imgChk.Move(0, 0, 225, 210);

@@ -32,6 +32,7 @@ frmVornTypeSelect::frmVornTypeSelect() : forms::Form("frmVornTypeSelect") {
     lblSelectVornType[i].BackStyle = 0;
     lblSelectVornType[i].ButtonFace = kTabFaces[i];
     lblSelectVornType[i].onClick = [this, i] { lblSelectVornType_Click(i); };
+    forms::AnswerAs(lblTrans[i], lblSelectVornType[i]);
   }
   imgChk.Move(lblTrans[0].Left + 20, lblTrans[0].Top + 20, 225, 210);
   imgChk.Picture = chart::Pic("chart.check", "", {}, "marker");

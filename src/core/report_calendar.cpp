@@ -89,6 +89,7 @@ ReportCalendar::ReportCalendar(forms::Form* form, ReportCalendarControls c) : fo
     }
     if (made) PlaceMonthLabel(*lbl, *box, i);
     lbl->onClick = [this, i] { MonthLabelClick(i); };
+    forms::AnswerAs(*box, *lbl);
     monthLabels_.push_back(lbl);
     checkBoxes_.push_back(box);
   }

@@ -80,6 +80,7 @@ frmPraKun::frmPraKun()
     lblTrans[i].FontName = "CordiaUPC";
     lblTrans[i].FontSize = 14.25;
     lblTrans[i].ZOrder(0);
+    forms::AnswerAs(lblTrans[i], lblSelectTrans[i]);
   }
   imgChk.SetContainer(picSelectMenu2Work);
   imgChk.Picture = ScreenPicture("Guarantee.tick", "icon", "✓");

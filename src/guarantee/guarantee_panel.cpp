@@ -171,6 +171,7 @@ GuaranteePanelScreen::GuaranteePanelScreen(const char* name, Host host, const st
     lblBoxType[i].FontName = "CordiaUPC";
     lblBoxType[i].FontSize = 14.25;
     lblBoxType[i].ZOrder(0);
+    forms::AnswerAs(lblBoxType[i], lblRecvBy[i]);
   }
   imgMark02.Picture = ScreenPicture("Guarantee.tick", "icon", "✓");
   imgMark02.Move(12120, 3960, 225, 210);

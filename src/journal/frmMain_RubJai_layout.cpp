@@ -185,6 +185,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
     lblBoxSelectMnth[i].SetContainer(picSelectMonth);
     lblBoxSelectMnth[i].Move(left - 300, top + 220, 270, 255);
     lblBoxSelectMnth[i].BorderStyle = 1;
+    forms::AnswerAs(lblBoxSelectMnth[i], lblSelectMnth[i]);
   }
   imgSelectMnth.SetContainer(picSelectMonth);
   imgSelectMnth.Move(0, 0, 225, 210);

@@ -102,6 +102,7 @@ void frmMain_RubJai::WirePaymentEntry() {
     lblMoneyFlowJai[i].BackStyle = 0;
     lblMoneyFlowJai[i].ButtonFace = kFlows[i];
     lblMoneyFlowJai[i].onClick = [this, i] { lblMoneyFlowJai_Click(i); };
+    forms::AnswerAs(lblCheckBoxOperationJai[i], lblMoneyFlowJai[i]);
   }
   imgChkMarkOperationJai.SetContainer(picDataEntryJai);
   imgChkMarkOperationJai.Move(0, 0, 225, 210);

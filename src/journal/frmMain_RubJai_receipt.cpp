@@ -118,6 +118,7 @@ void frmMain_RubJai::WireReceiptEntry() {
     lblMoneyFlowRub[k].FontSize = 9.75;
     lblMoneyFlowRub[k].ButtonFace = kFlowFaces[k];
     lblMoneyFlowRub[k].onClick = [this, k] { lblMoneyFlowRub_Click(k); };
+    forms::AnswerAs(lblCheckBoxOperationRub[k], lblMoneyFlowRub[k]);
   }
   // Interest comes in through the bank screens, not this panel.
   lblMoneyFlowRub[3].Visible = false;

@@ -44,7 +44,7 @@ void LayMoneyFormOptions(forms::ControlArray<forms::Label>& boxes, forms::Contro
     faces[i].BackStyle = 0;
     faces[i].ButtonFace = faceTexts[i];
     faces[i].onClick = [click, i] { click(i); };
-    boxes[i].onClick = [click, i] { click(i); };  // the square answers as its face does
+    forms::AnswerAs(boxes[i], faces[i]);
   }
   // The boxes and the tick over the options' faces, whose captions are centred.
   for (int i = 0; i < 3; ++i) boxes[i].ZOrder(0);

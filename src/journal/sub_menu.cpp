@@ -32,7 +32,7 @@ SubMenuForm::SubMenuForm(const char* name, SubMenuConfig config)
     lblSelectTrans[i].BackStyle = 0;
     lblSelectTrans[i].ButtonFace = o.caption;
     lblSelectTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };
-    lblTrans[i].onClick = [this, i] { lblSelectTrans_Click(i); };  // the square answers as its line
+    forms::AnswerAs(lblTrans[i], lblSelectTrans[i]);
   }
   imgChk.Picture = ScreenPicture("remit.check", "marker", "✓");
   imgChk.Move(260, 0, 225, 210);

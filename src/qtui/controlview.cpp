@@ -78,6 +78,24 @@ bool ControlView::ShowsButtonFace() const {
   return false;
 }
 
+QRectF ControlView::FaceRect() const {
+  QRectF r = rect();
+  QWidget* parent = parentWidget();
+  if (!parent) return r;
+  const std::string key = forms::SquareKey(c_);
+  const QRectF mine = geometry();
+  for (QObject* o : parent->children()) {
+    auto* v = qobject_cast<ControlView*>(o);
+    if (!v || v == this || !v->isVisibleTo(parent) || v->control().Attr("AnswersAs") != key) continue;
+    const QRectF sq = QRectF(v->geometry()).intersected(mine);
+    if (sq.isEmpty()) continue;
+    constexpr double kGap = 2;
+    if (sq.center().x() < mine.center().x()) r.setLeft(std::max(r.left(), sq.right() - mine.left() + kGap));
+    else r.setRight(std::min(r.right(), sq.left() - mine.left() - kGap));
+  }
+  return r.width() >= 8 ? r : QRectF(rect());
+}
+
 bool ControlView::Interactive() const {
   if (IsContainerKind(c_.kind())) return true;  // a panel takes the clicks meant for it
   if (c_.kind() == forms::Kind::Line || c_.kind() == forms::Kind::Shape) return false;
@@ -407,8 +425,8 @@ void ControlView::paintEvent(QPaintEvent*) {
       if (face.empty()) face = lb->Caption.get();
       if (face.empty()) face = lb->Tag.get();
       if (face.empty()) face = lb->ToolTipText.get();
-      PaintButtonFace(p, r, face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0, hover_ && isEnabled(), pressed_,
-                      isEnabled());
+      PaintButtonFace(p, FaceRect(), face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0, hover_ && isEnabled(),
+                      pressed_, isEnabled());
     } else {
       // The Thai faces stand taller than the fonts the layouts were made for:
       // shrink a caption that would not fit its label rather than cut it

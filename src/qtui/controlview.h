@@ -22,6 +22,9 @@ class ControlView : public QWidget {
   QWidget* FocusWidget() const { return inner_ ? inner_ : const_cast<ControlView*>(this); }
   // Whether the user sees a button here (tests look at this).
   bool ShowsButtonFace() const;
+  // Where a label's button face is drawn: its box less the part an option's
+  // square lies over, so the square hides none of its letters.
+  QRectF FaceRect() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

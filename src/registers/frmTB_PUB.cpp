@@ -72,6 +72,7 @@ frmTB_PUB::frmTB_PUB() : forms::Form("frmTB_PUB") {
     lblOfMnth[i].ButtonFace = MonthAbbrOfCode(kMonthCodes[i]);
     lblOfMnth[i].MousePointer = 99;
     lblOfMnth[i].onClick = [this, i] { lblOfMnth_Click(i); };
+    forms::AnswerAs(lblCheckBox[i], lblOfMnth[i]);
   }
   imgCheckMark.Picture = ScreenPicture("frmTB_PUB.tick", "marker", "✓");
   imgCheckMark.Move(0, 0, 225, 210);

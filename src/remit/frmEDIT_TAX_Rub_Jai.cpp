@@ -50,6 +50,7 @@ frmEDIT_TAX_Rub_Jai::frmEDIT_TAX_Rub_Jai() : journal::RowEditorFrame("frmEDIT_TA
     lblKuunBy[i].BackStyle = 0;
     lblKuunBy[i].ButtonFace = faces[i];
     lblKuunBy[i].onClick = [this, i] { lblKuunBy_Click(i); };
+    forms::AnswerAs(lblKunnBy[i], lblKuunBy[i]);
   }
   imgChk.Picture = ScreenPicture("remit.check", "marker", "✓");
   imgChk.Visible = false;

@@ -202,6 +202,17 @@ void Control::Click() {
   if (onClick) onClick();
 }
 
+std::string SquareKey(const Control& label) {
+  return label.Name() + (label.Index() >= 0 ? "(" + std::to_string(label.Index()) + ")" : "");
+}
+
+void AnswerAs(Control& square, Control& label) {
+  square.SetAttr("AnswersAs", SquareKey(label));
+  square.onClick = [&label] {
+    if (label.Reachable()) label.Click();
+  };
+}
+
 void Control::DblClick() {
   RequireReachable("DblClick");
   if (onDblClick) onDblClick();

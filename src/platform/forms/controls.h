@@ -162,9 +162,19 @@ class Label : public Control {
   // The face the front end gives a transparent label that acts as a button
   // (a Thai caption); empty: the front end falls back on the Caption or Tag.
   Prop<std::string> ButtonFace;
-  // A transparent label with a click handler: a button over a picture.
-  bool ActsAsButton() const { return BackStyle.get() == 0 && static_cast<bool>(onClick); }
+  // A transparent label with a click handler: a button over a picture (an
+  // option's square stays a square).
+  bool ActsAsButton() const {
+    return BackStyle.get() == 0 && static_cast<bool>(onClick) && Attr("AnswersAs").empty();
+  }
 };
+
+// The square of an option (or a tick over it) answers a click as the option's
+// label does, and only while the label is there to be clicked.
+// The square's "AnswersAs" attribute names its label by this key, so the front
+// end can keep the label's face clear of it.
+void AnswerAs(Control& square, Control& label);
+std::string SquareKey(const Control& label);
 
 class Image : public Control {
  public:

@@ -42,6 +42,9 @@ class frmEntry : public forms::Form {
     txtHidden.TabIndex = 1;
     txtCode.TabIndex = 3;
     lblGo.SetContainer(picPanel);
+    lblGoSquare.BorderStyle = 1;
+    lblGoSquare.BackStyle = 0;
+    forms::AnswerAs(lblGoSquare, lblGo);
     // Formats the amount while it is typed, as the entry panels do.
     txtMoney.onChange = [this] {
       std::string digits;
@@ -68,6 +71,7 @@ class frmEntry : public forms::Form {
   forms::ComboBox cboMonth{this, "cboMonth"};
   forms::PictureBox picPanel{this, "picPanel"};
   forms::Label lblGo{this, "lblGo"};
+  forms::Label lblGoSquare{this, "lblGoSquare"};
   forms::Timer tmrWait{this, "tmrWait"};
 
   std::vector<std::string> changes, focusLog;
@@ -225,6 +229,31 @@ TEST_F(ControlsTest, ClicksOnControlsTheUserCannotReachAreRefused) {
   EXPECT_THROW(f().optCash.Click(), forms::Unreachable);
   EXPECT_NO_THROW(f().optOther.Click());
   EXPECT_EQ(f().goClicks, 1);
+}
+
+// A square beside an option answers as the option's label, only while the
+// label could be clicked, and stays a square, not a button of its own.
+TEST_F(ControlsTest, AnOptionsSquareAnswersAsItsLabelWhileTheLabelAnswers) {
+  forms::Label& square = f().lblGoSquare;
+  EXPECT_FALSE(square.ActsAsButton());
+  EXPECT_EQ(square.Attr("AnswersAs"), forms::SquareKey(f().lblGo));
+  square.Click();
+  EXPECT_EQ(f().goClicks, 1);
+  f().lblGo.Enabled = false;
+  square.Click();
+  f().lblGo.Enabled = true;
+  f().picPanel.Visible = false;
+  square.Click();
+  EXPECT_EQ(f().goClicks, 1);
+  f().picPanel.Visible = true;
+  // Its label's handler as it is at the click, after a reload too.
+  f().Unload();
+  frmEntry().Show();
+  int later = 0;
+  f().lblGo.onClick = [&] { ++later; };
+  f().lblGoSquare.Click();
+  EXPECT_EQ(later, 1);
+  f().lblGo.onClick = [form = &f()] { ++form->goClicks; };
 }
 
 TEST_F(ControlsTest, AControlUnderAModalScreenCannotBeClicked) {

@@ -7,7 +7,7 @@ build="${1:-$here/build}"
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev qt6-base-dev libicu-dev
           libsodium-dev libx11-dev libgtest-dev fonts-thai-tlwg xvfb xauth poppler-utils
-          openbox libxcb1-dev x11-utils xdotool)
+          openbox libxcb1-dev x11-utils xdotool x11-xkb-utils xkb-data)
 
 missing=()
 for p in "${packages[@]}"; do

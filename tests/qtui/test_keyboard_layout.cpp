@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "qtui/keyboard_layout.h"
+#include "support/virtual_display.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -59,30 +59,34 @@ TEST(KeyboardLayout, ScreenCodesFindTheirGroup) {
 
 TEST(KeyboardLayout, NoDisplayNoSwitch) { EXPECT_FALSE(qtui::SwitchGroup(nullptr, "0000041e")); }
 
-// Needs an X server with "setxkbmap -layout us,th"; skipped elsewhere.
+// On an X server of the test's own: with US English alone there is no Thai
+// group to lock; once the server has US and Thai, each code locks its group.
 TEST(KeyboardLayout, LocksTheGroupOnAnXServerWithThaiAndUs) {
-  const char* name = std::getenv("DISPLAY");
-  Display* dpy = name && *name ? XOpenDisplay(name) : nullptr;
-  if (!dpy) GTEST_SKIP() << "no X display";
+  testsupport::VirtualDisplay x;
+  ASSERT_EQ(x.Start(), "");
+  Display* dpy = XOpenDisplay(x.Name().c_str());
+  ASSERT_NE(dpy, nullptr) << x.Name();
   auto locked = [dpy] {
+    XSync(dpy, False);
     XkbStateRec st{};
     XkbGetState(dpy, XkbUseCoreKbd, &st);
     return static_cast<int>(st.locked_group);
   };
-  const bool th = qtui::SwitchGroup(dpy, "0000041e");
-  if (!th) {
-    XCloseDisplay(dpy);
-    GTEST_SKIP() << "the X keyboard has no Thai group";
-  }
-  XSync(dpy, False);
-  const int thGroup = locked();
-  ASSERT_TRUE(qtui::SwitchGroup(dpy, "00000409"));
-  XSync(dpy, False);
-  const int usGroup = locked();
-  EXPECT_NE(thGroup, usGroup);
+  ASSERT_EQ(x.Run({"setxkbmap", "-layout", "us"}), 0) << "setxkbmap (scripts/setup.sh installs it)";
+  EXPECT_FALSE(qtui::SwitchGroup(dpy, "0000041e"));
+  ASSERT_EQ(x.Run({"setxkbmap", "-layout", "us,th"}), 0);
   ASSERT_TRUE(qtui::SwitchGroup(dpy, "0000041e"));
-  XSync(dpy, False);
-  EXPECT_EQ(locked(), thGroup);
+  EXPECT_EQ(locked(), 1);
+  ASSERT_TRUE(qtui::SwitchGroup(dpy, "00000409"));
+  EXPECT_EQ(locked(), 0);
+  ASSERT_TRUE(qtui::SwitchGroup(dpy, "0000041e"));
+  EXPECT_EQ(locked(), 1);
+  // The order of the server's list decides the group, not the code.
+  ASSERT_EQ(x.Run({"setxkbmap", "-layout", "th,us"}), 0);
+  ASSERT_TRUE(qtui::SwitchGroup(dpy, "00000409"));
+  EXPECT_EQ(locked(), 1);
+  ASSERT_TRUE(qtui::SwitchGroup(dpy, "0000041e"));
+  EXPECT_EQ(locked(), 0);
   XCloseDisplay(dpy);
 }
 

@@ -54,6 +54,7 @@
 #include "qtui/gridview.h"
 #include "support/school_year_fixture.h"
 #include "support/temp_folder.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -70,43 +71,13 @@ class XSession {
 
   // "" when both run, else what went wrong.
   std::string Start(const std::string& home) {
-    int fds[2];
-    if (pipe(fds) != 0) return "no pipe";
-    xvfb_ = fork();
-    if (xvfb_ == 0) {
-      close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      // A display of its own choice, or the one SOAK_DISPLAY names.
-      const char* chosen = std::getenv("SOAK_DISPLAY");
-      if (chosen && *chosen)
-        execlp("Xvfb", "Xvfb", chosen, "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      else
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1366x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
     const auto start = Clock::now();
-    while (MsSince(start) < 15000 && number.find('\n') == std::string::npos) {
-      if (poll(&p, 1, 200) <= 0) continue;
-      char buf[32];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') == std::string::npos) return "Xvfb did not start (is it installed?)";
-    display_ = ":" + number.substr(0, number.find('\n'));
+    // A display of its own choice, or the one SOAK_DISPLAY names.
+    const char* chosen = std::getenv("SOAK_DISPLAY");
+    if (std::string trouble = x_.Start(chosen ? chosen : ""); !trouble.empty()) return trouble;
+    display_ = x_.Name();
     setenv("DISPLAY", display_.c_str(), 1);
-    wm_ = fork();
-    if (wm_ == 0) {
-      setenv("HOME", home.c_str(), 1);
-      execlp("openbox", "openbox", static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    wm_ = x_.Spawn({"openbox"}, {"HOME=" + home});
     // The window manager is there once it names itself on the root window.
     xcb_connection_t* c = xcb_connect(display_.c_str(), nullptr);
     if (xcb_connection_has_error(c)) return "cannot connect to " + display_;
@@ -160,23 +131,11 @@ class XSession {
     return "";
   }
 
-  void Stop() {
-    for (pid_t* p : {&wm_, &xvfb_})
-      if (*p > 0) {
-        kill(*p, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 50 && waitpid(*p, &status, WNOHANG) == 0; ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (waitpid(*p, &status, WNOHANG) == 0) {
-          kill(*p, SIGKILL);
-          waitpid(*p, &status, 0);
-        }
-        *p = 0;
-      }
-  }
+  void Stop() { x_.Stop(); }
 
  private:
-  pid_t xvfb_ = 0, wm_ = 0;
+  testsupport::VirtualDisplay x_;
+  pid_t wm_ = 0;
   std::string display_;
 };
 

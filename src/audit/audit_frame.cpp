@@ -86,7 +86,9 @@ forms::Picture AuditScreen::Background(const std::string& screen, std::vector<fo
   back.id = screen + ".background";
   back.style = "background";
   back.title = "การตรวจสอบการเงินและบัญชี";
-  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {200, 760, "ทะเบียนคุม ณ วันที่", 10}};
+  // The registers' heading stands over the report's, clear of the first
+  // register's fund name on the left border.
+  back.captions = {{3950, 990, "รายงานเงินคงเหลือประจำวัน ณ วันที่", 8}, {3950, 700, "ทะเบียนคุม ณ วันที่", 10}};
   back.captions.insert(back.captions.end(), report.begin(), report.end());
   back.captions.insert(back.captions.end(),
                        {{5600, 7950, "เงินสด", 9}, {5600, 8520, "เงินฝากธนาคาร", 9}, {5600, 9105, "เงินฝากส่วนราชการ", 9}});
@@ -253,8 +255,8 @@ AuditScreen::AuditScreen(const char* name, Variant variant) : forms::Form(name),
   for (int i = 0; i < 2; ++i) Transparent(lblRaiDai[i]);
 
   lblDateReport[0].Move(7120, 960, 2520, 375);
-  // Under the title band and after its caption: at 1120 it lay over "ทะเบียนคุม ณ วันที่".
-  lblDateReport[1].Move(2300, 700, 2520, 375);
+  // After the registers' heading, over the report's date.
+  lblDateReport[1].Move(7120, 640, 2520, 330);
   for (int i = 0; i < 2; ++i) {
     lblDateReport[i].FontName = "Tahoma";
     lblDateReport[i].FontSize = 11.25;

@@ -34,8 +34,11 @@ frmAudit03::frmAudit03() : audit::AuditScreen("frmAudit03", audit::Variant::Prim
   const int lefts[5] = {4000, 10200, 11640, 13100, 14640};
   for (int i = 0; i < kReportRows; ++i) {
     forms::Label* cells[5] = {&lblItemName[i], &lblCSH_inRep[i], &lblBNK_inRep[i], &lblFZN_inRep[i], &lblRuam_inRep[i]};
+    // A figure stands between its number marker and its tick, clear of both.
+    const int figureLefts[5] = {4000, 10470, 11910, 13350, 14640};
+    const int figureWidths[5] = {6050, 960, 960, 980, 1300};
     for (int c = 0; c < 5; ++c) {
-      cells[c]->Move(lefts[c], kRowTops[i], c == 0 ? 6050 : 1300, 255);
+      cells[c]->Move(figureLefts[c], kRowTops[i], figureWidths[c], 255);
       cells[c]->BackStyle = 0;
       if (c > 0) cells[c]->Alignment = forms::vbRightJustify;
     }

@@ -78,6 +78,27 @@ bool ControlView::ShowsButtonFace() const {
   return false;
 }
 
+QRectF ControlView::CaptionRect(QFont* used) const {
+  auto* lb = dynamic_cast<const forms::Label*>(&c_);
+  if (!lb || lb->ActsAsButton()) return {};
+  // The Thai faces stand taller than the fonts the layouts were made for:
+  // shrink a caption that would not fit its label rather than cut it
+  // (a cut comma reads as a point: "12,500" as "12.500").
+  const QRectF r = rect();
+  QFont font = ControlFont();
+  const QString text = Q(lb->Caption.get());
+  const int flags = TextAlign(lb->Alignment.get()) | Qt::AlignTop | Qt::TextWordWrap;
+  QRectF need;
+  for (int step = 0; step < 8 && !text.isEmpty(); ++step) {
+    need = QFontMetricsF(font).boundingRect(r, flags, text);
+    if (need.height() <= r.height() + 0.5 && need.width() <= r.width() + 0.5) break;
+    font.setPointSizeF(font.pointSizeF() * 0.93);
+    need = QFontMetricsF(font).boundingRect(r, flags, text);
+  }
+  if (used) *used = font;
+  return text.isEmpty() ? QRectF() : need;
+}
+
 QRectF ControlView::FaceRect() const {
   QRectF r = rect();
   QWidget* parent = parentWidget();
@@ -428,17 +449,10 @@ void ControlView::paintEvent(QPaintEvent*) {
       PaintButtonFace(p, FaceRect(), face, lb->FontName.get(), lb->FontSize.get(), zoom * 15.0, hover_ && isEnabled(),
                       pressed_, isEnabled());
     } else {
-      // The Thai faces stand taller than the fonts the layouts were made for:
-      // shrink a caption that would not fit its label rather than cut it
-      // (a cut comma reads as a point: "12,500" as "12.500").
-      QFont font = ControlFont();
+      QFont font;
       const QString text = Q(lb->Caption.get());
       const int flags = TextAlign(lb->Alignment.get()) | Qt::AlignTop | Qt::TextWordWrap;
-      for (int step = 0; step < 8 && !text.isEmpty(); ++step) {
-        const QRectF need = QFontMetricsF(font).boundingRect(r, flags, text);
-        if (need.height() <= r.height() + 0.5 && need.width() <= r.width() + 0.5) break;
-        font.setPointSizeF(font.pointSizeF() * 0.93);
-      }
+      CaptionRect(&font);
       p.setFont(font);
       QColor fg = ToQColor(lb->ForeColor.get());
       if (!fg.isValid()) fg = Qt::black;

@@ -22,6 +22,9 @@ class ControlView : public QWidget {
   QWidget* FocusWidget() const { return inner_ ? inner_ : const_cast<ControlView*>(this); }
   // Whether the user sees a button here (tests look at this).
   bool ShowsButtonFace() const;
+  // Where a plain label's caption is painted (empty for none), and the font it
+  // is painted in, shrunk to fit the label.
+  QRectF CaptionRect(QFont* used = nullptr) const;
   // Where a label's button face is drawn: its box less the part an option's
   // square lies over, so the square hides none of its letters.
   QRectF FaceRect() const;

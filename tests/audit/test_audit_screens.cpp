@@ -92,8 +92,8 @@ TEST_F(PrimaryAuditTest, ReportRowsPanelsAndMarkers) {
   EXPECT_TRUE(f.imgBtnSummary.Visible.get());
 }
 
-// The agreement marks stop short of the totals column and the register's date
-// lies under the title band, right of its caption.
+// The agreement marks stop short of the totals column and the registers' date
+// lies under the title band, right of its caption, over the report's date.
 TEST_F(PrimaryAuditTest, MarksAndTheDateKeepClearOfTheFigures) {
   using audit::AuditScreen;
   for (AuditScreen* f : {static_cast<AuditScreen*>(&frmAudit03()), static_cast<AuditScreen*>(&frmAudit04())}) {
@@ -102,7 +102,9 @@ TEST_F(PrimaryAuditTest, MarksAndTheDateKeepClearOfTheFigures) {
       for (auto* marks : {&f->imgMatchItem_CSH, &f->imgMatchItem_BNK, &f->imgMatchItem_FZN})
         for (auto* totals : {&f->lblYodRuam_NaiTabean, &f->lblYodRuam_NaiTRept})
           EXPECT_LE((*marks)[i].Left.get() + (*marks)[i].Width.get(), (*totals)[0].Left.get()) << i;
-    EXPECT_GE(f->lblDateReport[1].Top.get(), 700);
+    EXPECT_GE(f->lblDateReport[1].Top.get(), 640);
+    EXPECT_EQ(f->lblDateReport[1].Left.get(), f->lblDateReport[0].Left.get());
+    EXPECT_LE(f->lblDateReport[1].Top.get() + f->lblDateReport[1].Height.get(), f->lblDateReport[0].Top.get() + 30);
     int seen = 0;
     for (const auto& c : f->Picture->captions)
       if (c.text == "ทะเบียนคุม ณ วันที่") {

@@ -434,6 +434,23 @@ void CalendarPicker::TypedKey(int& KeyAscii) {
   if (KeyAscii == 8) KeyAscii = 0;
 }
 
+void CalendarPicker::TakeTypedDates() {
+  if (!DateField) return;
+  forms::TextBox& field = *DateField;
+  auto key = std::move(field.onKeyPress);
+  field.onKeyPress = [this, key](int& KeyAscii) {
+    const bool typing =
+        KeyAscii == 8 || KeyAscii >= 32;  // Backspace and characters; Enter, Tab and Escape are the screen's
+    if (typing) TypedKey(KeyAscii);
+    else if (key) key(KeyAscii);
+  };
+  auto lost = std::move(field.onLostFocus);
+  field.onLostFocus = [this, lost, &field] {
+    if (lost) lost();
+    if (field.EffectivelyVisible() && field.Enabled.get() && !TakeTyped()) field.SetFocus();
+  };
+}
+
 bool CalendarPicker::TakeTyped() {
   if (!DateField) return true;
   const std::string text = Trim(DateField->Text);

@@ -214,6 +214,11 @@ class CalendarPicker {
   // was typed or the typed date was taken.
   void TypedKey(int& KeyAscii);
   bool TakeTyped();
+  // Makes DateField take a typed date through the two above, around the
+  // handlers the screen gave it (call it after them): a typing key goes to
+  // TypedKey, any other to the screen's KeyPress; leaving the field takes the
+  // typed date, or keeps the focus there with the calendar up.
+  void TakeTypedDates();
 
   // The last day click's values.
   const PickedDate& Picked() const { return picked_; }

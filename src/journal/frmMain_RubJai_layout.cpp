@@ -450,6 +450,8 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   WireRowActions();
   WireReceiptEntry();
   WirePaymentEntry();
+  // A date typed in place of a calendar click is taken as the click would take it.
+  calRub.TakeTypedDates();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {

@@ -100,10 +100,6 @@ void frmMain_RubJai::WireReceiptEntry() {
       txtDataEntryRub_GotFocus(i);
     };
   }
-  // A date typed in place of a calendar click is taken as the click would take it.
-  txtDataEntryRub[0].onLostFocus = [this] {
-    if (picDataEntryRub.Visible.get() && !calRub.TakeTyped()) txtDataEntryRub[0].SetFocus();
-  };
   txtDataEntryRub[4].Alignment = forms::vbRightJustify;
   txtDataEntryRub[4].onChange = [this] { FormatAmountWhileTyping(txtDataEntryRub[4], AmountPointTyped); };
 
@@ -243,7 +239,6 @@ void frmMain_RubJai::txtDataEntryRub_KeyPress(int index, int& KeyAscii) {
     return;
   }
   switch (index) {
-    case 0: calRub.TypedKey(KeyAscii); break;
     case 3: KeyAscii = 0; break;
     case 4:
       if (KeyAscii > 26 && std::string("1234567890.").find(static_cast<char>(KeyAscii)) == std::string::npos)

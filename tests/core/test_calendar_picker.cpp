@@ -22,6 +22,7 @@ class CalendarHost : public forms::Form {
  public:
   CalendarHost() : Form("frmCalendarHost") {}
   forms::TextBox txtDate{this, "txtDate"};
+  forms::TextBox txtNext{this, "txtNext"};
   forms::PictureBox picMyCalendar1{this, "picMyCalendar", 1};
   forms::ComboBox myCboMonth1{this, "myCboMonth", 1};
   forms::ComboBox myCboYear1{this, "myCboYear", 1};
@@ -560,6 +561,53 @@ TEST_F(CalendarPickerTest, TwoCalendarsOfAScreenAreIndependent) {
   EXPECT_EQ(otherDate, 20210303);
   EXPECT_EQ(screenDate, 0);
   EXPECT_EQ(cal->LaidOutMonth(), "10");
+}
+
+// A date field wired to take typed dates: the typed day is taken as its click
+// would be; a text that is no day is refused in Thai, the focus stays in the
+// field and the calendar shows; the screen's own keys still reach it.
+TEST_F(CalendarPickerTest, ADateFieldTakesATypedDateOrRefusesIt) {
+  std::vector<int> screenKeys;
+  int screenLeft = 0;
+  host->txtDate.onKeyPress = [&](int& k) {
+    screenKeys.push_back(k);
+    k = 0;
+  };
+  host->txtDate.onLostFocus = [&] { ++screenLeft; };
+  cal->TakeTypedDates();
+  struct Case {
+    const char* typed;
+    int64_t taken;  // 0: refused
+  };
+  const Case cases[] = {{"5/10/2563", 20201005}, {"28-2-64", 20210228}, {"31/2/2564", 0}, {"5/13/2563", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open("10");
+    cal->Hide();
+    screenDate = 0;
+    h.ClearBoxes();
+    host->txtDate.Text = "";
+    host->txtDate.Focus();
+    host->txtDate.Type(std::string(c.typed) + "x");  // a letter is dropped
+    EXPECT_EQ(host->txtDate.Text.get(), c.typed);
+    host->txtNext.Focus();
+    EXPECT_EQ(screenDate, c.taken);
+    if (c.taken) {
+      EXPECT_TRUE(h.Boxes().empty());
+      EXPECT_TRUE(host->txtNext.HasFocus());
+      EXPECT_NE(host->txtDate.Text.get(), c.typed);  // the day in words
+    } else {
+      ASSERT_EQ(h.Boxes().size(), 1u);
+      EXPECT_EQ(h.Boxes()[0].prompt, core::kBadTypedDateMessage);
+      EXPECT_TRUE(host->txtDate.HasFocus());
+      EXPECT_TRUE(cal->Box().Visible.get());
+    }
+  }
+  EXPECT_EQ(screenLeft, 4);
+  EXPECT_TRUE(screenKeys.empty());
+  int enter = forms::vbKeyReturn;
+  host->txtDate.onKeyPress(enter);
+  EXPECT_EQ(screenKeys, std::vector<int>{forms::vbKeyReturn});
 }
 
 }  // namespace

@@ -452,6 +452,7 @@ frmMain_RubJai::frmMain_RubJai() : forms::Form("frmMain_RubJai") {
   WirePaymentEntry();
   // A date typed in place of a calendar click is taken as the click would take it.
   calRub.TakeTypedDates();
+  calJai.TakeTypedDates();
 }
 
 forms::PictureBox* frmMain_RubJai::MarkerBox(journal::MarkerKind k) {

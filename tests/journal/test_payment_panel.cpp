@@ -1,6 +1,7 @@
 // The payment panel driven as the officer uses it: the amount box, the ways of
 // paying, the quick pick, the fund cash panel with its cash-row list, and whole
 // payments recorded through the record button.
+#include "core/calendar_picker.h"
 #include "core/journal_rules.h"
 #include "core/lookups.h"
 #include "core/mdMain.h"
@@ -64,7 +65,7 @@ TEST_F(PaymentPanelTest, AmountBoxGroupsDigitsWhileTyping) {
 TEST_F(PaymentPanelTest, KeysOfTheFields) {
   auto& f = StartPayment();
   EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[0]);
-  f.txtDataEntryJai[0].Type("x1");
+  f.txtDataEntryJai[0].Type("x");
   EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), "10 ต.ค. 63");
   // Enter moves on in the tab order and types nothing.
   f.txtDataEntryJai[0].PressKey(forms::vbKeyReturn);
@@ -89,6 +90,24 @@ TEST_F(PaymentPanelTest, KeysOfTheFields) {
   f.txtDataEntryJai[4].Type("25");
   f.txtDataEntryJai[4].PressKey(forms::vbKeyBack);
   EXPECT_EQ(f.txtDataEntryJai[4].Text.get(), "2");
+}
+
+// The payment's day typed in place of a click: taken as the click takes it, or
+// refused in Thai with the calendar up and the field still to fill.
+TEST_F(PaymentPanelTest, ATypedDayIsTakenAsItsClickOrRefused) {
+  auto& f = StartPayment();
+  f.txtDataEntryJai[0].Type("31/2/2564");
+  f.txtDataEntryJai[0].PressKey(forms::vbKeyReturn);
+  ASSERT_FALSE(h.Boxes().empty());
+  EXPECT_EQ(h.Boxes().back().prompt, core::kBadTypedDateMessage);
+  EXPECT_EQ(f.ActiveControl(), &f.txtDataEntryJai[0]);
+  EXPECT_TRUE(f.calJai.Box().EffectivelyVisible());
+  f.txtDataEntryJai[0].Text = "";
+  f.txtDataEntryJai[0].Type("12/10/2563");
+  f.txtDataEntryJai[0].PressKey(forms::vbKeyReturn);
+  EXPECT_EQ(f.EntryD8601, 20201012);
+  EXPECT_EQ(f.txtDataEntryJai[0].Text.get(), "12 ต.ค. 63");
+  EXPECT_TRUE(f.picSelectRefJai.Visible.get());
 }
 
 TEST_F(PaymentPanelTest, EnterWalksTheShownFieldsToTheStandBy) {

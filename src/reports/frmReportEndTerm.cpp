@@ -1,6 +1,7 @@
 #include "reports/frmReportEndTerm.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
@@ -62,6 +63,10 @@ void CordiaRegular() {
 
 // The right edges of the four amount columns on paper.
 constexpr double kAmountEdges[4] = {10.3, 12.3, 14.3, 16.3};
+// The item names' column, the table's first line, a line's step and the rule
+// above the totals.
+constexpr double kNameLeft = 1.7, kNameRight = 8.5 - core::kRuleGap;
+constexpr double kFirstRow = 5.6, kLineStep = 0.6, kTotalsRule = 17.7;
 
 }  // namespace
 
@@ -196,13 +201,26 @@ void frmReportEndTerm::PrintSubsidyUseReport() {
     P.DocName = reports::ReportDocName("รายงานการใช้เงินอุดหนุนทั่วไป", ReportDayD8601);
     PrintSubsidyUseReportPage();
     CordiaRegular();
-    double y = 5.6;
-    for (int r = 0; r < mfgVornTrans.Rows; ++r, y += 0.6) {
+    // A name too long for its column takes two lines and its row is as tall; when
+    // the rows would then run past the rule above the totals, every line steps a
+    // little less.
+    std::vector<size_t> lines(static_cast<size_t>(mfgVornTrans.Rows), 1);
+    size_t allLines = 0;
+    for (int r = 0; r < mfgVornTrans.Rows; ++r) {
       const std::string item = mfgVornTrans.TextMatrix(r, 0);
-      if (Trim(item).empty()) continue;
-      // An item's name ends inside its column, before the first amount's rule.
-      PrintAt(1.7, y, reports::FitText(item, 1.7, 8.4));
-      for (int c = 1; c <= 4; ++c) core::PrintRightAligned(kAmountEdges[c - 1], y, mfgVornTrans.TextMatrix(r, c));
+      if (!Trim(item).empty()) lines[r] = P.LinesInColumn(kNameLeft, kNameRight, item);
+      allLines += lines[r];
+    }
+    const double step = std::min(kLineStep, (kTotalsRule - kFirstRow) / static_cast<double>(std::max<size_t>(1, allLines)));
+    double y = kFirstRow;
+    for (int r = 0; r < mfgVornTrans.Rows; ++r) {
+      const double height = step * static_cast<double>(lines[r]);
+      const std::string item = mfgVornTrans.TextMatrix(r, 0);
+      if (!Trim(item).empty()) {
+        core::PrintTextCell(kNameLeft, kNameRight, y, item, print::Align::Left, lines[r] > 1 ? height : 0);
+        for (int c = 1; c <= 4; ++c) core::PrintRightAligned(kAmountEdges[c - 1], y, mfgVornTrans.TextMatrix(r, c));
+      }
+      y += height;
     }
     for (int c = 1; c <= 4; ++c) {
       const std::string total = mfgVornTransTotal.TextMatrix(0, c);

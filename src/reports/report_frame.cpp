@@ -102,14 +102,6 @@ void PrintDottedLine(double x, double y, double right, const std::string& text) 
   PrintTextAt(x, y, t);
 }
 
-std::string FitText(const std::string& text, double x, double right) {
-  print::Printer& P = print::DefaultPrinter();
-  if (x + P.TextWidth(text) <= right) return text;
-  std::string t = text;
-  while (!t.empty() && x + P.TextWidth(t + "…") > right) t = Utf8Left(t, Utf8Length(t) - 1);
-  return t + "…";
-}
-
 bool StartPortraitJob(const std::string& docName) {
   print::Printer& P = print::DefaultPrinter();
   if (print::PrinterCount() == 0) {

@@ -50,7 +50,5 @@ void PrintFlowing(double x, double y, double right, const std::string& sentence,
 // A signature line printed from x: its run of dots shortened, when the face is
 // wider than the form's, so that the line ends by `right`.
 void PrintDottedLine(double x, double y, double right, const std::string& text);
-// A text cut, at a blank where one is near, to end by `right` when printed from x.
-std::string FitText(const std::string& text, double x, double right);
 
 }  // namespace reports

@@ -4,6 +4,8 @@
 // to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -202,6 +204,49 @@ TEST_F(ReportPages, ALongRegisterNameInTheSelfAuditKeepsClearOfTheLinesBelow) {
     int words = 0;
     EXPECT_EQ(qtest_pages::WordsOffTheSheet(doc.pdf, words), std::vector<std::string>{});
   }
+}
+
+// The general-subsidy report of 31 October: every item's name is printed whole,
+// a long one on two lines within its row, and the rows stay above the totals.
+TEST_F(ReportPages, TheSubsidyReportPrintsEveryItemsNameWhole) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+  EnterSchoolYear();
+  ASSERT_FALSE(HasFatalFailure());
+  ToPdf();
+  mdMain::CallerTag = "frmMenuMain";
+  auto& sub = frmReportEndTerm();
+  sub.Show();
+  PickDay(sub, 0, "31");
+  std::vector<std::string> names;
+  for (int r = 0; r < sub.mfgVornTrans.Rows; ++r)
+    if (const std::string t = sub.mfgVornTrans.TextMatrix(r, 0); t.find_first_not_of(' ') != std::string::npos)
+      names.push_back(t);
+  ASSERT_EQ(names.size(), 12u);
+  sub.imgBtnPrint.Click();
+  sub.Unload();
+
+  const auto& docs = pages_->Docs();
+  ASSERT_EQ(docs.size(), 1u);
+  const auto& doc = docs[0];
+  SCOPED_TRACE(doc.pdf);
+  ASSERT_EQ(doc.pages.size(), 1u);
+  auto noBlanks = [](std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+  };
+  // The type column's texts between the heading band and the totals, in the
+  // order printed, read back as the names.
+  std::string printed, wanted;
+  for (const auto& t : doc.pages[0].texts)
+    if (t.x < 8.5 && t.ink.top() > 5.6 && t.ink.bottom() < 17.7) printed += t.text;
+  for (const std::string& n : names) wanted += n;
+  EXPECT_EQ(printed.find("…"), std::string::npos);
+  EXPECT_EQ(noBlanks(printed), noBlanks(wanted));
+  // The longest name is on the sheet to its end.
+  EXPECT_NE(noBlanks(printed).find(noBlanks("(ค่ากิจกรรมพัฒนาผู้เรียน)")), std::string::npos);
+  EXPECT_EQ(qtest_pages::PageFaults(doc), std::vector<std::string>{});
+  int words = 0;
+  EXPECT_EQ(qtest_pages::WordsOffTheSheet(doc.pdf, words), std::vector<std::string>{});
 }
 
 }  // namespace

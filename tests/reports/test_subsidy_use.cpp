@@ -1,6 +1,7 @@
 // The general-subsidy use report: the twelve lines, what counts as brought
 // forward, received and paid, the amount texts and totals with an overspent
 // item, the two months, the opening and closing, and the printed page.
+#include <algorithm>
 #include <cmath>
 
 #include "core/print_text.h"
@@ -311,28 +312,46 @@ TEST_F(SubsidyUsePrint, OnePortraitPageFromWhatTheScreenShows) {
   // Nothing is placed off the portrait sheet.
   for (const auto& c : printer->Texts()) EXPECT_LT(c.x1, 19.8) << c.text;
 
-  // Twelve lines from y 5.6 in steps of 0.6; amounts as stored against the edges.
+  // Twelve lines from y 5.6, each 0.6 lower than the one before, or 1.2 after a
+  // name set on two lines; amounts as stored against the edges.
   const double edges[4] = {10.3, 12.3, 14.3, 16.3};
+  std::vector<double> rows;
+  for (const auto& c : printer->Texts())
+    if (c.y1 >= 5.6 - 1e-9 && c.y1 < 17.7 && std::abs(RightEdge(c) - edges[0]) < 1e-9) rows.push_back(c.y1);
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_NEAR(rows[0], 5.6, 1e-9);
+  rows.push_back(17.7);
+  // One step a line, 0.6 or less so that the rows end above the totals' rule.
+  double step = 0.6;
+  for (size_t r = 0; r + 1 < 12; ++r) step = std::min(step, rows[r + 1] - rows[r]);
+  std::string names, printedNames;
   for (int r = 0; r < 12; ++r) {
-    const double y = 5.6 + 0.6 * r;
+    const double y = rows[static_cast<size_t>(r)], next = rows[static_cast<size_t>(r) + 1];
+    if (r < 11) {
+      EXPECT_TRUE(std::abs(next - y - step) < 1e-9 || std::abs(next - y - 2 * step) < 1e-9) << r << " " << next - y;
+    }
     const auto line = TextsAt(y);
-    ASSERT_EQ(line.size(), 5u) << r;
-    EXPECT_NEAR(line[0].x1, 1.7, 1e-9);
-    // An item's name ends inside its column; a name too long for it is cut.
-    EXPECT_LE(RightEdge(line[0]), 8.5) << line[0].text;
-    const std::string shown = f.mfgVornTrans.TextMatrix(r, 0);
-    if (r == 0) {
-      EXPECT_EQ(line[0].text, shown);
-    }
-    if (r == 1) {
-      EXPECT_NE(line[0].text, shown);
-    }
+    ASSERT_GE(line.size(), 4u) << r;
     for (int c = 1; c <= 4; ++c) {
-      EXPECT_EQ(line[static_cast<size_t>(c)].text, f.mfgVornTrans.TextMatrix(r, c));
-      EXPECT_NEAR(RightEdge(line[static_cast<size_t>(c)]), edges[c - 1], 1e-9);
+      const auto& amount = line[line.size() - 5 + static_cast<size_t>(c)];
+      EXPECT_EQ(amount.text, f.mfgVornTrans.TextMatrix(r, c));
+      EXPECT_NEAR(RightEdge(amount), edges[c - 1], 1e-9);
     }
+    names += f.mfgVornTrans.TextMatrix(r, 0);
+    // The name's lines stand in its row, within its column.
+    for (const auto& c : printer->Texts())
+      if (std::abs(c.x1 - 1.7) < 1e-9 && c.y1 > y - 0.3 && c.y1 < next - 0.05) {
+        EXPECT_LE(RightEdge(c), 8.5) << c.text;
+        printedNames += c.text;
+      }
   }
-  EXPECT_TRUE(TextsAt(5.6 + 0.6 * 12).empty());
+  // Every name is printed whole; the first, short one as shown.
+  auto noBlanks = [](std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+  };
+  EXPECT_EQ(noBlanks(printedNames), noBlanks(names));
+  EXPECT_EQ(TextsAt(5.6)[0].text, f.mfgVornTrans.TextMatrix(0, 0));
   // Totals trimmed, measured with their blanks: a dash stands left of its edge.
   const auto totals = TextsAt(18.0);
   ASSERT_EQ(totals.size(), 5u);  // "รวม" and the four totals

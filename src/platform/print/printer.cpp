@@ -137,20 +137,22 @@ ColumnFit FitToColumn(Backend& b, const std::string& text, const Font& font, dou
   for (double s = font.size; s >= oneLineFloor - 1e-9; s -= kSizeStep)
     if (width(text, s) <= widthCm + 1e-9) return {{text}, s, false};
   if (oneLine) return {{text}, kSizeStep, false};
-  // Two lines: the break that leaves the wider of them narrowest, at spaces
-  // when there are any, else between letters.
-  std::vector<size_t> points = BreakPoints(text, true);
-  if (points.empty()) points = BreakPoints(text, false);
+  // Two lines: the break that leaves the wider of them narrowest, at a space
+  // when one lets both fit, else between letters (Thai sets its words without
+  // spaces, so a lone space may stand anywhere).
   const double floor = font.size * kTwoLineFloor;
   std::pair<std::string, std::string> best;
   double bestWidth = -1;
-  for (size_t at : points) {
-    std::string a = TrimSpaces(text.substr(0, at)), z = TrimSpaces(text.substr(at));
-    if (a.empty() || z.empty()) continue;
-    const double w = std::max(width(a, floor), width(z, floor));
-    if (bestWidth < 0 || w < bestWidth) {
-      bestWidth = w;
-      best = {a, z};
+  for (const bool spaces : {true, false}) {
+    if (!spaces && bestWidth >= 0 && bestWidth <= widthCm + 1e-9) break;
+    for (size_t at : BreakPoints(text, spaces)) {
+      std::string a = TrimSpaces(text.substr(0, at)), z = TrimSpaces(text.substr(at));
+      if (a.empty() || z.empty()) continue;
+      const double w = std::max(width(a, floor), width(z, floor));
+      if (bestWidth < 0 || w < bestWidth - 1e-9) {
+        bestWidth = w;
+        best = {a, z};
+      }
     }
   }
   if (bestWidth < 0) best = {text, ""};

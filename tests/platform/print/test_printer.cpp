@@ -144,6 +144,9 @@ TEST_F(PrinterTest, EveryTextPrintedInAColumnMeasuresWithinIt) {
       {"a long item on two lines, broken at its space", longThai, 4.1, 8.8, 0.6, print::Align::Left, 2, true, false},
       {"no space: broken between letters", "เงินอุดหนุนปัจจัยพื้นฐานสำหรับนักเรียนยากจนประถมศึกษา", 4.1, 8.8, 0.6,
        print::Align::Left, 2, true, false},
+      {"a lone space near the start: broken between letters",
+       "2. ค่าใช้จ่ายในการพัฒนาคุณภาพผู้เรียนและกิจกรรมพัฒนาผู้เรียนตามหลักสูตร", 4.1, 8.8, 0.6, print::Align::Left, 2, true,
+       false},
       {"too long for two lines: cut", veryLong, 4.1, 8.8, 0.6, print::Align::Left, 2, true, true},
       {"no row height: two lines at any height", longThai, 4.1, 7.0, 0, print::Align::Centre, 2, true, false},
   };

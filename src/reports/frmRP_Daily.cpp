@@ -12,6 +12,8 @@ MT_SCREEN_INSTANCE(frmRP_Daily)
 namespace {
 
 constexpr int kWidth = 12400, kHeight = 11460, kTop = 30;
+// Inside the window's frame and title bar: what a page over the report may fill.
+constexpr int kClientWidth = kWidth - 2 * 60, kClientHeight = kHeight - 2 * 60 - 23 * 15;
 constexpr int kReportRows = 18;
 constexpr forms::Color kHeadingColour = 0x0000C0;
 constexpr forms::Color kButtonText = 0x80000012;
@@ -133,10 +135,11 @@ void frmRP_Daily::LayOut() {
   reports::LayOutDailyMonthStrip("frmRP_Daily",
                                  {picSelectMonth, lblOfMnth, lblCheckBox, imgCheckMark, picMyCalendar, imgBtnCancel});
 
-  // The record of money received for safekeeping, over the whole report.
+  // The record of money received for safekeeping, over the whole report. The
+  // year-end report's form has its date further right.
   {
-    forms::Picture doc = ScreenPicture("frmRP_Daily.keepcashdoc", "panel", "บันทึกการรับเงินเพื่อเก็บรักษา");
-    doc.captions = {{4700, 1605, "วันที่", 0},
+    forms::Picture doc = ScreenPicture(Name() + ".keepcashdoc", "panel", "บันทึกการรับเงินเพื่อเก็บรักษา");
+    doc.captions = {yearEnd_ ? forms::PictureCaption{6220, 1640, "วันที่", 11} : forms::PictureCaption{4700, 1605, "วันที่", 0},
                     {4500, 3100, "รายการ", 0},
                     {7900, 3100, "จำนวนเงิน", 0},
                     {9900, 3100, "หมายเหตุ", 0},
@@ -149,11 +152,11 @@ void frmRP_Daily::LayOut() {
                     {6000, 9200, "บาท คืนจาก", 0},
                     {630, 9520, "ในวันที่", 0},
                     {3500, 9520, "เพื่อนำไปจ่ายตามระเบียบของทางราชการ", 0},
-                    {6400, 10200, "ลงชื่อ ...............................................", 0},
-                    {7700, 10850, "เจ้าหน้าที่การเงิน", 0}};
+                    {6400, 10000, "ลงชื่อ ...............................................", 0},
+                    {7700, 10620, "เจ้าหน้าที่การเงิน", 0}};
     picKeepCashDoc.Picture = doc;
   }
-  picKeepCashDoc.Move(0, 0, 12315, 11520);
+  picKeepCashDoc.Move(0, 0, kClientWidth, kClientHeight);
   picKeepCashDoc.Visible = false;
   struct Place {
     forms::Control* c;
@@ -164,7 +167,7 @@ void frmRP_Daily::LayOut() {
       {&lblTotalText, 2115, 7060, 3345, 255},        {&txtDataEntry[0], 7320, 8500, 2700, 360},
       {&txtDataEntry[1], 5640, 8800, 5895, 360},     {&lblTotal[1], 4560, 9200, 1305, 255},
       {&txtDataEntry[2], 7200, 9180, 4935, 360},     {&txtDataEntry[3], 1680, 9520, 1695, 360},
-      {&lblVornOfficial[1], 7320, 10530, 2700, 255},
+      {&lblVornOfficial[1], 7320, 10330, 2700, 255},
   };
   for (const Place& p : places) {
     p.c->SetContainer(picKeepCashDoc);

@@ -5,7 +5,6 @@
 #include "core/calendar_picker.h"
 #include "core/mdMain.h"
 #include "core/mdMyFunction.h"
-#include "core/screen_pictures.h"
 #include "platform/forms/runtime.h"
 
 MT_SCREEN_INSTANCE(frmYod_EndYear)
@@ -18,11 +17,9 @@ frmYod_EndYear::frmYod_EndYear() : frmRP_Daily("frmYod_EndYear", true) {
   cal.YearShift = false;
   picSelectMonth.Visible = false;
 
-  // The safekeeping record's form has its date further right.
-  forms::Picture doc = ScreenPicture("frmYod_EndYear.keepcashdoc", "panel", "บันทึกการรับเงินเพื่อเก็บรักษา");
-  doc.captions = {{6220, 1640, "วันที่", 11}};
-  picKeepCashDoc.Picture = doc;
-  lblSchoolName02.Move(7080, 1080, 5295, 375);
+  // The safekeeping record's date and school name stand further right; the
+  // name ends inside the page.
+  lblSchoolName02.Move(7080, 1080, 5100, 375);
   lblSchoolName02.Alignment = forms::vbLeftJustify;
   lblDateReport[1].Move(6820, 1600, 2520, 375);
   lblTotal[0].Move(7800, 6560, 1300, 255);

@@ -2,6 +2,7 @@
 // after opening and only then, the print with its two changed lines and what
 // follows it, a day picked before any month, the safekeeping panel, and the
 // way in from the opening-balances screen.
+#include <algorithm>
 #include <cmath>
 
 #include "core/lookups.h"
@@ -15,6 +16,8 @@
 #include "reports/frmYod_EndYear.h"
 #include "support/calendar_clicks.h"
 #include "support/journal_stub.h"
+#include "support/layout_checks.h"
+#include "reports/frmRP_Daily.h"
 
 namespace {
 
@@ -261,6 +264,42 @@ TEST_F(YearEnd, TheSafekeepingPanelPlacesItsLabelsAndPrintsTheRecord) {
   h.Advance(8000);
   EXPECT_EQ(Buttons(f), "KSP");
   EXPECT_FALSE(f.picKeepCashDoc.Visible.get());
+}
+
+// The record of money kept, on the daily and on the year-end report: the same
+// form, its sentences and column headings around the boxes, the date's word
+// before the date, and all of it inside the window.
+TEST_F(YearEnd, TheSafekeepingRecordShowsTheFormsSentencesOnBothReports) {
+  YearFixture();
+  auto texts = [](const forms::Picture& p) {
+    V out;
+    for (const forms::PictureCaption& c : p.captions) out.push_back(c.text);
+    return out;
+  };
+  mdMain::CallerTag = "frmMenuMain";
+  auto& daily = frmRP_Daily();
+  daily.Show();
+  daily.lblOfMnth[0].Click();
+  testsupport::ClickDay(daily.cal.Grid(), 15);
+  daily.imgBtnKeepCash.Click();
+  ASSERT_TRUE(daily.picKeepCashDoc.Visible.get());
+  const forms::Picture form = daily.picKeepCashDoc.Picture;
+  EXPECT_EQ(testsupport::LayoutFaults(daily), V{});
+  daily.Unload();
+
+  auto& f = Open();
+  h.Advance(8000);
+  f.imgBtnKeepCash.Click();
+  const forms::Picture& yearEnd = f.picKeepCashDoc.Picture.get();
+  EXPECT_EQ(texts(yearEnd), texts(form));
+  for (const char* sentence : {"รายการ", "จำนวนเงิน", "ข้าพเจ้าได้รับเงินจำนวน", "บาท คืนจาก", "เจ้าหน้าที่การเงิน"})
+    EXPECT_NE(std::find(texts(yearEnd).begin(), texts(yearEnd).end(), sentence), texts(yearEnd).end()) << sentence;
+  for (const forms::PictureCaption& c : yearEnd.captions)
+    if (c.text == "วันที่") {
+      EXPECT_LT(c.left, f.lblDateReport[1].Left.get());
+      EXPECT_GT(c.left + 700, f.lblDateReport[1].Left.get());
+    }
+  EXPECT_EQ(testsupport::LayoutFaults(f), V{});
 }
 
 TEST_F(YearEnd, OpenedFromTheOpeningBalancesScreenWhichKeepsItsCallerTag) {

@@ -27,9 +27,18 @@ std::string Named(const forms::Control& c) {
 
 // The captions of a picture (the form's or a picture box's) against the
 // controls standing on it.
-void CheckCaptions(const forms::Picture& pic, const forms::Container* holder, const forms::Form& f,
+// A control covering the whole of what holds it (w x h) is a page shown over it,
+// meant to hide what lies under it.
+void CheckCaptions(const forms::Picture& pic, const forms::Container* holder, int w, int h, const forms::Form& f,
                    std::vector<std::string>& faults) {
+  for (const forms::Control* c : f.Controls())
+    if (c->GetContainer() == holder && Covers(*c) && c->Left.get() <= 0 && c->Top.get() <= 0 &&
+        c->Left.get() + c->Width.get() >= w && c->Top.get() + c->Height.get() >= h)
+      return;
   for (const forms::PictureCaption& cap : pic.captions) {
+    // A Thai line at the painter's size: about 27 twips a point.
+    if (cap.top + 27 * (cap.fontSize > 0 ? cap.fontSize : 11) > h)
+      faults.push_back("caption '" + cap.text + "' past the lower edge");
     // A point inside the caption's first letter.
     const int x = cap.left + 30, y = cap.top + 90;
     for (const forms::Control* c : f.Controls()) {
@@ -45,7 +54,6 @@ void CheckCaptions(const forms::Picture& pic, const forms::Container* holder, co
 
 std::vector<std::string> LayoutFaults(const forms::Form& f) {
   std::vector<std::string> faults;
-  CheckCaptions(f.Picture.get(), nullptr, f, faults);
   // The client area of the window the form is shown in: its outer size less
   // the frame and the title bar.
   int clientW = f.Width.get(), clientH = f.Height.get();
@@ -54,6 +62,7 @@ std::vector<std::string> LayoutFaults(const forms::Form& f) {
     clientW -= 2 * 60;
     clientH -= 2 * 60 + (tool ? 17 : 23) * 15;
   }
+  CheckCaptions(f.Picture.get(), nullptr, clientW, clientH, f, faults);
   for (const forms::Control* c : f.Controls()) {
     if (!c->EffectivelyVisible() || !Covers(*c)) continue;
     const forms::Container* holder = c->GetContainer();
@@ -61,7 +70,7 @@ std::vector<std::string> LayoutFaults(const forms::Form& f) {
     if (c->Left.get() + c->Width.get() > w) faults.push_back(Named(*c) + " past the right edge");
     if (c->Top.get() + c->Height.get() > h) faults.push_back(Named(*c) + " past the lower edge");
     if (const auto* box = dynamic_cast<const forms::PictureBox*>(c))
-      CheckCaptions(box->Picture.get(), box, f, faults);
+      CheckCaptions(box->Picture.get(), box, box->Width.get(), box->Height.get(), f, faults);
   }
   return faults;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What a user sees wrong on a screen in the state it is in, from the model's
 // geometry alone: a caption of a picture whose first letters lie under a
-// control, and a control that runs past the edge of what holds it (the
-// window's client area, or its picture box or frame).
+// control (a control covering the whole picture is a page meant to hide it) or
+// whose line runs past the picture's lower edge, and a control that runs past
+// the edge of what holds it (the window's client area, or its picture box or
+// frame).
 #include <string>
 #include <vector>
 
@@ -10,7 +12,8 @@
 
 namespace testsupport {
 
-// Each fault as "caption 'text' under name" or "name past the right edge".
+// Each fault as "caption 'text' under name", "caption 'text' past the lower
+// edge" or "name past the right edge".
 std::vector<std::string> LayoutFaults(const forms::Form& f);
 
 }  // namespace testsupport

@@ -145,11 +145,13 @@ void frmMain_RubJai::WireReceiptEntry() {
   imgCallVornTypeListRub.onClick = [this] { imgCallVornTypeListRub_Click(); };
 }
 
-// A new entry starts with no money flow, date, amount or account of its own.
+// A new entry starts with no money flow, date, amount or account of its own, nor
+// the way back to a reference chooser it has not opened yet.
 void frmMain_RubJai::StartReceiptEntry() {
   RubMoneyFlowOption.clear();
   AmountPointTyped.clear();
   imgChkMarkOperationRub.Visible = false;
+  imgDocRef.Visible = false;
   txtDataEntryRub[5].Visible = false;
   picDataEntryRub.Picture = ReceiptPanelPicture(false);
   for (int i : {0, 1, 4, 5, 6, 7, 8, 9}) txtDataEntryRub[i].Text = "";

@@ -124,6 +124,21 @@ TEST_F(ChoosersTest, ClosingTheReferenceChooserShowsItsGuidance) {
   EXPECT_TRUE(f.picSelectRefRub.Visible.get());
 }
 
+// The way back to the chooser belongs to the entry that chose: the next entry
+// starts without it, and gets it with its own first choice.
+TEST_F(ChoosersTest, ANewReceiptEntryStartsWithoutTheReferenceButton) {
+  auto& f = ReceiptPanel();
+  f.lblSelectRefRub[2].Click();
+  ASSERT_TRUE(f.imgDocRef.Visible.get());
+  f.tmrStartRub.Enabled = true;
+  h.Advance(1000);
+  EXPECT_FALSE(f.tmrStartRub.Enabled.get());
+  EXPECT_FALSE(f.imgDocRef.Visible.get());
+  f.imgDocRef_Click();
+  f.lblSelectRefRub[1].Click();
+  EXPECT_TRUE(f.imgDocRef.Visible.get());
+}
+
 // --- Receipt-book number ---------------------------------------------------------------
 
 TEST_F(ChoosersTest, BookNumberIsAddedOnceAndThenChangedForTheFiscalYear) {

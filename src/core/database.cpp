@@ -345,6 +345,11 @@ void AddMissingIndexes(db::Connection& cn) {
   // The row that carries a held row on (its remittance, its return), looked up
   // from the held row: the audit asks it of every row it counts.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Chain ON VORN02 (FYear, CBQID)");
+  // The rows that used a row's cash, drew its bank money or carry its chain on,
+  // looked up from that row: a deletion follows them without reading the year.
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_CashUsed ON VORN02 (FYear, CSHMJ)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Drawn ON VORN02 (FYear, WDJ)");
+  cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Year_Link ON VORN02 (FYear, LinkID)");
   // The funds that ever used an account, one step each whatever the years held.
   cn.Execute("CREATE INDEX IF NOT EXISTS VORN02_Account_Fund ON VORN02 (BB_Id, FID)");
   // The year's lists of one kind of work and of one book, in their order; a list

@@ -1,6 +1,7 @@
 #include "journal/rowactions_cascade.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "journal/rowactions_rollback.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_reader.h"
 
 namespace journal {
 
@@ -214,72 +216,67 @@ class Runner {
   const StoredRow& r_;
 };
 
-// The rows of the year as the deletion finds them: their links, money and what the
-// confirmation shows of them.
-struct YearRow {
-  ListedRow shown;
-  int64_t WG = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
-  std::string YM, BB_Id;
-  Money HNDBal, BNK, DBT;
-};
-using YearRows = std::map<int64_t, YearRow>;
-
-YearRows ReadYearRows() {
-  YearRows out;
-  db::Connection cn;
-  OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open(
-      "SELECT Id_No, D8601, TrnDate, Ref, Item, Amt, WG, CBQID, CSHMJ, WDJ, YM, BB_Id, HNDBal, BNK, DBT"
-      " FROM VORN02 WHERE FYear = ? ORDER BY Id_No",
-      cn, {mdMain::CurVornYear});
-  for (; !rs.Eof(); rs.MoveNext()) {
-    YearRow r;
-    r.shown.Id_No = IntOf(rs["Id_No"]);
-    r.shown.D8601 = IntOf(rs["D8601"]);
-    r.shown.TrnDate = TextOf(rs["TrnDate"]);
-    r.shown.Ref = TextOf(rs["Ref"]);
-    r.shown.Item = TextOf(rs["Item"]);
-    r.shown.Amt = rs["Amt"].Cur();
-    r.WG = IntOf(rs["WG"]);
-    r.CBQID = IntOf(rs["CBQID"]);
-    r.CSHMJ = IntOf(rs["CSHMJ"]);
-    r.WDJ = IntOf(rs["WDJ"]);
-    r.YM = TextOf(rs["YM"]);
-    r.BB_Id = TextOf(rs["BB_Id"]);
-    r.HNDBal = rs["HNDBal"].Cur();
-    r.BNK = rs["BNK"].Cur();
-    r.DBT = rs["DBT"].Cur();
-    out.emplace(r.shown.Id_No, std::move(r));
-  }
-  rs.Close();
-  cn.Close();
-  return out;
-}
-
-std::set<int64_t> YearIds() {
-  std::set<int64_t> ids;
-  ForEachRow({}, [&](const db::Recordset& rs) { ids.insert(rs["Id_No"].Int()); });
-  return ids;
-}
-
 // A row of the year as a chain is followed: the rows it points at.
 struct RowLinks {
   int64_t Id_No = 0, CBQID = 0, CSHMJ = 0, WDJ = 0;
   bool broughtForward = false;
 };
 
-std::vector<RowLinks> ReadYearLinks() {
-  std::vector<RowLinks> out;
+// Lists of keys go into a statement a few hundred at a time.
+constexpr size_t kListed = 300;
+
+template <typename K>
+std::vector<std::vector<db::Value>> InChunks(const std::vector<K>& keys) {
+  std::vector<std::vector<db::Value>> out;
+  for (size_t i = 0; i < keys.size(); i += kListed)
+    out.emplace_back(keys.begin() + static_cast<std::ptrdiff_t>(i),
+                     keys.begin() + static_cast<std::ptrdiff_t>(std::min(keys.size(), i + kListed)));
+  return out;
+}
+
+std::string Marks(size_t n) {
+  std::string m;
+  for (size_t i = 0; i < n; ++i) m += i ? ", ?" : "?";
+  return m;
+}
+
+// Of `ids`, the numbers no row of the year has any more.
+std::set<int64_t> NoLongerThere(const std::vector<int64_t>& ids) {
+  std::set<int64_t> gone(ids.begin(), ids.end());
+  const std::vector<int64_t> listed(gone.begin(), gone.end());
   db::Connection cn;
   OpenReadConnection(cn);
-  db::Recordset rs;
-  rs.Open("SELECT Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? ORDER BY Id_No", cn, {mdMain::CurVornYear});
-  for (; !rs.Eof(); rs.MoveNext())
-    out.push_back(
-        {IntOf(rs["Id_No"]), IntOf(rs["CBQID"]), IntOf(rs["CSHMJ"]), IntOf(rs["WDJ"]), TextOf(rs["YM"]) == "Y"});
-  rs.Close();
-  cn.Close();
+  for (std::vector<db::Value>& chunk : InChunks(listed)) {
+    const std::string in = Marks(chunk.size());
+    chunk.insert(chunk.begin(), mdMain::CurVornYear);
+    db::RowReader rd(cn, "SELECT Id_No FROM VORN02 WHERE FYear = ? AND Id_No IN (" + in + ")", chunk);
+    while (rd.Next()) gone.erase(IntOf(rd.Field(0)));
+  }
+  return gone;
+}
+
+// The rows of the year that name one of `ids` as the row they continue, whose
+// cash they used or whose bank money they drew, by Id_No.
+std::vector<RowLinks> RowsPointingAt(const std::set<int64_t>& ids) {
+  std::map<int64_t, RowLinks> byRowid;
+  const std::vector<int64_t> listed(ids.begin(), ids.end());
+  db::Connection cn;
+  OpenReadConnection(cn);
+  for (const std::vector<db::Value>& chunk : InChunks(listed)) {
+    const std::string in = "(" + Marks(chunk.size()) + ")";
+    std::vector<db::Value> params = {mdMain::CurVornYear};
+    for (int i = 0; i < 3; ++i) params.insert(params.end(), chunk.begin(), chunk.end());
+    db::RowReader rd(cn,
+                     "SELECT rowid, Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? AND (CBQID IN " + in +
+                         " OR CSHMJ IN " + in + " OR WDJ IN " + in + ")",
+                     params);
+    while (rd.Next())
+      byRowid[rd.StoredField(0).integer] = {IntOf(rd.Field(1)), IntOf(rd.Field(2)), IntOf(rd.Field(3)),
+                                            IntOf(rd.Field(4)), TextOf(rd.Field(5)) == "Y"};
+  }
+  std::vector<RowLinks> out;
+  for (const auto& [rowid, r] : byRowid) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(), [](const RowLinks& a, const RowLinks& b) { return a.Id_No < b.Id_No; });
   return out;
 }
 
@@ -305,15 +302,14 @@ void RunBranch(const StoredRow& row, CascadeResult& total) {
 }
 
 // Every row that pointed at a deleted row goes the way that row's own deletion
-// goes, and so on to the end of every chain.
-void FollowChains(const std::set<int64_t>& before, CascadeResult& total) {
+// goes, and so on to the end of every chain. Only the rows pointing at what
+// went are looked up, not the year.
+void FollowChains(const DeletedRowsNote& deleted, CascadeResult& total) {
   std::set<int64_t> handled;
   for (;;) {
-    const std::vector<RowLinks> rows = ReadYearLinks();
-    std::set<int64_t> gone = before;
-    for (const RowLinks& r : rows) gone.erase(r.Id_No);
+    const std::set<int64_t> gone = NoLongerThere(deleted.ids());
     std::vector<int64_t> next;
-    for (const RowLinks& r : rows)
+    for (const RowLinks& r : RowsPointingAt(gone))
       if (!handled.count(r.Id_No) && PointsAtAny(r, gone)) next.push_back(r.Id_No);
     if (next.empty()) return;
     for (int64_t id : next) {
@@ -324,16 +320,15 @@ void FollowChains(const std::set<int64_t>& before, CascadeResult& total) {
   }
 }
 
-// The deletion of a row read already; `before` the year's row numbers, read here
-// when not given.
-CascadeResult DeleteStoredRow(const StoredRow& row, std::optional<std::set<int64_t>> before) {
+// The deletion of a row read already.
+CascadeResult DeleteStoredRow(const StoredRow& row) {
   const CascadeBranch* b = BranchFor(row);
   if (!b) return {};
-  if (!before) before = YearIds();
+  DeletedRowsNote deleted;
   Runner run(row);
   for (CascadeStep s : b->steps) run.Run(s);
   CascadeResult total = run.result;
-  FollowChains(*before, total);
+  FollowChains(deleted, total);
   return total;
 }
 
@@ -472,29 +467,89 @@ CascadeResult DeleteRowCascade(int64_t idNo, const std::optional<RowAsShown>& sh
       return r;
     }
   }
-  return DeleteStoredRow(row, std::nullopt);
+  return DeleteStoredRow(row);
 }
 
 namespace {
 
 struct DryRun {};
 
+// A journal row as the plan weighs it: what the confirmation shows of it, its
+// money group and account, and the money it holds there.
+struct PlanRow {
+  ListedRow shown;
+  int64_t WG = 0;
+  std::string BB_Id, storedBB_Id;  // trimmed; as stored
+  Money HNDBal, BNK, DBT;
+  bool TakesOut() const { return HNDBal < Money() || BNK < Money() || DBT > Money(); }
+};
+using PlanRows = std::map<int64_t, PlanRow>;  // by rowid
+
+// The rows of the year that meet `where` (with its parameters) into out.
+void ReadPlanRows(const std::string& where, std::vector<db::Value> params, PlanRows& out) {
+  params.insert(params.begin(), mdMain::CurVornYear);
+  db::Connection cn;
+  OpenReadConnection(cn);
+  db::RowReader rd(cn,
+                   "SELECT rowid, Id_No, D8601, TrnDate, Ref, Item, Amt, WG, BB_Id, HNDBal, BNK, DBT FROM VORN02"
+                   " WHERE FYear = ?" +
+                       where,
+                   params);
+  while (rd.Next()) {
+    PlanRow r;
+    r.shown.Id_No = IntOf(rd.Field(1));
+    r.shown.D8601 = IntOf(rd.Field(2));
+    r.shown.TrnDate = TextOf(rd.Field(3));
+    r.shown.Ref = TextOf(rd.Field(4));
+    r.shown.Item = TextOf(rd.Field(5));
+    r.shown.Amt = rd.Field(6).Cur();
+    r.WG = IntOf(rd.Field(7));
+    const db::Value account = rd.Field(8);
+    r.storedBB_Id = account.IsNull() ? "" : account.Text();
+    r.BB_Id = TrimStoredText(r.storedBB_Id);
+    r.HNDBal = rd.Field(9).Cur();
+    r.BNK = rd.Field(10).Cur();
+    r.DBT = rd.Field(11).Cur();
+    out[rd.StoredField(0).integer] = std::move(r);
+  }
+}
+
+// The rows whose column is one of keys, with Id_No above `after` when given.
+template <typename K>
+void ReadPlanRowsIn(const std::string& column, const std::set<K>& keys, std::optional<int64_t> after, PlanRows& out) {
+  for (std::vector<db::Value>& chunk : InChunks(std::vector<K>(keys.begin(), keys.end()))) {
+    std::string where = " AND " + column + " IN (" + Marks(chunk.size()) + ")";
+    if (after) {
+      where += " AND Id_No > ?";
+      chunk.push_back(*after);
+    }
+    ReadPlanRows(where, chunk, out);
+  }
+}
+
+// The rows of the money groups `groups` (a row without one is of group 0), and
+// of the accounts `accounts` (trimmed) whatever spaces they were stored with
+// among `stored`, with Id_No above `after`.
+void ReadLaterRows(const std::set<int64_t>& groups, const std::set<std::string>& accounts, std::set<std::string> stored,
+                   int64_t after, PlanRows& out) {
+  ReadPlanRowsIn("WG", groups, after, out);
+  if (groups.count(0)) ReadPlanRows(" AND WG IS NULL AND Id_No > ?", {after}, out);
+  stored.insert(accounts.begin(), accounts.end());
+  ReadPlanRowsIn("BB_Id", stored, after, out);
+}
+
 // What a figure stood at: a money group's cash, bank money and debtors, or an
 // account's balance.
 struct Figures {
   std::map<int64_t, Money> cash, bank, debtors;
   std::map<std::string, Money> accounts;
-};
-Figures FiguresOf(const YearRows& rows) {
-  Figures f;
-  for (const auto& [id, r] : rows) {
-    f.cash[r.WG] += r.HNDBal;
-    f.bank[r.WG] += r.BNK;
-    f.debtors[r.WG] += r.DBT;
-    if (!r.BB_Id.empty()) f.accounts[r.BB_Id] += r.BNK;
+  void Add(const PlanRow& r, int sign) {
+    cash[r.WG] += r.HNDBal * sign;
+    bank[r.WG] += r.BNK * sign;
+    debtors[r.WG] += r.DBT * sign;
+    if (!r.BB_Id.empty()) accounts[r.BB_Id] += r.BNK * sign;
   }
-  return f;
-}
+};
 
 template <typename K>
 std::set<K> FellBelowZero(const std::map<K, Money>& before, const std::map<K, Money>& after) {
@@ -506,6 +561,110 @@ std::set<K> FellBelowZero(const std::map<K, Money>& before, const std::map<K, Mo
   return fell;
 }
 
+// The figures of the money groups and accounts as the file holds them, summed
+// through the indexes that lead with them.
+Figures FiguresOfFile(const std::set<int64_t>& groups, const std::set<std::string>& accounts,
+                      std::set<std::string> stored) {
+  Figures f;
+  db::Connection cn;
+  OpenReadConnection(cn);
+  auto read = [&](const std::string& select, const std::string& where, std::vector<db::Value> params,
+                  const std::function<void(const db::RowReader&)>& take) {
+    params.insert(params.begin(), mdMain::CurVornYear);
+    db::RowReader rd(cn, select + " FROM VORN02 WHERE FYear = ?" + where, params);
+    while (rd.Next()) take(rd);
+  };
+  const auto group = [&](const db::RowReader& rd) {
+    const int64_t wg = IntOf(rd.Field(0));
+    if (!groups.count(wg)) return;
+    f.cash[wg] += rd.Field(1).Cur();
+    f.bank[wg] += rd.Field(2).Cur();
+    f.debtors[wg] += rd.Field(3).Cur();
+  };
+  const std::string groupColumns = "SELECT WG, HNDBal, BNK, DBT";
+  for (const std::vector<db::Value>& chunk : InChunks(std::vector<int64_t>(groups.begin(), groups.end())))
+    read(groupColumns, " AND WG IN (" + Marks(chunk.size()) + ")", chunk, group);
+  if (groups.count(0)) read(groupColumns, " AND WG IS NULL", {}, group);
+  stored.insert(accounts.begin(), accounts.end());
+  for (const std::vector<db::Value>& chunk : InChunks(std::vector<std::string>(stored.begin(), stored.end())))
+    read("SELECT BB_Id, BNK", " AND BB_Id IN (" + Marks(chunk.size()) + ")", chunk, [&](const db::RowReader& rd) {
+      const std::string account = TextOf(rd.Field(0));
+      if (accounts.count(account)) f.accounts[account] += rd.Field(1).Cur();
+    });
+  return f;
+}
+
+// The rows of the year written since `stamp`, as they stand; the whole year when
+// the file's log cannot tell which.
+bool ReadWrittenRows(const std::optional<std::vector<int64_t>>& written, PlanRows& out) {
+  if (!written) {
+    ReadPlanRows("", {}, out);
+    return false;
+  }
+  ReadPlanRowsIn("rowid", std::set<int64_t>(written->begin(), written->end()), std::nullopt, out);
+  return true;
+}
+
+// The plan from the rows the dry run wrote, as they stood before it and after:
+// the figures of the groups and accounts those rows are of, and the later rows
+// standing on those that fell. `whole`: before and after hold the whole year.
+void PlanFrom(int64_t idNo, const PlanRows& before, const PlanRows& after, bool whole, DeletionPlan& plan) {
+  std::vector<ListedRow> gone;
+  for (const auto& [rowid, r] : before)
+    if (!after.count(rowid) && r.shown.Id_No != idNo) gone.push_back(r.shown);
+  std::stable_sort(gone.begin(), gone.end(), [](const ListedRow& a, const ListedRow& b) { return a.Id_No < b.Id_No; });
+  plan.withIt = std::move(gone);
+
+  std::set<int64_t> groups;
+  std::set<std::string> accounts, stored;
+  for (const PlanRows* rows : {&before, &after})
+    for (const auto& [rowid, r] : *rows) {
+      groups.insert(r.WG);
+      if (!r.BB_Id.empty()) {
+        accounts.insert(r.BB_Id);
+        stored.insert(r.storedBB_Id);
+      }
+    }
+  // Only the rows written differ between before and after.
+  Figures was;
+  if (whole) {
+    for (const auto& [rowid, r] : before) was.Add(r, 1);
+  } else {
+    was = FiguresOfFile(groups, accounts, stored);
+  }
+  Figures now = was;
+  for (const auto& [rowid, r] : before) now.Add(r, -1);
+  for (const auto& [rowid, r] : after) now.Add(r, 1);
+
+  std::set<int64_t> fellGroups;
+  for (const auto& m :
+       {FellBelowZero(was.cash, now.cash), FellBelowZero(was.bank, now.bank), FellBelowZero(was.debtors, now.debtors)})
+    fellGroups.insert(m.begin(), m.end());
+  const std::set<std::string> fellAccounts = FellBelowZero(was.accounts, now.accounts);
+  if (fellGroups.empty() && fellAccounts.empty()) return;
+  plan.leavesBelowZero = true;
+
+  // The later rows of those groups and accounts as they would stand.
+  PlanRows later;
+  if (!whole) {
+    std::set<std::string> fellStored;
+    for (const PlanRows* rows : {&before, &after})
+      for (const auto& [rowid, r] : *rows)
+        if (fellAccounts.count(r.BB_Id)) fellStored.insert(r.storedBB_Id);
+    ReadLaterRows(fellGroups, fellAccounts, fellStored, idNo, later);
+    for (const auto& [rowid, r] : before) later.erase(rowid);
+  }
+  for (const auto& [rowid, r] : after) later[rowid] = r;
+  std::vector<ListedRow> standing;
+  for (const auto& [rowid, r] : later)
+    if (r.shown.Id_No > idNo && r.TakesOut() &&
+        (fellGroups.count(r.WG) || (!r.BB_Id.empty() && fellAccounts.count(r.BB_Id))))
+      standing.push_back(r.shown);
+  std::stable_sort(standing.begin(), standing.end(),
+                   [](const ListedRow& a, const ListedRow& b) { return a.Id_No < b.Id_No; });
+  plan.standingOn = std::move(standing);
+}
+
 }  // namespace
 
 DeletionPlan PlanRowDeletion(int64_t idNo) {
@@ -515,28 +674,24 @@ DeletionPlan PlanRowDeletion(int64_t idNo) {
     StoredRow row;
     if (!ReadStoredRow(idNo, row) || !BranchFor(row)) throw DryRun{};
     plan.found = true;
-    const YearRows before = ReadYearRows();
-    std::set<int64_t> ids;
-    for (const auto& [id, r] : before) ids.insert(id);
-    DeleteStoredRow(row, std::move(ids));
-    const YearRows after = ReadYearRows();
-    for (const auto& [id, r] : before)
-      if (id != idNo && !after.count(id)) plan.withIt.push_back(r.shown);
-    // Figures the deletion would leave below zero, and the rows still standing on them.
-    const Figures was = FiguresOf(before), now = FiguresOf(after);
-    std::set<int64_t> groups;
-    for (const auto& m : {FellBelowZero(was.cash, now.cash), FellBelowZero(was.bank, now.bank),
-                          FellBelowZero(was.debtors, now.debtors)})
-      groups.insert(m.begin(), m.end());
-    const std::set<std::string> accounts = FellBelowZero(was.accounts, now.accounts);
-    if (!groups.empty() || !accounts.empty()) {
-      plan.leavesBelowZero = true;
-      for (const auto& [id, r] : after) {
-        const bool takesOut = r.HNDBal < Money() || r.BNK < Money() || r.DBT > Money();
-        if (id > idNo && takesOut && (groups.count(r.WG) || (!r.BB_Id.empty() && accounts.count(r.BB_Id))))
-          plan.standingOn.push_back(r.shown);
-      }
-    }
+    // The deletion is run in a scope of its own and undone there: the rows it
+    // wrote, named by the file's log of written rows, are read as they stand
+    // after it and then as they stood, the file held all along.
+    db::Connection cn;
+    OpenReadConnection(cn);
+    const db::ChangeStamp stamp = cn.Stamp();
+    std::optional<std::vector<int64_t>> written;
+    PlanRows before, after;
+    bool touched = false;
+    try {
+      db::WriteScope dryRun;
+      DeleteStoredRow(row);
+      written = cn.RowsWrittenSince(stamp, "VORN02");
+      touched = ReadWrittenRows(written, after);
+      throw DryRun{};
+    } catch (const DryRun&) {}
+    ReadWrittenRows(written, before);
+    PlanFrom(idNo, before, after, !touched, plan);
     throw DryRun{};
   } catch (const DryRun&) {}
   return plan;

@@ -54,7 +54,15 @@ void Read(const RowCondition& cond, F&& use) {
 
 std::string YN(bool b) { return b ? "Y" : "N"; }
 
+DeletedRowsNote* g_note = nullptr;
+
 }  // namespace
+
+DeletedRowsNote::DeletedRowsNote() : outer_(g_note) { g_note = this; }
+DeletedRowsNote::~DeletedRowsNote() { g_note = outer_; }
+void DeletedRowsNote::Noted(int64_t idNo) {
+  for (DeletedRowsNote* n = g_note; n; n = n->outer_) n->ids_.push_back(idNo);
+}
 
 void ForEachRow(const RowCondition& cond, const std::function<void(const db::Recordset&)>& use) {
   if (MeetsNothing(cond)) return;
@@ -105,8 +113,10 @@ int DeleteRows(const RowCondition& cond, DeleteScope scope, const std::string& y
   OpenWriteConnection(cn);
   db::Recordset rs;
   rs.Open(sql, cn, db::adOpenDynamic, db::adLockOptimistic, params);
+  const bool noted = year.empty() || year == mdMain::CurVornYear;
   int n = 0;
   while (!rs.Eof()) {
+    if (noted) DeletedRowsNote::Noted(rs["Id_No"].IsNull() ? 0 : rs["Id_No"].Int());
     rs.Delete();
     ++n;
     if (scope == DeleteScope::First) break;

@@ -43,6 +43,24 @@ enum class DeleteScope { First, All };
 // replaces the current fiscal year when not empty.
 int DeleteRows(const RowCondition& cond, DeleteScope scope, const std::string& year = "");
 
+// While one lives, the Id_No of every row of the fiscal year that DeleteRows
+// removes is noted in it (and in the notes it was made inside of): what a
+// cascade deleted, without reading the year before and after.
+class DeletedRowsNote {
+ public:
+  DeletedRowsNote();
+  ~DeletedRowsNote();
+  DeletedRowsNote(const DeletedRowsNote&) = delete;
+  DeletedRowsNote& operator=(const DeletedRowsNote&) = delete;
+  // In the order deleted; a number twice when two rows had it.
+  const std::vector<int64_t>& ids() const { return ids_; }
+  static void Noted(int64_t idNo);
+
+ private:
+  DeletedRowsNote* outer_;
+  std::vector<int64_t> ids_;
+};
+
 // --- Named instances ------------------------------------------------------------
 // "Y" when a row meets the condition, "N" otherwise.
 std::string JournalRowExists(const std::string& workCode, int64_t idNo);     // WRKCode, Id_No

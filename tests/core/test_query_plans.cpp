@@ -82,12 +82,14 @@ class QueryPlans : public ::testing::Test {
         const int64_t d8601 = (year - 543 - (month < 3 ? 1 : 0)) * 10000 + code * 100 + i % 28 + 1;
         const std::string fid = "0201" + std::string(i / 10 % 20 < 9 ? "0" : "") + std::to_string(i / 10 % 20 + 1);
         cn.Execute(
-            "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, HNDBal,"
-            " CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status, CSHB, CSHB_SD, Odr)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR', ?, ?, ?)",
+            "INSERT INTO VORN02 (FYear, Id_No, D8601, Mnth, WRKCode, SPAP, SIT, CATR, CodeJ, FID, MainGrp, WG, LinkID,"
+            " CSHMJ, WDJ, HNDBal, CSH, BNK, BB_Id, PKT, YM, CBQID, PUB, Status, CSHB, CSHB_SD, Odr)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '02', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ROR', ?, ?, ?)",
             {std::to_string(year), i + 1, d8601, std::string(code < 10 ? "0" : "") + std::to_string(code), k.WRKCode,
-             k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, Money::FromBaht(100), Money::FromBaht(100),
-             Money::FromBaht(k.account ? 100 : 0),
+             k.SPAP, k.SIT, k.CATR, k.CodeJ, fid, i - i % 2 + 1, i - i % 2 + 1,
+             // A payment used the receipt's cash; a withdrawal drew on the cheque deposit's bank money.
+             i % 10 == 1 ? db::Value(i) : db::Value(int64_t{0}), i % 10 == 9 ? db::Value(i - 3) : db::Value(int64_t{0}),
+             Money::FromBaht(100), Money::FromBaht(100), Money::FromBaht(k.account ? 100 : 0),
              std::string(k.account ? "020-1-1111" + std::to_string(i / 10 % 4) : ""),
              std::string(i % 10 == 8 ? "Y" : ""), std::string(i < 20 ? "Y" : "N"),
              // A payment carries on the receipt before it.
@@ -173,6 +175,23 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
        "VORN02 AS J WHERE J.FYear = VORN02.FYear AND J.CBQID = VORN02.Id_No AND J.D8601 > ?))",
        {year, 20200315, 20200315},
        "J USING INDEX VORN02_Year_Chain"},
+      {"the rows that used a row's cash",
+       "SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.YM = ? AND VORN02.CSHMJ = ? ORDER BY VORN02.Id_No",
+       {year, std::string("N"), 11},
+       "VORN02_Year_CashUsed"},
+      {"the withdrawals of a row's bank money",
+       "SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.WRKCode = ? AND VORN02.WDJ = ? ORDER BY VORN02.Id_No",
+       {year, std::string("WDW"), 17},
+       "VORN02_Year_Drawn"},
+      {"the rows left pointing at the rows a deletion took",
+       "SELECT rowid, Id_No, CBQID, CSHMJ, WDJ, YM FROM VORN02 WHERE FYear = ? AND (CBQID IN (?, ?) OR CSHMJ IN (?, ?)"
+       " OR WDJ IN (?, ?))",
+       {year, 11, 17, 11, 17, 11, 17},
+       "VORN02_Year_Drawn"},
+      {"a chain from a row on",
+       "SELECT * FROM VORN02 WHERE VORN02.FYear = ? AND VORN02.LinkID = ? AND VORN02.Id_No >= ? ORDER BY VORN02.Id_No",
+       {year, 11, 12},
+       "VORN02_Year_Link"},
       {"the off-budget funds of the year", registers::OffBudgetItemsQuery(), {year}, "VORN02_Year_Fund"},
       {"a month of the journal",
        journal::JournalMonthQuery(),
@@ -377,6 +396,8 @@ TEST_F(QueryPlans, StartUpBringsAnOlderFilesIndexesAndStatisticsAlong) {
           "VORN02_Year_MainGrp_Fund", "VORN02_Year_StateRevenue", "VORN02_Year_Lent", "VORN02_Year_Returns",
           "VORN02_Year_Voucher", "VORN02_Year_Flow", "VORN02_Year_Transfer", "VORN02_Year_StateRevenue_Waiting",
           "VORN02_Year_StateRevenue_InHand", "VORN02_Year_OldSubsidy", "VORN02_Year_CashBook"})
+      cn.Execute(std::string("DROP INDEX ") + gone);
+    for (const char* gone : {"VORN02_Year_CashUsed", "VORN02_Year_Drawn", "VORN02_Year_Link"})
       cn.Execute(std::string("DROP INDEX ") + gone);
     cn.Execute("CREATE INDEX VORN02_Year_Work ON VORN02 (FYear, WRKCode, D8601)");
     cn.Execute("CREATE INDEX VORN02_Year_Guarantee ON VORN02 (FYear, D8601, Id_No) WHERE PKT = 'Y'");

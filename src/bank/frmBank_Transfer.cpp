@@ -131,8 +131,9 @@ BankTransferScreen::BankTransferScreen(const bank::TransferTwin& twin) : bank::B
   bank::MakeButton(imgBtnRecd, id + ".record", "บันทึก", 1800, 1560, 1500, 420);
   bank::MakeButton(imgBtnCancel, id + ".cancel", "ยกเลิก", 120, 1560, 1500, 420);
   imgBtnRecd.Visible = false;
-  // The calendar opens over the items and the entry panel.
-  cal.Box().Move(9600, 3960);
+  // The calendar opens beside the entry panel, under the target accounts, where
+  // it hides none of the items still to be ticked again nor the entry boxes.
+  cal.Box().Move(6540, 5400);
   cal.Box().ZOrder(0);
 
   tmrStart.onTimer = [this] { TransferStartTimer(); };

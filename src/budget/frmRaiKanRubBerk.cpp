@@ -491,7 +491,9 @@ void frmRaiKanRubBerk::Form_Load() {
   picMyCalendar[0].Move(900, 470);
   picMyCalendar[1].Move(120, 6520);
   picMyCalendar[2].Move(880, 880);
-  picMyCalendar[3].Move(3400, 4600);
+  // Under the remark box, not over it: the send date's calendar is up while
+  // the remark may still be typed.
+  picMyCalendar[3].Move(3400, 5080);
   for (int n = 0; n < 4; ++n) picMyCalendar[n].Visible = false;
 
   lblTabean[0].Enabled = false;

@@ -10,6 +10,7 @@
 #include "bank/transfer_rows.h"
 #include "bank/withdrawal.h"
 #include "bank_fixture.h"
+#include "support/layout_checks.h"
 #include "journal/rowactions_cascade.h"
 #include "registers/off_budget.h"
 #include "reports/daily_2515.h"
@@ -652,6 +653,20 @@ TEST_F(TransferTest, ATransferWhoseMoneyMovedOnIsNotDeleted) {
   Withdrawal(9, 8, 100);
   EXPECT_FALSE(journal::CanDeleteRow(first));
 }
+
+// The calendar, up once an item is ticked, stands clear of the items, the
+// entry panel's boxes and buttons and every text the officer reads on the screen.
+TEST_F(TransferScreenTest, TheCalendarCoversNothingTheOfficerNeeds) {
+  BankReceipt(7, 1000);
+  for (auto screen : {&frmBank_Transfer, &frmEDIT_BankTransfer})
+    Use(screen, [&](BankTransferScreen& s) {
+      UpToTheDate(s, 0, 1, 3);
+      ASSERT_TRUE(s.cal.Box().EffectivelyVisible());
+      for (int i = 0; i < bank::kTransferItems; ++i) ASSERT_TRUE(s.lblVornItemNm[i].EffectivelyVisible());
+      EXPECT_EQ(testsupport::CoveredBy(s, s.cal.Box()), std::vector<std::string>{});
+    });
+}
+
 
 }  // namespace
 }  // namespace banktest

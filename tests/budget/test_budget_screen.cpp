@@ -5,6 +5,7 @@
 #include "budget/budget_rows.h"
 #include "budget_fixture.h"
 #include "platform/forms/runtime.h"
+#include "support/layout_checks.h"
 
 namespace {
 
@@ -335,6 +336,25 @@ TEST_F(BudgetScreen, RegistersMenuOpensBothRegistersForTheMonth) {
   f.lblTabean[1].Click();
   EXPECT_EQ(opened,
             (std::vector<std::string>{"frmTB_KoomBudget frmRaiKanRubBerk 05", "frmTB_KohBerk frmRaiKanRubBerk 12"}));
+}
+
+// Each calendar of the request panel, up for its date, stands clear of the
+// panel's boxes and of every text the officer reads beside them.
+TEST_F(BudgetScreen, TheRequestCalendarsCoverNothingTheOfficerNeeds) {
+  Insert("PB", {{"Name", "นาย ก"}});
+  auto& f = Open(3);
+  f.imgBtnAddNewJai.Click();
+  h.Advance(400);
+  ASSERT_TRUE(f.picMyCalendar[2].EffectivelyVisible());
+  EXPECT_EQ(testsupport::CoveredBy(f, f.picMyCalendar[2]), std::vector<std::string>{});
+  PickDay(f, 2, 5);
+  f.lblSelectTrans[0].Click();
+  f.lstPoohBerk.Choose("นาย ก");
+  f.lblRaiKanBerk[12].Click();
+  f.txtDataEntryJai[3].Type("1234.50");
+  f.txtDataEntryJai[4].Focus();
+  ASSERT_TRUE(f.picMyCalendar[3].EffectivelyVisible());
+  EXPECT_EQ(testsupport::CoveredBy(f, f.picMyCalendar[3]), std::vector<std::string>{});
 }
 
 }  // namespace

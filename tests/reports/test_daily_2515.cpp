@@ -4,6 +4,7 @@
 #include "core/mdMain.h"
 #include "journal/payment_fixture.h"
 #include "platform/print/printer.h"
+#include "support/layout_checks.h"
 #include "reports/daily_2515.h"
 #include "reports/frmRP_Daily_2515.h"
 
@@ -183,6 +184,16 @@ TEST_F(Daily2515Test, ThePrintCopiesTheReportAndTheScreenStaysForTheNextDay) {
   EXPECT_TRUE(f.Loaded());
   EXPECT_TRUE(f.imgBtnSelectDay.Visible.get());
   EXPECT_TRUE(f.imgBtnPrint.Visible.get());
+}
+
+// The month picker, up for another day with a month chosen, shows its own
+// texts and the month names clear of its calendar.
+TEST_F(Daily2515Test, TheMonthPickersCalendarCoversNothingOfThePicker) {
+  auto& f = OpenOnOctober(10);
+  f.imgBtnSelectDay.Click();
+  f.lblOfMnth[4].Click();
+  ASSERT_TRUE(f.picMyCalendar.EffectivelyVisible());
+  EXPECT_EQ(testsupport::CoveredBy(f, f.picMyCalendar), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/mdMyFunction.h"
 #include "journal/payment_fixture.h"
 #include "platform/print/printer.h"
+#include "support/layout_checks.h"
 #include "reports/daily_2544.h"
 #include "reports/frmRP_Daily.h"
 #include "reports/frmRP_Select.h"
@@ -347,6 +348,16 @@ TEST_F(Daily2544Test, APrintWithoutAPrinterIsToldAndTheButtonsComeBack) {
   ASSERT_EQ(h.Boxes().size(), 1u);
   EXPECT_TRUE(f.imgBtnPrint.Visible.get());
   EXPECT_TRUE(f.imgBtnSelectDay.Visible.get());
+}
+
+// The month picker, up for another day with a month chosen, shows its own
+// texts and the month names clear of its calendar.
+TEST_F(Daily2544Test, TheMonthPickersCalendarCoversNothingOfThePicker) {
+  auto& f = OpenOnOctober(10);
+  f.imgBtnSelectDay.Click();
+  f.lblOfMnth[4].Click();
+  ASSERT_TRUE(f.picMyCalendar.EffectivelyVisible());
+  EXPECT_EQ(testsupport::CoveredBy(f, f.picMyCalendar), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -50,7 +50,63 @@ void CheckCaptions(const forms::Picture& pic, const forms::Container* holder, in
   }
 }
 
+// A control's box in the form's client area.
+struct Box {
+  int left, top, right, bottom;
+};
+Box OnForm(const forms::Control& c) {
+  Box b{c.Left.get(), c.Top.get(), c.Left.get() + c.Width.get(), c.Top.get() + c.Height.get()};
+  for (const forms::Container* h = c.GetContainer(); h; h = h->GetContainer()) {
+    b.left += h->Left.get();
+    b.right += h->Left.get();
+    b.top += h->Top.get();
+    b.bottom += h->Top.get();
+  }
+  return b;
+}
+
+bool Inside(const forms::Control& c, const forms::Control& holder) {
+  for (const forms::Container* h = c.GetContainer(); h; h = h->GetContainer())
+    if (h == &holder) return true;
+  return false;
+}
+
 }  // namespace
+
+std::vector<std::string> CoveredBy(const forms::Form& f, const forms::Control& popup) {
+  std::vector<std::string> covered;
+  const Box p = OnForm(popup);
+  // A pop-up inside a panel stands over that panel's own controls only: the
+  // panel hides what lies under it anyway.
+  const forms::Container* panel = popup.GetContainer();
+  while (panel && panel->GetContainer()) panel = panel->GetContainer();
+  auto onPanel = [panel](const forms::Control& c) { return !panel || &c == panel || Inside(c, *panel); };
+  for (const forms::Control* c : f.Controls()) {
+    if (c == &popup || Inside(*c, popup) || Inside(popup, *c) || !onPanel(*c) || !c->EffectivelyVisible() ||
+        !Covers(*c))
+      continue;
+    // A picture box or frame the pop-up stands in front of is a panel: what it
+    // shows is checked control by control and caption by caption.
+    const Box b = OnForm(*c);
+    if (b.left < p.right && p.left < b.right && b.top < p.bottom && p.top < b.bottom &&
+        !dynamic_cast<const forms::Container*>(c))
+      covered.push_back(Named(*c));
+  }
+  auto captions = [&](const forms::Picture& pic, int dx, int dy) {
+    for (const forms::PictureCaption& cap : pic.captions) {
+      const int x = dx + cap.left + 30, y = dy + cap.top + 90;
+      if (x >= p.left && x < p.right && y >= p.top && y < p.bottom) covered.push_back("caption '" + cap.text + "'");
+    }
+  };
+  if (!panel) captions(f.Picture.get(), 0, 0);
+  for (const forms::Control* c : f.Controls())
+    if (const auto* box = dynamic_cast<const forms::PictureBox*>(c);
+        box && box != &popup && !Inside(*box, popup) && onPanel(*box) && box->EffectivelyVisible()) {
+      const Box b = OnForm(*box);
+      captions(box->Picture.get(), b.left, b.top);
+    }
+  return covered;
+}
 
 std::vector<std::string> LayoutFaults(const forms::Form& f) {
   std::vector<std::string> faults;

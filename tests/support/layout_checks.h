@@ -16,4 +16,10 @@ namespace testsupport {
 // edge" or "name past the right edge".
 std::vector<std::string> LayoutFaults(const forms::Form& f);
 
+// What a pop-up shown on the form (a calendar, a list) stands over: each shown
+// control of the form outside it whose box it overlaps, as "name", and each
+// caption of the form's picture whose first letters it hides, as "caption 'text'".
+// A pop-up inside a panel is checked against that panel and what it holds.
+std::vector<std::string> CoveredBy(const forms::Form& f, const forms::Control& popup);
+
 }  // namespace testsupport

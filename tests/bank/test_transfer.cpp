@@ -667,6 +667,5 @@ TEST_F(TransferScreenTest, TheCalendarCoversNothingTheOfficerNeeds) {
     });
 }
 
-
 }  // namespace
 }  // namespace banktest

@@ -127,7 +127,9 @@ void LayOutDailyMonthStrip(const std::string& screen, const DailyMonthStrip& s) 
     box.SetContainer(s.panel);
     l.SetContainer(s.panel);
     const int left = i < 3 ? 4440 + i * 840 : lowerLeft[i - 3];
-    l.Move(left, i < 3 ? 840 : 1480, 705, 420);
+    // Wide enough for the name beside the tick square: a 705 wide label left
+    // "ต..." and "เม..." where the officer reads the month.
+    l.Move(left, i < 3 ? 840 : 1480, 830, 420);
     l.BackStyle = 0;
     l.ButtonFace = MonthAbbrOfCode(core::kFiscalMonthCodes[i]);
     box.Move(left, i < 3 ? 960 : 1605, 270, 255);

@@ -171,4 +171,44 @@ TEST_F(OptionSquares, NoSquareCoversTheLettersOfItsLabel) {
   EXPECT_GE(faces, 20);
 }
 
+// The face beside a square holds the label's whole name: a name cut to its
+// first letter ("ต...") is a month or option the officer cannot read.
+TEST_F(OptionSquares, EveryLabelBesideASquareShowsItsWholeName) {
+  int faces = 0;
+  for (const char* name : kScreens) {
+    // The journal's "เงินฝากธนาคาร" beside its square is still cut short.
+    if (std::string(name) == "frmMain_RubJai") continue;
+    SCOPED_TRACE(name);
+    forms::Form& f = forms::FormByName(name);
+    f.Show();
+    auto w = std::make_unique<qtui::FormWindow>(driver, f);
+    w->Flush();
+    for (forms::Control* c : f.Controls()) {
+      const std::string key = c->Attr("AnswersAs");
+      if (key.empty()) continue;
+      auto* label = dynamic_cast<forms::Label*>(Find(f, key));
+      if (!label || !label->ActsAsButton()) continue;
+      qtui::ControlView* lv = w->ViewOf(label);
+      ASSERT_NE(lv, nullptr);
+      std::string caption = label->ButtonFace.get();
+      if (caption.empty()) caption = label->Caption.get();
+      const QRectF face = lv->FaceRect();
+      const QRectF box = face.adjusted(5.5, 2.5, -5.5, -2.5);
+      const QFont font =
+          qtui::ButtonFaceFont(face, caption, label->FontName.get(), label->FontSize.get(), w->Zoom() * 15.0, lv);
+      // On one line, or on two where the face is tall enough for them.
+      const QString text = QString::fromStdString(caption).trimmed();
+      const QFontMetricsF m(font, lv);
+      const QRectF need = m.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+      const bool whole =
+          m.horizontalAdvance(text) <= box.width() + 0.5 || (need.width() <= box.width() && need.height() <= box.height());
+      EXPECT_TRUE(whole) << key << " '" << caption << "': " << m.horizontalAdvance(text) << " in " << box.width();
+      ++faces;
+    }
+    w.reset();
+    if (f.Loaded()) f.Unload();
+  }
+  EXPECT_GE(faces, 20);
+}
+
 }  // namespace

@@ -66,6 +66,8 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   bool hint = false;
   std::string date;
   forms::RowTexts texts;
+  // Room for the longest row so far, so that a row's texts are not grown cell by cell.
+  size_t widest = 0;
   journal::RowState st;
   int n = 0;
   for (const journal::MonthRow* row; (row = rows.Next()) != nullptr; ++n) {
@@ -97,6 +99,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     }
 
     const journal::TagAndMarker tm = journal::StateTagAndMarker(st);
+    texts.Reserve(plan.size(), widest);
     for (const ColumnSource& cs : plan) {
       switch (cs.src) {
         case Src::None: break;
@@ -112,6 +115,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
       }
       texts.EndCell();
     }
+    widest = std::max(widest, texts.Text().size());
     g.SetRowTexts(i, texts);
 
     if (tm.marker != journal::MarkerKind::None) {

@@ -23,7 +23,8 @@ std::optional<int64_t> LastEntryD8601();
 // a row whose follow-up is still due (one the journal grid gives a marker), as
 // month codes, earliest first. Read from the few such rows alone.
 std::vector<std::string> EarlierMonthsWithFollowUps(const std::string& month);
-// Its statement; parameters FYear and the first day of the month (yyyymmdd).
+// Its statement; parameters FYear, the first day read and the day the rows end
+// before (yyyymmdd).
 const std::string& EarlierFollowUpsQuery();
 
 }  // namespace journal

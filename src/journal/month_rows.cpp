@@ -127,7 +127,39 @@ void MonthRow::StateInto(RowState& st) const {
 }
 
 void MonthRow::AppendKey(std::string& key) const {
-  for (const MonthField& f : fields_) f.AppendTo(key);
+  // The row's key is written in one piece: its length first, then each field
+  // straight into place, as AppendTo writes it.
+  size_t bytes = 0;
+  for (const MonthField& f : fields_) {
+    switch (f.kind_) {
+      case MonthField::Kind::Null: bytes += 1; break;
+      case MonthField::Kind::Text: bytes += 5 + f.text_.size(); break;
+      case MonthField::Kind::Int:
+      case MonthField::Kind::Amount: bytes += 5 + sizeof f.integer_; break;
+      case MonthField::Kind::Other:
+        for (const MonthField& g : fields_) g.AppendTo(key);
+        return;
+    }
+  }
+  const size_t at = key.size();
+  key.resize(at + bytes);
+  char* p = key.data() + at;
+  auto raw = [&p](char tag, const void* data, size_t n) {
+    *p = tag;
+    const uint32_t len = static_cast<uint32_t>(n);
+    std::memcpy(p + 1, &len, sizeof len);
+    std::memcpy(p + 5, data, n);
+    p += 5 + n;
+  };
+  for (const MonthField& f : fields_) {
+    switch (f.kind_) {
+      case MonthField::Kind::Null: *p++ = 'N'; break;
+      case MonthField::Kind::Text: raw('T', f.text_.data(), f.text_.size()); break;
+      case MonthField::Kind::Int: raw('I', &f.integer_, sizeof f.integer_); break;
+      case MonthField::Kind::Amount: raw('M', &f.integer_, sizeof f.integer_); break;
+      case MonthField::Kind::Other: break;
+    }
+  }
 }
 
 void MonthRow::Read(const db::RowReader& rd) {

@@ -206,7 +206,7 @@ TEST_F(QueryPlans, EachHeavyReadUsesTheIndexThatFitsIt) {
       {"the withheld tax waiting to be remitted", remit::WaitingTaxQuery(), {year}, "VORN02_Year_Work", true},
       {"the follow-ups due before a month",
        journal::EarlierFollowUpsQuery(),
-       {year, 20201101},
+       {year, 20201001, 20210201},
        "VORN02_Year_FollowUp",
        true},
       {"the budget register's year",

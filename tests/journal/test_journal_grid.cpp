@@ -191,6 +191,11 @@ TEST_F(JournalScreenTest, HintPictureShowsForAWithdrawalWithoutMarkerPicture) {
 TEST_F(JournalScreenTest, TheBannerNamesTheEarlierMonthsWithFollowUpsDue) {
   AddRow({{"D8601", int64_t{20201015}}, {"Mnth", "10"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"WRKCode", "TAXR"},
           {"Status", "ROR"}, {"FID", "020701"}});
+  AddRow({{"D8601", int64_t{20201020}}, {"Mnth", "10"}, {"SPAP", "CHQ"}, {"SIT", "BNK"}, {"Status", "ROR"},
+          {"FID", "020308"}});
+  // Waiting without a marker, before December's row with one.
+  AddRow({{"D8601", int64_t{20201201}}, {"Mnth", "12"}, {"SPAP", "CSH"}, {"SIT", "HND"}, {"WRKCode", "SSDR"},
+          {"Status", "ROR"}, {"FID", "020308"}});
   AddRow({{"D8601", int64_t{20201202}}, {"Mnth", "12"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"CATR", "INCM"},
           {"Status", "ROR"}, {"FID", "020308"}});
   AddRow({{"D8601", int64_t{20210210}}, {"Mnth", "02"}, {"SPAP", "CHQ"}, {"SIT", "CHQ"}, {"CATR", "INCM"},

@@ -40,6 +40,9 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   g.Redraw = false;
   // Another month rewrites every row's texts: only the formats are taken away first.
   const bool fresh = memo.year != mdMain::CurVornYear || memo.month != month || g.Cols.get() != journal::kJournalCols;
+  // The rows of the last fill: this month's size when it is the same month, the
+  // best guess of it when another.
+  const int lastRows = static_cast<int>(memo.keyEnds.size());
   if (fresh) {
     g.ClearFormats();
     memo.Forget();
@@ -59,8 +62,10 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     rowMarkers_.resize(static_cast<size_t>(n), journal::MarkerKind::None);
   };
   // The grid keeps the size of the month before and grows when this one has more
-  // rows; it ends at the month's own size.
-  size(g.Rows.get());
+  // rows; it ends at the month's own size. A grid emptied since (the screen
+  // reopened) takes the last fill's size at once rather than growing step by step.
+  const int blankFrom = g.Rows.get();
+  size(std::max(blankFrom, lastRows));
 
   std::string lastDate;
   bool hint = false;
@@ -82,11 +87,12 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
     keys += showDate ? 'D' : '-';
     row->AppendKey(keys);
     keyEnds.push_back(static_cast<uint32_t>(keys.size()));
-    if (!fresh && memo.Key(ui) == std::string_view(keys).substr(keyBegin) && memo.stamps[ui] == g.RowStamp(i)) {
+    if (!fresh && memo.stamps[ui] == g.RowStamp(i) && memo.Key(ui) == std::string_view(keys).substr(keyBegin)) {
       hint = hint || memo.hints[ui];
       continue;
     }
-    if (!fresh) g.ClearRow(i);
+    // Rows the grid gained for this fill come in blank.
+    if (!fresh && i < blankFrom) g.ClearRow(i);
 
     row->StateInto(st);
 

@@ -107,6 +107,24 @@ std::string_view MonthField::View(std::string& scratch) const {
   return {};
 }
 
+void MonthField::AppendOtherCell(Conv conv, std::string& out) const {
+  if (conv == Conv::SpacePlusTrimmed) out += ' ';
+  // Numbers have no spaces to trim.
+  if (kind_ == Kind::Int) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, integer_).ptr);
+    return;
+  }
+  if (kind_ == Kind::Amount) return Money::FromRaw(integer_).AppendPlainText(out);
+  const std::string other = value_.Text();
+  std::string_view t = other;
+  if (conv != Conv::Text) {
+    const size_t b = t.find_first_not_of(' ');
+    t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);
+  }
+  out.append(t);
+}
+
 void MonthField::AssignTo(Field& out) const {
   if (Null()) {
     out.reset();

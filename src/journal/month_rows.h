@@ -33,6 +33,8 @@ class MonthField {
   void CellInto(Conv conv, std::string& out) const;
   // The same, appended to `out`.
   void AppendCell(Conv conv, std::string& out) const;
+  // The same for a field not stored as text, nor Null.
+  void AppendOtherCell(Conv conv, std::string& out) const;
 
  private:
   friend class MonthRow;
@@ -101,22 +103,20 @@ inline void MonthField::CellInto(Conv conv, std::string& out) const {
 }
 
 inline void MonthField::AppendCell(Conv conv, std::string& out) const {
-  if (Null()) return;
-  if (conv == Conv::SpacePlusTrimmed) out += ' ';
-  // Numbers have no spaces to trim.
-  if (kind_ == Kind::Int) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, integer_).ptr);
+  if (kind_ == Kind::Text) {
+    // Most cells: a stored text, trimmed of the spaces at its ends.
+    const char* b = text_.data();
+    const char* e = b + text_.size();
+    if (conv != Conv::Text) {
+      while (b != e && *b == ' ') ++b;
+      while (e != b && e[-1] == ' ') --e;
+      if (conv == Conv::SpacePlusTrimmed) out += ' ';
+    }
+    out.append(b, static_cast<size_t>(e - b));
     return;
   }
-  if (kind_ == Kind::Amount) return Money::FromRaw(integer_).AppendPlainText(out);
-  std::string other;
-  std::string_view t = kind_ == Kind::Text ? text_ : std::string_view(other = value_.Text());
-  if (conv != Conv::Text) {
-    const size_t b = t.find_first_not_of(' ');
-    t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(' ') + 1 - b);
-  }
-  out.append(t);
+  if (Null()) return;
+  AppendOtherCell(conv, out);
 }
 
 }  // namespace journal

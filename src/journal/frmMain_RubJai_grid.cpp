@@ -73,7 +73,7 @@ void frmMain_RubJai::LoadJournalMonth(const std::string& month) {
   forms::RowTexts texts;
   // Room for the longest row so far, so that a row's texts are not grown cell by cell.
   size_t widest = 0;
-  journal::RowState st;
+  journal::RowStateView st;
   int n = 0;
   for (const journal::MonthRow* row; (row = rows.Next()) != nullptr; ++n) {
     const int i = n;

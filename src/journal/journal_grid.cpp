@@ -10,10 +10,17 @@ namespace journal {
 
 namespace {
 
-bool Is(const Field& f, std::string_view v) { return f && *f == v; }
-bool Waiting(const RowState& r) { return Is(r.Status, "ROR"); }
+template <class F>
+bool Is(const F& f, std::string_view v) {
+  return f && std::string_view(*f) == v;
+}
+template <class S>
+bool Waiting(const S& r) {
+  return Is(r.Status, "ROR");
+}
 
-bool ExtraHolds(Extra e, const RowState& r) {
+template <class S>
+bool ExtraHolds(Extra e, const S& r) {
   switch (e) {
     case Extra::None: return true;
     case Extra::FTranNotJ: return r.FTran && *r.FTran != "J";
@@ -46,7 +53,8 @@ const std::vector<MeasuredRule>& MeasuredRules() {
   return rules;
 }
 
-bool Matches(const MeasuredRule& m, const RowState& r) {
+template <class S>
+bool Matches(const MeasuredRule& m, const S& r) {
   if (!Is(r.SPAP, m.spap)) return false;
   if (m.sit && !Is(r.SIT, *m.sit)) return false;
   if (m.rule->waiting && !Waiting(r)) return false;
@@ -113,7 +121,10 @@ const std::vector<TagRule>& TagRules() {
   return rules;
 }
 
-TagAndMarker StateTagAndMarker(const RowState& r) {
+namespace {
+
+template <class S>
+TagAndMarker TagAndMarkerOf(const S& r) {
   TagAndMarker out;
   for (const MeasuredRule& m : MeasuredRules()) {
     if (!Matches(m, r)) continue;
@@ -145,10 +156,11 @@ TagAndMarker StateTagAndMarker(const RowState& r) {
   return out;
 }
 
-std::string RemarkText(const RowState& r) {
-  const std::string chq = r.CHQ_No ? Trim(*r.CHQ_No) : std::string();
+template <class S>
+std::string RemarkOf(const S& r) {
+  const std::string chq = r.CHQ_No ? Trim(std::string(*r.CHQ_No)) : std::string();
   if (!r.Rem) return r.CHQ_No ? "เลขที่ " + chq : std::string();
-  const std::string rem = Trim(*r.Rem);
+  const std::string rem = Trim(std::string(*r.Rem));
   if (Is(r.Status, "ROR")) {
     if (!r.CHQ_No) return rem;
     return chq.empty() ? std::string() : "เลขที่ " + chq;
@@ -159,11 +171,21 @@ std::string RemarkText(const RowState& r) {
   return rem;
 }
 
-bool IsTintedRow(const RowState& r) {
+template <class S>
+bool TintedOf(const S& r) {
   static const char* const kinds[] = {"R", "W", "S", "D", "J", "F", "K"};
   if (!Waiting(r) || !r.FTran) return false;
-  return std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return *r.FTran == k; });
+  return std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return Is(r.FTran, k); });
 }
+
+}  // namespace
+
+TagAndMarker StateTagAndMarker(const RowState& r) { return TagAndMarkerOf(r); }
+TagAndMarker StateTagAndMarker(const RowStateView& r) { return TagAndMarkerOf(r); }
+std::string RemarkText(const RowState& r) { return RemarkOf(r); }
+std::string RemarkText(const RowStateView& r) { return RemarkOf(r); }
+bool IsTintedRow(const RowState& r) { return TintedOf(r); }
+bool IsTintedRow(const RowStateView& r) { return TintedOf(r); }
 
 const std::vector<FieldColumn>& JournalFieldColumns() {
   using C = Conv;

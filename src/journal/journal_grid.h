@@ -23,6 +23,14 @@ struct RowState {
   Field STEPCODE;  // "YM" on a balance brought forward
 };
 
+// The same fields as views of a row being read (valid while it is), for the
+// month's fill: the rules below read either.
+using FieldView = std::optional<std::string_view>;
+struct RowStateView {
+  FieldView SPAP, SIT, Status, FTran, WRKCode, FID, MainGrp, CATR, Rem, CHQ_No, KNNBY;
+  FieldView STEPCODE;
+};
+
 // The follow-up step a row's marker offers. Code compares kinds, never pictures;
 // the front end draws a kind from its picture id.
 enum class MarkerKind {
@@ -75,12 +83,15 @@ struct TagAndMarker {
   bool hint = false;
 };
 TagAndMarker StateTagAndMarker(const RowState& r);
+TagAndMarker StateTagAndMarker(const RowStateView& r);
 
 // Column 47.
 std::string RemarkText(const RowState& r);
+std::string RemarkText(const RowStateView& r);
 
 // Columns 2 to 4 of waiting rows of these kinds of entry get kWaitingTint.
 bool IsTintedRow(const RowState& r);
+bool IsTintedRow(const RowStateView& r);
 inline constexpr forms::Color kWaitingTint = 0xFFFAF0;
 
 // The journal grid's shape.

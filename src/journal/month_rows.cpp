@@ -16,11 +16,11 @@ namespace journal {
 namespace {
 
 // The fields of the row state, each with the column it is read from.
-constexpr std::pair<const char*, Field RowState::*> kStateFields[] = {
-    {"SPAP", &RowState::SPAP},       {"SIT", &RowState::SIT},         {"Status", &RowState::Status},
-    {"FTran", &RowState::FTran},     {"WRKCode", &RowState::WRKCode}, {"FID", &RowState::FID},
-    {"MainGrp", &RowState::MainGrp}, {"CATR", &RowState::CATR},       {"Rem", &RowState::Rem},
-    {"CHQ_No", &RowState::CHQ_No},   {"KNNBY", &RowState::KNNBY},     {"STEPCODE", &RowState::STEPCODE},
+constexpr std::pair<const char*, FieldView RowStateView::*> kStateFields[] = {
+    {"SPAP", &RowStateView::SPAP},       {"SIT", &RowStateView::SIT},         {"Status", &RowStateView::Status},
+    {"FTran", &RowStateView::FTran},     {"WRKCode", &RowStateView::WRKCode}, {"FID", &RowStateView::FID},
+    {"MainGrp", &RowStateView::MainGrp}, {"CATR", &RowStateView::CATR},       {"Rem", &RowStateView::Rem},
+    {"CHQ_No", &RowStateView::CHQ_No},   {"KNNBY", &RowStateView::KNNBY},     {"STEPCODE", &RowStateView::STEPCODE},
 };
 
 }  // namespace
@@ -125,23 +125,14 @@ void MonthField::AppendOtherCell(Conv conv, std::string& out) const {
   out.append(t);
 }
 
-void MonthField::AssignTo(Field& out) const {
-  if (Null()) {
-    out.reset();
-    return;
-  }
-  if (!out) out.emplace();
-  if (kind_ == Kind::Text) {
-    out->assign(text_);
-    return;
-  }
-  std::string scratch;
-  out->assign(View(scratch));
-}
-
-void MonthRow::StateInto(RowState& st) const {
+void MonthRow::StateInto(RowStateView& st) const {
   static_assert(std::tuple_size_v<decltype(state_)> == std::size(kStateFields));
-  for (size_t i = 0; i < state_.size(); ++i) At(state_[i]).AssignTo(st.*kStateFields[i].second);
+  for (size_t i = 0; i < state_.size(); ++i) {
+    const MonthField& f = At(state_[i]);
+    FieldView& out = st.*kStateFields[i].second;
+    if (f.Null()) out.reset();
+    else out = f.View(stateScratch_[i]);
+  }
 }
 
 void MonthRow::AppendKey(std::string& key) const {

@@ -26,8 +26,6 @@ class MonthField {
   bool Null() const { return kind_ == Kind::Null; }
   // The field as a recordset gives it.
   db::Value Value() const;
-  // Into a field of the row state, reusing its storage.
-  void AssignTo(Field& out) const;
   // The text as a grid cell takes it, into `out` (whose storage is reused); a Null
   // field leaves it empty.
   void CellInto(Conv conv, std::string& out) const;
@@ -60,8 +58,9 @@ class MonthRow {
   const MonthField& Amt() const { return At(amt_); }
   // The field of JournalFieldColumns()[i].
   const MonthField& OfColumn(size_t i) const { return At(columns_[i]); }
-  // The fields the tag, marker, remark and tint rules read, into `st`.
-  void StateInto(RowState& st) const;
+  // The fields the tag, marker, remark and tint rules read, into `st`: views
+  // valid until the next row.
+  void StateInto(RowStateView& st) const;
   // Every field of the row appended to `key`, with its kind and length: two rows
   // give equal keys only when every field is equal.
   void AppendKey(std::string& key) const;
@@ -76,6 +75,7 @@ class MonthRow {
   std::vector<int> columns_;    // positions of JournalFieldColumns
   int d8601_ = 0, trnDate_ = 0, amt_ = 0;
   std::array<int, 12> state_{};  // positions of the row state's fields, as kStateFields lists them
+  mutable std::array<std::string, 12> stateScratch_;  // those fields not stored as text, as text
 };
 
 // The rows of `month` ("01".."12") of fiscal year `year` in the journal's order,

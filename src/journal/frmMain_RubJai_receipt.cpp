@@ -108,7 +108,8 @@ void frmMain_RubJai::WireReceiptEntry() {
     lblCheckBoxOperationRub[k].Move(2120, kSquareTop[k], 270, 255);
     lblCheckBoxOperationRub[k].BorderStyle = 1;
     lblMoneyFlowRub[k].SetContainer(picDataEntryRub);
-    lblMoneyFlowRub[k].Move(kFlowLabelLeft[k], kFlowTop[k], k == 3 ? 1900 : 1400, 300);
+    // The bank's longer name reads whole beside its square, up to the bank name shown after it.
+    lblMoneyFlowRub[k].Move(kFlowLabelLeft[k], kFlowTop[k], k == 3 ? 1900 : k == 1 ? 1520 : 1400, 300);
     lblMoneyFlowRub[k].BackStyle = 0;
     lblMoneyFlowRub[k].FontName = "Tahoma";
     lblMoneyFlowRub[k].FontSize = 9.75;
@@ -127,7 +128,7 @@ void frmMain_RubJai::WireReceiptEntry() {
   imgChkMarkOperationRub.Picture = mark;
   imgChkMarkOperationRub.Move(0, 0, 225, 210);
   imgChkMarkOperationRub.Visible = false;
-  lblBankName.Move(3940, 5030, 4000, 300);
+  lblBankName.Move(4000, 5030, 3940, 300);
   lblBankName.ForeColor = 0xC00000;
   lblBankName.BackStyle = 0;
 

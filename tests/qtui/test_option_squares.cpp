@@ -176,8 +176,6 @@ TEST_F(OptionSquares, NoSquareCoversTheLettersOfItsLabel) {
 TEST_F(OptionSquares, EveryLabelBesideASquareShowsItsWholeName) {
   int faces = 0;
   for (const char* name : kScreens) {
-    // The journal's "เงินฝากธนาคาร" beside its square is still cut short.
-    if (std::string(name) == "frmMain_RubJai") continue;
     SCOPED_TRACE(name);
     forms::Form& f = forms::FormByName(name);
     f.Show();

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,17 +44,28 @@ bool LooksLikeIdleSquare(const forms::Control& c) {
          l->Height.get() <= 320;
 }
 
-// The rectangle a label's caption is painted in on its button face, in the
-// coordinates of the view's parent.
-QRectF PaintedCaption(qtui::FormWindow& w, qtui::ControlView& v) {
+// What a label's button face paints: its caption, the box it is set in and the font.
+struct FaceText {
+  QString text;
+  QRectF box;
+  QFont font;
+};
+
+FaceText FaceTextOf(qtui::FormWindow& w, qtui::ControlView& v) {
   auto& l = static_cast<forms::Label&>(v.control());
   std::string caption = l.ButtonFace.get();
   if (caption.empty()) caption = l.Caption.get();
   const QRectF face = v.FaceRect();
-  const QRectF box = face.adjusted(5.5, 2.5, -5.5, -2.5);
-  const QFont font = qtui::ButtonFaceFont(face, caption, l.FontName.get(), l.FontSize.get(), w.Zoom() * 15.0, &v);
-  const double width = std::min(QFontMetricsF(font, &v).horizontalAdvance(QString::fromStdString(caption)), box.width());
-  const QRectF text(box.center().x() - width / 2, box.top(), width, box.height());
+  return {QString::fromStdString(caption), face.adjusted(5.5, 2.5, -5.5, -2.5),
+          qtui::ButtonFaceFont(face, caption, l.FontName.get(), l.FontSize.get(), w.Zoom() * 15.0, &v)};
+}
+
+// The rectangle a label's caption is painted in on its button face, in the
+// coordinates of the view's parent.
+QRectF PaintedCaption(qtui::FormWindow& w, qtui::ControlView& v) {
+  const FaceText t = FaceTextOf(w, v);
+  const double width = std::min(QFontMetricsF(t.font, &v).horizontalAdvance(t.text), t.box.width());
+  const QRectF text(t.box.center().x() - width / 2, t.box.top(), width, t.box.height());
   return text.translated(v.geometry().topLeft());
 }
 
@@ -66,6 +78,38 @@ class OptionSquares : public testsupport::ProgramTest {
     for (const char* n : kScreens) h.OnModal(n, [](forms::Form& f) { f.Unload(); });
   }
   qtui::QtDriver driver;  // not installed: the headless run keeps the clock
+
+  // Every square of every screen whose label shows a button face, with the
+  // label's view, each screen in a window of its own; how many there were.
+  int ForEachSquareBesideAFace(
+      const std::function<void(qtui::FormWindow&, forms::Control& square, qtui::ControlView& label)>& check) {
+    int faces = 0;
+    for (const char* name : kScreens) {
+      SCOPED_TRACE(name);
+      forms::Form& f = forms::FormByName(name);
+      f.Show();
+      auto w = std::make_unique<qtui::FormWindow>(driver, f);
+      w->Flush();
+      for (forms::Control* c : f.Controls()) {
+        const std::string key = c->Attr("AnswersAs");
+        if (key.empty()) continue;
+        auto* label = dynamic_cast<forms::Label*>(Find(f, key));
+        if (!label || !label->ActsAsButton()) continue;
+        SCOPED_TRACE(forms::SquareKey(*c) + " of " + key);
+        qtui::ControlView* lv = w->ViewOf(label);
+        EXPECT_NE(lv, nullptr);
+        if (!lv) continue;
+        check(*w, *c, *lv);
+        ++faces;
+      }
+      // With MORVANTIDE_SHOTS set, each screen is kept there to be looked at.
+      if (const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS"); !shots.isEmpty())
+        w->Grab().save(shots + "/squares-" + QString::fromUtf8(name) + ".png");
+      w.reset();
+      if (f.Loaded()) f.Unload();
+    }
+    return faces;
+  }
 };
 
 TEST_F(OptionSquares, AClickOnASquareIsAClickOnItsLabelAndNoSquareIsIdle) {
@@ -139,73 +183,31 @@ TEST_F(OptionSquares, AClickOnASquareIsAClickOnItsLabelAndNoSquareIsIdle) {
 }
 
 TEST_F(OptionSquares, NoSquareCoversTheLettersOfItsLabel) {
-  int faces = 0;
-  for (const char* name : kScreens) {
-    SCOPED_TRACE(name);
-    forms::Form& f = forms::FormByName(name);
-    f.Show();
-    auto w = std::make_unique<qtui::FormWindow>(driver, f);
-    w->Flush();
-    for (forms::Control* c : f.Controls()) {
-      const std::string key = c->Attr("AnswersAs");
-      if (key.empty()) continue;
-      auto* label = dynamic_cast<forms::Label*>(Find(f, key));
-      if (!label || !label->ActsAsButton()) continue;
-      qtui::ControlView* sv = w->ViewOf(c);
-      qtui::ControlView* lv = w->ViewOf(label);
-      ASSERT_TRUE(sv && lv);
-      if (sv->parentWidget() != lv->parentWidget()) continue;
-      SCOPED_TRACE(forms::SquareKey(*c) + " of " + key);
-      const QRectF text = PaintedCaption(*w, *lv);
-      EXPECT_FALSE(text.intersects(QRectF(sv->geometry())))
-          << "caption " << text.left() << ".." << text.right() << ", square " << sv->geometry().left() << ".."
-          << sv->geometry().right();
-      ++faces;
-    }
-    // With MORVANTIDE_SHOTS set, each screen is kept there to be looked at.
-    if (const QString shots = qEnvironmentVariable("MORVANTIDE_SHOTS"); !shots.isEmpty())
-      w->Grab().save(shots + "/squares-" + QString::fromUtf8(name) + ".png");
-    w.reset();
-    if (f.Loaded()) f.Unload();
-  }
+  const int faces = ForEachSquareBesideAFace([](qtui::FormWindow& w, forms::Control& c, qtui::ControlView& lv) {
+    qtui::ControlView* sv = w.ViewOf(&c);
+    ASSERT_NE(sv, nullptr);
+    if (sv->parentWidget() != lv.parentWidget()) return;
+    const QRectF text = PaintedCaption(w, lv);
+    EXPECT_FALSE(text.intersects(QRectF(sv->geometry())))
+        << "caption " << text.left() << ".." << text.right() << ", square " << sv->geometry().left() << ".."
+        << sv->geometry().right();
+  });
   EXPECT_GE(faces, 20);
 }
 
 // The face beside a square holds the label's whole name: a name cut to its
 // first letter ("ต...") is a month or option the officer cannot read.
 TEST_F(OptionSquares, EveryLabelBesideASquareShowsItsWholeName) {
-  int faces = 0;
-  for (const char* name : kScreens) {
-    SCOPED_TRACE(name);
-    forms::Form& f = forms::FormByName(name);
-    f.Show();
-    auto w = std::make_unique<qtui::FormWindow>(driver, f);
-    w->Flush();
-    for (forms::Control* c : f.Controls()) {
-      const std::string key = c->Attr("AnswersAs");
-      if (key.empty()) continue;
-      auto* label = dynamic_cast<forms::Label*>(Find(f, key));
-      if (!label || !label->ActsAsButton()) continue;
-      qtui::ControlView* lv = w->ViewOf(label);
-      ASSERT_NE(lv, nullptr);
-      std::string caption = label->ButtonFace.get();
-      if (caption.empty()) caption = label->Caption.get();
-      const QRectF face = lv->FaceRect();
-      const QRectF box = face.adjusted(5.5, 2.5, -5.5, -2.5);
-      const QFont font =
-          qtui::ButtonFaceFont(face, caption, label->FontName.get(), label->FontSize.get(), w->Zoom() * 15.0, lv);
-      // On one line, or on two where the face is tall enough for them.
-      const QString text = QString::fromStdString(caption).trimmed();
-      const QFontMetricsF m(font, lv);
-      const QRectF need = m.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
-      const bool whole =
-          m.horizontalAdvance(text) <= box.width() + 0.5 || (need.width() <= box.width() && need.height() <= box.height());
-      EXPECT_TRUE(whole) << key << " '" << caption << "': " << m.horizontalAdvance(text) << " in " << box.width();
-      ++faces;
-    }
-    w.reset();
-    if (f.Loaded()) f.Unload();
-  }
+  const int faces = ForEachSquareBesideAFace([](qtui::FormWindow& w, forms::Control&, qtui::ControlView& lv) {
+    const FaceText t = FaceTextOf(w, lv);
+    // On one line, or on two where the face is tall enough for them.
+    const QString text = t.text.trimmed();
+    const QFontMetricsF m(t.font, &lv);
+    const QRectF need = m.boundingRect(t.box, Qt::AlignCenter | Qt::TextWordWrap, text);
+    const bool whole = m.horizontalAdvance(text) <= t.box.width() + 0.5 ||
+                       (need.width() <= t.box.width() && need.height() <= t.box.height());
+    EXPECT_TRUE(whole) << "'" << text.toStdString() << "': " << m.horizontalAdvance(text) << " in " << t.box.width();
+  });
   EXPECT_GE(faces, 20);
 }
 
